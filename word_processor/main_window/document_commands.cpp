@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QScopeGuard>
 #include <QClipboard>
 #include <QMdiSubWindow>
 #include <QMimeData>
@@ -182,6 +183,11 @@ void DocumentWindow::CleanTextNow() {
   const CleanTextRequest r = cleanTextRequest();
   TextControl *t = TXTextControl1;
   QTextDocument &doc = *t->document();
+  // A removal asked about stays marked in the text while its question has
+  // the focus.
+  const bool selectionShown = t->selectionShownWhileInactive();
+  if (r.confirm) t->setSelectionShownWhileInactive(true);
+  const auto showAsBefore = qScopeGuard([t, selectionShown] { t->setSelectionShownWhileInactive(selectionShown); });
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const QTextCursor sel = cursorOf(t);
   qsizetype from = sel.selectionStart();

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -24,6 +26,7 @@
 #include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "common/core/launcher.h"
@@ -675,6 +678,338 @@ TEST_F(ScribeReferenceManagerTest, ListFileRowsWithoutBarsOrWithOffsetsPastTheTe
   QTest::keyClick(w, Qt::Key_F8);
   EXPECT_EQ(texts(w->lvRefsInText), (QStringList{"Abc", "NoBars"}));
   EXPECT_EQ(w->rtfText->text(), before);
+}
+
+// Lists as editors save them: every encoding and line end gives the same
+// items, a byte-order mark is no part of the first; a pipe or a folder is
+// named as what it is, and the grid stays.
+TEST_F(ScribeReferenceManagerTest, ListFilesInEveryEncodingAndLineEndReadTheirItemsExactly) {
+  start(writeFile(QStringLiteral("essay.txt"), "Some text.\r\n"));
+  frmManageReferences *w = openManager();
+  ASSERT_NE(w, nullptr);
+  const QStringList expected{QString::fromUtf8("M\xc3\xbcller 2003. \xd0\x9f\xd1\x80 \xf0\x9f\x98\x80."),
+                             QStringLiteral("Birch 2010.")};
+  const QString items = expected.join(QLatin1Char('\n')) + QLatin1Char('\n');
+  QByteArray utf16le("\xff\xfe"), utf16be("\xfe\xff");
+  QString crlf = items;
+  crlf.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+  for (QChar c : crlf) {
+    utf16le += char(c.unicode() & 0xff), utf16le += char(c.unicode() >> 8);
+    utf16be += char(c.unicode() >> 8), utf16be += char(c.unicode() & 0xff);
+  }
+  const struct {
+    const char *name;
+    QByteArray bytes;
+  } cases[] = {
+      {"utf8.txt", items.toUtf8()},
+      {"bom.txt", "\xef\xbb\xbf" + items.toUtf8()},
+      {"crlf.txt", crlf.toUtf8()},
+      {"cr.txt", QString(items).replace(QLatin1Char('\n'), QLatin1Char('\r')).toUtf8()},
+      {"utf16le.txt", utf16le},
+      {"utf16be.txt", utf16be},
+      {"empty lines.txt", "\r\n\r\n" + items.toUtf8().replace("\n", "\n\n")},
+  };
+  for (const auto &c : cases) {
+    w->igReferences->Clear();
+    chooseFile(writeFile(QString::fromUtf8(c.name), c.bytes));
+    PromptRecorder::current().clear();
+    w->findChild<QAction *>(QStringLiteral("mnuOpenFile"))->trigger();
+    EXPECT_EQ(w->items(), expected) << c.name;
+    EXPECT_TRUE(PromptRecorder::current().messages.isEmpty()) << c.name;
+  }
+  // A list in Windows-1252 keeps its umlauts.
+  w->igReferences->Clear();
+  chooseFile(writeFile(QString::fromUtf8("\xd0\xa1\xd0\xbf\xd0\xb8\xd1\x81\xd0\xbe\xd0\xba 1252.txt"), "M\xfcller 2003.\r\n"));
+  w->findChild<QAction *>(QStringLiteral("mnuOpenFile"))->trigger();
+  EXPECT_EQ(w->items(), QStringList{QString::fromUtf8("M\xc3\xbcller 2003.")});
+  // A pipe is said to be one (no read blocks on it); the grid stays.
+  const QString pipe = path(QStringLiteral("pipe.txt"));
+  ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  chooseFile(pipe);
+  PromptRecorder::current().clear();
+  w->findChild<QAction *>(QStringLiteral("mnuOpenFile"))->trigger();
+  EXPECT_TRUE(said(QStringLiteral("It is a device or a pipe, not a file.")));
+  EXPECT_EQ(w->items(), QStringList{QString::fromUtf8("M\xc3\xbcller 2003.")});
+}
+
+// The list goes to a file of its own: never over a text open in a document
+// window, which the overwrite question alone would let it replace.
+TEST_F(ScribeReferenceManagerTest, TheGridIsNeverSavedOverAnOpenText) {
+  const QString text = writeFile(QStringLiteral("refs.rtf"), kRmReferences);
+  start(text);
+  TextControl *doc = active()->TXTextControl1;
+  doc->setSelStart(0);
+  doc->setSelLength(-1);
+  frmManageReferences *w = openManager();
+  ASSERT_NE(w, nullptr);
+  QTest::keyClick(w->igReferences->view(), Qt::Key_F12);
+  ASSERT_EQ(w->igReferences->RowCount(), 3);
+  chooseFile(text);
+  PromptRecorder::current().clear();
+  PromptRecorder::current().queueAnswer(mb::Yes);  // "Overwrite disk version of this file ?"
+  w->findChild<QAction *>(QStringLiteral("mnuSaveFile"))->trigger();
+  EXPECT_EQ(readFile(QStringLiteral("refs.rtf")), QByteArray(kRmReferences));
+  EXPECT_TRUE(said(QStringLiteral("has already been loaded")));
+  EXPECT_TRUE(w->Altered);
+}
+
+// A list saved in each text format reads back as the same items in the
+// same order, umlauts, Cyrillic, emoji, tags and bars included.
+TEST_F(ScribeReferenceManagerTest, AListSavedInEachFormatReadsBackTheSameItems) {
+  start(writeFile(QStringLiteral("essay.txt"), "Some text.\r\n"));
+  frmManageReferences *w = openManager();
+  ASSERT_NE(w, nullptr);
+  const QStringList items{QString::fromUtf8("M\xc3\xbcller, ed. 1999. <I>B\xc3\xa4ume</I> \xf0\x9f\x98\x80."),
+                          QString::fromUtf8("\xd0\x9f\xd1\x80\xd0\xb8 2001 | a|b"), QStringLiteral("  Alder  2003.  "),
+                          QStringLiteral("Birch {x} \\par 2010.")};
+  for (const char *name : {"list.txt", "list.lst", "list.rtf", "list.htm"}) {
+    w->igReferences->Clear();
+    for (const QString &item : items) {
+      w->findChild<QAction *>(QStringLiteral("mnuAddRow"))->trigger();
+      w->igReferences->setCellValue(w->igReferences->RowCount(), 2, item);
+    }
+    chooseFile(path(QString::fromLatin1(name)));
+    PromptRecorder::current().clear();
+    w->findChild<QAction *>(QStringLiteral("mnuSaveFile"))->trigger();
+    w->igReferences->Clear();
+    w->findChild<QAction *>(QStringLiteral("mnuOpenFile"))->trigger();
+    EXPECT_EQ(w->items(), items) << name;
+  }
+}
+
+// The item editor opened from the checker's Edit menu takes what is typed
+// into its item box, and Enter there accepts it cleaned of brackets and
+// punctuation.
+TEST_F(ScribeReferenceManagerTest, TheItemEditorTakesTypedTextIntoItsItemBox) {
+  start(writeFile(QStringLiteral("essay.txt"), kRmEssay));
+  frmCollectRefs *w = openChecker();
+  ASSERT_NE(w, nullptr);
+  chooseFile(writeFile(QStringLiteral("items.lst"), "Alder 2003|12|10\r\n"));
+  QTest::keyClick(w, Qt::Key_O, Qt::ControlModifier);
+  ASSERT_EQ(texts(w->lvRefsInText), QStringList{"Alder 2003"});
+  w->lvRefsInText->setCurrentItem(w->lvRefsInText->topLevelItem(0));
+  frmEditReference::setRunner([](frmEditReference &e) {
+    e.show();
+    QApplication::setActiveWindow(&e);
+    QWidget *typedInto = QApplication::focusWidget();
+    ASSERT_EQ(typedInto, e.Text1);
+    QTest::keyClick(typedInto, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(typedInto, QStringLiteral("  Oak, (ed.) 1999;  "));
+    QTest::keyClick(typedInto, Qt::Key_Return);
+  });
+  for (QAction *a : w->findChildren<QAction *>())
+    if (a->text() == QStringLiteral("&Edit text reference")) a->trigger();
+  frmEditReference::setRunner({});
+  EXPECT_EQ(texts(w->lvRefsInText), QStringList{"Oak ed 1999"});
+}
+
+// The row editor stays with the row it opened on while rows above it are
+// deleted; when its own row is deleted it closes, and no other row takes
+// its edit.
+TEST_F(ScribeReferenceManagerTest, TheRowEditorKeepsToItsRowWhileRowsAreDeleted) {
+  start(writeFile(QStringLiteral("essay.txt"), "Some text.\r\n"));
+  frmManageReferences *w = openManager();
+  ASSERT_NE(w, nullptr);
+  chooseFile(writeFile(QStringLiteral("list.txt"), "Alder\nBirch\nCedar\nDogwood\n"));
+  w->findChild<QAction *>(QStringLiteral("mnuOpenFile"))->trigger();
+  ASSERT_EQ(w->items(), (QStringList{"Alder", "Birch", "Cedar", "Dogwood"}));
+  auto trigger = [w](const char *name) { w->findChild<QAction *>(QLatin1String(name))->trigger(); };
+  w->igReferences->setCurCell(3, 2);
+  trigger("mnuEdit");
+  ASSERT_EQ(w->TXTextControl1->text(), QStringLiteral("Cedar"));
+  w->markRow(1, true);
+  PromptRecorder::current().queueAnswer(mb::Yes);
+  trigger("mnuDelete");
+  w->TXTextControl1->setText(QString::fromUtf8("Cedar, \xc3\xa4 2001"));
+  w->findChild<QPushButton *>(QStringLiteral("cmdAccept"))->click();
+  EXPECT_EQ(w->items(), (QStringList{"Birch", QString::fromUtf8("Cedar, \xc3\xa4 2001"), "Dogwood"}));
+  // Its own row deleted: the editor closes and its text goes nowhere.
+  w->igReferences->setCurCell(1, 2);
+  trigger("mnuEdit");
+  w->TXTextControl1->setText(QStringLiteral("typed"));
+  w->markRow(1, true);
+  PromptRecorder::current().queueAnswer(mb::Yes);
+  trigger("mnuDelete");
+  EXPECT_FALSE(w->Frame2->isVisibleTo(w));
+  w->findChild<QPushButton *>(QStringLiteral("cmdAccept"))->click();
+  EXPECT_EQ(w->items(), (QStringList{QString::fromUtf8("Cedar, \xc3\xa4 2001"), "Dogwood"}));
+}
+
+// The checker's find in its text pane selects the very string it found,
+// also after an emoji (two units of the string, one place of the text),
+// and the next search goes on behind it.
+TEST_F(ScribeReferenceManagerTest, FindingAnItemInTheCheckersTextSelectsItAfterAnEmoji) {
+  start(writeFile(QStringLiteral("essay.txt"),
+                  "\xf0\x9f\x98\x80 As shown (Alder 2003).\r\n\xf0\x9f\x98\x80 Again Alder 2003.\r\n"));
+  frmCollectRefs *w = openChecker();
+  ASSERT_NE(w, nullptr);
+  w->rtfText->setSelStart(0);
+  QStringList selected;
+  frmFindTextInRefs::setRunner([&](frmFindTextInRefs &f) {
+    f.txtStrToFind->setText(QStringLiteral("Alder 2003"));
+    for (int i = 0; i < 2; ++i) {
+      f.cmdSearch->click();
+      selected << w->rtfText->selText();
+    }
+    f.cmdClose->click();
+  });
+  for (QAction *a : w->findChildren<QAction *>())
+    if (a->text() == QStringLiteral("&Find grid item in text")) a->trigger();
+  frmFindTextInRefs::setRunner({});
+  EXPECT_EQ(selected, (QStringList{"Alder 2003", "Alder 2003"}));
+  EXPECT_EQ(w->rtfText->selStart(), int(QString::fromUtf8("\xf0\x9f\x98\x80 As shown (Alder 2003).\r\n\xf0\x9f\x98\x80 Again ").size()) - 2);
+}
+
+// Locate marks each line it placed with a Tab at the line's start, also
+// after lines holding an emoji (two units of the string, one place of the
+// text).
+TEST_F(ScribeReferenceManagerTest, LocatedLinesAreMarkedAtTheirStartAfterAnEmoji) {
+  start(writeFile(QStringLiteral("essay.txt"), "Some text.\r\n"));
+  frmManageReferences *w = openManager();
+  ASSERT_NE(w, nullptr);
+  chooseFile(writeFile(QStringLiteral("list.txt"), "Alder, J. 2003. Rivers.\nBirch, A. 2010. Woods.\n"));
+  w->findChild<QAction *>(QStringLiteral("mnuOpenFile"))->trigger();
+  w->rtfList->setText(QString::fromUtf8("\xf0\x9f\x98\x80\xf0\x9f\x98\x80 note\r\nAlder 2003\r\nBirch 2010"));
+  PromptRecorder::current().queueAnswer(mb::No);
+  PromptRecorder::current().queueAnswer(mb::No);
+  w->findChild<QAction *>(QStringLiteral("mnuLocate"))->trigger();
+  EXPECT_EQ(w->rtfList->text(), QString::fromUtf8("\xf0\x9f\x98\x80\xf0\x9f\x98\x80 note\r\n\tAlder 2003\r\n\tBirch 2010"));
+}
+
+// While a list is being read (it yields between its parts), the window's
+// other commands do nothing: a save then would write the part read so far
+// as the whole list.
+TEST_F(ScribeReferenceManagerTest, CommandsWaitWhileAListIsBeingRead) {
+  start(writeFile(QStringLiteral("essay.txt"), "Some text.\r\n"));
+  frmManageReferences *w = openManager();
+  ASSERT_NE(w, nullptr);
+  QByteArray many;
+  for (int i = 1; i <= 1000; ++i) many += "Item " + QByteArray::number(i) + "\n";
+  const QString list = writeFile(QStringLiteral("many.txt"), many);
+  chooseFile(list);
+  const QString saved = path(QStringLiteral("saved.txt"));
+  bool fired = false;
+  QTimer::singleShot(0, w, [&] {
+    fired = true;
+    chooseFile(saved);
+    w->findChild<QAction *>(QStringLiteral("mnuSaveFile"))->trigger();
+    w->findChild<QAction *>(QStringLiteral("mnuAddRow"))->trigger();
+  });
+  w->findChild<QAction *>(QStringLiteral("mnuOpenFile"))->trigger();
+  ASSERT_TRUE(fired);
+  EXPECT_FALSE(QFile::exists(saved));
+  EXPECT_EQ(w->igReferences->RowCount(), 1000);
+  // Afterwards they run again.
+  w->findChild<QAction *>(QStringLiteral("mnuSaveFile"))->trigger();
+  EXPECT_EQ(readFile(QStringLiteral("saved.txt")), many);
+}
+
+// The row numbers beside the mark boxes are shown whole for a long list.
+TEST_F(ScribeReferenceManagerTest, RowNumbersOfALongListShowWhole) {
+  start(writeFile(QStringLiteral("essay.txt"), "Some text.\r\n"));
+  frmManageReferences *w = openManager();
+  ASSERT_NE(w, nullptr);
+  QByteArray many;
+  for (int i = 1; i <= 1200; ++i) many += "Item " + QByteArray::number(i) + "\n";
+  chooseFile(writeFile(QStringLiteral("many.txt"), many));
+  w->findChild<QAction *>(QStringLiteral("mnuOpenFile"))->trigger();
+  w->igReferences->setCurCell(1200, 1);
+  w->igReferences->EnsureVisibleRow(1200);
+  QApplication::processEvents();
+  const QAbstractItemView *view = w->igReferences->view();
+  EXPECT_GE(w->igReferences->ColWidth(1), view->sizeHintForColumn(0));
+}
+
+// Closing the window while a list is read stops the read and leaves the
+// window open, asking nothing: its save question would offer the part read.
+TEST_F(ScribeReferenceManagerTest, ClosingWhileAListIsReadStopsTheRead) {
+  start(writeFile(QStringLiteral("essay.txt"), "Some text.\r\n"));
+  frmManageReferences *w = openManager();
+  ASSERT_NE(w, nullptr);
+  w->findChild<QAction *>(QStringLiteral("mnuAddRow"))->trigger();
+  ASSERT_TRUE(w->Altered);
+  QByteArray many;
+  for (int i = 1; i <= 1000; ++i) many += "Item " + QByteArray::number(i) + "\n";
+  chooseFile(writeFile(QStringLiteral("many.txt"), many));
+  QPointer<frmManageReferences> alive(w);
+  QTimer::singleShot(0, w, [w] { w->close(); });
+  PromptRecorder::current().clear();
+  w->findChild<QAction *>(QStringLiteral("mnuOpenFile"))->trigger();
+  QApplication::processEvents();
+  ASSERT_TRUE(alive);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_LT(w->igReferences->RowCount(), 1000);
+  EXPECT_TRUE(PromptRecorder::current().messages.isEmpty());
+}
+
+// The counts in the questions are written as the program writes numbers
+// into its messages, after a blank of their own.
+TEST_F(ScribeReferenceManagerTest, TheQuestionsWriteTheirCountsAfterABlank) {
+  start(writeFile(QStringLiteral("essay.txt"), "Some text.\r\n"));
+  frmManageReferences *w = openManager();
+  ASSERT_NE(w, nullptr);
+  chooseFile(writeFile(QStringLiteral("list.txt"), "Alder\nBirch\nCedar\n"));
+  w->findChild<QAction *>(QStringLiteral("mnuOpenFile"))->trigger();
+  w->markRow(1, true);
+  w->markRow(3, true);
+  const struct {
+    const char *action, *question;
+  } cases[] = {
+      {"mnuExportToText", "Copy  2 items to text?"},
+      {"mnuToClipboard", "Copy  2 items to clipboard?"},
+      {"mnuDeselectAll", "Deselect  2 items in grid?"},
+      {"mnuDelete", "Delete  2 items(s) from grid?\t"},
+  };
+  for (const auto &c : cases) {
+    PromptRecorder::current().clear();
+    PromptRecorder::current().queueAnswer(mb::No);
+    w->findChild<QAction *>(QLatin1String(c.action))->trigger();
+    ASSERT_FALSE(PromptRecorder::current().messages.isEmpty()) << c.action;
+    EXPECT_EQ(PromptRecorder::current().messages[0].text, QString::fromUtf8(c.question)) << c.action;
+  }
+  EXPECT_EQ(w->items(), (QStringList{"Alder", "Birch", "Cedar"}));
+}
+
+// A file the manager could not read as a list (a binary file, a rich text
+// cut short) stays as it is: the save, which proposes it as the list file,
+// refuses to write the grid over it even when the overwrite is agreed.
+TEST_F(ScribeReferenceManagerTest, AFileThatCouldNotBeReadIsNeverSavedOver) {
+  start(writeFile(QStringLiteral("essay.txt"), "Some text.\r\n"));
+  frmManageReferences *w = openManager();
+  ASSERT_NE(w, nullptr);
+  w->findChild<QAction *>(QStringLiteral("mnuAddRow"))->trigger();
+  w->igReferences->setCellValue(1, 2, QStringLiteral("Oak 2001"));
+  const QByteArray picture("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+  const QByteArray cut("{\\rtf1\\ansi Alder 2003.\\par Birch", 33);
+  for (const auto &[name, bytes] : {std::pair{"photo.txt", picture}, std::pair{"cut.rtf", cut}}) {
+    const QString file = writeFile(QString::fromLatin1(name), bytes);
+    chooseFile(file);
+    PromptRecorder::current().clear();
+    w->findChild<QAction *>(QStringLiteral("mnuOpenFile"))->trigger();
+    chooseFile(file);
+    PromptRecorder::current().clear();
+    PromptRecorder::current().queueAnswer(mb::Yes);  // "Overwrite disk version of this file ?"
+    w->findChild<QAction *>(QStringLiteral("mnuSaveFile"))->trigger();
+    EXPECT_EQ(readFile(QString::fromLatin1(name)), bytes) << name;
+    EXPECT_TRUE(said(QStringLiteral("could not be read"))) << name;
+  }
+  // One too large to be read at all (sparse: no disk is filled).
+  const QString large = writeFile(QStringLiteral("large.rtf"), "{\\rtf1 x}");
+  {
+    QFile f(large);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.resize(qint64(65) * 1024 * 1024));
+  }
+  chooseFile(large);
+  PromptRecorder::current().clear();
+  w->findChild<QAction *>(QStringLiteral("mnuOpenFile"))->trigger();
+  EXPECT_TRUE(said(QStringLiteral("too large")));
+  chooseFile(large);
+  PromptRecorder::current().clear();
+  PromptRecorder::current().queueAnswer(mb::Yes);
+  w->findChild<QAction *>(QStringLiteral("mnuSaveFile"))->trigger();
+  EXPECT_EQ(QFileInfo(large).size(), qint64(65) * 1024 * 1024);
+  EXPECT_TRUE(said(QStringLiteral("could not be read")));
 }
 
 }  // namespace

@@ -531,6 +531,138 @@ TEST_F(ScribeSectionsBlocksTest, CommentsAreCollectedToTheEndTickedOnesCopiedAnd
   EXPECT_EQ(G().settings.text(line::CommentMarker), QStringLiteral(";"));
 }
 
+// A comment marker that is the text's last character marks no comment; one
+// on the last line before it still does, umlauts and emoji kept.
+TEST_F(ScribeSectionsBlocksTest, AMarkerAtTheVeryEndOfTheTextIsNoComment) {
+  TextControl *t = startWith("text\r\n;M\xc3\xbcller \xf0\x9f\x98\x80\r\nend ;");
+  ASSERT_TRUE(t);
+  t->setSelStart(0);
+  QStringList entries;
+  frmCleanText::setRunner([&](frmCleanText &w) {
+    w.txtCommentMarker->setText(QStringLiteral(";"));
+    w.mnuCollect->trigger();
+    for (int i = 0; i < w.lstComments->count(); ++i) entries << w.lstComments->item(i)->text();
+    w.mnuExit->trigger();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_CleanText")));
+  EXPECT_EQ(entries, QStringList{QString::fromUtf8(";M\xc3\xbcller \xf0\x9f\x98\x80")});
+  EXPECT_EQ(t->text(), QString::fromUtf8("text\r\n;M\xc3\xbcller \xf0\x9f\x98\x80\r\nend ;"));
+}
+
+// Answers as the recorder does, and keeps what the text showed marked at
+// each question: the place asked about must be visible behind it.
+class SelectionAtQuestion : public vh::test::PromptRecorder {
+ public:
+  explicit SelectionAtQuestion(TextControl *&text) : text_(text) {}
+  int message(const MessageRequest &request) override {
+    if (text_ && !text_->editor()->hasFocus())
+      shown << (text_->selectionShownWhileInactive() ? text_->selText() : QStringLiteral("(hidden)"));
+    return PromptRecorder::message(request);
+  }
+  QStringList shown;
+
+ private:
+  TextControl *&text_;
+};
+
+TEST_F(ScribeSectionsBlocksTest, TheCleanUpWalksShowThePlaceTheyAskAbout) {
+  TextControl *t = startWith("M\xc3\xbc  two. x");
+  ASSERT_TRUE(t);
+  t->setSelStart(0);
+  const bool before = t->selectionShownWhileInactive();
+  SelectionAtQuestion watch(t);
+  PromptInterceptor *installed = promptInterceptor();
+  setPromptInterceptor(&watch);
+  frmCleanText::setRunner([](frmCleanText &w) { w.mnuExcessSpaces->trigger(); });
+  watch.queueAnswer(mb::No);
+  main->runCommand(QStringLiteral("mnuMerge_CleanText"));
+  frmCleanText::setRunner([](frmCleanText &w) { w.mnuCapitals->trigger(); });
+  watch.queueAnswer(mb::No);
+  main->runCommand(QStringLiteral("mnuMerge_CleanText"));
+  setPromptInterceptor(installed);
+  EXPECT_EQ(watch.shown, (QStringList{QStringLiteral("  "), QStringLiteral("x")}));
+  EXPECT_EQ(t->text(), QString::fromUtf8("M\xc3\xbc  two. x"));
+  EXPECT_EQ(t->selectionShownWhileInactive(), before);
+}
+
+// A character beyond the BMP (an emoji) is two units of the text's string
+// but one place of the text: the walks offer and change the very pair and
+// letter they found after it, and collecting starts at the caret.
+// "Confirm all removals": each commented line asked about is marked in the
+// text behind its question.
+TEST_F(ScribeSectionsBlocksTest, RemovalsAskedAboutAreShownInTheText) {
+  TextControl *t = startWith("\xf0\x9f\x98\x80 keep\r\n;one\r\nx ;two");
+  ASSERT_TRUE(t);
+  t->setSelStart(0);
+  const bool before = t->selectionShownWhileInactive();
+  SelectionAtQuestion watch(t);
+  PromptInterceptor *installed = promptInterceptor();
+  setPromptInterceptor(&watch);
+  frmCleanText::setRunner([](frmCleanText &w) {
+    w.txtCommentMarker->setText(QStringLiteral(";"));
+    w.chkCommentedLines->setChecked(true);
+    w.chkConfirm->setChecked(true);
+    w.cmdProceed_Click();
+  });
+  watch.queueAnswer(mb::Yes);
+  watch.queueAnswer(mb::No);
+  main->runCommand(QStringLiteral("mnuMerge_CleanText"));
+  setPromptInterceptor(installed);
+  ASSERT_EQ(watch.shown.size(), 2);
+  EXPECT_TRUE(watch.shown[0].startsWith(QStringLiteral(";one"))) << watch.shown[0].toStdString();
+  EXPECT_EQ(watch.shown[1], QStringLiteral(";two"));
+  EXPECT_EQ(t->text(), QString::fromUtf8("\xf0\x9f\x98\x80 keep\r\nx ;two"));
+  EXPECT_EQ(t->selectionShownWhileInactive(), before);
+}
+
+TEST_F(ScribeSectionsBlocksTest, TheCleanUpWalksChangeTheRightCharactersAfterAnEmoji) {
+  TextControl *t = startWith("\xf0\x9f\x98\x80 a  b. c\r\n\xf0\x9f\x98\x80;one\r\n;two\r\nend");
+  ASSERT_TRUE(t);
+  t->setSelStart(0);
+  SelectionAtQuestion watch(t);
+  PromptInterceptor *installed = promptInterceptor();
+  setPromptInterceptor(&watch);
+  frmCleanText::setRunner([](frmCleanText &w) { w.mnuExcessSpaces->trigger(); });
+  watch.queueAnswer(mb::Yes);
+  main->runCommand(QStringLiteral("mnuMerge_CleanText"));
+  frmCleanText::setRunner([](frmCleanText &w) { w.mnuCapitals->trigger(); });
+  watch.queueAnswer(mb::Yes);
+  main->runCommand(QStringLiteral("mnuMerge_CleanText"));
+  setPromptInterceptor(installed);
+  EXPECT_EQ(watch.shown, (QStringList{QStringLiteral("  "), QStringLiteral("c")}));
+  EXPECT_EQ(t->text(), QString::fromUtf8("\xf0\x9f\x98\x80 a b. C\r\n\xf0\x9f\x98\x80;one\r\n;two\r\nend"));
+  // From a caret on the second comment line, only the comments from there.
+  const int caret = int(QString::fromUtf8("\xf0\x9f\x98\x80 a b. C\r\n\xf0\x9f\x98\x80;").size()) - 2;
+  t->setSelStart(caret);
+  QStringList entries;
+  frmCleanText::setRunner([&](frmCleanText &w) {
+    w.txtCommentMarker->setText(QStringLiteral(";"));
+    w.mnuCollect->trigger();
+    for (int i = 0; i < w.lstComments->count(); ++i) entries << w.lstComments->item(i)->text();
+    w.mnuExit->trigger();
+  });
+  main->runCommand(QStringLiteral("mnuMerge_CleanText"));
+  EXPECT_EQ(entries, QStringList{QStringLiteral(";two")});
+  EXPECT_EQ(t->selStart(), caret);
+}
+
+// The clean-up window's controls carry their own names, by which the
+// program's other parts and its pictures find them.
+TEST_F(ScribeSectionsBlocksTest, TheCleanUpWindowsControlsCarryTheirNames) {
+  ASSERT_TRUE(startWith("x"));
+  QStringList missing;
+  frmCleanText::setRunner([&](frmCleanText &w) {
+    for (const char *name : {"txtCommentMarker", "txtTOC_Marker", "txtTOC_Marker_2", "chkNonbreakingSpaces",
+                             "optRemoveVerticalTabs", "optVerticalTabsToSpaces", "optNewlinesToSpace", "chkCommentMarker",
+                             "chkKeywordMarker", "chkTOC_Marker", "chkTOC_Marker_2", "lstToCMarkers", "chkConfirmAll",
+                             "lstComments"})
+      if (!w.findChild<QWidget *>(QLatin1String(name))) missing << QLatin1String(name);
+    w.mnuExit->trigger();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_CleanText")));
+  EXPECT_TRUE(missing.isEmpty()) << missing.join(QLatin1Char(' ')).toStdString();
+}
+
 TEST_F(ScribeSectionsBlocksTest, TheCleanUpWalksAskAtEachPlace) {
   TextControl *t = startWith("One  two  three. four. Five. six");
   ASSERT_TRUE(t);

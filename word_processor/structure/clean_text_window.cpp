@@ -21,6 +21,7 @@
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/core/scribe_messages.h"
@@ -38,7 +39,9 @@ QList<std::pair<int, int>> findCommentLines(const QString &text, int from, const
   qsizetype at = std::clamp<qsizetype>(from, 0, text.size());
   for (;;) {
     const qsizetype m = text.indexOf(marker, at);
-    if (m < 0) break;
+    // A marker with nothing after it, at the text's very end, marks no
+    // comment.
+    if (m < 0 || m + marker.size() >= text.size()) break;
     // A comment in the last line runs to the text's end.
     qsizetype end = text.indexOf(QLatin1Char('\n'), m + marker.size());
     const qsizetype next = end < 0 ? text.size() : end + 1;
@@ -119,7 +122,7 @@ frmCleanText::frmCleanText(QWidget *parent) : QDialog(parent) {
 
   auto *spacesBox = new QGroupBox(QStringLiteral("Spaces and line ends (whole text)"), this);
   auto *spacesLayout = new QVBoxLayout(spacesBox);
-  chkNonBreaking = objectNamed(new QCheckBox(QStringLiteral("Replace &non-breaking spaces by normal spaces"), spacesBox), "chkNonBreaking");
+  chkNonBreaking = objectNamed(new QCheckBox(QStringLiteral("Replace &non-breaking spaces by normal spaces"), spacesBox), "chkNonbreakingSpaces");
   chkVT2NL = objectNamed(new QRadioButton(QStringLiteral("&Vertical tabs => New line chars"), spacesBox), "optRemoveVerticalTabs");
   chkVT2Space = objectNamed(new QRadioButton(QStringLiteral("Vert&ical tabs => Spaces"), spacesBox), "optVerticalTabsToSpaces");
   chkNL2Space = objectNamed(new QRadioButton(QStringLiteral("Ne&w lines => Spaces"), spacesBox), "optNewlinesToSpace");
@@ -232,7 +235,9 @@ void frmCleanText::CollectComments() {
   }
   const int caret = t->selStart(), selected = t->selLength();
   const QString text = t->text();
-  for (const auto &[start, length] : findCommentLines(text, caret, marker)) {
+  // The caret is a place of the text, where a character beyond the BMP is
+  // one; the search runs in its string, where it is two.
+  for (const auto &[start, length] : findCommentLines(text, int(StringPositions(text).index(caret)), marker)) {
     auto *item = new QListWidgetItem(text.mid(start, length), lstComments);
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     item->setCheckState(Qt::Unchecked);
@@ -275,28 +280,36 @@ void frmCleanText::DeleteExcessSpaces() {
   if (!t) return;
   const int kept = t->selStart();
   const bool controlChars = t->controlChars();
+  // The pair asked about stays marked while the question has the focus.
+  const bool shown = t->selectionShownWhileInactive();
+  t->setSelectionShownWhileInactive(true);
   hide();
   t->setControlChars(true);
+  // Places of the text, where a character beyond the BMP is one; the
+  // search runs in its string, where it is two.
   int at = kept;
   for (;;) {
     const QString text = t->text();
-    const qsizetype pair = text.indexOf(QStringLiteral("  "), at);
-    if (pair < 0 || pair + 1 >= text.size() - 1) break;
-    t->setSelStart(int(pair));
+    const StringPositions places(text);
+    const qsizetype found = text.indexOf(QStringLiteral("  "), places.index(at));
+    if (found < 0 || found + 1 >= text.size() - 1) break;
+    const int pair = places.position(found);
+    t->setSelStart(pair);
     t->setSelLength(2);
     const int answer = msgBox(QStringLiteral("Replace these two spaces by one space?"), mb::YesNoCancel | mb::Question);
     if (answer == mb::Cancel) break;
     if (answer == mb::Yes) {
       t->setSelText(QStringLiteral(" "));
       MarkActiveTextAltered();
-      at = int(pair) + 1;
+      at = pair + 1;
     } else {
-      at = int(pair) + 2;
+      at = pair + 2;
     }
   }
   t->setSelStart(std::min(kept, t->textLength()));
   t->setSelLength(0);
   t->setControlChars(controlChars);
+  t->setSelectionShownWhileInactive(shown);
   SetDialogStatus(0);
   reject();
 }
@@ -306,19 +319,26 @@ void frmCleanText::CapSentenceBeginnings() {
   TextControl *t = activeText();
   if (!t) return;
   const int kept = t->selStart();
+  // The letter asked about stays marked while the question has the focus.
+  const bool shown = t->selectionShownWhileInactive();
+  t->setSelectionShownWhileInactive(true);
   hide();
   // Pass 1: a point and a blank; pass 2: a point at a line's end and a tab
   // opening the next.
   for (int pass = 0; pass < 2; ++pass) {
+    // Places of the text, where a character beyond the BMP is one; the
+    // search runs in its string, where it is two.
     int at = kept;
     for (;;) {
       const QString text = t->text();
+      const StringPositions places(text);
+      const qsizetype from = places.index(at);
       qsizetype point = -1, letter = -1;
       if (pass == 0) {
-        point = text.indexOf(QStringLiteral(". "), at);
+        point = text.indexOf(QStringLiteral(". "), from);
         letter = point < 0 ? -1 : point + 2;
       } else {
-        for (qsizetype p = text.indexOf(QLatin1Char('.'), at); p >= 0; p = text.indexOf(QLatin1Char('.'), p + 1)) {
+        for (qsizetype p = text.indexOf(QLatin1Char('.'), from); p >= 0; p = text.indexOf(QLatin1Char('.'), p + 1)) {
           if (text.mid(p + 1, 2) == QLatin1String("\n\t")) letter = p + 3;
           else if (text.mid(p + 1, 3) == QLatin1String("\r\n\t")) letter = p + 4;
           if (letter >= 0) {
@@ -328,10 +348,10 @@ void frmCleanText::CapSentenceBeginnings() {
         }
       }
       if (point < 0 || letter >= text.size()) break;
-      at = int(point) + 2;
+      at = places.position(point) + 2;
       const char16_t c = text[letter].unicode();
       if (c < u'a' || c > u'z') continue;
-      t->setSelStart(int(letter));
+      t->setSelStart(places.position(letter));
       t->setSelLength(1);
       const int answer = msgBox(QStringLiteral("Convert this letter to uppercase?"), mb::YesNoCancel | mb::Question);
       if (answer == mb::Cancel) break;
@@ -343,6 +363,7 @@ void frmCleanText::CapSentenceBeginnings() {
   }
   t->setSelStart(std::min(kept, t->textLength()));
   t->setSelLength(0);
+  t->setSelectionShownWhileInactive(shown);
   SetDialogStatus(0);
   reject();
 }

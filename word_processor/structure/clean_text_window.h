@@ -44,7 +44,8 @@ CleanTextRequest &cleanTextRequest();
 
 // The comment lines of a text from `from` on: each from the marker up to
 // the end of its line (paragraph end or line break, not included; the
-// text's end for the last line).  Start and length in the text's positions.
+// text's end for the last line); a marker that ends the text is none.
+// Start and length in the text's positions.
 QList<std::pair<int, int>> findCommentLines(const QString &text, int from, const QString &marker);
 // The ticked entries, each followed by CR LF.
 QString commentsClipboardText(const QStringList &entries, const QList<bool> &ticked);

@@ -30,6 +30,7 @@
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "common/platform/widgets/text_control_bars.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "word_processor/core/scribe_messages.h"
@@ -237,6 +238,9 @@ frmEditReference::frmEditReference(QTreeWidget *list, QWidget *parent) : QDialog
   if (QWidget *frame = Host::current().mainWindow()) FitFormIntoWorkArea(frame, this);
   ApplyUserFontToControls(this, 0);
   ApplyWindowStyle(this);
+  // What is typed goes into the item: Enter there accepts it, where with the
+  // focus elsewhere it would accept the item unchanged.
+  Text1->setFocus();
 }
 
 void frmEditReference::appendContext(const QString &text, bool red) {
@@ -327,11 +331,15 @@ void frmFindTextInRefs::cmdSearch_Click() {
   }
   TextControl *pane = checker_->rtfText;
   const QString text = pane->text();
-  const qsizetype f = text.indexOf(s, std::max(0, start_ - 1));
+  // The search start is a place of the text, where a character beyond the
+  // BMP is one; the search runs in its string, where it is two.
+  const StringPositions places(text);
+  const qsizetype f = text.indexOf(s, places.index(std::max(0, start_ - 1)));
   if (f >= 0) {
-    pane->setSelStart(int(f));
-    pane->setSelLength(int(s.size()));
-    start_ = int(f + s.size()) + 1;
+    const int at = places.position(f), length = StringPositions::length(s);
+    pane->setSelStart(at);
+    pane->setSelLength(length);
+    start_ = at + length + 1;
     return;
   }
   // A string the text lacks is said once: starting again would never find it.

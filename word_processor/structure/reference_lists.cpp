@@ -1,5 +1,6 @@
 #include "word_processor/structure/reference_lists.h"
 
+#include "common/platform/system/list_file.h"
 #include "common/platform/system/positional_settings.h"
 
 namespace vh::scribe {
@@ -62,6 +63,13 @@ QStringList SplitReferenceLines(const QString &text) {
     from = end + 1;
   }
   return lines;
+}
+
+QStringList ReferenceListFileItems(const QByteArray &bytes) {
+  ListFileOptions options;
+  options.dropEmptyLines = true;
+  const qsizetype mark = bytes.startsWith("\xef\xbb\xbf") ? 3 : 0;
+  return splitListLines(bytes.mid(mark), options);
 }
 
 QString ReferenceListText(const QStringList &items) {

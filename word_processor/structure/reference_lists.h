@@ -31,6 +31,12 @@ QList<ReferenceItem> ReadReferenceListFile(const QByteArray &bytes);
 // The non-empty lines of a text, each without its line end (CR LF, LF or
 // a lone CR); a last line without a line end is one too.
 QStringList SplitReferenceLines(const QString &text);
+// The items of the manager's list file, its bytes as readListBytes gives
+// them (a UTF-16 or UTF-32 list already as UTF-8): every non-empty line,
+// each decoded as the suite's list lines are (Windows-1252, or UTF-8 for a
+// line that is valid UTF-8); a byte-order mark at the file's start is the
+// file's own, not the first item's.
+QStringList ReferenceListFileItems(const QByteArray &bytes);
 // Every item followed by a line feed.
 QString ReferenceListText(const QStringList &items);
 // An item is one line: line breaks typed into it become blanks.

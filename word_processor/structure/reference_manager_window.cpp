@@ -1,5 +1,6 @@
 #include "word_processor/structure/reference_manager_window.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -30,12 +31,15 @@
 #include "common/core/window_placement.h"
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/keys.h"
+#include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/not_a_file.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/grid.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/interrupt_notice.h"
 #include "common/text_windows/text_windows_host.h"
@@ -74,10 +78,30 @@ TextControl *rmActiveText() {
 }
 
 QString rmNumber(qint64 n) { return QString::number(n); }
+// A count in a question, as the program writes numbers into its messages:
+// a non-negative one after a blank of its own ("Copy  3 items to text?").
+QString rmMessageNumber(qint64 n) { return n >= 0 ? QLatin1Char(' ') + QString::number(n) : QString::number(n); }
+
+// A name that is not there is missing; one that is there but is a pipe, a
+// device or a folder says what it is, as no list can be read from it.
+void rmReportNoFile(const QString &path) {
+  const QFileInfo info(path);
+  if (path.isEmpty() || !info.exists()) {
+    ReportMissingFile(path, 0);
+    return;
+  }
+  msgBox(QStringLiteral("\"") + path + QStringLiteral("\" was not read:\r\n\r\n") + notAFileReason(info), mb::Exclamation);
+}
 
 }  // namespace
 
 frmManageReferences *frmManageReferences::instance() { return rmTheWindow(); }
+
+std::function<void()> frmManageReferences::idleOnly(std::function<void()> command) {
+  return [this, command = std::move(command)] {
+    if (!Running) command();
+  };
+}
 
 namespace {
 std::function<void(QWidget *)> &rmRowHeightOpener() {
@@ -122,7 +146,7 @@ frmManageReferences::frmManageReferences(QWidget *parent) : QDialog(parent) {
       a->setShortcut(QKeySequence(keys));
       a->setShortcutContext(Qt::WindowShortcut);
     }
-    connect(a, &QAction::triggered, this, std::move(handler));
+    connect(a, &QAction::triggered, this, idleOnly(std::move(handler)));
     return a;
   };
   QMenu *file = bar->addMenu(QStringLiteral("&File"));
@@ -219,7 +243,7 @@ frmManageReferences::frmManageReferences(QWidget *parent) : QDialog(parent) {
   auto button = [this](const char *name, const QString &text, QWidget *owner, std::function<void()> run) {
     auto *b = objectNamed(new QPushButton(text, owner), name);
     b->setAutoDefault(false);
-    connect(b, &QPushButton::clicked, this, std::move(run));
+    connect(b, &QPushButton::clicked, this, qstrcmp(name, "cmdAbortOp") == 0 ? std::move(run) : idleOnly(std::move(run)));
     return b;
   };
   f2buttons->addWidget(button("cmdUnicode", QStringLiteral("&Unicode"), Frame2, [this] {
@@ -309,6 +333,7 @@ frmManageReferences::frmManageReferences(QWidget *parent) : QDialog(parent) {
   igReferences->KeepKeysFromShortcuts({QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::Key_Delete),
                                        QKeyCombination(Qt::Key_F2)});
   connect(igReferences, &Grid::Click, this, [this](int row, int col) {
+    if (Running) return;
     showCurrentItem();
     if (row > 0 && col == 1) ToggleRowMark();
   });
@@ -324,7 +349,7 @@ frmManageReferences::frmManageReferences(QWidget *parent) : QDialog(parent) {
       {"Export to text", [this] { ExportMarkedItems(1); }}, {"To clipboard", [this] { ExportMarkedItems(0); }}};
   for (const auto &[text, run] : popup) {
     if (QLatin1String(text) == QLatin1String("-")) mnuPopup->addSeparator();
-    else connect(mnuPopup->addAction(QString::fromLatin1(text)), &QAction::triggered, this, run);
+    else connect(mnuPopup->addAction(QString::fromLatin1(text)), &QAction::triggered, this, idleOnly(run));
   }
   connect(igReferences, &Grid::MouseUp, this, [this](int buttons, int, int, int) {
     if (buttons & grid::RightButton) mnuPopup->popup(QCursor::pos());
@@ -349,7 +374,11 @@ frmManageReferences::frmManageReferences(QWidget *parent) : QDialog(parent) {
 void frmManageReferences::SetColumnWidths() {
   // "No." a 320th and "Text" a 16th of the grid's width in twips, as pixels.
   const int twips = pixelsToTwips(igReferences->width());
-  igReferences->setColWidth(1, std::max(30, int(std::lround(twips / 320.0))));
+  // The number beside the mark box stays whole ("..." from row 10 on in the
+  // share of the width alone).
+  const QAbstractItemView *view = igReferences->view();
+  const int number = std::max(30, view->sizeHintForColumn(0));
+  igReferences->setColWidth(1, std::max(number, int(std::lround(twips / 320.0))));
   igReferences->setColWidth(2, std::max(60, int(std::lround(twips / 16.0))));
 }
 
@@ -400,7 +429,11 @@ void frmManageReferences::markRow(int row, bool marked) {
   for (int c = 1; c <= 2; ++c) igReferences->setCellBackColor(row, c, marked ? kRmMarkColour : kRmWhite);
 }
 
-void frmManageReferences::showCount() { lblItems->setText(rmNumber(igReferences->RowCount())); }
+void frmManageReferences::showCount() {
+  lblItems->setText(rmNumber(igReferences->RowCount()));
+  // Once a run ends: measuring the numbers looks at many rows.
+  if (!Running) SetColumnWidths();
+}
 
 void frmManageReferences::showCurrentItem() {
   const int row = igReferences->CurRow();
@@ -425,7 +458,7 @@ void frmManageReferences::DeselectAll() {
     msgBox(QStringLiteral("No items selected."), mb::Exclamation);
     return;
   }
-  if (msgBox(QStringLiteral("Deselect ") + rmNumber(n) + QStringLiteral(" items in grid?"),
+  if (msgBox(QStringLiteral("Deselect ") + rmMessageNumber(n) + QStringLiteral(" items in grid?"),
              mb::YesNo + mb::Question + mb::DefaultButton2) != mb::Yes)
     return;
   igReferences->BeginUpdate();
@@ -439,13 +472,19 @@ void frmManageReferences::DeleteMarked() {
     WarnNoItemsSelected();
     return;
   }
-  if (msgBox(QStringLiteral("Delete ") + rmNumber(n) + QStringLiteral(" items(s) from grid?\t"),
+  if (msgBox(QStringLiteral("Delete ") + rmMessageNumber(n) + QStringLiteral(" items(s) from grid?\t"),
              mb::YesNo + mb::Question + mb::DefaultButton2) != mb::Yes)
     return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   igReferences->BeginUpdate();
   for (int r = igReferences->RowCount(); r >= 1; --r)
-    if (rowMarked(r)) igReferences->RemoveRow(r);
+    if (rowMarked(r)) {
+      igReferences->RemoveRow(r);
+      // The row editor keeps to its row as the rows above it go; with its
+      // own row gone its edit has nowhere to go.
+      if (EditedRow == r) dropRowEdit();
+      else if (EditedRow > r) --EditedRow;
+    }
   igReferences->EndUpdate();
   QApplication::restoreOverrideCursor();
   Altered = true;
@@ -475,7 +514,7 @@ void frmManageReferences::FindInGrid(int mode) {
 
 void frmManageReferences::ExportMarkedItems(int mode) {
   const int n = markedCount();
-  if (msgBox(QStringLiteral("Copy ") + rmNumber(n) + QStringLiteral(" items to ") +
+  if (msgBox(QStringLiteral("Copy ") + rmMessageNumber(n) + QStringLiteral(" items to ") +
                  (mode == 1 ? QStringLiteral("text?") : QStringLiteral("clipboard?")),
              mb::YesNo + mb::Question) != mb::Yes)
     return;
@@ -518,11 +557,19 @@ void frmManageReferences::AcceptRowEdit() {
     igReferences->setCellValue(EditedRow, 2, text);
     showCurrentItem();
   }
+  EditedRow = 0;
   Frame2->hide();
   igReferences->view()->setFocus();
 }
 
+void frmManageReferences::dropRowEdit() {
+  if (EditedRow == 0) return;
+  EditedRow = 0;
+  Frame2->hide();
+}
+
 void frmManageReferences::RejectRowEdit() {
+  EditedRow = 0;
   Frame2->hide();
   igReferences->view()->setFocus();
 }
@@ -585,14 +632,21 @@ void frmManageReferences::ReadReferencesFromSelection() {
     const int answer = msgBox(QStringLiteral("Clear grid of entries first?\r\n\r\n(otherwise references are added to list)"),
                               mb::YesNoCancel + mb::Question + mb::DefaultButton2);
     if (answer == mb::Cancel) return;
-    if (answer == mb::Yes) igReferences->Clear();
+    if (answer == mb::Yes) {
+      igReferences->Clear();
+      dropRowEdit();
+    }
   }
   QApplication::setOverrideCursor(Qt::WaitCursor);
+  Running = true;
   TXReferencesCtrl->setText(QString());
   TXReferencesCtrl->setRtfSelText(doc->rtfSelText());
   txtReference->setText(QStringLiteral("Converting input text to HTML..."));
+  QPointer<frmManageReferences> self(this);
   TagItalicRuns();
+  if (!self) return;
   if (StopRequested) {
+    Running = false;
     txtReference->clear();
     lblItems->clear();
     QApplication::restoreOverrideCursor();
@@ -602,7 +656,6 @@ void frmManageReferences::ReadReferencesFromSelection() {
   cmdAbortOp->setEnabled(true);
   txtReference->setText(QStringLiteral("Populating grid with references..."));
   const QStringList lines = SplitReferenceLines(TXReferencesCtrl->text());
-  QPointer<frmManageReferences> self(this);
   igReferences->BeginUpdate();
   for (qsizetype i = 0; i < lines.size() && !StopRequested; ++i) {
     addItemRow(lines[i]);
@@ -613,6 +666,7 @@ void frmManageReferences::ReadReferencesFromSelection() {
     }
   }
   igReferences->EndUpdate();
+  Running = false;
   Altered = true;
   cmdAbortOp->setEnabled(false);
   GotoTop();
@@ -622,6 +676,8 @@ void frmManageReferences::ReadReferencesFromSelection() {
 }
 
 void frmManageReferences::TagItalicRuns() {
+  const bool wasRunning = Running;
+  Running = true;
   cmdAbortOp->setEnabled(true);
   StopRequested = 0;
   QString text;
@@ -654,6 +710,7 @@ void frmManageReferences::TagItalicRuns() {
   }
   if (!StopRequested) TXReferencesCtrl->setText(vh::scribe::TagItalicRuns(text, italic));
   cmdAbortOp->setEnabled(false);
+  Running = wasRunning;
 }
 
 void frmManageReferences::ReadReferenceFile(int ask) {
@@ -667,7 +724,7 @@ void frmManageReferences::ReadReferenceFile(int ask) {
     // A name that is no file is said, and the grid stays: reading the
     // list file of the settings instead would put another list over it.
     if (!QFileInfo(chosen).isFile()) {
-      ReportMissingFile(chosen, 0);
+      rmReportNoFile(chosen);
       return;
     }
     s.set(kRmListFile, chosen);
@@ -675,7 +732,7 @@ void frmManageReferences::ReadReferenceFile(int ask) {
   const QString path = s.text(kRmListFile);
   StopRequested = 0;
   if (path.isEmpty() || !QFileInfo(path).isFile()) {
-    ReportMissingFile(path, 0);
+    rmReportNoFile(path);
   } else {
     const int format = TextFormatFromExtension(path, 0);
     QStringList lines;
@@ -683,33 +740,41 @@ void frmManageReferences::ReadReferenceFile(int ask) {
     if (QFileInfo(path).size() > kRmLargestList) {
       msgBox(QStringLiteral("\"") + path + QStringLiteral("\" is too large for a list of references.\r\n\r\nIt was not read."),
              mb::Exclamation);
+      withholdListFile(path);
     } else if (format == textformat::Plain) {
       // A plain list is read line by line as it was written (Windows-1252,
-      // or UTF-8 for a line that needs it).
-      QFile f(path);
-      if (!f.open(QIODevice::ReadOnly)) {
-        ReportMissingFile(path, 0);
+      // or UTF-8 for a line that needs it); one an editor saved as UTF-16
+      // or UTF-32 by its characters.
+      QByteArray bytes;
+      QString error;
+      ListReadRules rules;
+      rules.notAList = QStringLiteral("It holds no text.");
+      rules.limit = kRmLargestList + 1;
+      rules.tooLarge = QStringLiteral("It is too large for a list of references.");
+      if (readListBytes(path, &bytes, &error, rules) != ListFileStatus::Ok) {
+        msgBox(QStringLiteral("\"") + path + QStringLiteral("\" was not read:\r\n\r\n") + error, mb::Exclamation);
       } else {
-        const QByteArray bytes = f.readAll();
-        if (bytes.contains('\0')) {
-          msgBox(QStringLiteral("\"") + path + QStringLiteral("\" holds no text.\r\n\r\nIt was not read."), mb::Exclamation);
-        } else {
-          for (const QString &line : SplitReferenceLines(QString::fromLatin1(bytes)))
-            lines << decodeFileLine(line.toLatin1());
-          TXReferencesCtrl->setText(ReferenceListText(lines));
-          read = true;
-        }
+        lines = ReferenceListFileItems(bytes);
+        TXReferencesCtrl->setText(ReferenceListText(lines));
+        read = true;
       }
     } else if (TXReferencesCtrl->load(path, format)) {
       lines = SplitReferenceLines(TXReferencesCtrl->text());
       read = true;
+      // Read in part, or without its pictures and objects: the file holds
+      // more than the grid, and a save over it would lose the rest.
+      if (TXReferencesCtrl->loadIncomplete() || TXReferencesCtrl->loadDroppedContent()) withholdListFile(path);
+    } else {
+      withholdListFile(path);
     }
     if (read) {
       QPointer<frmManageReferences> self(this);
       cmdAbortOp->setEnabled(true);
       txtReference->setText(QStringLiteral("Reading file contents into grid..."));
+      Running = true;
       igReferences->BeginUpdate();
       igReferences->Clear();
+      dropRowEdit();
       for (qsizetype i = 0; i < lines.size() && !StopRequested; ++i) {
         addItemRow(lines[i]);
         if (i % kRmRowsPerYield == kRmRowsPerYield - 1) {
@@ -718,6 +783,7 @@ void frmManageReferences::ReadReferenceFile(int ask) {
         }
       }
       igReferences->EndUpdate();
+      Running = false;
       FileFlag = 1;
       Altered = false;
       cmdAbortOp->setEnabled(false);
@@ -741,6 +807,13 @@ bool frmManageReferences::mnuSaveFile_Click() {
       PickFileFromTree(this, QStringLiteral("Save grid items to text file"), QStringLiteral("*.*"), s.text(kRmListFile), true);
   QDir::setCurrent(folder);
   if (path.isEmpty()) return false;
+  // A text open in a document window is never replaced by the list.
+  if (IsFileAlreadyLoaded(path)) return false;
+  // Nor a file that could not be read as a list, left as it is.
+  if (isListFileWithheld(path)) {
+    msgBox(withheldListFileReason(path), mb::Exclamation);
+    return false;
+  }
   s.set(kRmListFile, path);
   const QStringList rows = items();
   TXReferencesCtrl->setText(ReferenceListText(rows));
@@ -792,6 +865,9 @@ void frmManageReferences::mnuLocate_Click() {
   // The lines to mark with a Tab, by their start in the text box; marked
   // from the last, so the earlier starts stay where they were.
   QList<int> handled;
+  // A line's start in the text box's places, where a character beyond the
+  // BMP is one; the lines are cut from its string, where it is two.
+  const StringPositions places(source);
   qsizetype from = 0;
   while (from < source.size() && !StopRequested) {
     qsizetype end = from;
@@ -829,7 +905,7 @@ void frmManageReferences::mnuLocate_Click() {
       markRow(r, true);
       if (!firstRow) firstRow = r;
       lblItems->setText(rmNumber(++transferred));
-      if (whole) handled.prepend(int(sourceStart + lineStart));
+      if (whole) handled.prepend(sourceStart + places.position(lineStart));
       break;
     }
   }
@@ -897,6 +973,8 @@ bool frmManageReferences::commonKey(int vk, int shift) {
 }
 
 bool frmManageReferences::gridKey(int vk, int shift) {
+  // While a list is read, its keys wait with the other commands.
+  if (Running) return true;
   QWidget *main = Host::current().mainWindow();
   if (vk == vk::Escape) Exit();
   else if (vk == 'L' && (shift == shift::Ctrl || shift == shift::Ctrl + shift::Alt) && main) DockFormLeftOfMain(main, this, 1);
@@ -1026,6 +1104,13 @@ void frmManageReferences::keepPlace() {
 }
 
 void frmManageReferences::closeEvent(QCloseEvent *event) {
+  // Closing while a list is read stops the read first: the grid then holds
+  // a part of the list, which the save question would write as the whole.
+  if (Running) {
+    StopRequested = 1;
+    event->ignore();
+    return;
+  }
   if (msgBox(QStringLiteral("Exit Manage References level?"), mb::YesNo + mb::Question + mb::DefaultButton2) != mb::Yes) {
     event->ignore();
     return;

@@ -79,6 +79,9 @@ class frmManageReferences : public QDialog {
   QPushButton *cmdAbortOp;
   QMenu *mnuPopup;
   int StopRequested = 0;
+  // A list is being read or filled (yielding between its parts): every
+  // command but Stop waits, so none acts on a part of the list.
+  bool Running = false;
   int FileFlag = 0;
   // Changed since it was read or saved: closing asks first.
   bool Altered = false;
@@ -97,6 +100,10 @@ class frmManageReferences : public QDialog {
   bool gridKey(int vk, int shift);
   bool commonKey(int vk, int shift);
   void keepPlace();
+  // `command` that does nothing while Running.
+  std::function<void()> idleOnly(std::function<void()> command);
+  // The row editor's row is gone: the editor closes without an edit.
+  void dropRowEdit();
   QSplitter *split_;
   int FirstActivation = 1;
   int CaretAtLoad = 0;

@@ -42,7 +42,10 @@ TEST(CommentLines, RunFromTheMarkerToTheLineEndAndTheLastToTheTextsEnd) {
   } cases[] = {
       {"a\r\n;one\r\n;two\r\nb", 0, ";", {";one", ";two"}},
       {"x ;tail", 0, ";", {";tail"}},
-      {"x;", 0, ";", {";"}},
+      {"x;", 0, ";", {}},
+      {"x;a\r\n;", 0, ";", {";a"}},
+      {"x //", 0, "//", {}},
+      {"", 0, ";", {}},
       {";one\r\n;two", 3, ";", {";two"}},
       {"a\nb;c\nd", 0, ";", {";c"}},
       {"a;b", 0, "", {}},
