@@ -490,6 +490,7 @@ TEST_F(ScribeReferenceManagerTest, ANameThatIsNoFileLeavesTheGridAndTheStoredLis
   // nor the stored list goes over the grid.
   chooseFile(path(QStringLiteral("missing.txt")));
   PromptRecorder::current().clear();
+  PromptRecorder::current().queueAnswer(mb::No);  // "Save grid to disk first?"
   QTest::keyClick(w->igReferences->view(), Qt::Key_O, Qt::ControlModifier);
   EXPECT_EQ(pickerTitle, QStringLiteral("Get text with references"));
   EXPECT_TRUE(said(QStringLiteral("missing.txt")));
@@ -934,12 +935,15 @@ TEST_F(ScribeReferenceManagerTest, ClosingWhileAListIsReadStopsTheRead) {
   QPointer<frmManageReferences> alive(w);
   QTimer::singleShot(0, w, [w] { w->close(); });
   PromptRecorder::current().clear();
+  PromptRecorder::current().queueAnswer(mb::No);  // the added row may go
   w->findChild<QAction *>(QStringLiteral("mnuOpenFile"))->trigger();
   QApplication::processEvents();
   ASSERT_TRUE(alive);
   EXPECT_TRUE(w->isVisible());
   EXPECT_LT(w->igReferences->RowCount(), 1000);
-  EXPECT_TRUE(PromptRecorder::current().messages.isEmpty());
+  // Only the open's own question: the close during the read asks nothing.
+  ASSERT_EQ(PromptRecorder::current().messages.size(), 1);
+  EXPECT_EQ(PromptRecorder::current().messages[0].text, QStringLiteral("The grid has been altered.\r\n\r\nSave grid to disk first?"));
 }
 
 // The counts in the questions are written as the program writes numbers
@@ -985,6 +989,7 @@ TEST_F(ScribeReferenceManagerTest, AFileThatCouldNotBeReadIsNeverSavedOver) {
     const QString file = writeFile(QString::fromLatin1(name), bytes);
     chooseFile(file);
     PromptRecorder::current().clear();
+    PromptRecorder::current().queueAnswer(mb::No);  // "Save grid to disk first?"
     w->findChild<QAction *>(QStringLiteral("mnuOpenFile"))->trigger();
     chooseFile(file);
     PromptRecorder::current().clear();
@@ -1013,4 +1018,33 @@ TEST_F(ScribeReferenceManagerTest, AFileThatCouldNotBeReadIsNeverSavedOver) {
 }
 
 }  // namespace
+// Reading another list over a grid altered since it was read asks first, as
+// closing does: Cancel keeps the grid, No lets the edit go.
+TEST_F(ScribeReferenceManagerTest, OpeningAListOverAnAlteredGridAsksFirst) {
+  start(writeFile(QStringLiteral("essay.txt"), "Some text.\r\n"));
+  frmManageReferences *w = openManager();
+  ASSERT_NE(w, nullptr);
+  const QString first = writeFile(QStringLiteral("first.txt"), "Alder\nBirch\n");
+  const QString second = writeFile(QStringLiteral("second.txt"), "Cedar\n");
+  chooseFile(first);
+  w->findChild<QAction *>(QStringLiteral("mnuOpenFile"))->trigger();
+  ASSERT_EQ(w->items(), (QStringList{"Alder", "Birch"}));
+  w->markRow(1, true);
+  PromptRecorder::current().queueAnswer(mb::Yes);
+  w->findChild<QAction *>(QStringLiteral("mnuDelete"))->trigger();
+  ASSERT_EQ(w->items(), (QStringList{"Birch"}));
+  chooseFile(second);
+  PromptRecorder::current().clear();
+  PromptRecorder::current().queueAnswer(mb::Cancel);
+  w->findChild<QAction *>(QStringLiteral("mnuOpenFile"))->trigger();
+  EXPECT_TRUE(said(QStringLiteral("Save grid to disk first?")));
+  EXPECT_EQ(w->items(), (QStringList{"Birch"}));
+  // No: the edit goes, as the user said, and the other list is read.
+  PromptRecorder::current().clear();
+  PromptRecorder::current().queueAnswer(mb::No);
+  w->findChild<QAction *>(QStringLiteral("mnuOpenFile"))->trigger();
+  EXPECT_EQ(w->items(), (QStringList{"Cedar"}));
+  EXPECT_EQ(readFile(first), QByteArray("Alder\nBirch\n"));
+}
+
 }  // namespace vh::scribe

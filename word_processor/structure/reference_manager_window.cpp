@@ -713,9 +713,19 @@ void frmManageReferences::TagItalicRuns() {
   Running = wasRunning;
 }
 
+// A list changed since it was read or saved is not lost unasked: by
+// closing, nor by reading another list over it.
+bool frmManageReferences::GridMayGo() {
+  if (!Altered || igReferences->RowCount() == 0) return true;
+  const int answer =
+      msgBox(QStringLiteral("The grid has been altered.\r\n\r\nSave grid to disk first?"), mb::YesNoCancel + mb::Question);
+  return answer == mb::No || (answer == mb::Yes && mnuSaveFile_Click());
+}
+
 void frmManageReferences::ReadReferenceFile(int ask) {
   ScribeSettings &s = G().settings;
   if (ask == 1) {
+    if (!GridMayGo()) return;
     const QString folder = QDir::currentPath();
     const QString chosen =
         PickFileFromTree(this, QStringLiteral("Get text with references"), QStringLiteral("*.*"), s.text(kRmListFile), false);
@@ -1115,14 +1125,9 @@ void frmManageReferences::closeEvent(QCloseEvent *event) {
     event->ignore();
     return;
   }
-  // A list changed since it was read or saved is not lost unasked.
-  if (Altered && igReferences->RowCount() > 0) {
-    const int answer = msgBox(QStringLiteral("The grid has been altered.\r\n\r\nSave grid to disk first?"),
-                              mb::YesNoCancel + mb::Question);
-    if (answer == mb::Cancel || (answer == mb::Yes && !mnuSaveFile_Click())) {
-      event->ignore();
-      return;
-    }
+  if (!GridMayGo()) {
+    event->ignore();
+    return;
   }
   StopRequested = 1;
   keepPlace();

@@ -43,6 +43,8 @@ class frmManageReferences : public QDialog {
   void TagItalicRuns();
   // ask 1: a file is asked for first; 0: the stored one is read.
   void ReadReferenceFile(int ask);
+  // False when the user keeps an altered grid (Cancel, or a save that failed).
+  bool GridMayGo();
   // True when the list was written.
   bool mnuSaveFile_Click();
   void mnuInfo_Click();
