@@ -448,5 +448,68 @@ TEST_F(ScribeTransformsTest, AFontRunWithTheChosenSizeGoesOnIntoOtherSizesOfTheF
   EXPECT_EQ(t->text(), QStringLiteral("x  y ef"));
 }
 
+TEST_F(ScribeTransformsTest, ARemovedRunTakesAFootnoteWholeWithItsReferenceAndNeverReadsANotesText) {
+  struct Case {
+    const char *name;
+    int noteAt;          // the footnote's reference goes here
+    const char *note;    // its rich text
+    const char *left;    // the text afterwards, the notes' text inline
+    int notesLeft;
+  };
+  const Case cases[] = {
+      // The reference stands in the struck word: its note goes with it,
+      // none of the note's text stays behind as text of the body.
+      {"reference in the run", 7, "{\\rtf1\\ansi a cat note}", "keep  stay", 0},
+      // A struck word of a note's own text is the note's, not the body's.
+      {"struck word in a note", 13, "{\\rtf1\\ansi a {\\strike cat} note}", "keep  sta11 a cat notey", 1},
+  };
+  for (const Case &k : cases) {
+    TextControl *t = startWith("x");
+    ASSERT_TRUE(t);
+    t->setText(QString());
+    QTextCursor c(t->document());
+    QTextCharFormat struck;
+    struck.setFontStrikeOut(true);
+    c.insertText(QStringLiteral("keep "), QTextCharFormat());
+    c.insertText(QStringLiteral("gone"), struck);
+    c.insertText(QStringLiteral(" stay"), QTextCharFormat());
+    t->setSelStart(k.noteAt);
+    ASSERT_TRUE(t->footnoteInsert(QByteArray(k.note))) << k.name;
+    t->setSelStart(0);
+    G().settings.set(line::AttrKind, 1);
+    G().settings.set(line::AttrJustCollect, 0);
+    G().settings.set(line::AttrReplaceWithNumber, 0);
+    frmStrikethru::setRunner([&](frmStrikethru &w) {
+      prompts().queueAnswer(mb::Yes);
+      w.cmdProceed->click();
+      w.close();
+    });
+    key(t, Qt::Key_F9, Qt::ShiftModifier | Qt::AltModifier);
+    EXPECT_EQ(t->text(), QString::fromLatin1(k.left)) << k.name;
+    EXPECT_EQ(t->footnoteNext(0) != 0, k.notesLeft > 0) << k.name;
+    if (k.notesLeft > 0) EXPECT_EQ(t->footnoteText(1), QStringLiteral("a cat note")) << k.name;
+  }
+}
+
+TEST_F(ScribeTransformsTest, SmallCapitalsInTheCollectionLowerEachLetterInItsPlace) {
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  QString shown;
+  frmStrikethru::setRunner([&](frmStrikethru &w) {
+    TextControl *pane = w.TXTextControl1;
+    // A dotted capital I lowers to two characters.
+    pane->setText(QString::fromUtf8("A\u0130BC DEF \U0001F600G"));
+    pane->setSelStart(0);
+    pane->setSelLength(pane->textLength());
+    QTest::keyClick(pane->editor(), Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+    shown = pane->text();
+    pane->setSelStart(5);
+    EXPECT_EQ(pane->smallCaps(), 1);
+    w.close();
+  });
+  key(t, Qt::Key_F9, Qt::ShiftModifier | Qt::AltModifier);
+  EXPECT_EQ(shown, QString::fromUtf8("ai\u0307bc def \U0001F600g"));
+}
+
 }  // namespace
 }  // namespace vh::scribe::test
