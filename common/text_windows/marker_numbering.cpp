@@ -307,15 +307,23 @@ ClipRun markersToClips(const QString &text, qsizetype from, const QString &marke
 
 ClipRun delimitedToClips(const QString &text, qsizetype from, const QString &left, const QString &right,
                          const QString &clip, qint64 start, bool retain, const ClipQuestion &ask,
-                         const std::function<bool()> &keepGoing) {
+                         const std::function<bool()> &keepGoing,
+                         const std::function<bool(qsizetype, qsizetype)> &cutsThrough) {
   if (left.isEmpty() || right.isEmpty()) return {};
   const CaseIgnoringFinder leftFind(left), rightFind(right);
+  const auto crossesEdge = [&](qsizetype at, qsizetype end) {
+    const QStringView stretch = QStringView(text).mid(at, end - at);
+    return stretch.contains(QChar(0xFDD0)) || stretch.contains(QChar(0xFDD1)) || (cutsThrough && cutsThrough(at, end));
+  };
   return numberedRun(
       from, start, ask, keepGoing,
       [&](qsizetype p) {
-        const qsizetype at = leftFind.indexIn(text, p);
-        const qsizetype q = at < 0 ? -1 : rightFind.indexIn(text, at + left.size());
-        return q < 0 ? std::pair<qsizetype, qsizetype>(-1, 0) : std::pair(at, q + right.size() - at);
+        for (qsizetype at = leftFind.indexIn(text, p); at >= 0; at = leftFind.indexIn(text, at + left.size())) {
+          const qsizetype q = rightFind.indexIn(text, at + left.size());
+          if (q < 0) break;
+          if (!crossesEdge(at, q + right.size())) return std::pair(at, q + right.size() - at);
+        }
+        return std::pair<qsizetype, qsizetype>(-1, 0);
       },
       [&](qint64 counter) {
         const QString built = expandTextClip(clip, counter);
