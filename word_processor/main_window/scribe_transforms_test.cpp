@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextTable>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -25,6 +26,7 @@
 #include "common/text_windows/case_alteration_window.h"
 #include "common/text_windows/clipboard_viewer.h"
 #include "common/text_windows/replace_sections_window.h"
+#include "word_processor/core/document_table.h"
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/core/scribe_settings.h"
 #include "word_processor/editing_aids/attribute_runs.h"
@@ -509,6 +511,70 @@ TEST_F(ScribeTransformsTest, SmallCapitalsInTheCollectionLowerEachLetterInItsPla
   });
   key(t, Qt::Key_F9, Qt::ShiftModifier | Qt::AltModifier);
   EXPECT_EQ(shown, QString::fromUtf8("ai\u0307bc def \U0001F600g"));
+}
+
+TEST_F(ScribeTransformsTest, ACaseChangeOverTableCellsGoesBackIntoEachCellAndACopyThatNoLongerFitsIsRefused) {
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  G().settings.set(344, 1);  // Alt+D: the case window
+  G().settings.set(345, 0);
+  for (const bool edited : {false, true}) {
+    t->setText(QString());
+    QTextCursor c(t->document());
+    c.insertText(QStringLiteral("before table"));
+    c.insertBlock();
+    QTextTable *table = c.insertTable(2, 2);
+    table->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("one cell"));
+    table->cellAt(0, 1).firstCursorPosition().insertText(QStringLiteral("two cell"));
+    table->cellAt(1, 0).firstCursorPosition().insertText(QStringLiteral("three cell"));
+    table->cellAt(1, 1).firstCursorPosition().insertText(QStringLiteral("four cell"));
+    const QString before = t->document()->toRawText();
+    // From inside the first cell to inside the one below it: a selection of
+    // two cells.
+    QTextCursor cells(t->document());
+    cells.setPosition(table->cellAt(0, 0).firstPosition() + 2);
+    cells.setPosition(table->cellAt(1, 0).firstPosition() + 3, QTextCursor::KeepAnchor);
+    t->editor()->setTextCursor(cells);
+    ASSERT_TRUE(t->editor()->textCursor().hasComplexSelection());
+    frmCaseAlteration::setRunner([&](frmCaseAlteration &w) {
+      w.chkUserConfirm->click();
+      w.chkOnlyApplyToItalics->click();
+      prompts().queueAnswer(mb::No);  // the small words too
+      w.cmdProceed->click();
+      if (edited) {
+        QTextCursor typed(w.TXTextControl1->document());
+        typed.setPosition(2);
+        typed.insertText(QStringLiteral("x"));
+      }
+      w.cmdCopyBack->click();
+      if (edited) {
+        EXPECT_TRUE(prompts().messages.last().text.startsWith(QStringLiteral("The copy no longer fits the table cells")));
+        w.cmdExit->click();
+      }
+    });
+    key(t, Qt::Key_D, Qt::AltModifier);
+    QList<QTextTable *> tables;
+    for (QTextFrame *f : t->document()->rootFrame()->childFrames())
+      if (auto *x = qobject_cast<QTextTable *>(f)) tables << x;
+    ASSERT_EQ(tables.size(), 1) << edited;
+    EXPECT_TRUE(tables[0]->childFrames().isEmpty()) << edited;  // no table inside a cell
+    if (edited) {
+      EXPECT_EQ(t->document()->toRawText(), before);
+      continue;
+    }
+    const auto cellText = [&](int r, int col) {
+      QTextCursor in = tables[0]->cellAt(r, col).firstCursorPosition();
+      in.setPosition(tables[0]->cellAt(r, col).lastPosition(), QTextCursor::KeepAnchor);
+      return in.selectedText();
+    };
+    EXPECT_EQ(cellText(0, 0), QStringLiteral("One Cell"));
+    EXPECT_EQ(cellText(1, 0), QStringLiteral("Three Cell"));
+    EXPECT_EQ(cellText(0, 1), QStringLiteral("two cell"));
+    EXPECT_EQ(cellText(1, 1), QStringLiteral("four cell"));
+    EXPECT_NE(SlotOf(active())->Altered, 0);
+    t->editor()->undo();
+    EXPECT_EQ(t->document()->toRawText(), before);
+  }
 }
 
 }  // namespace
