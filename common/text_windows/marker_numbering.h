@@ -103,8 +103,13 @@ ClipRun delimitedToClips(const QString &text, qsizetype from, const QString &lef
                          const std::function<bool(qsizetype from, qsizetype to)> &cutsThrough = {});
 // Every clip, with any digits (or none) where it holds "#", goes back to
 // the marker.  A clip without "#" or made of "#" alone reverts nothing.
+// Where `cutsThrough` (may be empty) answers true for a find, it ends
+// before the first place that makes it so (digits that are a note's
+// reference are no counter), or is passed over when the clip does not
+// fit in front of it.
 ClipRun clipsToMarkers(const QString &text, qsizetype from, const QString &clip, const QString &marker,
-                       const ClipQuestion &ask = {}, const std::function<bool()> &keepGoing = {});
+                       const ClipQuestion &ask = {}, const std::function<bool()> &keepGoing = {},
+                       const std::function<bool(qsizetype from, qsizetype to)> &cutsThrough = {});
 // Why a run cannot start, or "" when it can: empty markers or clips, a
 // clip without "#", empty delimiters.
 QString textClipMarkersProblem(const QString &marker, const QString &clip);

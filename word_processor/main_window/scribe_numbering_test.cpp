@@ -176,6 +176,28 @@ TEST_F(ScribeNumberingTest, ADelimitedStretchOverATablesOrANotesEdgeIsPassedOver
   EXPECT_TRUE(t->text().endsWith(" 2 [g11 note] text 3")) << t->text().toStdString();
 }
 
+TEST_F(ScribeNumberingTest, AClipRevertsWithoutTheDigitsOfAFootnoteReferenceAfterIt) {
+  start(writeFile("a.txt", "x"));
+  TextControl *t = active()->TXTextControl1;
+  t->setText(QStringLiteral("See Table 3 here and Table 4"));
+  // A footnote on "Table 3": its reference and its note's own number are
+  // digits right after the clip's counter.
+  t->setSelStart(11);
+  ASSERT_TRUE(t->footnoteInsert("{\\rtf1\\ansi a note}"));
+  t->setSelStart(0);
+  withWindow([&](frmNumbering &w) {
+    w.chkConfirm->click();
+    w.txtMarker->setText("T ??");
+    w.txtTextClip->setText("Table #");
+    prompts().queueAnswer(mb::Yes);
+    w.cmdRevert->click();
+    EXPECT_EQ(prompts().messages.last().text, "2 text clips reverted to markers.");
+  });
+  EXPECT_EQ(t->footnoteNext(0), 1);
+  EXPECT_EQ(t->footnoteText(1), "a note");
+  EXPECT_EQ(t->text(), "See T ??11 a note here and T ??");
+}
+
 TEST_F(ScribeNumberingTest, MissingSettingsAreSaid) {
   start(writeFile("a.txt", "T ??"));
   withWindow([&](frmNumbering &w) {
