@@ -433,7 +433,9 @@ bool frmSortParagraph::eventFilter(QObject *watched, QEvent *event) {
       return true;
     }
     if (key->key() == Qt::Key_F3 && mods == Qt::AltModifier) {
-      TXTextControl1->setViewMode(TXTextControl1->viewMode() == 2 ? 0 : 2);
+      const bool toPage = TXTextControl1->viewMode() != 2;
+      TXTextControl1->setViewMode(toPage ? 2 : 0);
+      if (toPage && form_.darkPageView) TXTextControl1->setDarkPageBackground(form_.darkPageView());
       return true;
     }
   }

@@ -507,7 +507,7 @@ void frmStrikethru::ToggleViewMode() {
     lblLeftMargin->setFixedWidth(twipsToPixels(120));
     t->setViewMode(TextControl::PageView);
     // The page view's background as the program's other page views take it.
-    t->setDarkPageBackground(G().settings.number(line::DarkPageBackground) != 1);
+    t->setDarkPageBackground(G().settings.number(line::DarkPageBackground) == 1);
   } else {
     lblLeftMargin->setFixedWidth(twipsToPixels(280));
     t->setViewMode(TextControl::NormalView);

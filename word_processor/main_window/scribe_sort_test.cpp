@@ -23,6 +23,7 @@
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/clipboard_viewer.h"
 #include "common/text_windows/sorted_list_window.h"
+#include "word_processor/core/scribe_settings.h"
 #include "word_processor/editing_aids/sort_windows.h"
 #include "word_processor/main_window/test_scribe.h"
 
@@ -376,6 +377,36 @@ TEST_F(ScribeSortTest, TheParagraphTextPaneHasItsBarsAndItsFindAndReplaceKeys) {
   EXPECT_EQ(barsWithText, (QList<bool>{true, true, true}));
   EXPECT_EQ(barsWithList, (QList<bool>{false, false, false}));
   EXPECT_EQ(replaceShown, (QList<bool>{false, true}));
+}
+
+// Alt+F3 in the text pane: the page view on the background the user chose
+// for page views (dark where the setting is 1), and back.
+TEST_F(ScribeSortTest, ThePanesPageViewTakesThePageViewBackgroundSetting) {
+  TextControl *t = startWith("b\r\na\r\n");
+  ASSERT_TRUE(t);
+  frmWhichSort::setRunner([](frmWhichSort &w) {
+    w.optParagraphs->click();
+    w.cmdOK->click();
+  });
+  QList<int> views;
+  QList<bool> dark;
+  frmSortParagraph::setRunner([&](frmSortParagraph &w) {
+    for (const int setting : {1, 0}) {
+      G().settings.set(line::DarkPageBackground, setting);
+      QTest::keyClick(w.TXTextControl1->editor(), Qt::Key_F3, Qt::AltModifier);
+      views << w.TXTextControl1->viewMode();
+      dark << w.TXTextControl1->darkPageBackground();
+      QTest::keyClick(w.TXTextControl1->editor(), Qt::Key_F3, Qt::AltModifier);
+      views << w.TXTextControl1->viewMode();
+    }
+    w.cmdCancel->click();
+  });
+  prompts().queueAnswer(mb::No);  // "Store text in Windows clipboard before exiting?"
+  selectAll(t);
+  sortKey(t);
+  EXPECT_EQ(views, (QList<int>{TextControl::PageView, TextControl::NormalView, TextControl::PageView,
+                               TextControl::NormalView}));
+  EXPECT_EQ(dark, (QList<bool>{true, false}));
 }
 
 // Both list windows sort as a list view does, without regard to case: the
