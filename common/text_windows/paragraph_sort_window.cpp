@@ -333,6 +333,12 @@ void frmSortParagraph::cmdCopyClipExit_Click() {
     msgBox(QStringLiteral("Option only available with text view."), mb::OkOnly | mb::Exclamation, QString(), this);
     return;
   }
+  // Every row deleted: an empty text would go over the whole range the
+  // paragraphs came from.  Clip says so and nothing is handed over.
+  if (TXTextControl1->document()->isEmpty()) {
+    msgBox(QStringLiteral("Text box empty."), mb::OkOnly | mb::Exclamation, QString(), this);
+    return;
+  }
   ParagraphSortResult = 99;
   accept();
 }

@@ -24,6 +24,7 @@
 #include "common/text_windows/clipboard_viewer.h"
 #include "common/text_windows/sorted_list_window.h"
 #include "word_processor/core/scribe_settings.h"
+#include "word_processor/core/document_table.h"
 #include "word_processor/editing_aids/sort_windows.h"
 #include "word_processor/main_window/test_scribe.h"
 
@@ -407,6 +408,37 @@ TEST_F(ScribeSortTest, ThePanesPageViewTakesThePageViewBackgroundSetting) {
   EXPECT_EQ(views, (QList<int>{TextControl::PageView, TextControl::NormalView, TextControl::PageView,
                                TextControl::NormalView}));
   EXPECT_EQ(dark, (QList<bool>{true, false}));
+}
+
+// Every row deleted: "Clip, exit and c&opy" says the text box is empty and
+// hands nothing over; the selection stays as it was.
+TEST_F(ScribeSortTest, ClipExitAndCopyWithEveryRowDeletedSaysSoAndKeepsTheText) {
+  TextControl *t = startWith("b\r\na\r\nc");
+  ASSERT_TRUE(t);
+  frmWhichSort::setRunner([](frmWhichSort &w) {
+    w.optParagraphs->click();
+    w.cmdOK->click();
+  });
+  bool stayedOpen = false;
+  frmSortParagraph::setRunner([&](frmSortParagraph &w) {
+    bool closed = false;
+    QObject::connect(&w, &QDialog::finished, &w, [&closed] { closed = true; });
+    w.cmdTextOrGrid->click();  // the grid
+    w.ListView1->selectAll();
+    prompts().queueAnswer(mb::Yes);  // "Delete 3 items?"
+    QTest::keyClick(w.ListView1, Qt::Key_Delete);
+    w.cmdTextOrGrid->click();  // the text, empty now
+    w.cmdCopyClipExit->click();
+    EXPECT_EQ(prompts().messages.last().text, QStringLiteral("Text box empty."));
+    stayedOpen = !closed && w.ParagraphSortResult != 99;
+    prompts().queueAnswer(mb::No);  // "Store text in Windows clipboard before exiting?"
+    w.cmdCancel->click();
+  });
+  selectAll(t);
+  sortKey(t);
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_EQ(plain(t), QStringLiteral("b\na\nc"));
+  EXPECT_EQ(SlotOf(active())->Altered, 0);
 }
 
 // Both list windows sort as a list view does, without regard to case: the
