@@ -31,6 +31,7 @@
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/paragraph_sort.h"
 #include "common/text_windows/sorted_list_window.h"
+#include "common/text_windows/text_format_helpers.h"
 
 namespace vh {
 
@@ -214,6 +215,7 @@ void frmSortParagraph::BuildSortedText() {
     range.setPosition(std::clamp(item->text(EndColumn).toInt(), 0, last), QTextCursor::KeepAnchor);
     const int from = range.selectionStart(), to = range.selectionEnd();
     const QTextBlock block = source.findBlock(from);
+    CarryPictures(source, from, to, *pane);
     // A list of the text is a list of the pane's, which its items join.
     QTextBlockFormat format = range.blockFormat();
     format.clearProperty(QTextFormat::ObjectIndex);

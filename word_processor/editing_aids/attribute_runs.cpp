@@ -162,6 +162,7 @@ AttributeRunResult applyAttributeRuns(QTextDocument &doc, const QList<AttributeR
         into.insertBlock(into.blockFormat(), QTextCharFormat());
         into.insertText(QString::number(r.done) + QStringLiteral(":"), QTextCharFormat());
       }
+      CarryPictures(doc, start, end, *collect);
       into.insertFragment(c.selection());
     }
     if (action.replaceWithNumber) {

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCheckBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -575,6 +576,55 @@ TEST_F(ScribeTransformsTest, ACaseChangeOverTableCellsGoesBackIntoEachCellAndACo
     t->editor()->undo();
     EXPECT_EQ(t->document()->toRawText(), before);
   }
+}
+
+TEST_F(ScribeTransformsTest, SortedParagraphsAndCollectedRunsShowTheirPicturesInThePanes) {
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  t->setText(QString());
+  QImage picture(6, 6, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  const QUrl name(QStringLiteral("g3-picture"));
+  t->document()->addResource(QTextDocument::ImageResource, name, picture);
+  QTextCursor c(t->document());
+  QTextCharFormat struck;
+  struck.setFontStrikeOut(true);
+  c.insertText(QStringLiteral("zeta "), QTextCharFormat());
+  QTextImageFormat image;
+  image.setName(name.toString());
+  image.setFontStrikeOut(true);
+  c.insertImage(image);
+  c.insertText(QStringLiteral(" struck"), struck);
+  c.insertBlock();
+  c.insertText(QStringLiteral("alpha"), QTextCharFormat());
+  const auto shows = [&name, &picture](TextControl *pane) {
+    return qvariant_cast<QImage>(pane->document()->resource(QTextDocument::ImageResource, name)) == picture;
+  };
+  bool inSortPane = false, inCollection = false;
+  frmWhichSort::setRunner([](frmWhichSort &w) {
+    w.optParagraphs->click();
+    w.cmdOK->click();
+  });
+  frmSortParagraph::setRunner([&](frmSortParagraph &w) {
+    inSortPane = shows(w.TXTextControl1);
+    w.cmdCopyClipExit->click();
+  });
+  t->setSelStart(0);
+  t->setSelLength(t->textLength());
+  key(t, Qt::Key_S, Qt::ShiftModifier | Qt::AltModifier);
+  G().settings.set(line::AttrKind, 1);
+  G().settings.set(line::AttrJustCollect, 1);
+  G().settings.set(line::AttrReplaceWithNumber, 0);
+  frmStrikethru::setRunner([&](frmStrikethru &w) {
+    prompts().queueAnswer(mb::Yes);
+    w.cmdProceed->click();
+    inCollection = shows(w.TXTextControl1);
+    w.close();
+  });
+  t->setSelStart(0);
+  key(t, Qt::Key_F9, Qt::ShiftModifier | Qt::AltModifier);
+  EXPECT_TRUE(inSortPane);
+  EXPECT_TRUE(inCollection);
 }
 
 }  // namespace
