@@ -21,6 +21,7 @@
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/text_format_helpers.h"
 
 namespace vh {
 
@@ -72,6 +73,8 @@ frmCaseAlteration::frmCaseAlteration(TextControl *target, const CaseWindowForm &
   chkOnlyApplyToItalics->setChecked(OnlyItalics);
   if (target_ && target_->selLength() > 0) {
     const QTextCursor selection = target_->editor()->textCursor();
+    CarryPictures(*target_->document(), selection.selectionStart(), selection.selectionEnd(),
+                  *TXTextControl1->document());
     QTextCursor into(TXTextControl1->document());
     into.insertFragment(selection.selection());
   }

@@ -578,7 +578,7 @@ TEST_F(ScribeTransformsTest, ACaseChangeOverTableCellsGoesBackIntoEachCellAndACo
   }
 }
 
-TEST_F(ScribeTransformsTest, SortedParagraphsAndCollectedRunsShowTheirPicturesInThePanes) {
+TEST_F(ScribeTransformsTest, SortedParagraphsCollectedRunsAndTheCaseCopyShowTheirPicturesInThePanes) {
   TextControl *t = startWith("x");
   ASSERT_TRUE(t);
   t->setText(QString());
@@ -600,7 +600,7 @@ TEST_F(ScribeTransformsTest, SortedParagraphsAndCollectedRunsShowTheirPicturesIn
   const auto shows = [&name, &picture](TextControl *pane) {
     return qvariant_cast<QImage>(pane->document()->resource(QTextDocument::ImageResource, name)) == picture;
   };
-  bool inSortPane = false, inCollection = false;
+  bool inSortPane = false, inCollection = false, inCaseCopy = false;
   frmWhichSort::setRunner([](frmWhichSort &w) {
     w.optParagraphs->click();
     w.cmdOK->click();
@@ -623,8 +623,17 @@ TEST_F(ScribeTransformsTest, SortedParagraphsAndCollectedRunsShowTheirPicturesIn
   });
   t->setSelStart(0);
   key(t, Qt::Key_F9, Qt::ShiftModifier | Qt::AltModifier);
+  G().settings.set(344, 1);  // Alt+D: the case window
+  frmCaseAlteration::setRunner([&](frmCaseAlteration &w) {
+    inCaseCopy = shows(w.TXTextControl1);
+    w.cmdExit->click();
+  });
+  t->setSelStart(0);
+  t->setSelLength(t->textLength());
+  key(t, Qt::Key_D, Qt::AltModifier);
   EXPECT_TRUE(inSortPane);
   EXPECT_TRUE(inCollection);
+  EXPECT_TRUE(inCaseCopy);
 }
 
 }  // namespace
