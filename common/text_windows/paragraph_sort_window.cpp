@@ -49,7 +49,9 @@ QList<SortParagraph> paragraphsOf(const QTextDocument &document, int from, int t
     const int end = std::min(to, b.position() + b.length() - 1);
     if (end <= start) continue;
     const QString text = b.text().mid(start - b.position(), end - start);
-    if (text.trimmed().isEmpty()) continue;
+    // Blanks alone make an empty paragraph; a tab or any other character is
+    // text of the paragraph, which goes back with the others.
+    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c == u' '; })) continue;
     out.append({text.size() > 80 ? text.left(80) + QStringLiteral("...") : text, start, end});
   }
   return out;

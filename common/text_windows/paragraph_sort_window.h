@@ -34,8 +34,8 @@ struct SortParagraph {
   int start = 0, end = 0;
 };
 inline const QString kDeletedParagraph = QStringLiteral(" - - -");
-// The paragraphs of [from, to) of the document, those blank after
-// trimming left out; the last one is taken even without a line end.
+// The paragraphs of [from, to) of the document, those of blanks alone
+// left out; the last one is taken even without a line end.
 QList<SortParagraph> paragraphsOf(const QTextDocument &document, int from, int to);
 
 struct ParagraphSortForm {

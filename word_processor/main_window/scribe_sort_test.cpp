@@ -441,6 +441,27 @@ TEST_F(ScribeSortTest, ClipExitAndCopyWithEveryRowDeletedSaysSoAndKeepsTheText) 
   EXPECT_EQ(SlotOf(active())->Altered, 0);
 }
 
+// A paragraph of a tab alone is text: it is listed and goes back with the
+// others; blanks alone are left out.
+TEST_F(ScribeSortTest, AParagraphOfATabAloneIsSortedAndKept) {
+  TextControl *t = startWith("b\r\n\t\r\n  \r\na");
+  ASSERT_TRUE(t);
+  frmWhichSort::setRunner([](frmWhichSort &w) {
+    w.optParagraphs->click();
+    w.optAscending->click();
+    w.cmdOK->click();
+  });
+  int rows = 0;
+  frmSortParagraph::setRunner([&](frmSortParagraph &w) {
+    rows = w.ListView1->topLevelItemCount();
+    w.cmdCopyClipExit->click();
+  });
+  selectAll(t);
+  sortKey(t);
+  EXPECT_EQ(rows, 3);
+  EXPECT_EQ(plain(t), QStringLiteral("\t\na\nb"));
+}
+
 // Both list windows sort as a list view does, without regard to case: the
 // paragraph grid at once, "Sorted list" at a header click.
 TEST_F(ScribeSortTest, TheListsSortWithoutRegardToCase) {
