@@ -462,6 +462,28 @@ TEST_F(ScribeSortTest, AParagraphOfATabAloneIsSortedAndKept) {
   EXPECT_EQ(plain(t), QStringLiteral("\t\na\nb"));
 }
 
+// The line sort too: a line of a tab alone is listed and goes back.
+TEST_F(ScribeSortTest, ALineOfATabAloneIsListedAndGoesBack) {
+  TextControl *t = startWith("b\r\n\t\r\n  \r\na\r\ntail");
+  ASSERT_TRUE(t);
+  frmWhichSort::setRunner([](frmWhichSort &w) {
+    w.optLines->click();
+    w.optAscending->click();
+    w.cmdOK->click();
+  });
+  int rows = 0;
+  frmSortInput::setRunner([&](frmSortInput &w) {
+    w.show();
+    rows = w.ListView1->topLevelItemCount();
+    w.cmdCopyBack->click();
+  });
+  t->setSelStart(0);
+  t->setSelLength(int(QStringLiteral("b\r\n\t\r\n  \r\na\r\n").size()));
+  sortKey(t);
+  EXPECT_EQ(rows, 3);
+  EXPECT_EQ(plain(t), QStringLiteral("\t\na\nb\ntail"));
+}
+
 // Both list windows sort as a list view does, without regard to case: the
 // paragraph grid at once, "Sorted list" at a header click.
 TEST_F(ScribeSortTest, TheListsSortWithoutRegardToCase) {
