@@ -16,6 +16,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextTable>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -426,7 +427,21 @@ void frmStrikethru::cmdProceed_Click() {
   QTextDocument &doc = *target_->document();
   const int from = selection.hasSelection() ? selection.selectionStart() : 0;
   const int to = selection.hasSelection() ? selection.selectionEnd() : doc.characterCount() - 1;
-  const QList<AttributeRun> runs = findAttributeRuns(doc, from, to, q);
+  QList<AttributeRun> runs;
+  if (selection.hasComplexSelection()) {
+    // A selection of table cells: the cells chosen, not every cell between
+    // its ends.
+    int firstRow = 0, rows = 0, firstColumn = 0, columns = 0;
+    selection.selectedTableCells(&firstRow, &rows, &firstColumn, &columns);
+    if (QTextTable *table = selection.currentTable())
+      for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c) {
+          const QTextTableCell cell = table->cellAt(firstRow + r, firstColumn + c);
+          runs += findAttributeRuns(doc, cell.firstPosition(), cell.lastPosition(), q);
+        }
+  } else {
+    runs = findAttributeRuns(doc, from, to, q);
+  }
   const QString verb = a.justCollect ? QStringLiteral("Collect") : QStringLiteral("Remove");
   running_ = true;
   StopRequest = false;

@@ -636,5 +636,46 @@ TEST_F(ScribeTransformsTest, SortedParagraphsCollectedRunsAndTheCaseCopyShowThei
   EXPECT_TRUE(inCaseCopy);
 }
 
+TEST_F(ScribeTransformsTest, AttributeRunsOfASelectionOfTableCellsAreTakenInThoseCellsOnly) {
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  t->setText(QString());
+  QTextCursor c(t->document());
+  QTextCharFormat struck;
+  struck.setFontStrikeOut(true);
+  QTextTable *table = c.insertTable(2, 2);
+  for (int r = 0; r < 2; ++r)
+    for (int col = 0; col < 2; ++col) {
+      QTextCursor in = table->cellAt(r, col).firstCursorPosition();
+      in.insertText(QStringLiteral("keep "), QTextCharFormat());
+      in.insertText(QStringLiteral("gone"), struck);
+    }
+  // From inside the first cell to inside the one below it: the left column.
+  QTextCursor cells(t->document());
+  cells.setPosition(table->cellAt(0, 0).firstPosition() + 1);
+  cells.setPosition(table->cellAt(1, 0).firstPosition() + 2, QTextCursor::KeepAnchor);
+  t->editor()->setTextCursor(cells);
+  ASSERT_TRUE(t->editor()->textCursor().hasComplexSelection());
+  G().settings.set(line::AttrKind, 1);
+  G().settings.set(line::AttrJustCollect, 0);
+  G().settings.set(line::AttrReplaceWithNumber, 0);
+  frmStrikethru::setRunner([&](frmStrikethru &w) {
+    prompts().queueAnswer(mb::Yes);
+    w.cmdProceed->click();
+    EXPECT_EQ(prompts().messages.last().text, QStringLiteral("2 instances of chosen attribute removed from text."));
+    w.close();
+  });
+  key(t, Qt::Key_F9, Qt::ShiftModifier | Qt::AltModifier);
+  const auto cellText = [&](int r, int col) {
+    QTextCursor in = table->cellAt(r, col).firstCursorPosition();
+    in.setPosition(table->cellAt(r, col).lastPosition(), QTextCursor::KeepAnchor);
+    return in.selectedText();
+  };
+  EXPECT_EQ(cellText(0, 0), QStringLiteral("keep "));
+  EXPECT_EQ(cellText(1, 0), QStringLiteral("keep "));
+  EXPECT_EQ(cellText(0, 1), QStringLiteral("keep gone"));
+  EXPECT_EQ(cellText(1, 1), QStringLiteral("keep gone"));
+}
+
 }  // namespace
 }  // namespace vh::scribe::test
