@@ -12,6 +12,7 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
+#include <QTextTable>
 #include <QVBoxLayout>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/text_format_helpers.h"
 
 namespace vh {
 
@@ -71,6 +73,8 @@ frmCaseAlteration::frmCaseAlteration(TextControl *target, const CaseWindowForm &
   chkOnlyApplyToItalics->setChecked(OnlyItalics);
   if (target_ && target_->selLength() > 0) {
     const QTextCursor selection = target_->editor()->textCursor();
+    CarryPictures(*target_->document(), selection.selectionStart(), selection.selectionEnd(),
+                  *TXTextControl1->document());
     QTextCursor into(TXTextControl1->document());
     into.insertFragment(selection.selection());
   }
@@ -119,7 +123,73 @@ int frmCaseAlteration::ReadModeOption() const {
 
 void frmCaseAlteration::cmdProceed_Click() { proceedByLetters(); }
 
+namespace {
+
+// One letter replaced by another of the same length, its format kept.
+void setLetter(QTextDocument &doc, int at, QChar letter) {
+  QTextCursor inside(&doc);
+  inside.setPosition(at + 1);
+  QTextCursor c(&doc);
+  c.setPosition(at);
+  c.setPosition(at + 1, QTextCursor::KeepAnchor);
+  c.insertText(QString(letter), inside.charFormat());
+}
+
+
+// The text of a cell, from its first to its last place.
+QString cellText(const QTextTableCell &cell) {
+  QTextCursor c = cell.firstCursorPosition();
+  c.setPosition(cell.lastPosition(), QTextCursor::KeepAnchor);
+  return c.selectedText();
+}
+
+}  // namespace
+
+bool frmCaseAlteration::copyBackIntoCells(QTextCursor &over) {
+  // A selection of table cells is no stretch of text: put back in one
+  // piece, the copy (a table of its own) would land inside the first cell.
+  // Each cell takes back the letters of its copy in its own places instead,
+  // each keeping its format.
+  int firstRow = 0, rows = 0, firstColumn = 0, columns = 0;
+  over.selectedTableCells(&firstRow, &rows, &firstColumn, &columns);
+  QTextTable *table = over.currentTable();
+  QTextTable *copy = nullptr;
+  for (QTextFrame *frame : TXTextControl1->document()->rootFrame()->childFrames())
+    if ((copy = qobject_cast<QTextTable *>(frame))) break;
+  struct Letter {
+    int at;
+    QChar letter;
+  };
+  std::vector<Letter> letters;
+  bool fits = table && copy && copy->rows() == rows && copy->columns() == columns;
+  for (int r = 0; fits && r < rows; ++r)
+    for (int c = 0; fits && c < columns; ++c) {
+      const QTextTableCell cell = table->cellAt(firstRow + r, firstColumn + c);
+      const QString was = cellText(cell), now = cellText(copy->cellAt(r, c));
+      fits = was.size() == now.size();
+      for (qsizetype i = 0; fits && i < was.size(); ++i)
+        if (was[i] != now[i]) letters.push_back({cell.firstPosition() + int(i), now[i]});
+    }
+  if (!fits) {
+    msgBox(QStringLiteral("The copy no longer fits the table cells it was taken from, so it cannot go back.\r\n\r\n"
+                          "Change letters only, or select text outside the table."),
+           mb::OkOnly | mb::Exclamation, QString(), this);
+    return false;
+  }
+  QTextCursor group(over.document());
+  group.beginEditBlock();
+  for (const Letter &l : letters) setLetter(*over.document(), l.at, l.letter);
+  group.endEditBlock();
+  if (!letters.empty() && form_.markAltered) form_.markAltered();
+  return true;
+}
+
 void frmCaseAlteration::cmdCopyBack_Click() {
+  if (target_ && target_->editor()->textCursor().hasComplexSelection()) {
+    QTextCursor over = target_->editor()->textCursor();
+    if (copyBackIntoCells(over)) reject();
+    return;
+  }
   if (target_) {
     const int start = target_->selStart();
     QTextCursor whole(TXTextControl1->document());
@@ -160,16 +230,6 @@ bool endsWord(QChar c, bool dashes) {
 
 bool asciiUpper(QChar c) { return c.unicode() >= 'A' && c.unicode() <= 'Z'; }
 bool asciiLower(QChar c) { return c.unicode() >= 'a' && c.unicode() <= 'z'; }
-
-// One letter replaced by another of the same length, its format kept.
-void setLetter(QTextDocument &doc, int at, QChar letter) {
-  QTextCursor inside(&doc);
-  inside.setPosition(at + 1);
-  QTextCursor c(&doc);
-  c.setPosition(at);
-  c.setPosition(at + 1, QTextCursor::KeepAnchor);
-  c.insertText(QString(letter), inside.charFormat());
-}
 
 }  // namespace
 

@@ -15,6 +15,7 @@ class QCheckBox;
 class QGroupBox;
 class QPushButton;
 class QRadioButton;
+class QTextCursor;
 class QTextDocument;
 
 namespace vh {
@@ -94,6 +95,9 @@ class frmCaseAlteration : public QDialog, public ModalDriver<frmCaseAlteration> 
 
  private:
   void proceedByLetters();
+  // "&Copy back" over a selection of table cells; false when the copy no
+  // longer fits them (said), and nothing changed.
+  bool copyBackIntoCells(QTextCursor &over);
   TextControl *target_;
   CaseWindowForm form_;
 };

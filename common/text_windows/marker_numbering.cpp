@@ -307,15 +307,23 @@ ClipRun markersToClips(const QString &text, qsizetype from, const QString &marke
 
 ClipRun delimitedToClips(const QString &text, qsizetype from, const QString &left, const QString &right,
                          const QString &clip, qint64 start, bool retain, const ClipQuestion &ask,
-                         const std::function<bool()> &keepGoing) {
+                         const std::function<bool()> &keepGoing,
+                         const std::function<bool(qsizetype, qsizetype)> &cutsThrough) {
   if (left.isEmpty() || right.isEmpty()) return {};
   const CaseIgnoringFinder leftFind(left), rightFind(right);
+  const auto crossesEdge = [&](qsizetype at, qsizetype end) {
+    const QStringView stretch = QStringView(text).mid(at, end - at);
+    return stretch.contains(QChar(0xFDD0)) || stretch.contains(QChar(0xFDD1)) || (cutsThrough && cutsThrough(at, end));
+  };
   return numberedRun(
       from, start, ask, keepGoing,
       [&](qsizetype p) {
-        const qsizetype at = leftFind.indexIn(text, p);
-        const qsizetype q = at < 0 ? -1 : rightFind.indexIn(text, at + left.size());
-        return q < 0 ? std::pair<qsizetype, qsizetype>(-1, 0) : std::pair(at, q + right.size() - at);
+        for (qsizetype at = leftFind.indexIn(text, p); at >= 0; at = leftFind.indexIn(text, at + left.size())) {
+          const qsizetype q = rightFind.indexIn(text, at + left.size());
+          if (q < 0) break;
+          if (!crossesEdge(at, q + right.size())) return std::pair(at, q + right.size() - at);
+        }
+        return std::pair<qsizetype, qsizetype>(-1, 0);
       },
       [&](qint64 counter) {
         const QString built = expandTextClip(clip, counter);
@@ -340,17 +348,33 @@ QRegularExpression clipPattern(const QString &clip) {
 }  // namespace
 
 ClipRun clipsToMarkers(const QString &text, qsizetype from, const QString &clip, const QString &marker,
-                       const ClipQuestion &ask, const std::function<bool()> &keepGoing) {
+                       const ClipQuestion &ask, const std::function<bool()> &keepGoing,
+                       const std::function<bool(qsizetype, qsizetype)> &cutsThrough) {
   ClipRun run;
   if (!textClipRevertProblem(marker, clip).isEmpty()) return run;
   const QRegularExpression pattern = clipPattern(clip);
+  // The find cut back to the longest stretch from its start that is still
+  // the clip and cuts through nothing; 0 when there is none.
+  const auto fitting = [&](qsizetype at, qsizetype end) -> qsizetype {
+    if (!cutsThrough || !cutsThrough(at, end)) return end;
+    for (qsizetype e = end - 1; e > at; --e) {
+      if (cutsThrough(at, e)) continue;
+      const QString head = text.left(e);
+      const QRegularExpressionMatch m =
+          pattern.match(head, at, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
+      return m.hasMatch() && m.capturedEnd() == e ? e : 0;
+    }
+    return 0;
+  };
   qsizetype shift = 0;
   for (qsizetype p = std::max<qsizetype>(0, from); p <= text.size() && !stopNow(run, keepGoing);) {
     const QRegularExpressionMatch m = pattern.match(text, p);
     if (!m.hasMatch() || m.capturedLength() == 0) break;
-    bool taken = false;
-    if (!offer(run, {m.capturedStart(), m.capturedLength(), marker}, shift, ask, &taken)) break;
     p = m.capturedEnd();
+    const qsizetype end = fitting(m.capturedStart(), m.capturedEnd());
+    if (end <= m.capturedStart()) continue;
+    bool taken = false;
+    if (!offer(run, {m.capturedStart(), end - m.capturedStart(), marker}, shift, ask, &taken)) break;
   }
   return run;
 }

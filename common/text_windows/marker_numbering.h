@@ -92,14 +92,24 @@ using ClipQuestion = std::function<int(const ClipEdit &edit, qsizetype now)>;
 ClipRun markersToClips(const QString &text, qsizetype from, const QString &marker, const QString &clip, qint64 start,
                        const ClipQuestion &ask = {}, const std::function<bool()> &keepGoing = {});
 // Every stretch from a left delimiter to the next right one after it becomes
-// the clip (between the two delimiters when `retain`).
+// the clip (between the two delimiters when `retain`).  A stretch that runs
+// over the edge of a table's cell or of a frame (a document's raw text marks
+// them with U+FDD0 and U+FDD1) is passed over, as is one `cutsThrough`
+// (may be empty) answers true for, [from, to) in the text's places: put in
+// one piece, the text around the edge would go with it.
 ClipRun delimitedToClips(const QString &text, qsizetype from, const QString &left, const QString &right,
                          const QString &clip, qint64 start, bool retain, const ClipQuestion &ask = {},
-                         const std::function<bool()> &keepGoing = {});
+                         const std::function<bool()> &keepGoing = {},
+                         const std::function<bool(qsizetype from, qsizetype to)> &cutsThrough = {});
 // Every clip, with any digits (or none) where it holds "#", goes back to
 // the marker.  A clip without "#" or made of "#" alone reverts nothing.
+// Where `cutsThrough` (may be empty) answers true for a find, it ends
+// before the first place that makes it so (digits that are a note's
+// reference are no counter), or is passed over when the clip does not
+// fit in front of it.
 ClipRun clipsToMarkers(const QString &text, qsizetype from, const QString &clip, const QString &marker,
-                       const ClipQuestion &ask = {}, const std::function<bool()> &keepGoing = {});
+                       const ClipQuestion &ask = {}, const std::function<bool()> &keepGoing = {},
+                       const std::function<bool(qsizetype from, qsizetype to)> &cutsThrough = {});
 // Why a run cannot start, or "" when it can: empty markers or clips, a
 // clip without "#", empty delimiters.
 QString textClipMarkersProblem(const QString &marker, const QString &clip);

@@ -31,6 +31,7 @@
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/paragraph_sort.h"
 #include "common/text_windows/sorted_list_window.h"
+#include "common/text_windows/text_format_helpers.h"
 
 namespace vh {
 
@@ -48,7 +49,9 @@ QList<SortParagraph> paragraphsOf(const QTextDocument &document, int from, int t
     const int end = std::min(to, b.position() + b.length() - 1);
     if (end <= start) continue;
     const QString text = b.text().mid(start - b.position(), end - start);
-    if (text.trimmed().isEmpty()) continue;
+    // Blanks alone make an empty paragraph; a tab or any other character is
+    // text of the paragraph, which goes back with the others.
+    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c == u' '; })) continue;
     out.append({text.size() > 80 ? text.left(80) + QStringLiteral("...") : text, start, end});
   }
   return out;
@@ -214,6 +217,7 @@ void frmSortParagraph::BuildSortedText() {
     range.setPosition(std::clamp(item->text(EndColumn).toInt(), 0, last), QTextCursor::KeepAnchor);
     const int from = range.selectionStart(), to = range.selectionEnd();
     const QTextBlock block = source.findBlock(from);
+    CarryPictures(source, from, to, *pane);
     // A list of the text is a list of the pane's, which its items join.
     QTextBlockFormat format = range.blockFormat();
     format.clearProperty(QTextFormat::ObjectIndex);
@@ -333,6 +337,12 @@ void frmSortParagraph::cmdCopyClipExit_Click() {
     msgBox(QStringLiteral("Option only available with text view."), mb::OkOnly | mb::Exclamation, QString(), this);
     return;
   }
+  // Every row deleted: an empty text would go over the whole range the
+  // paragraphs came from.  Clip says so and nothing is handed over.
+  if (TXTextControl1->document()->isEmpty()) {
+    msgBox(QStringLiteral("Text box empty."), mb::OkOnly | mb::Exclamation, QString(), this);
+    return;
+  }
   ParagraphSortResult = 99;
   accept();
 }
@@ -433,7 +443,9 @@ bool frmSortParagraph::eventFilter(QObject *watched, QEvent *event) {
       return true;
     }
     if (key->key() == Qt::Key_F3 && mods == Qt::AltModifier) {
-      TXTextControl1->setViewMode(TXTextControl1->viewMode() == 2 ? 0 : 2);
+      const bool toPage = TXTextControl1->viewMode() != 2;
+      TXTextControl1->setViewMode(toPage ? 2 : 0);
+      if (toPage && form_.darkPageView) TXTextControl1->setDarkPageBackground(form_.darkPageView());
       return true;
     }
   }

@@ -34,8 +34,8 @@ struct SortParagraph {
   int start = 0, end = 0;
 };
 inline const QString kDeletedParagraph = QStringLiteral(" - - -");
-// The paragraphs of [from, to) of the document, those blank after
-// trimming left out; the last one is taken even without a line end.
+// The paragraphs of [from, to) of the document, those of blanks alone
+// left out; the last one is taken even without a line end.
 QList<SortParagraph> paragraphsOf(const QTextDocument &document, int from, int to);
 
 struct ParagraphSortForm {
@@ -47,6 +47,9 @@ struct ParagraphSortForm {
   std::function<int()> tabWidthTwips;  // the numbers' tab stops; 567 when none
   std::function<void(QWidget *)> place, keepPlace;
   std::function<void(QMenuBar *)> styleMenu;
+  // Whether the pane's page view (Alt+F3) has the dark page background, as
+  // the program's setting says; empty: the pane's own.
+  std::function<bool()> darkPageView;
   // A paragraph that crosses the end of the selection is taken whole (and
   // goes back whole), not cut at the selection's end;
   bool wholeLastParagraph = false;

@@ -1,5 +1,7 @@
 #include "common/text_windows/text_format_helpers.h"
 
+#include <QTextBlock>
+
 #include "common/platform/documents/text_document_io.h"
 
 #include "common/core/control_helpers.h"
@@ -579,6 +581,17 @@ bool ApplyQuickFontAnswer(TextControl &t, const QuickFontAnswer &a, const QuickF
     }
   }
   return colourTaken;
+}
+
+void CarryPictures(const QTextDocument &source, int from, int to, QTextDocument &into) {
+  for (QTextBlock b = source.findBlock(from); b.isValid() && b.position() < to; b = b.next())
+    for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment f = it.fragment();
+      if (f.position() + f.length() <= from || f.position() >= to || !f.charFormat().isImageFormat()) continue;
+      const QUrl name(f.charFormat().toImageFormat().name());
+      if (const QVariant picture = source.resource(QTextDocument::ImageResource, name); picture.isValid())
+        into.addResource(QTextDocument::ImageResource, name, picture);
+    }
 }
 
 bool FormatTableOrWarn(TextControl &text, QWidget *parent) {

@@ -17,6 +17,7 @@
 #include "common/platform/documents/text_format.h"  // TextFormatFromExtension
 
 class QLineEdit;
+class QTextDocument;
 class QWidget;
 
 namespace vh {
@@ -119,6 +120,10 @@ bool InsertImageFromFile(bool asCharacter, TextControl &control, int x, int y);
 bool InsertImageObject(bool asCharacter, TextControl &control, int x, int y);
 // The pattern of the image pickers.
 inline constexpr const char *kImagePattern = "*.jpg;*.jpeg;*.bmp;*.png;*.gif;*.tif;*.ico";
+// The pictures of [from, to) of `source` given to `into` under their names,
+// so that a copy of that stretch in another text shows them (a document
+// holds its pictures itself, not in the characters that stand for them).
+void CarryPictures(const QTextDocument &source, int from, int to, QTextDocument &into);
 
 // The text component's table dialog on the table at the caret, or the
 // warning that the caret is in no table.  True when the dialog changed it.

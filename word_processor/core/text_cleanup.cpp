@@ -448,7 +448,7 @@ quint64 leadingUnits(QStringView line) {
 }
 
 // The selection's lines in order: split at paragraph ends and soft breaks,
-// blank lines dropped, stable for equal lines.
+// lines of blanks alone dropped, stable for equal lines.
 std::vector<SortLine> sortedLineViews(const QString &selection, bool caseSensitive, bool ascending) {
   std::vector<SortLine> lines;
   const QChar *data = selection.constData();
@@ -457,7 +457,10 @@ std::vector<SortLine> sortedLineViews(const QString &selection, bool caseSensiti
   for (qsizetype i = 0; i <= size; ++i) {
     if (i == size || data[i] == kParagraphEnd || data[i] == kSoftBreak) {
       const QStringView line(data + start, i - start);
-      if (!line.trimmed().isEmpty()) lines.push_back({caseSensitive ? leadingUnits(line) : 0, line});
+      // Blanks alone make an empty line; a tab or any other character is
+      // text of the line, which goes back with the others.
+      if (!std::all_of(line.cbegin(), line.cend(), [](QChar c) { return c == u' '; }))
+        lines.push_back({caseSensitive ? leadingUnits(line) : 0, line});
       start = i + 1;
     }
   }

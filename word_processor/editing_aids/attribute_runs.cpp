@@ -16,6 +16,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextTable>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -23,6 +24,7 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/window_commands.h"
+#include "common/platform/documents/rtf_formats.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
@@ -31,6 +33,7 @@
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/character_table.h"
 #include "common/text_windows/clock_window.h"
+#include "common/text_windows/text_format_helpers.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/scribe_globals.h"
 
@@ -72,15 +75,40 @@ QList<AttributeRun> findAttributeRuns(const QTextDocument &doc, int from, int to
   continuing.checkFontSize = false;
   for (QTextBlock b = doc.findBlock(from); b.isValid() && b.position() < to; b = b.next()) {
     bool open = false;
+    // The open run ends in a note's reference, or has taken in the text of
+    // the note with this serial.
+    bool endsInReference = false;
+    int takenNote = -1;
     for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
       const QTextFragment piece = it.fragment();
       if (!piece.isValid()) continue;
+      const QTextCharFormat f = piece.charFormat();
+      const int pieceEnd = piece.position() + piece.length();
+      // The text of a footnote, endnote, header or footer stands inline at
+      // its place but is none of the text the walk reads: it is never a run
+      // of its own.  A note goes whole with the reference a run takes, even
+      // past the range's end, or removing the run would leave the note
+      // behind without its reference.
+      if (f.hasProperty(rtf::kNoteKindProperty)) {
+        const int serial = f.intProperty(rtf::kNoteSerialProperty);
+        if (open && runs.last().end == piece.position() && (endsInReference || takenNote == serial)) {
+          runs.last().end = pieceEnd;
+          takenNote = serial;
+        } else {
+          open = false;
+        }
+        endsInReference = false;
+        continue;
+      }
+      takenNote = -1;
       const int start = std::max(piece.position(), from);
-      const int end = std::min(piece.position() + piece.length(), to);
-      if (start >= end) continue;
+      const int end = std::min(pieceEnd, to);
+      if (start >= end) {
+        open = false;
+        continue;
+      }
       // The chosen size counts for a run's first character only: the run
       // goes on in any size of the same font.
-      const QTextCharFormat f = piece.charFormat();
       if (open && runs.last().end == start && carries(doc, f, continuing)) {
         runs.last().end = end;
       } else if (carries(doc, f, query)) {
@@ -89,6 +117,7 @@ QList<AttributeRun> findAttributeRuns(const QTextDocument &doc, int from, int to
       } else {
         open = false;
       }
+      endsInReference = open && end == pieceEnd && f.boolProperty(rtf::kAutoNumberProperty);
     }
   }
   return runs;
@@ -134,6 +163,7 @@ AttributeRunResult applyAttributeRuns(QTextDocument &doc, const QList<AttributeR
         into.insertBlock(into.blockFormat(), QTextCharFormat());
         into.insertText(QString::number(r.done) + QStringLiteral(":"), QTextCharFormat());
       }
+      CarryPictures(doc, start, end, *collect);
       into.insertFragment(c.selection());
     }
     if (action.replaceWithNumber) {
@@ -397,7 +427,21 @@ void frmStrikethru::cmdProceed_Click() {
   QTextDocument &doc = *target_->document();
   const int from = selection.hasSelection() ? selection.selectionStart() : 0;
   const int to = selection.hasSelection() ? selection.selectionEnd() : doc.characterCount() - 1;
-  const QList<AttributeRun> runs = findAttributeRuns(doc, from, to, q);
+  QList<AttributeRun> runs;
+  if (selection.hasComplexSelection()) {
+    // A selection of table cells: the cells chosen, not every cell between
+    // its ends.
+    int firstRow = 0, rows = 0, firstColumn = 0, columns = 0;
+    selection.selectedTableCells(&firstRow, &rows, &firstColumn, &columns);
+    if (QTextTable *table = selection.currentTable())
+      for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c) {
+          const QTextTableCell cell = table->cellAt(firstRow + r, firstColumn + c);
+          runs += findAttributeRuns(doc, cell.firstPosition(), cell.lastPosition(), q);
+        }
+  } else {
+    runs = findAttributeRuns(doc, from, to, q);
+  }
   const QString verb = a.justCollect ? QStringLiteral("Collect") : QStringLiteral("Remove");
   running_ = true;
   StopRequest = false;
@@ -454,20 +498,11 @@ void frmStrikethru::ToggleSmallCaps() {
     return;
   }
   t->setSmallCaps(1);
-  const int start = t->selStart(), length = t->selLength();
-  if (length <= 0) return;
-  QTextCursor c = t->editor()->textCursor();
-  const QString lower = c.selectedText().toLower();
-  // Letter by letter, so that each keeps its own formatting.
-  const int first = c.selectionStart();
-  for (int i = 0; i < lower.size(); ++i) {
-    QTextCursor one(t->document());
-    one.setPosition(first + i);
-    one.setPosition(first + i + 1, QTextCursor::KeepAnchor);
-    if (one.selectedText() != lower.mid(i, 1) && !lower.at(i).isSpace()) one.insertText(lower.mid(i, 1), one.charFormat());
-  }
-  t->setSelStart(start);
-  t->setSelLength(length);
+  if (t->selLength() <= 0) return;
+  // Each letter keeps its own format; one that lowers to two characters
+  // (a dotted capital I) pushes none of the others out of place.  The
+  // selection covers the letters afterwards.
+  ReplaceSelectionCharacters(*t, [](const QString &s) { return s.toLower(); });
 }
 
 void frmStrikethru::ResetCharacterFormat() {
@@ -488,7 +523,7 @@ void frmStrikethru::ToggleViewMode() {
     lblLeftMargin->setFixedWidth(twipsToPixels(120));
     t->setViewMode(TextControl::PageView);
     // The page view's background as the program's other page views take it.
-    t->setDarkPageBackground(G().settings.number(line::DarkPageBackground) != 1);
+    t->setDarkPageBackground(G().settings.number(line::DarkPageBackground) == 1);
   } else {
     lblLeftMargin->setFixedWidth(twipsToPixels(280));
     t->setViewMode(TextControl::NormalView);

@@ -10,13 +10,17 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include <algorithm>
+
 #include "common/core/control_helpers.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
+#include "common/platform/documents/rtf_formats.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 #include "word_processor/core/document_table.h"
@@ -224,6 +228,48 @@ QString documentText(TextControl &t) { return t.document()->toRawText(); }
 
 bool endsLine(QChar c) { return c == u'\n' || c == QChar(QChar::ParagraphSeparator) || c == QChar(QChar::LineSeparator); }
 
+// The stretches of the text that belong to a footnote, endnote, header or
+// footer (their text stands inline, each character marked with its note),
+// and the notes' references, in text order, each with what it belongs to.
+struct NoteStretch {
+  int from = 0, to = 0;
+  int kind = 0, serial = 0;  // a reference: kind -1 and its place
+};
+QList<NoteStretch> noteStretches(const QTextDocument &doc) {
+  QList<NoteStretch> out;
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+    for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment f = it.fragment();
+      const QTextCharFormat format = f.charFormat();
+      const bool note = format.hasProperty(rtf::kNoteKindProperty);
+      if (!note && !format.boolProperty(rtf::kAutoNumberProperty)) continue;
+      const int kind = note ? format.intProperty(rtf::kNoteKindProperty) : -1,
+                serial = note ? format.intProperty(rtf::kNoteSerialProperty) : f.position();
+      if (!out.isEmpty() && out.back().to == f.position() && out.back().kind == kind && out.back().serial == serial)
+        out.back().to = f.position() + f.length();
+      else
+        out.append({f.position(), f.position() + f.length(), kind, serial});
+    }
+  return out;
+}
+
+// The note a place of the text belongs to, or -1 for the body.
+qsizetype noteAt(const QList<NoteStretch> &notes, qsizetype at) {
+  const auto after = std::upper_bound(notes.cbegin(), notes.cend(), at,
+                                      [](qsizetype place, const NoteStretch &n) { return place < n.from; });
+  if (after == notes.cbegin()) return -1;
+  const auto holding = std::prev(after);
+  return at < holding->to ? holding - notes.cbegin() : -1;
+}
+
+// Whether [from, to) begins and ends in different notes or references, or
+// in one of them and in the body: replaced in one piece, it would take part
+// of a note, or a reference without its note.  One that holds a reference
+// and its note whole takes the footnote with it, as a deletion does.
+bool cutsANote(const QList<NoteStretch> &notes, qsizetype from, qsizetype to) {
+  return !notes.isEmpty() && noteAt(notes, from) != noteAt(notes, to - 1);
+}
+
 }  // namespace
 
 int frmNumbering::askAndApply(TextControl &t, const ClipEdit &edit, qsizetype now) {
@@ -314,9 +360,12 @@ void frmNumbering::cmdReplace_Click() {
   const int outset = t->selStart();
   const qint64 start = startValueOf(txtStartValue->text());
   const bool retain = chkRetainDelimiters->isChecked();
+  // A stretch that cuts a note or its reference off is passed over.
+  const QList<NoteStretch> notes = noteStretches(*t->document());
+  const auto cutsNote = [&notes](qsizetype from, qsizetype to) { return cutsANote(notes, from, to); };
   const ClipRun r = runClips(*t, [&](const QString &text, qsizetype from, const ClipQuestion &ask,
                                      const std::function<bool()> &keepGoing) {
-    return delimitedToClips(text, from, left, right, clip, start, retain, ask, keepGoing);
+    return delimitedToClips(text, from, left, right, clip, start, retain, ask, keepGoing, cutsNote);
   });
   const bool stopped = StopRequest == kStop;
   endRun(t, outset);
@@ -341,9 +390,12 @@ void frmNumbering::cmdRevert_Click() {
   }
   const int outset = t->selStart();
   beginRun();
+  // The digits of a note's reference after a clip are no counter of it.
+  const QList<NoteStretch> notes = noteStretches(*t->document());
+  const auto cutsNote = [&notes](qsizetype from, qsizetype to) { return cutsANote(notes, from, to); };
   const ClipRun r = runClips(*t, [&](const QString &text, qsizetype from, const ClipQuestion &ask,
                                      const std::function<bool()> &keepGoing) {
-    return clipsToMarkers(text, from, clip, marker, ask, keepGoing);
+    return clipsToMarkers(text, from, clip, marker, ask, keepGoing, cutsNote);
   });
   const qsizetype reverted = r.edits.size();
   const bool stopped = StopRequest == kStop;

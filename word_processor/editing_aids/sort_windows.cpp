@@ -148,6 +148,7 @@ ParagraphSortForm scribeParagraphSortForm() {
   form.numbering = [] { return sortSettings().number(sortline::NumberParagraphs) == 1; };
   form.keepNumbering = [](bool on) { sortSettings().set(sortline::NumberParagraphs, on ? 1 : 0); };
   form.tabWidthTwips = [] { return int(sortSettings().number(line::DefaultTabWidth)); };
+  form.darkPageView = [] { return sortSettings().number(line::DarkPageBackground) == 1; };
   form.place = [](QWidget *w) { placeSortWindow(w); };
   form.keepPlace = [](QWidget *w) { keepSortWindowPlace(w); };
   form.styleMenu = [](QMenuBar *bar) {

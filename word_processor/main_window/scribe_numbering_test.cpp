@@ -8,6 +8,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
 #include <gtest/gtest.h>
 
 #include "common/platform/widgets/text_control.h"
@@ -120,6 +123,79 @@ TEST_F(ScribeNumberingTest, DelimitedTextIsRenumberedAndClipsRevertToMarkers) {
     EXPECT_EQ(prompts().messages.last().text, "Text box empty.");
   });
   EXPECT_EQ(text(), "T ?? and T ??x.");
+}
+
+TEST_F(ScribeNumberingTest, ADelimitedStretchOverATablesOrANotesEdgeIsPassedOverAndAWholeNoteGoesWithIt) {
+  start(writeFile("a.txt", "x"));
+  TextControl *t = active()->TXTextControl1;
+  t->setText(QString());
+  QTextCursor c(t->document());
+  // "[" in the text and the next "]" in a cell: replaced, the stretch would
+  // take the table's start with it, and the table and its cells went.
+  c.insertText("a [ b");
+  c.insertBlock();
+  QTextTable *table = c.insertTable(1, 2);
+  table->cellAt(0, 0).firstCursorPosition().insertText("c ] d");
+  table->cellAt(0, 1).firstCursorPosition().insertText("[e]");
+  QTextCursor end(t->document());
+  end.movePosition(QTextCursor::End);
+  // A stretch that runs into a note's text is passed over; one that holds
+  // a note and its reference takes the footnote whole.
+  end.insertText(" [f] [g");
+  t->setSelStart(t->textLength());
+  ASSERT_TRUE(t->footnoteInsert("{\\rtf1\\ansi note] text}"));
+  QTextCursor more(t->document());
+  more.movePosition(QTextCursor::End);
+  more.insertText(" [h", QTextCharFormat());
+  t->setSelStart(t->textLength());
+  ASSERT_TRUE(t->footnoteInsert("{\\rtf1\\ansi whole}"));
+  more.movePosition(QTextCursor::End);
+  more.insertText("i]", QTextCharFormat());
+  t->setSelStart(0);
+  withWindow([&](frmNumbering &w) {
+    w.chkConfirm->click();
+    w.txtTextClip->setText("#");
+    w.txtDelimLeft->setText("[");
+    w.txtDelimRight->setText("]");
+    if (w.chkRetainDelimiters->isChecked()) w.chkRetainDelimiters->click();
+    prompts().queueAnswer(mb::Yes);
+    w.cmdReplace->click();
+    EXPECT_EQ(prompts().messages.last().text, "Replacements made:  3\r\n");
+  });
+  QTextTable *kept = nullptr;
+  for (QTextFrame *f : t->document()->rootFrame()->childFrames())
+    if (auto *x = qobject_cast<QTextTable *>(f)) kept = x;
+  ASSERT_TRUE(kept);
+  QTextCursor cell0 = kept->cellAt(0, 0).firstCursorPosition(), cell1 = kept->cellAt(0, 1).firstCursorPosition();
+  cell0.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+  cell1.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+  EXPECT_EQ(cell0.selectedText(), "c ] d");
+  EXPECT_EQ(cell1.selectedText(), "1");
+  EXPECT_EQ(t->footnoteText(1), "note] text");
+  EXPECT_EQ(t->footnoteNext(1), 0);  // the second note went with its stretch
+  EXPECT_TRUE(t->text().endsWith(" 2 [g11 note] text 3")) << t->text().toStdString();
+}
+
+TEST_F(ScribeNumberingTest, AClipRevertsWithoutTheDigitsOfAFootnoteReferenceAfterIt) {
+  start(writeFile("a.txt", "x"));
+  TextControl *t = active()->TXTextControl1;
+  t->setText(QStringLiteral("See Table 3 here and Table 4"));
+  // A footnote on "Table 3": its reference and its note's own number are
+  // digits right after the clip's counter.
+  t->setSelStart(11);
+  ASSERT_TRUE(t->footnoteInsert("{\\rtf1\\ansi a note}"));
+  t->setSelStart(0);
+  withWindow([&](frmNumbering &w) {
+    w.chkConfirm->click();
+    w.txtMarker->setText("T ??");
+    w.txtTextClip->setText("Table #");
+    prompts().queueAnswer(mb::Yes);
+    w.cmdRevert->click();
+    EXPECT_EQ(prompts().messages.last().text, "2 text clips reverted to markers.");
+  });
+  EXPECT_EQ(t->footnoteNext(0), 1);
+  EXPECT_EQ(t->footnoteText(1), "a note");
+  EXPECT_EQ(t->text(), "See T ??11 a note here and T ??");
 }
 
 TEST_F(ScribeNumberingTest, MissingSettingsAreSaid) {

@@ -576,7 +576,7 @@ TEST_F(ScribeSectionsTest, TheCollectedTextsBoxKeysTransposeAndSwitchFormats) {
       G().settings.set(line::DarkPageBackground, dark);
       QTest::keyClick(box->editor(), Qt::Key_F3, Qt::AltModifier);
       EXPECT_EQ(box->viewMode(), TextControl::PageView);
-      EXPECT_EQ(box->darkPageBackground(), dark != 1) << dark;
+      EXPECT_EQ(box->darkPageBackground(), dark == 1) << dark;
       QTest::keyClick(box->editor(), Qt::Key_F3, Qt::AltModifier);
       EXPECT_EQ(box->viewMode(), TextControl::NormalView);
     }

@@ -23,6 +23,8 @@
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/clipboard_viewer.h"
 #include "common/text_windows/sorted_list_window.h"
+#include "word_processor/core/scribe_settings.h"
+#include "word_processor/core/document_table.h"
 #include "word_processor/editing_aids/sort_windows.h"
 #include "word_processor/main_window/test_scribe.h"
 
@@ -376,6 +378,110 @@ TEST_F(ScribeSortTest, TheParagraphTextPaneHasItsBarsAndItsFindAndReplaceKeys) {
   EXPECT_EQ(barsWithText, (QList<bool>{true, true, true}));
   EXPECT_EQ(barsWithList, (QList<bool>{false, false, false}));
   EXPECT_EQ(replaceShown, (QList<bool>{false, true}));
+}
+
+// Alt+F3 in the text pane: the page view on the background the user chose
+// for page views (dark where the setting is 1), and back.
+TEST_F(ScribeSortTest, ThePanesPageViewTakesThePageViewBackgroundSetting) {
+  TextControl *t = startWith("b\r\na\r\n");
+  ASSERT_TRUE(t);
+  frmWhichSort::setRunner([](frmWhichSort &w) {
+    w.optParagraphs->click();
+    w.cmdOK->click();
+  });
+  QList<int> views;
+  QList<bool> dark;
+  frmSortParagraph::setRunner([&](frmSortParagraph &w) {
+    for (const int setting : {1, 0}) {
+      G().settings.set(line::DarkPageBackground, setting);
+      QTest::keyClick(w.TXTextControl1->editor(), Qt::Key_F3, Qt::AltModifier);
+      views << w.TXTextControl1->viewMode();
+      dark << w.TXTextControl1->darkPageBackground();
+      QTest::keyClick(w.TXTextControl1->editor(), Qt::Key_F3, Qt::AltModifier);
+      views << w.TXTextControl1->viewMode();
+    }
+    w.cmdCancel->click();
+  });
+  prompts().queueAnswer(mb::No);  // "Store text in Windows clipboard before exiting?"
+  selectAll(t);
+  sortKey(t);
+  EXPECT_EQ(views, (QList<int>{TextControl::PageView, TextControl::NormalView, TextControl::PageView,
+                               TextControl::NormalView}));
+  EXPECT_EQ(dark, (QList<bool>{true, false}));
+}
+
+// Every row deleted: "Clip, exit and c&opy" says the text box is empty and
+// hands nothing over; the selection stays as it was.
+TEST_F(ScribeSortTest, ClipExitAndCopyWithEveryRowDeletedSaysSoAndKeepsTheText) {
+  TextControl *t = startWith("b\r\na\r\nc");
+  ASSERT_TRUE(t);
+  frmWhichSort::setRunner([](frmWhichSort &w) {
+    w.optParagraphs->click();
+    w.cmdOK->click();
+  });
+  bool stayedOpen = false;
+  frmSortParagraph::setRunner([&](frmSortParagraph &w) {
+    bool closed = false;
+    QObject::connect(&w, &QDialog::finished, &w, [&closed] { closed = true; });
+    w.cmdTextOrGrid->click();  // the grid
+    w.ListView1->selectAll();
+    prompts().queueAnswer(mb::Yes);  // "Delete 3 items?"
+    QTest::keyClick(w.ListView1, Qt::Key_Delete);
+    w.cmdTextOrGrid->click();  // the text, empty now
+    w.cmdCopyClipExit->click();
+    EXPECT_EQ(prompts().messages.last().text, QStringLiteral("Text box empty."));
+    stayedOpen = !closed && w.ParagraphSortResult != 99;
+    prompts().queueAnswer(mb::No);  // "Store text in Windows clipboard before exiting?"
+    w.cmdCancel->click();
+  });
+  selectAll(t);
+  sortKey(t);
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_EQ(plain(t), QStringLiteral("b\na\nc"));
+  EXPECT_EQ(SlotOf(active())->Altered, 0);
+}
+
+// A paragraph of a tab alone is text: it is listed and goes back with the
+// others; blanks alone are left out.
+TEST_F(ScribeSortTest, AParagraphOfATabAloneIsSortedAndKept) {
+  TextControl *t = startWith("b\r\n\t\r\n  \r\na");
+  ASSERT_TRUE(t);
+  frmWhichSort::setRunner([](frmWhichSort &w) {
+    w.optParagraphs->click();
+    w.optAscending->click();
+    w.cmdOK->click();
+  });
+  int rows = 0;
+  frmSortParagraph::setRunner([&](frmSortParagraph &w) {
+    rows = w.ListView1->topLevelItemCount();
+    w.cmdCopyClipExit->click();
+  });
+  selectAll(t);
+  sortKey(t);
+  EXPECT_EQ(rows, 3);
+  EXPECT_EQ(plain(t), QStringLiteral("\t\na\nb"));
+}
+
+// The line sort too: a line of a tab alone is listed and goes back.
+TEST_F(ScribeSortTest, ALineOfATabAloneIsListedAndGoesBack) {
+  TextControl *t = startWith("b\r\n\t\r\n  \r\na\r\ntail");
+  ASSERT_TRUE(t);
+  frmWhichSort::setRunner([](frmWhichSort &w) {
+    w.optLines->click();
+    w.optAscending->click();
+    w.cmdOK->click();
+  });
+  int rows = 0;
+  frmSortInput::setRunner([&](frmSortInput &w) {
+    w.show();
+    rows = w.ListView1->topLevelItemCount();
+    w.cmdCopyBack->click();
+  });
+  t->setSelStart(0);
+  t->setSelLength(int(QStringLiteral("b\r\n\t\r\n  \r\na\r\n").size()));
+  sortKey(t);
+  EXPECT_EQ(rows, 3);
+  EXPECT_EQ(plain(t), QStringLiteral("\t\na\nb\ntail"));
 }
 
 // Both list windows sort as a list view does, without regard to case: the

@@ -10,12 +10,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCheckBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextTable>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -25,6 +27,7 @@
 #include "common/text_windows/case_alteration_window.h"
 #include "common/text_windows/clipboard_viewer.h"
 #include "common/text_windows/replace_sections_window.h"
+#include "word_processor/core/document_table.h"
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/core/scribe_settings.h"
 #include "word_processor/editing_aids/attribute_runs.h"
@@ -446,6 +449,232 @@ TEST_F(ScribeTransformsTest, AFontRunWithTheChosenSizeGoesOnIntoOtherSizesOfTheF
   });
   key(t, Qt::Key_F9, Qt::ShiftModifier | Qt::AltModifier);
   EXPECT_EQ(t->text(), QStringLiteral("x  y ef"));
+}
+
+TEST_F(ScribeTransformsTest, ARemovedRunTakesAFootnoteWholeWithItsReferenceAndNeverReadsANotesText) {
+  struct Case {
+    const char *name;
+    int noteAt;          // the footnote's reference goes here
+    const char *note;    // its rich text
+    const char *left;    // the text afterwards, the notes' text inline
+    int notesLeft;
+  };
+  const Case cases[] = {
+      // The reference stands in the struck word: its note goes with it,
+      // none of the note's text stays behind as text of the body.
+      {"reference in the run", 7, "{\\rtf1\\ansi a cat note}", "keep  stay", 0},
+      // A struck word of a note's own text is the note's, not the body's.
+      {"struck word in a note", 13, "{\\rtf1\\ansi a {\\strike cat} note}", "keep  sta11 a cat notey", 1},
+  };
+  for (const Case &k : cases) {
+    TextControl *t = startWith("x");
+    ASSERT_TRUE(t);
+    t->setText(QString());
+    QTextCursor c(t->document());
+    QTextCharFormat struck;
+    struck.setFontStrikeOut(true);
+    c.insertText(QStringLiteral("keep "), QTextCharFormat());
+    c.insertText(QStringLiteral("gone"), struck);
+    c.insertText(QStringLiteral(" stay"), QTextCharFormat());
+    t->setSelStart(k.noteAt);
+    ASSERT_TRUE(t->footnoteInsert(QByteArray(k.note))) << k.name;
+    t->setSelStart(0);
+    G().settings.set(line::AttrKind, 1);
+    G().settings.set(line::AttrJustCollect, 0);
+    G().settings.set(line::AttrReplaceWithNumber, 0);
+    frmStrikethru::setRunner([&](frmStrikethru &w) {
+      prompts().queueAnswer(mb::Yes);
+      w.cmdProceed->click();
+      w.close();
+    });
+    key(t, Qt::Key_F9, Qt::ShiftModifier | Qt::AltModifier);
+    EXPECT_EQ(t->text(), QString::fromLatin1(k.left)) << k.name;
+    EXPECT_EQ(t->footnoteNext(0) != 0, k.notesLeft > 0) << k.name;
+    if (k.notesLeft > 0) EXPECT_EQ(t->footnoteText(1), QStringLiteral("a cat note")) << k.name;
+  }
+}
+
+TEST_F(ScribeTransformsTest, SmallCapitalsInTheCollectionLowerEachLetterInItsPlace) {
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  QString shown;
+  frmStrikethru::setRunner([&](frmStrikethru &w) {
+    TextControl *pane = w.TXTextControl1;
+    // A dotted capital I lowers to two characters.
+    pane->setText(QString::fromUtf8("A\u0130BC DEF \U0001F600G"));
+    pane->setSelStart(0);
+    pane->setSelLength(pane->textLength());
+    QTest::keyClick(pane->editor(), Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+    shown = pane->text();
+    pane->setSelStart(5);
+    EXPECT_EQ(pane->smallCaps(), 1);
+    w.close();
+  });
+  key(t, Qt::Key_F9, Qt::ShiftModifier | Qt::AltModifier);
+  EXPECT_EQ(shown, QString::fromUtf8("ai\u0307bc def \U0001F600g"));
+}
+
+TEST_F(ScribeTransformsTest, ACaseChangeOverTableCellsGoesBackIntoEachCellAndACopyThatNoLongerFitsIsRefused) {
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  G().settings.set(344, 1);  // Alt+D: the case window
+  G().settings.set(345, 0);
+  for (const bool edited : {false, true}) {
+    t->setText(QString());
+    QTextCursor c(t->document());
+    c.insertText(QStringLiteral("before table"));
+    c.insertBlock();
+    QTextTable *table = c.insertTable(2, 2);
+    table->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("one cell"));
+    table->cellAt(0, 1).firstCursorPosition().insertText(QStringLiteral("two cell"));
+    table->cellAt(1, 0).firstCursorPosition().insertText(QStringLiteral("three cell"));
+    table->cellAt(1, 1).firstCursorPosition().insertText(QStringLiteral("four cell"));
+    const QString before = t->document()->toRawText();
+    // From inside the first cell to inside the one below it: a selection of
+    // two cells.
+    QTextCursor cells(t->document());
+    cells.setPosition(table->cellAt(0, 0).firstPosition() + 2);
+    cells.setPosition(table->cellAt(1, 0).firstPosition() + 3, QTextCursor::KeepAnchor);
+    t->editor()->setTextCursor(cells);
+    ASSERT_TRUE(t->editor()->textCursor().hasComplexSelection());
+    frmCaseAlteration::setRunner([&](frmCaseAlteration &w) {
+      w.chkUserConfirm->click();
+      w.chkOnlyApplyToItalics->click();
+      prompts().queueAnswer(mb::No);  // the small words too
+      w.cmdProceed->click();
+      if (edited) {
+        QTextCursor typed(w.TXTextControl1->document());
+        typed.setPosition(2);
+        typed.insertText(QStringLiteral("x"));
+      }
+      w.cmdCopyBack->click();
+      if (edited) {
+        EXPECT_TRUE(prompts().messages.last().text.startsWith(QStringLiteral("The copy no longer fits the table cells")));
+        w.cmdExit->click();
+      }
+    });
+    key(t, Qt::Key_D, Qt::AltModifier);
+    QList<QTextTable *> tables;
+    for (QTextFrame *f : t->document()->rootFrame()->childFrames())
+      if (auto *x = qobject_cast<QTextTable *>(f)) tables << x;
+    ASSERT_EQ(tables.size(), 1) << edited;
+    EXPECT_TRUE(tables[0]->childFrames().isEmpty()) << edited;  // no table inside a cell
+    if (edited) {
+      EXPECT_EQ(t->document()->toRawText(), before);
+      continue;
+    }
+    const auto cellText = [&](int r, int col) {
+      QTextCursor in = tables[0]->cellAt(r, col).firstCursorPosition();
+      in.setPosition(tables[0]->cellAt(r, col).lastPosition(), QTextCursor::KeepAnchor);
+      return in.selectedText();
+    };
+    EXPECT_EQ(cellText(0, 0), QStringLiteral("One Cell"));
+    EXPECT_EQ(cellText(1, 0), QStringLiteral("Three Cell"));
+    EXPECT_EQ(cellText(0, 1), QStringLiteral("two cell"));
+    EXPECT_EQ(cellText(1, 1), QStringLiteral("four cell"));
+    EXPECT_NE(SlotOf(active())->Altered, 0);
+    t->editor()->undo();
+    EXPECT_EQ(t->document()->toRawText(), before);
+  }
+}
+
+TEST_F(ScribeTransformsTest, SortedParagraphsCollectedRunsAndTheCaseCopyShowTheirPicturesInThePanes) {
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  t->setText(QString());
+  QImage picture(6, 6, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  const QUrl name(QStringLiteral("g3-picture"));
+  t->document()->addResource(QTextDocument::ImageResource, name, picture);
+  QTextCursor c(t->document());
+  QTextCharFormat struck;
+  struck.setFontStrikeOut(true);
+  c.insertText(QStringLiteral("zeta "), QTextCharFormat());
+  QTextImageFormat image;
+  image.setName(name.toString());
+  image.setFontStrikeOut(true);
+  c.insertImage(image);
+  c.insertText(QStringLiteral(" struck"), struck);
+  c.insertBlock();
+  c.insertText(QStringLiteral("alpha"), QTextCharFormat());
+  const auto shows = [&name, &picture](TextControl *pane) {
+    return qvariant_cast<QImage>(pane->document()->resource(QTextDocument::ImageResource, name)) == picture;
+  };
+  bool inSortPane = false, inCollection = false, inCaseCopy = false;
+  frmWhichSort::setRunner([](frmWhichSort &w) {
+    w.optParagraphs->click();
+    w.cmdOK->click();
+  });
+  frmSortParagraph::setRunner([&](frmSortParagraph &w) {
+    inSortPane = shows(w.TXTextControl1);
+    w.cmdCopyClipExit->click();
+  });
+  t->setSelStart(0);
+  t->setSelLength(t->textLength());
+  key(t, Qt::Key_S, Qt::ShiftModifier | Qt::AltModifier);
+  G().settings.set(line::AttrKind, 1);
+  G().settings.set(line::AttrJustCollect, 1);
+  G().settings.set(line::AttrReplaceWithNumber, 0);
+  frmStrikethru::setRunner([&](frmStrikethru &w) {
+    prompts().queueAnswer(mb::Yes);
+    w.cmdProceed->click();
+    inCollection = shows(w.TXTextControl1);
+    w.close();
+  });
+  t->setSelStart(0);
+  key(t, Qt::Key_F9, Qt::ShiftModifier | Qt::AltModifier);
+  G().settings.set(344, 1);  // Alt+D: the case window
+  frmCaseAlteration::setRunner([&](frmCaseAlteration &w) {
+    inCaseCopy = shows(w.TXTextControl1);
+    w.cmdExit->click();
+  });
+  t->setSelStart(0);
+  t->setSelLength(t->textLength());
+  key(t, Qt::Key_D, Qt::AltModifier);
+  EXPECT_TRUE(inSortPane);
+  EXPECT_TRUE(inCollection);
+  EXPECT_TRUE(inCaseCopy);
+}
+
+TEST_F(ScribeTransformsTest, AttributeRunsOfASelectionOfTableCellsAreTakenInThoseCellsOnly) {
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  t->setText(QString());
+  QTextCursor c(t->document());
+  QTextCharFormat struck;
+  struck.setFontStrikeOut(true);
+  QTextTable *table = c.insertTable(2, 2);
+  for (int r = 0; r < 2; ++r)
+    for (int col = 0; col < 2; ++col) {
+      QTextCursor in = table->cellAt(r, col).firstCursorPosition();
+      in.insertText(QStringLiteral("keep "), QTextCharFormat());
+      in.insertText(QStringLiteral("gone"), struck);
+    }
+  // From inside the first cell to inside the one below it: the left column.
+  QTextCursor cells(t->document());
+  cells.setPosition(table->cellAt(0, 0).firstPosition() + 1);
+  cells.setPosition(table->cellAt(1, 0).firstPosition() + 2, QTextCursor::KeepAnchor);
+  t->editor()->setTextCursor(cells);
+  ASSERT_TRUE(t->editor()->textCursor().hasComplexSelection());
+  G().settings.set(line::AttrKind, 1);
+  G().settings.set(line::AttrJustCollect, 0);
+  G().settings.set(line::AttrReplaceWithNumber, 0);
+  frmStrikethru::setRunner([&](frmStrikethru &w) {
+    prompts().queueAnswer(mb::Yes);
+    w.cmdProceed->click();
+    EXPECT_EQ(prompts().messages.last().text, QStringLiteral("2 instances of chosen attribute removed from text."));
+    w.close();
+  });
+  key(t, Qt::Key_F9, Qt::ShiftModifier | Qt::AltModifier);
+  const auto cellText = [&](int r, int col) {
+    QTextCursor in = table->cellAt(r, col).firstCursorPosition();
+    in.setPosition(table->cellAt(r, col).lastPosition(), QTextCursor::KeepAnchor);
+    return in.selectedText();
+  };
+  EXPECT_EQ(cellText(0, 0), QStringLiteral("keep "));
+  EXPECT_EQ(cellText(1, 0), QStringLiteral("keep "));
+  EXPECT_EQ(cellText(0, 1), QStringLiteral("keep gone"));
+  EXPECT_EQ(cellText(1, 1), QStringLiteral("keep gone"));
 }
 
 }  // namespace
