@@ -1374,5 +1374,45 @@ TEST_F(PagewrightFilesTest, AFileOfLineFeedsIsHeldAsParagraphsAndSavedWithLineFe
   EXPECT_EQ(fileBytes(file), QByteArray("X") + unix);
 }
 
+// A page whose lines all end one way (an old Mac editor's carriage return
+// alone among them) is held a paragraph a line and saved back over its
+// own file with that end, asking nothing.
+TEST_F(PagewrightFilesTest, AFileOfOneLineEndThroughoutIsSavedOverWithThatEnd) {
+  writeSettings();
+  start();
+  const struct {
+    const char *name;
+    QByteArray bytes;
+  } cases[] = {
+      {"cr.htm", QByteArray("<p>eins</p>\r<p>zwei</p>\r\r<p>drei</p>\r")},
+      {"crlf.htm", QByteArray("<p>eins</p>\r\n<p>zwei</p>\r\n")},
+      {"lf.htm", QByteArray("<p>eins</p>\n<p>zwei</p>\n")},
+      {"cr umlaut.htm", QByteArray("<p>Gr\xfc\xdfe</p>\r<p>\xe4</p>")},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString file = writeFile(QString::fromLatin1(c.name), c.bytes);
+    pickFiles({QString::fromLatin1(c.name)});
+    ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Open")));
+    ASSERT_TRUE(active());
+    ASSERT_EQ(QDir::toNativeSeparators(active()->Caption()), QDir::toNativeSeparators(file));
+    EXPECT_EQ(active()->rtfText->document()->blockCount(), c.bytes.count('\r') + c.bytes.count('\n') -
+                                                               c.bytes.count("\r\n") + 1);
+    type(QStringLiteral("X"));
+    // A save that asked for another name would not be this one.
+    bool picked = false;
+    frmMyGetFile::setRunner([&picked](frmMyGetFile &d) {
+      picked = true;
+      d.cmdNoLoad->click();
+    });
+    prompts().clear();
+    ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Save")));
+    EXPECT_FALSE(picked);
+    EXPECT_TRUE(prompts().messages.isEmpty());
+    EXPECT_EQ(fileBytes(file), QByteArray("X") + c.bytes);
+    EXPECT_FALSE(active()->rtfText->dataChanged());
+  }
+}
+
 }  // namespace
 }  // namespace vh::pagewright::test
