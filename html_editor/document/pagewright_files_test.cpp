@@ -23,6 +23,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTreeView>
+#include <QTreeWidget>
 #include <QTimer>
 #include <QUrl>
 
@@ -34,6 +35,7 @@
 #include "common/platform/system/test_write_limit.h"
 #include "common/core/backup_window.h"
 #include "common/core/saving_notice.h"
+#include "common/viewer_dialogs/recent_files_window.h"
 #include "html_editor/document/test_pagewright.h"
 #include "html_editor/frame/pagewright_picker.h"
 #include "common/format_dialogs/quick_font_window.h"
@@ -1111,6 +1113,42 @@ TEST_F(PagewrightFilesTest, ARecentListThatIsAPipeOrNoTextStartsEmptyAndIsLeftAs
     ASSERT_EQ(::stat(QFile::encodeName(rec).constData(), &st), 0);
     if (pipe) EXPECT_TRUE(S_ISFIFO(st.st_mode));
     else EXPECT_EQ(readFile(QStringLiteral("VH_Pagewright.rec")), utf16);
+  }
+}
+
+// A recent list whose lines end in CR alone or LF alone (saved by another
+// editor) is a list of its entries, shown a row each and written back a
+// line each, not one long entry.
+TEST_F(PagewrightFilesTest, ARecentListOfAnyLineEndsIsReadAnEntryALine) {
+  writeSettings();
+  const QString rec = path(QStringLiteral("VH_Pagewright.rec"));
+  const QByteArray entries[] = {"/one.htm | 3*2026.01.01   10:00", "/two.htm | 0*2026.01.02   11:00",
+                                "/three.htm | 7*2026.01.03   12:00"};
+  for (const char *end : {"\r", "\n", "\r\n"}) {
+    SCOPED_TRACE(QByteArray(end).toHex().constData());
+    QByteArray bytes;
+    for (const QByteArray &e : entries) bytes += e + end;
+    writeFile(QStringLiteral("VH_Pagewright.rec"), bytes);
+    frame.reset();
+    Host::install(nullptr);
+    host.reset();
+    frame = std::make_unique<frmMDIParent>();
+    host = std::make_unique<PagewrightHost>(*frame);
+    Host::install(host.get());
+    installDocumentWindows(frame->GLOBAL);
+    start();
+    EXPECT_EQ(G().RecentFileNext, 4);
+    int rows = -1;
+    frmFileList::setRunner([&rows](frmFileList &w) {
+      w.show();
+      rows = w.ListView1->topLevelItemCount();
+      w.close();
+    });
+    ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Recent")));
+    frmFileList::setRunner({});
+    EXPECT_EQ(rows, 3);
+    ASSERT_TRUE(G().WriteSettingsFile());
+    EXPECT_EQ(fileBytes(rec), entries[0] + "\r\n" + entries[1] + "\r\n" + entries[2] + "\r\n");
   }
 }
 
