@@ -1452,27 +1452,5 @@ TEST_F(PagewrightFilesTest, AFileOfOneLineEndThroughoutIsSavedOverWithThatEnd) {
   }
 }
 
-// A UTF-8 page cut off inside its last character opens as UTF-8, the cut
-// character marked, and is not saved back over the file unasked: the bytes
-// cut off are no character the box could write again.
-TEST_F(PagewrightFilesTest, AUtf8PageCutShortOpensAsUtf8AndIsNotSavedOverItsFile) {
-  writeSettings();
-  start();
-  const QByteArray cut("<p>Gr\xC3\xBC\xC3\x9F" "e \xC3\xA4\xC3");
-  const QString file = writeFile(QStringLiteral("cut.htm"), cut);
-  pickFiles({QStringLiteral("cut.htm")});
-  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Open")));
-  ASSERT_TRUE(active());
-  EXPECT_EQ(active()->rtfText->text(), QStringLiteral("<p>Gr\u00FC\u00DFe \u00E4\uFFFD"));
-  type(QStringLiteral("X"));
-  frmMyGetFile::setRunner([](frmMyGetFile &d) { d.cmdNoLoad->click(); });
-  prompts().clear();
-  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Save")));
-  ASSERT_FALSE(prompts().messages.isEmpty());
-  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("This file could not be read exactly")));
-  EXPECT_EQ(fileBytes(file), cut);
-  EXPECT_TRUE(active()->rtfText->dataChanged());
-}
-
 }  // namespace
 }  // namespace vh::pagewright::test

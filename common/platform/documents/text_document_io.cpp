@@ -61,19 +61,6 @@ std::optional<QString> decodeUtf8Strictly(const QByteArray &bytes) {
   return text;
 }
 
-// The bytes at the end that begin a UTF-8 character but stop before its
-// end; 0 when the last character is whole or the end is no UTF-8 at all.
-qsizetype cutUtf8TailLength(const QByteArray &bytes) {
-  const qsizetype size = bytes.size();
-  for (qsizetype i = size - 1; i >= 0 && i >= size - 3; --i) {
-    const auto b = static_cast<unsigned char>(bytes[i]);
-    if ((b & 0xC0) == 0x80) continue;  // a continuation byte
-    const qsizetype length = (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 0;
-    return length > size - i ? size - i : 0;
-  }
-  return 0;
-}
-
 bool isAscii(const QByteArray &bytes) {
   for (char c : bytes)
     if (static_cast<unsigned char>(c) >= 0x80) return false;
@@ -388,19 +375,8 @@ DecodedText decodePlainText(const QByteArray &bytes) {
                                                                       QStringConverter::Flag::Stateless)(
                   bytes.mid(bom.bytes.size()))),
               bom.encoding};
-  if (!isAscii(bytes)) {
+  if (!isAscii(bytes))
     if (auto text = decodeUtf8Strictly(bytes)) return {*text, TextEncoding::Utf8};
-    // UTF-8 without a mark, cut off inside its last character (a copy or a
-    // download that stopped short), is still UTF-8: read as Windows-1252,
-    // every character before would show as two or three others.  The cut
-    // one becomes a replacement character, as with a mark.
-    const qsizetype cut = cutUtf8TailLength(bytes);
-    if (cut > 0) {
-      const QByteArray head = bytes.left(bytes.size() - cut);
-      if (!isAscii(head))
-        if (auto text = decodeUtf8Strictly(head)) return {*text + QChar(QChar::ReplacementCharacter), TextEncoding::Utf8};
-    }
-  }
   return {fromAnsi(bytes), TextEncoding::Ansi};
 }
 

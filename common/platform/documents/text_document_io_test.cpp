@@ -197,23 +197,12 @@ TEST(TextDocumentIo, ACutOffLastCharacterIsShownNotDropped) {
       QByteArray("\xEF\xBB\xBF" "ab\xE4\xB8", 7),          // two bytes of a three-byte character
       QByteArray("\xFF\xFE" "a\x00" "b\x00\x63", 7),       // UTF-16 with an odd last byte
       QByteArray("\x00\x00\xFE\xFF\x00\x00\x00" "a\x00\x00", 10),  // UTF-32 two bytes short
-      QByteArray("a\xC3\xBC" "b\xC3", 5),                  // UTF-8 without a mark, half an u-umlaut
-      QByteArray("a\xC3\xBC" "b\xF0\x9F\x98", 7),          // three bytes of a four-byte character
   };
   for (const QByteArray &bytes : cases) {
     const DecodedText decoded = decodePlainText(bytes);
     EXPECT_TRUE(decoded.text.startsWith(QStringLiteral("a"))) << bytes.toHex().toStdString();
     EXPECT_TRUE(decoded.text.endsWith(QChar(QChar::ReplacementCharacter))) << bytes.toHex().toStdString();
   }
-  // Without a mark the characters before the cut are UTF-8's, not
-  // Windows-1252's; a text of Windows-1252 that merely ends in what could
-  // begin a UTF-8 character stays Windows-1252.
-  EXPECT_EQ(decodePlainText(QByteArray("a\xC3\xBC" "b\xC3")).text, QStringLiteral("a\u00FCb\uFFFD"));
-  EXPECT_EQ(decodePlainText(QByteArray("a\xC3\xBC" "b\xC3")).encoding, TextEncoding::Utf8);
-  const DecodedText ansi = decodePlainText(QByteArray("Gr\xFC\xDF" "e \xC3"));
-  EXPECT_EQ(ansi.encoding, TextEncoding::Ansi);
-  EXPECT_EQ(ansi.text, QStringLiteral("Gr\u00FC\u00DFe \u00C3"));
-  EXPECT_EQ(decodePlainText(QByteArray("plain \xC3")).encoding, TextEncoding::Ansi);
 }
 
 TEST(TextDocumentIo, AMarkBehindTheByteOrderMarkIsKept) {
