@@ -23,6 +23,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTreeView>
+#include <QTreeWidget>
 #include <QTimer>
 #include <QUrl>
 
@@ -34,6 +35,7 @@
 #include "common/platform/system/test_write_limit.h"
 #include "common/core/backup_window.h"
 #include "common/core/saving_notice.h"
+#include "common/viewer_dialogs/recent_files_window.h"
 #include "html_editor/document/test_pagewright.h"
 #include "html_editor/frame/pagewright_picker.h"
 #include "common/format_dialogs/quick_font_window.h"
@@ -1114,6 +1116,42 @@ TEST_F(PagewrightFilesTest, ARecentListThatIsAPipeOrNoTextStartsEmptyAndIsLeftAs
   }
 }
 
+// A recent list whose lines end in CR alone or LF alone (saved by another
+// editor) is a list of its entries, shown a row each and written back a
+// line each, not one long entry.
+TEST_F(PagewrightFilesTest, ARecentListOfAnyLineEndsIsReadAnEntryALine) {
+  writeSettings();
+  const QString rec = path(QStringLiteral("VH_Pagewright.rec"));
+  const QByteArray entries[] = {"/one.htm | 3*2026.01.01   10:00", "/two.htm | 0*2026.01.02   11:00",
+                                "/three.htm | 7*2026.01.03   12:00"};
+  for (const char *end : {"\r", "\n", "\r\n"}) {
+    SCOPED_TRACE(QByteArray(end).toHex().constData());
+    QByteArray bytes;
+    for (const QByteArray &e : entries) bytes += e + end;
+    writeFile(QStringLiteral("VH_Pagewright.rec"), bytes);
+    frame.reset();
+    Host::install(nullptr);
+    host.reset();
+    frame = std::make_unique<frmMDIParent>();
+    host = std::make_unique<PagewrightHost>(*frame);
+    Host::install(host.get());
+    installDocumentWindows(frame->GLOBAL);
+    start();
+    EXPECT_EQ(G().RecentFileNext, 4);
+    int rows = -1;
+    frmFileList::setRunner([&rows](frmFileList &w) {
+      w.show();
+      rows = w.ListView1->topLevelItemCount();
+      w.close();
+    });
+    ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Recent")));
+    frmFileList::setRunner({});
+    EXPECT_EQ(rows, 3);
+    ASSERT_TRUE(G().WriteSettingsFile());
+    EXPECT_EQ(fileBytes(rec), entries[0] + "\r\n" + entries[1] + "\r\n" + entries[2] + "\r\n");
+  }
+}
+
 TEST_F(PagewrightFilesTest, EmptyListWhenFullKeepsTheNewestAndAFolderNamedUntitledIsRecorded) {
   PositionalSettings s = pagewrightSettingsLayout();
   s.setValue(line::AutoReleaseRecentList, 1);
@@ -1372,6 +1410,46 @@ TEST_F(PagewrightFilesTest, AFileOfLineFeedsIsHeldAsParagraphsAndSavedWithLineFe
   ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Save")));
   EXPECT_TRUE(prompts().messages.isEmpty());
   EXPECT_EQ(fileBytes(file), QByteArray("X") + unix);
+}
+
+// A page whose lines all end one way (an old Mac editor's carriage return
+// alone among them) is held a paragraph a line and saved back over its
+// own file with that end, asking nothing.
+TEST_F(PagewrightFilesTest, AFileOfOneLineEndThroughoutIsSavedOverWithThatEnd) {
+  writeSettings();
+  start();
+  const struct {
+    const char *name;
+    QByteArray bytes;
+  } cases[] = {
+      {"cr.htm", QByteArray("<p>eins</p>\r<p>zwei</p>\r\r<p>drei</p>\r")},
+      {"crlf.htm", QByteArray("<p>eins</p>\r\n<p>zwei</p>\r\n")},
+      {"lf.htm", QByteArray("<p>eins</p>\n<p>zwei</p>\n")},
+      {"cr umlaut.htm", QByteArray("<p>Gr\xfc\xdfe</p>\r<p>\xe4</p>")},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString file = writeFile(QString::fromLatin1(c.name), c.bytes);
+    pickFiles({QString::fromLatin1(c.name)});
+    ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Open")));
+    ASSERT_TRUE(active());
+    ASSERT_EQ(QDir::toNativeSeparators(active()->Caption()), QDir::toNativeSeparators(file));
+    EXPECT_EQ(active()->rtfText->document()->blockCount(), c.bytes.count('\r') + c.bytes.count('\n') -
+                                                               c.bytes.count("\r\n") + 1);
+    type(QStringLiteral("X"));
+    // A save that asked for another name would not be this one.
+    bool picked = false;
+    frmMyGetFile::setRunner([&picked](frmMyGetFile &d) {
+      picked = true;
+      d.cmdNoLoad->click();
+    });
+    prompts().clear();
+    ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Save")));
+    EXPECT_FALSE(picked);
+    EXPECT_TRUE(prompts().messages.isEmpty());
+    EXPECT_EQ(fileBytes(file), QByteArray("X") + c.bytes);
+    EXPECT_FALSE(active()->rtfText->dataChanged());
+  }
 }
 
 }  // namespace

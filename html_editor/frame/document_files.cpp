@@ -300,10 +300,11 @@ void Pagewright::OpenDocuments(int mode) {
   ShowDocumentUnaltered();
 }
 
-// The source as its file holds it: with line feeds alone where it came so.
+// The source as its file holds it: with line feeds or carriage returns
+// alone where it came so.
 QString Pagewright::sourceText(const DocumentWindowBase *w) {
   QString text = w->rtfText->text();
-  if (w->lineFeedsOnly) text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  if (w->lineEnd != QLatin1String("\r\n")) text.replace(QStringLiteral("\r\n"), w->lineEnd);
   return text;
 }
 
@@ -331,8 +332,11 @@ bool Pagewright::LoadFileIntoWindow(const QString &path, int slot) {
   // Lines that end in a line feed alone go in as paragraphs: held as line
   // breaks, they would make the whole file one paragraph, which the box
   // lays out at once, at a cost that grows with the square of its length.
-  w->lineFeedsOnly = decoded.text.contains(u'\n') && !decoded.text.contains(u'\r');
-  w->rtfText->setTextAtStart(w->lineFeedsOnly ? QString(decoded.text).replace(u'\n', u'\r') : decoded.text);
+  // A file of one line end throughout goes back with it; the box's own
+  // text joins its paragraphs with CR LF.
+  w->lineEnd = plainTextLineEnd(decoded.text);
+  w->rtfText->setTextAtStart(w->lineEnd == QLatin1String("\n") ? QString(decoded.text).replace(u'\n', u'\r')
+                                                               : decoded.text);
   w->rtfText->setSelStart(0);
   w->encoding = decoded.encoding;
   TextEncoding again = decoded.encoding;

@@ -43,9 +43,10 @@ class DocumentWindowBase : public QWidget {
   // (a lone CR among other line ends): saving over it would change what the
   // user never touched.
   bool readExactly = true;
-  // The file's lines ended in a line feed alone: the box holds them as
-  // paragraphs, and they are written back with line feeds.
-  bool lineFeedsOnly = false;
+  // How the file's lines ended ("\r\n", or a line feed or a carriage
+  // return alone throughout): the box holds them as paragraphs, and they
+  // are written back with that end.
+  QString lineEnd = QStringLiteral("\r\n");
   // The file the text pad was read from, and whether the pad writes it
   // back as it was: a page or a document read into the pad comes out in
   // the pad's own markup, and saving over it would lose what the pad never

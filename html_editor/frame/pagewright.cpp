@@ -109,14 +109,13 @@ void Pagewright::ReadRecentFileList() {
   // withheld, so the exit does not write this run's few entries over it.
   if (readListBytes(path, &bytes, &error, QStringLiteral("The file is not a list of recent files.")) ==
       ListFileStatus::Ok) {
-    // Whole lines, whatever their length; only the first 72 count.
-    const QList<QByteArray> lines = bytes.split('\n');
-    for (qsizetype i = 0; i < lines.size() && read < kRecentBound - 1; ++i) {
-      QByteArray l = lines[i];
-      if (i == lines.size() - 1 && l.isEmpty()) break;
-      if (l.endsWith('\r')) l.chop(1);
+    // Whole lines, whatever their length, ended by CR LF, CR or LF alone
+    // (a list an old editor saved with its own line ends is still a list
+    // of entries, not one long entry); only the first 72 count.
+    forEachListLine(bytes, [&](QByteArrayView l) {
       RecentFiles[++read] = decodeFileLine(l);
-    }
+      return read < kRecentBound - 1;
+    });
   }
   RecentFileNext = read + 1;
 }
