@@ -14,6 +14,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPushButton>
+#include <QScreen>
+#include <QGuiApplication>
 #include <QTextEdit>
 #include <QTest>
 #include <QSet>
@@ -30,6 +32,7 @@
 #include "common/file_dialogs/file_information_window.h"
 #include <QTreeWidget>
 #include "common/platform/system/test_write_limit.h"
+#include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_bars.h"
 #include "word_processor/core/document_table.h"
@@ -1247,6 +1250,27 @@ class ScribeAlteredTextsTest : public test::ScribeTest {
     return windows;
   }
 };
+
+// The closing box an altered text brings up stays on the screen however
+// wide it was kept (a width kept on a larger screen).
+TEST_F(ScribeAlteredTextsTest, TheClosingBoxOfATextIsNoWiderThanTheScreen) {
+  start();
+  const QList<DocumentWindow *> w = alteredTexts({"wide.txt"});
+  const int area = QGuiApplication::primaryScreen()->availableGeometry().width();
+  Host::current().keepValue(QStringLiteral("CloseBoxWidth"), pixelsToTwips(area) * 4);
+  int shown = 0, width = 0;
+  frmMyMsgBox::setRunner([&](frmMyMsgBox &box) {
+    ++shown;
+    box.show();
+    width = box.width();
+    box.cmdCancel->click();
+  });
+  w[0]->subWindow()->close();
+  frmMyMsgBox::setRunner({});
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(openWindows(), 1);
+  EXPECT_LE(width, std::max(area, twipsToPixels(kClosingBoxMinWidthTwips)));
+}
 
 TEST_F(ScribeAlteredTextsTest, AnExitCancelledAtALaterTextLeavesTheTextsNotSavedEarlierAltered) {
   start();
