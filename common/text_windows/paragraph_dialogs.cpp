@@ -105,20 +105,20 @@ FrameParts framePartsOf(int style) {
 
 std::optional<int> frameLineWidthTwips(const QString &typed) {
   if (typed.trimmed().isEmpty()) return std::nullopt;
-  return int(std::clamp(roundHalfEven(leadingNumber(typed)), 1.0, 12.0)) * 20;
+  return int(std::clamp(roundHalfEven(typedMeasure(typed)), 1.0, 12.0)) * 20;
 }
 
 std::optional<int> frameDistanceTwips(const QString &typed) {
   if (typed.trimmed().isEmpty()) return std::nullopt;
-  return int(std::clamp(roundHalfEven(leadingNumber(typed)), 0.0, 24.0)) * 20;
+  return int(std::clamp(roundHalfEven(typedMeasure(typed)), 0.0, 24.0)) * 20;
 }
 
 std::optional<int> framePointsInRange(const QString &typed, int low, int high) {
-  static const QRegularExpression points(QStringLiteral(R"(^\s*(\d{1,3}(\.\d+)?)\s*(pt)?\s*$)"),
+  static const QRegularExpression points(QStringLiteral(R"(^\s*(\d{1,3}([.,]\d+)?)\s*(pt)?\s*$)"),
                                          QRegularExpression::CaseInsensitiveOption);
   const QRegularExpressionMatch m = points.match(typed);
   if (!m.hasMatch()) return std::nullopt;
-  const double value = m.captured(1).toDouble();
+  const double value = typedMeasure(m.captured(1));
   if (value < low || value > high) return std::nullopt;
   return int(std::lround(value));
 }

@@ -41,6 +41,18 @@ TEST(FrameStyle, BoxesMakeTheStyleWithRemovalBitsForTheSidesLeftOut) {
   EXPECT_FALSE(framePartsOf(0x20).doubleLines);
 }
 
+// Where the program refuses a box out of range, a decimal comma is a
+// number like its point form.
+TEST(FrameStyle, PointsInRangeTakeADecimalCommaAsThePoint) {
+  const struct {
+    const char *typed;
+    std::optional<int> points;
+  } cases[] = {
+      {"2,5", 3}, {"2.5", 3}, {"3,5 pt", 4}, {"3.5 pt", 4}, {"11,5", 12}, {"12,6", std::nullopt}, {"a,5", std::nullopt},
+  };
+  for (const auto &c : cases) EXPECT_EQ(framePointsInRange(QString::fromLatin1(c.typed), 1, 12), c.points) << c.typed;
+}
+
 TEST(FrameStyle, WidthAndDistanceAreClampedPointsAndAnEmptyBoxLeavesThem) {
   const struct {
     const char *typed;
@@ -49,6 +61,8 @@ TEST(FrameStyle, WidthAndDistanceAreClampedPointsAndAnEmptyBoxLeavesThem) {
       {"20", 240, 400},        {"30 pt", 240, 480}, {"3 pt", 60, 60}, {"0", 20, 0},
       {"-4", 20, 0},           {"2.6", 60, 60},     {"abc", 20, 0},   {"", std::nullopt, std::nullopt},
       {"   ", std::nullopt, std::nullopt},          {"1e30", 240, 480},
+      // A decimal comma is the point: the same size in either form.
+      {"2,6", 60, 60},         {"3,5 pt", 80, 80},  {"3.5 pt", 80, 80}, {"11,6", 240, 240},
   };
   for (const auto &c : cases) {
     EXPECT_EQ(frameLineWidthTwips(QString::fromLatin1(c.typed)), c.width) << c.typed;
