@@ -50,8 +50,9 @@ frmDoExit::frmDoExit(const QString &program, QWidget *parent, const ExitStorage 
   lblQuestion = new QLabel(q.question, this);
   cmdYes = new QPushButton(QStringLiteral("&Yes"), this);
   cmdNo = new QPushButton(QStringLiteral("&No"), this);
+  // Enter is "&Yes" unless another button has the focus: Enter on "&No"
+  // must never end the program.
   cmdYes->setDefault(true);
-  cmdNo->setAutoDefault(false);
 
   auto *layout = new QVBoxLayout(this);
   layout->addWidget(lblQuestion);
@@ -66,7 +67,6 @@ frmDoExit::frmDoExit(const QString &program, QWidget *parent, const ExitStorage 
     lblFile = new QLabel(path.mid(slash + 1), this);
     lblPath = new QLabel(path.left(slash + 1), this);
     cmdExplorer = new QPushButton(QStringLiteral("E&xplorer"), this);
-    cmdExplorer->setAutoDefault(false);
     buttons->insertWidget(0, cmdExplorer);
 
     // The separators end 60 twips and the file and path lines 160 twips
@@ -97,7 +97,6 @@ frmDoExit::frmDoExit(const QString &program, QWidget *parent, const ExitStorage 
     frame->setFrameShape(QFrame::StyledPanel);
     auto *row = new QHBoxLayout(frame);
     cmdViewStorage = new QPushButton(QStringLiteral("&View returns storage"), frame);
-    cmdViewStorage->setAutoDefault(false);
     lblStorage1 = new QLabel(frame);
     row->addWidget(cmdViewStorage);
     row->addWidget(new QLabel(QStringLiteral("Contents present ?"), frame));

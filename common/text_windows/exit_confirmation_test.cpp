@@ -64,6 +64,15 @@ TEST_F(ExitConfirmationTest, OnlyYesGoesOnClosing) {
       {"No", [](frmDoExit &b) { QTest::mouseClick(b.cmdNo, Qt::LeftButton); }, 0},
       {"Esc", [](frmDoExit &b) { QTest::keyClick(&b, Qt::Key_Escape); }, 0},
       {"Close box", [](frmDoExit &b) { b.close(); }, 0},
+      // Enter on the button that has the focus is that button.
+      {"Enter on No", [](frmDoExit &b) {
+         b.cmdNo->setFocus();
+         QTest::keyClick(b.cmdNo, Qt::Key_Return);
+       }, 0},
+      {"Enter on Yes", [](frmDoExit &b) {
+         b.cmdYes->setFocus();
+         QTest::keyClick(b.cmdYes, Qt::Key_Return);
+       }, 1},
   };
   for (const char *program : {"VH_Scribe", "VH_Abacus"}) {
     for (const Case &c : cases) {
