@@ -1,6 +1,8 @@
 #include "common/text_windows/exit_confirmation.h"
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QPushButton>
 #include <QTest>
 #include <functional>
@@ -51,6 +53,33 @@ TEST_F(ExitConfirmationTest, PerFileLayoutNamesFileAndFolder) {
   EXPECT_EQ(box.cmdExplorer->text(), "E&xplorer");
   EXPECT_EQ(box.height(), twipsToPixels(kExitBoxHeightTwips));
   EXPECT_GE(box.width(), twipsToPixels(kExitBoxMinWidthTwips));
+}
+
+// A long path or name keeps the question on the screen: its lines give
+// way, and what they hold stays readable at both of its ends.
+TEST_F(ExitConfirmationTest, ALongPathKeepsTheQuestionOnTheScreen) {
+  QScreen *screen = QGuiApplication::primaryScreen();
+  ASSERT_NE(screen, nullptr);
+  const QString folder = QStringLiteral("/corpus/") + QString(300, QLatin1Char('d')) + QStringLiteral("/end/");
+  const QString name = QString(200, QLatin1Char('n')) + QStringLiteral(" \u043a\u043d\u0438\u0433\u0430.rtf");
+  host_.setValue("ExitFilePath", QString(folder + name));
+  frmDoExit box("VH_Scribe");
+  box.show();
+  EXPECT_LE(box.width(), screen->availableGeometry().width());
+  EXPECT_EQ(box.lblFile->text(), name);
+  EXPECT_EQ(box.lblPath->text(), folder);
+  EXPECT_LE(box.lblPath->geometry().right(), box.width());
+  // Shown, each line keeps its start and its end, the part between them
+  // given way.
+  for (QLabel *line : {box.lblFile, box.lblPath}) {
+    const QString shown = shownExitLine(*line);
+    EXPECT_LE(line->fontMetrics().horizontalAdvance(shown), line->contentsRect().width());
+    EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+    EXPECT_EQ(shown.left(3), line->text().left(3));
+    EXPECT_EQ(shown.right(3), line->text().right(3));
+    EXPECT_EQ(line->toolTip(), line->text());
+  }
+  EXPECT_EQ(box.height(), twipsToPixels(kExitBoxHeightTwips));
 }
 
 TEST_F(ExitConfirmationTest, OnlyYesGoesOnClosing) {

@@ -1201,6 +1201,38 @@ TEST_F(ScribeTest, ExitConfirmationNoKeepsTheSecondAndThirdWindows) {
   EXPECT_FALSE(QFileInfo::exists(path(kSettingsFileName + QStringLiteral(".none"))));
 }
 
+// The exit question about a text deep in folders stays on the screen and
+// names both ends of its file and folder.
+TEST_F(ScribeTest, TheExitQuestionAboutADeepTextStaysOnTheScreen) {
+  start();
+  G().settings.set(line::ConfirmExit, QStringLiteral("1"));
+  const QString deep = QString(60, QLatin1Char('d'));
+  QString folder = path(QStringLiteral("corpus"));
+  for (int i = 0; i < 5; ++i) folder += QLatin1Char('/') + deep;
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const QString name = QString(120, QLatin1Char('n')) + QStringLiteral(".txt");
+  QFile f(folder + QLatin1Char('/') + name);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("text");
+  f.close();
+  LoadTextFiles(folder + QLatin1Char('/') + name);
+  ASSERT_EQ(openWindows(), 1);
+  int asked = 0;
+  frmDoExit::setRunner([&](frmDoExit &box) {
+    ++asked;
+    box.show();
+    EXPECT_LE(box.width(), QGuiApplication::primaryScreen()->availableGeometry().width());
+    EXPECT_EQ(box.lblFile->text(), name);
+    const QString shown = shownExitLine(*box.lblPath);
+    EXPECT_LE(box.lblPath->fontMetrics().horizontalAdvance(shown), box.lblPath->contentsRect().width());
+    EXPECT_TRUE(shown.endsWith(deep.right(3) + QLatin1Char('/'))) << shown.toStdString();
+    Host::current().DialogResult = 0;
+  });
+  EXPECT_FALSE(main->close());
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(openWindows(), 1);
+}
+
 TEST_F(ScribeTest, CancelInTheSaveQuestionStopsTheExitBeforeAnyWindowCloses) {
   start();
   const QString a = writeFile(QStringLiteral("a.txt"), "a"), b = writeFile(QStringLiteral("b.txt"), "b");
