@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QHash>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -14,6 +13,7 @@
 #include "common/core/launcher.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
+#include "common/platform/widgets/elided_label.h"
 #include "common/text_windows/text_format_helpers.h"
 
 namespace vh {
@@ -34,30 +34,6 @@ ExitQuestion exitQuestionFor(const QString &program) {
   const auto it = table.constFind(program);
   if (it != table.constEnd()) return *it;
   return {false, QStringLiteral("Exit ") + program + QStringLiteral(" ?")};
-}
-
-namespace {
-// A file or path line: a long name or folder gives way in its middle, so
-// the question stays on the screen with both ends of what it names; the
-// whole text is its tooltip.
-class ExitLine : public QLabel {
- public:
-  ExitLine(const QString &text, QWidget *parent) : QLabel(text, parent) {
-    setToolTip(text);
-    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-  }
-
- protected:
-  void paintEvent(QPaintEvent *) override {
-    QPainter painter(this);
-    painter.setPen(palette().color(foregroundRole()));
-    painter.drawText(contentsRect(), int(alignment()), shownExitLine(*this));
-  }
-};
-}  // namespace
-
-QString shownExitLine(const QLabel &line) {
-  return line.fontMetrics().elidedText(line.text(), Qt::ElideMiddle, line.contentsRect().width());
 }
 
 namespace {
@@ -89,8 +65,10 @@ frmDoExit::frmDoExit(const QString &program, QWidget *parent, const ExitStorage 
   if (q.perFile) {
     const QString path = Host::current().value(QStringLiteral("ExitFilePath")).toString();
     const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-    lblFile = new ExitLine(path.mid(slash + 1), this);
-    lblPath = new ExitLine(path.left(slash + 1), this);
+    // A long name or folder gives way in its middle: the question stays on
+    // the screen with both ends of what it names.
+    lblFile = new ElidedLabel(path.mid(slash + 1), this);
+    lblPath = new ElidedLabel(path.left(slash + 1), this);
     cmdExplorer = new QPushButton(QStringLiteral("E&xplorer"), this);
     buttons->insertWidget(0, cmdExplorer);
 

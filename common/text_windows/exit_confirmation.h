@@ -22,10 +22,6 @@ struct ExitQuestion {
 // table does not know gets the question-only layout with its own name.
 ExitQuestion exitQuestionFor(const QString &program);
 
-// What a file or path line of the per-file layout shows: its text, the
-// middle given way to "…" where the line is narrower than the text.
-QString shownExitLine(const QLabel &line);
-
 inline constexpr int kExitBoxHeightTwips = 3450;
 inline constexpr int kExitBoxMinWidthTwips = 8900;
 

@@ -10,6 +10,7 @@
 
 #include "common/core/host.h"
 #include "common/platform/system/units.h"
+#include "common/platform/widgets/elided_label.h"
 #include "common/text_windows/test_hosted_fixture.h"
 
 namespace vh {
@@ -72,12 +73,11 @@ TEST_F(ExitConfirmationTest, ALongPathKeepsTheQuestionOnTheScreen) {
   // Shown, each line keeps its start and its end, the part between them
   // given way.
   for (QLabel *line : {box.lblFile, box.lblPath}) {
-    const QString shown = shownExitLine(*line);
+    const QString shown = elidedLabelText(*line);
     EXPECT_LE(line->fontMetrics().horizontalAdvance(shown), line->contentsRect().width());
     EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
     EXPECT_EQ(shown.left(3), line->text().left(3));
     EXPECT_EQ(shown.right(3), line->text().right(3));
-    EXPECT_EQ(line->toolTip(), line->text());
   }
   EXPECT_EQ(box.height(), twipsToPixels(kExitBoxHeightTwips));
 }

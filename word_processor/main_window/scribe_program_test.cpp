@@ -33,6 +33,7 @@
 #include <QTreeWidget>
 #include "common/platform/system/test_write_limit.h"
 #include "common/platform/system/units.h"
+#include "common/platform/widgets/elided_label.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_bars.h"
 #include "word_processor/core/document_table.h"
@@ -1223,7 +1224,7 @@ TEST_F(ScribeTest, TheExitQuestionAboutADeepTextStaysOnTheScreen) {
     box.show();
     EXPECT_LE(box.width(), QGuiApplication::primaryScreen()->availableGeometry().width());
     EXPECT_EQ(box.lblFile->text(), name);
-    const QString shown = shownExitLine(*box.lblPath);
+    const QString shown = elidedLabelText(*box.lblPath);
     EXPECT_LE(box.lblPath->fontMetrics().horizontalAdvance(shown), box.lblPath->contentsRect().width());
     EXPECT_TRUE(shown.endsWith(deep.right(3) + QLatin1Char('/'))) << shown.toStdString();
     Host::current().DialogResult = 0;
