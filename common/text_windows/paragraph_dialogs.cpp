@@ -166,6 +166,16 @@ frmParaSpacing::frmParaSpacing(TextControl *target, QWidget *parent) : QDialog(p
     if (bottom < 0) lstSpacingBottom->clearSelection();
     h.setSetting(QStringLiteral("ParaSpacing.BeforeIndex"), std::max(top, 0));
     h.setSetting(QStringLiteral("ParaSpacing.AfterIndex"), std::max(bottom, 0));
+  } else {
+    // Without a text (a formatting tool that only wants the values) the
+    // lists show the values "&Accept" would hand back unchanged, so what
+    // is accepted is what was shown; a value no entry holds leaves its
+    // list without a choice, and kept.
+    for (const auto &[list, role] : {std::pair{lstSpacingTop, "ParaSpacing.Before"}, std::pair{lstSpacingBottom, "ParaSpacing.After"}}) {
+      const int row = paragraphSpacingIndex(h.setting(QLatin1String(role), 0).toDouble());
+      list->setCurrentRow(row);
+      if (row < 0) list->clearSelection();
+    }
   }
   connect(cmdOk, &QPushButton::clicked, this, &frmParaSpacing::Accept);
   connect(cmdRemoveSpacing, &QPushButton::clicked, this, &frmParaSpacing::RemoveAllSpacing);

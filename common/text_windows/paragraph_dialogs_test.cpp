@@ -103,6 +103,30 @@ TEST_F(ParagraphDialogsTest, SpacingShowsThePresentValuesAndAValueOffTheListLeav
   EXPECT_EQ(host_.setting(QStringLiteral("ParaSpacing.BeforeIndex")).toInt(), 7);
 }
 
+// Opened without a text by a formatting tool, the lists show the values
+// "&Accept" hands back: accepted as shown, they come back unchanged; a
+// value no entry holds leaves its list unchosen and comes back as it was.
+TEST_F(ParagraphDialogsTest, WithoutATextTheListsShowTheValuesAcceptHandsBack) {
+  const struct {
+    double before, after;
+    int top, bottom;
+  } cases[] = {{2.0, 1.0, 4, 2}, {8.0, 0.0, 11, 0}, {2.6, 0.5, -1, 1}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.before);
+    host_.setSetting(QStringLiteral("ParaSpacing.Before"), c.before);
+    host_.setSetting(QStringLiteral("ParaSpacing.After"), c.after);
+    host_.setValue(QStringLiteral("FormatToolCaller"), 35);
+    frmParaSpacing d(nullptr);
+    EXPECT_EQ(d.lstSpacingTop->selectedItems().isEmpty() ? -1 : d.lstSpacingTop->currentRow(), c.top);
+    EXPECT_EQ(d.lstSpacingBottom->selectedItems().isEmpty() ? -1 : d.lstSpacingBottom->currentRow(), c.bottom);
+    d.Accept();
+    host_.setValue(QStringLiteral("FormatToolCaller"), 0);
+    EXPECT_EQ(host_.DialogResult, 1);
+    EXPECT_EQ(host_.setting(QStringLiteral("ParaSpacing.Before")).toDouble(), c.before);
+    EXPECT_EQ(host_.setting(QStringLiteral("ParaSpacing.After")).toDouble(), c.after);
+  }
+}
+
 TEST_F(ParagraphDialogsTest, AFormattingToolGetsTheValuesOnlyButRemovingStillClears) {
   control_.setIndentT(100);
   control_.setIndentB(100);
