@@ -846,6 +846,23 @@ TEST_F(AbacusWindowTest, ConfirmedExitAndItsRefusal) {
   EXPECT_TRUE(readFile("VH_Abacus.ini").contains("\r\n42\r\n"));
 }
 
+// Enter pressed on "&No" of the exit question is No: the program stays.
+TEST_F(AbacusWindowTest, EnterOnNoOfTheExitQuestionKeepsTheProgram) {
+  writeSettings({{line::ConfirmExit, "1"}});
+  frmCalc &w = start();
+  int asked = 0;
+  frmDoExit::setRunner([&asked](frmDoExit &d) {
+    ++asked;
+    d.show();
+    d.cmdNo->setFocus();
+    QTest::keyClick(d.cmdNo, Qt::Key_Return);
+  });
+  w.mnuExit->trigger();
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(w.isVisible());
+  frmDoExit::setRunner([](frmDoExit &d) { d.cmdYes->click(); });
+}
+
 TEST_F(AbacusWindowTest, AFailedAutosaveAtExitKeepsTheWindowAndWhatItHolds) {
   writeSettings({{line::TextBoxFile, path("gone/out.txt")}, {line::AutoSave, "1"}, {line::Deposit, "1"}});
   frmCalc &w = start();

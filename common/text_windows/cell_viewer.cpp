@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QStyle>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -29,6 +30,27 @@ constexpr int kCellViewerCallerCode = -8;
 
 // Leaves the cell's text at the caret.
 void insertAtCaret(QPlainTextEdit *box, const QString &text) { box->textCursor().insertText(text); }
+
+// The line break a cell's text uses: CR LF unless it holds only LF or
+// only CR breaks, which it keeps.
+QString cellLineBreak(const QString &text) {
+  if (text.contains(QLatin1String("\r\n"))) return QStringLiteral("\r\n");
+  const bool lf = text.contains(QLatin1Char('\n')), cr = text.contains(QLatin1Char('\r'));
+  if (lf && !cr) return QStringLiteral("\n");
+  if (cr && !lf) return QStringLiteral("\r");
+  return QStringLiteral("\r\n");
+}
+
+}  // namespace
+
+QString cellTextOfBox(const QPlainTextEdit &box, const QString &cellText) {
+  // The box's plain text would give a no-break space as a blank and a line
+  // separator as a break: its raw text keeps every character, and only its
+  // paragraph ends are the cell's line breaks.
+  return box.document()->toRawText().replace(QChar::ParagraphSeparator, cellLineBreak(cellText));
+}
+
+namespace {
 
 }  // namespace
 
@@ -243,8 +265,9 @@ int frmViewCell::showModal(CellViewerValues &values, QWidget *mainWindow, QWidge
 
 void frmViewCell::cmdWriteBack_Click() {
   status = kCellWrittenBack;
-  // Lines end in CR LF in a cell, as the table files keep them.
-  values_.cellText = txtCurrentCell->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+  // Lines end as the cell's own did (CR LF, as the table files keep them,
+  // for a cell that had none).
+  values_.cellText = cellTextOfBox(*txtCurrentCell, values_.cellText);
   accept();
 }
 
@@ -294,6 +317,12 @@ bool frmViewCell::eventFilter(QObject *watched, QEvent *event) {
     }
     if (mods == Qt::ControlModifier && k->key() == Qt::Key_K) {
       cmdWordList->click();
+      return true;
+    }
+    // Shift+Enter would put a line separator into the box, which the cell
+    // would keep as a character: it is a line break like Enter.
+    if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && mods == Qt::ShiftModifier) {
+      txtCurrentCell->textCursor().insertBlock();
       return true;
     }
     if (k->key() == Qt::Key_Tab && mods == Qt::NoModifier) {

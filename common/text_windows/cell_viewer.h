@@ -55,6 +55,10 @@ CellViewerKept &cellViewerKeptForRun();
 void takeKeptCellViewerPlace(CellViewerValues &values);
 void keepCellViewerPlace(const CellViewerValues &values);
 
+// The text a cell gets back from the viewer's box: every character as
+// typed, its line breaks in the form the cell's text (`cellText`) had.
+QString cellTextOfBox(const QPlainTextEdit &box, const QString &cellText);
+
 inline constexpr int kCellWrittenBack = 999;
 inline constexpr char kCellAlteredCaption[] = "   ( cell text has been altered )";
 

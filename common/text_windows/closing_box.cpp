@@ -21,6 +21,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/window_placement.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
@@ -206,7 +207,12 @@ frmMyMsgBox::frmMyMsgBox(QWidget *parent) : QDialog(parent) {
 
   setFixedHeight(twipsToPixels(kClosingBoxHeightTwips));
   setMinimumWidth(twipsToPixels(kClosingBoxMinWidthTwips));
-  const int width = std::max(Host::current().keptValue(kCloseBoxWidth, 0).toInt(), kClosingBoxMinWidthTwips);
+  int width = Host::current().keptValue(kCloseBoxWidth, 0).toInt();
+  // A width kept on a wider screen would put the buttons past this one's
+  // edge: the box is never wider than the work area it opens in.
+  if (const auto area = workAreaOf(this, parent ? parent->window() : Host::current().mainWindow()))
+    width = std::min(width, area->width);
+  width = std::max(width, kClosingBoxMinWidthTwips);
   resize(twipsToPixels(width), twipsToPixels(kClosingBoxHeightTwips));
   {
     const QSignalBlocker quiet(chkDecisionConfirmNoSave);

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -202,6 +203,22 @@ TEST_F(ClosingBoxTest, WidthIsKeptNeverBelowMinimumAndHeightFixed) {
   EXPECT_EQ(host_.value("CloseBoxWidth").toInt(), pixelsToTwips(800));
   frmMyMsgBox again;
   EXPECT_EQ(again.width(), 800);
+}
+
+// A width kept on a wider screen opens the box no wider than this screen's
+// work area, still never narrower than its least width.
+TEST_F(ClosingBoxTest, AKeptWidthWiderThanTheScreenStaysOnIt) {
+  QScreen *screen = QGuiApplication::primaryScreen();
+  ASSERT_NE(screen, nullptr);
+  const int area = screen->availableGeometry().width();
+  for (const int kept : {pixelsToTwips(area) * 3, pixelsToTwips(area) + 15}) {
+    host_.setValue("CloseBoxWidth", kept);
+    frmMyMsgBox box;
+    box.show();
+    EXPECT_LE(box.width(), std::max(area, twipsToPixels(kClosingBoxMinWidthTwips))) << kept;
+    EXPECT_GE(box.width(), twipsToPixels(kClosingBoxMinWidthTwips)) << kept;
+    box.close();
+  }
 }
 
 TEST_F(ClosingBoxTest, TheSmallButtonsNameTheirCommandsAndShowWhole) {

@@ -13,6 +13,7 @@
 #include "common/core/launcher.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
+#include "common/platform/widgets/elided_label.h"
 #include "common/text_windows/text_format_helpers.h"
 
 namespace vh {
@@ -50,8 +51,9 @@ frmDoExit::frmDoExit(const QString &program, QWidget *parent, const ExitStorage 
   lblQuestion = new QLabel(q.question, this);
   cmdYes = new QPushButton(QStringLiteral("&Yes"), this);
   cmdNo = new QPushButton(QStringLiteral("&No"), this);
+  // Enter is "&Yes" unless another button has the focus: Enter on "&No"
+  // must never end the program.
   cmdYes->setDefault(true);
-  cmdNo->setAutoDefault(false);
 
   auto *layout = new QVBoxLayout(this);
   layout->addWidget(lblQuestion);
@@ -63,10 +65,11 @@ frmDoExit::frmDoExit(const QString &program, QWidget *parent, const ExitStorage 
   if (q.perFile) {
     const QString path = Host::current().value(QStringLiteral("ExitFilePath")).toString();
     const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-    lblFile = new QLabel(path.mid(slash + 1), this);
-    lblPath = new QLabel(path.left(slash + 1), this);
+    // A long name or folder gives way in its middle: the question stays on
+    // the screen with both ends of what it names.
+    lblFile = new ElidedLabel(path.mid(slash + 1), this);
+    lblPath = new ElidedLabel(path.left(slash + 1), this);
     cmdExplorer = new QPushButton(QStringLiteral("E&xplorer"), this);
-    cmdExplorer->setAutoDefault(false);
     buttons->insertWidget(0, cmdExplorer);
 
     // The separators end 60 twips and the file and path lines 160 twips
@@ -97,7 +100,6 @@ frmDoExit::frmDoExit(const QString &program, QWidget *parent, const ExitStorage 
     frame->setFrameShape(QFrame::StyledPanel);
     auto *row = new QHBoxLayout(frame);
     cmdViewStorage = new QPushButton(QStringLiteral("&View returns storage"), frame);
-    cmdViewStorage->setAutoDefault(false);
     lblStorage1 = new QLabel(frame);
     row->addWidget(cmdViewStorage);
     row->addWidget(new QLabel(QStringLiteral("Contents present ?"), frame));

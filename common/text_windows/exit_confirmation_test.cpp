@@ -1,6 +1,8 @@
 #include "common/text_windows/exit_confirmation.h"
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QPushButton>
 #include <QTest>
 #include <functional>
@@ -8,6 +10,7 @@
 
 #include "common/core/host.h"
 #include "common/platform/system/units.h"
+#include "common/platform/widgets/elided_label.h"
 #include "common/text_windows/test_hosted_fixture.h"
 
 namespace vh {
@@ -53,6 +56,32 @@ TEST_F(ExitConfirmationTest, PerFileLayoutNamesFileAndFolder) {
   EXPECT_GE(box.width(), twipsToPixels(kExitBoxMinWidthTwips));
 }
 
+// A long path or name keeps the question on the screen: its lines give
+// way, and what they hold stays readable at both of its ends.
+TEST_F(ExitConfirmationTest, ALongPathKeepsTheQuestionOnTheScreen) {
+  QScreen *screen = QGuiApplication::primaryScreen();
+  ASSERT_NE(screen, nullptr);
+  const QString folder = QStringLiteral("/corpus/") + QString(300, QLatin1Char('d')) + QStringLiteral("/end/");
+  const QString name = QString(200, QLatin1Char('n')) + QStringLiteral(" \u043a\u043d\u0438\u0433\u0430.rtf");
+  host_.setValue("ExitFilePath", QString(folder + name));
+  frmDoExit box("VH_Scribe");
+  box.show();
+  EXPECT_LE(box.width(), screen->availableGeometry().width());
+  EXPECT_EQ(box.lblFile->text(), name);
+  EXPECT_EQ(box.lblPath->text(), folder);
+  EXPECT_LE(box.lblPath->geometry().right(), box.width());
+  // Shown, each line keeps its start and its end, the part between them
+  // given way.
+  for (QLabel *line : {box.lblFile, box.lblPath}) {
+    const QString shown = elidedLabelText(*line);
+    EXPECT_LE(line->fontMetrics().horizontalAdvance(shown), line->contentsRect().width());
+    EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+    EXPECT_EQ(shown.left(3), line->text().left(3));
+    EXPECT_EQ(shown.right(3), line->text().right(3));
+  }
+  EXPECT_EQ(box.height(), twipsToPixels(kExitBoxHeightTwips));
+}
+
 TEST_F(ExitConfirmationTest, OnlyYesGoesOnClosing) {
   struct Case {
     const char *name;
@@ -64,6 +93,15 @@ TEST_F(ExitConfirmationTest, OnlyYesGoesOnClosing) {
       {"No", [](frmDoExit &b) { QTest::mouseClick(b.cmdNo, Qt::LeftButton); }, 0},
       {"Esc", [](frmDoExit &b) { QTest::keyClick(&b, Qt::Key_Escape); }, 0},
       {"Close box", [](frmDoExit &b) { b.close(); }, 0},
+      // Enter on the button that has the focus is that button.
+      {"Enter on No", [](frmDoExit &b) {
+         b.cmdNo->setFocus();
+         QTest::keyClick(b.cmdNo, Qt::Key_Return);
+       }, 0},
+      {"Enter on Yes", [](frmDoExit &b) {
+         b.cmdYes->setFocus();
+         QTest::keyClick(b.cmdYes, Qt::Key_Return);
+       }, 1},
   };
   for (const char *program : {"VH_Scribe", "VH_Abacus"}) {
     for (const Case &c : cases) {

@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "common/core/control_helpers.h"
@@ -36,6 +37,40 @@ TEST(CellViewer, OpensWithTheFoundStringSelected) {
     EXPECT_EQ(cursor.selectedText(), QLatin1String(c.selected)) << c.start;
     EXPECT_EQ(cursor.position(), c.caret) << c.start;
     EXPECT_FALSE(w.textAltered()) << c.start;
+  }
+}
+
+// Written back unchanged, a cell keeps every character (no-break spaces,
+// line and paragraph separators, umlauts) and its own line breaks; what is
+// typed breaks lines as the cell does, Shift+Enter like Enter.
+TEST(CellViewer, WritesBackEveryCharacterAndTheCellsLineBreaks) {
+  struct Case {
+    QString cell, typedAtEnd, written;
+  };
+  const QString nbsp(QChar(0x00A0)), ls(QChar::LineSeparator);
+  const Case cases[] = {
+      {QStringLiteral("M\u00fcller") + nbsp + QStringLiteral("& S\u00f6hne"), QString(),
+       QStringLiteral("M\u00fcller") + nbsp + QStringLiteral("& S\u00f6hne")},
+      {QStringLiteral("one\r\ntwo\r\n"), QString(), QStringLiteral("one\r\ntwo\r\n")},
+      {QStringLiteral("one\ntwo"), QString(), QStringLiteral("one\ntwo")},
+      {QStringLiteral("one\rtwo"), QString(), QStringLiteral("one\rtwo")},
+      {QStringLiteral("a") + ls + QStringLiteral("b\tc"), QString(), QStringLiteral("a") + ls + QStringLiteral("b\tc")},
+      {QStringLiteral("one\ntwo"), QStringLiteral("\n"), QStringLiteral("one\ntwo\n")},
+      {QStringLiteral("one"), QStringLiteral("\n"), QStringLiteral("one\r\n")},
+      {QStringLiteral("one"), QStringLiteral("shift"), QStringLiteral("one\r\n")},
+  };
+  for (const Case &c : cases) {
+    CellViewerValues v;
+    v.cellText = c.cell;
+    frmViewCell w(v, nullptr);
+    w.txtCurrentCell->moveCursor(QTextCursor::End);
+    if (c.typedAtEnd == QLatin1String("shift"))
+      QTest::keyClick(w.txtCurrentCell, Qt::Key_Return, Qt::ShiftModifier);
+    else if (!c.typedAtEnd.isEmpty())
+      QTest::keyClick(w.txtCurrentCell, Qt::Key_Return);
+    w.cmdWriteBack_Click();
+    EXPECT_EQ(w.status, kCellWrittenBack);
+    EXPECT_EQ(v.cellText, c.written) << c.cell.toStdString() << " / " << c.typedAtEnd.toStdString();
   }
 }
 

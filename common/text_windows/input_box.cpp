@@ -41,10 +41,10 @@ frmMyInputBox::frmMyInputBox(QWidget *parent) : QDialog(parent) {
   cmdDesktop->setToolTip(QStringLiteral("Windows Desktop"));
   cmdScanner = new QPushButton(QStringLiteral("F"), this);
   cmdScanner->setToolTip(QStringLiteral("File Scanner"));
-  for (QPushButton *b : {cmdCancel, cmdExplorer, cmdSmallExplorer, cmdDesktop, cmdScanner}) b->setAutoDefault(false);
   cmdSmallExplorer->setVisible(extra.smallExplorer);
   cmdScanner->setVisible(bool(extra.scanner));
-  // Enter in the field confirms through the default button.
+  // Enter in the field confirms through the default button; on another
+  // button that has the focus it is that button (Cancel never answers).
   cmdOk->setDefault(true);
 
   auto *buttons = new QHBoxLayout;

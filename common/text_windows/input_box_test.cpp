@@ -59,6 +59,17 @@ TEST_F(InputBoxTest, EveryWayOut) {
       {"Cancel", [](frmMyInputBox &b) { QTest::mouseClick(b.cmdCancel, Qt::LeftButton); }, "", 0},
       {"Esc", [](frmMyInputBox &b) { QTest::keyClick(b.txtBoxText, Qt::Key_Escape); }, "", 0},
       {"Close box", [](frmMyInputBox &b) { b.close(); }, "", 7},
+      // Enter on the button that has the focus is that button; back in the
+      // field it is Ok again.
+      {"Enter on Cancel", [](frmMyInputBox &b) {
+         b.cmdCancel->setFocus();
+         QTest::keyClick(b.cmdCancel, Qt::Key_Return);
+       }, "", 0},
+      {"Enter in the field after Cancel had the focus", [](frmMyInputBox &b) {
+         b.cmdCancel->setFocus();
+         b.txtBoxText->setFocus();
+         QTest::keyClick(b.txtBoxText, Qt::Key_Return);
+       }, " typed  ", 1},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
@@ -94,6 +105,14 @@ TEST_F(InputBoxTest, PresenterAnswersAndLeavesCallerValues) {
   EXPECT_EQ(presentInputBox({"Name:", "Title", "Bo"}), std::nullopt);
   answerWith([](frmMyInputBox *b) { b->close(); });
   EXPECT_EQ(presentInputBox({"Name:", "", "Bo"}), std::nullopt);
+  // Enter on a Cancel that has the focus answers nothing.
+  answerWith([](frmMyInputBox *b) {
+    b->txtBoxText->setText("Ann");
+    b->cmdCancel->setFocus();
+    QTest::keyClick(b->cmdCancel, Qt::Key_Return);
+    if (b->isVisible()) b->close();
+  });
+  EXPECT_EQ(presentInputBox({"Name:", "Title", "Bo"}), std::nullopt);
   EXPECT_EQ(host_.DialogResult, 5);
   EXPECT_EQ(host_.value(inputboxvalue::Prompt).toString(), "caller's");
 

@@ -9,12 +9,15 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
+#include "common/platform/widgets/elided_label.h"
 
 namespace vh {
 
 frmEnterText::frmEnterText(QWidget *parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Edit item content"));
-  lblEditOld = new QLabel(this);
+  // A long entry (a deep folder) gives way in its middle rather than
+  // widening the window past the screen.
+  lblEditOld = new ElidedLabel(QString(), this);
   lblEditOld->setTextInteractionFlags(Qt::TextSelectableByMouse);
   txtEditNew = new QLineEdit(this);
   cmdAccept = new QPushButton(QStringLiteral("&Accept"), this);

@@ -105,20 +105,20 @@ FrameParts framePartsOf(int style) {
 
 std::optional<int> frameLineWidthTwips(const QString &typed) {
   if (typed.trimmed().isEmpty()) return std::nullopt;
-  return int(std::clamp(roundHalfEven(leadingNumber(typed)), 1.0, 12.0)) * 20;
+  return int(std::clamp(roundHalfEven(typedMeasure(typed)), 1.0, 12.0)) * 20;
 }
 
 std::optional<int> frameDistanceTwips(const QString &typed) {
   if (typed.trimmed().isEmpty()) return std::nullopt;
-  return int(std::clamp(roundHalfEven(leadingNumber(typed)), 0.0, 24.0)) * 20;
+  return int(std::clamp(roundHalfEven(typedMeasure(typed)), 0.0, 24.0)) * 20;
 }
 
 std::optional<int> framePointsInRange(const QString &typed, int low, int high) {
-  static const QRegularExpression points(QStringLiteral(R"(^\s*(\d{1,3}(\.\d+)?)\s*(pt)?\s*$)"),
+  static const QRegularExpression points(QStringLiteral(R"(^\s*(\d{1,3}([.,]\d+)?)\s*(pt)?\s*$)"),
                                          QRegularExpression::CaseInsensitiveOption);
   const QRegularExpressionMatch m = points.match(typed);
   if (!m.hasMatch()) return std::nullopt;
-  const double value = m.captured(1).toDouble();
+  const double value = typedMeasure(m.captured(1));
   if (value < low || value > high) return std::nullopt;
   return int(std::lround(value));
 }
@@ -166,6 +166,16 @@ frmParaSpacing::frmParaSpacing(TextControl *target, QWidget *parent) : QDialog(p
     if (bottom < 0) lstSpacingBottom->clearSelection();
     h.setSetting(QStringLiteral("ParaSpacing.BeforeIndex"), std::max(top, 0));
     h.setSetting(QStringLiteral("ParaSpacing.AfterIndex"), std::max(bottom, 0));
+  } else {
+    // Without a text (a formatting tool that only wants the values) the
+    // lists show the values "&Accept" would hand back unchanged, so what
+    // is accepted is what was shown; a value no entry holds leaves its
+    // list without a choice, and kept.
+    for (const auto &[list, role] : {std::pair{lstSpacingTop, "ParaSpacing.Before"}, std::pair{lstSpacingBottom, "ParaSpacing.After"}}) {
+      const int row = paragraphSpacingIndex(h.setting(QLatin1String(role), 0).toDouble());
+      list->setCurrentRow(row);
+      if (row < 0) list->clearSelection();
+    }
   }
   connect(cmdOk, &QPushButton::clicked, this, &frmParaSpacing::Accept);
   connect(cmdRemoveSpacing, &QPushButton::clicked, this, &frmParaSpacing::RemoveAllSpacing);

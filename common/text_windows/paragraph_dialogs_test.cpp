@@ -41,6 +41,18 @@ TEST(FrameStyle, BoxesMakeTheStyleWithRemovalBitsForTheSidesLeftOut) {
   EXPECT_FALSE(framePartsOf(0x20).doubleLines);
 }
 
+// Where the program refuses a box out of range, a decimal comma is a
+// number like its point form.
+TEST(FrameStyle, PointsInRangeTakeADecimalCommaAsThePoint) {
+  const struct {
+    const char *typed;
+    std::optional<int> points;
+  } cases[] = {
+      {"2,5", 3}, {"2.5", 3}, {"3,5 pt", 4}, {"3.5 pt", 4}, {"11,5", 12}, {"12,6", std::nullopt}, {"a,5", std::nullopt},
+  };
+  for (const auto &c : cases) EXPECT_EQ(framePointsInRange(QString::fromLatin1(c.typed), 1, 12), c.points) << c.typed;
+}
+
 TEST(FrameStyle, WidthAndDistanceAreClampedPointsAndAnEmptyBoxLeavesThem) {
   const struct {
     const char *typed;
@@ -49,6 +61,8 @@ TEST(FrameStyle, WidthAndDistanceAreClampedPointsAndAnEmptyBoxLeavesThem) {
       {"20", 240, 400},        {"30 pt", 240, 480}, {"3 pt", 60, 60}, {"0", 20, 0},
       {"-4", 20, 0},           {"2.6", 60, 60},     {"abc", 20, 0},   {"", std::nullopt, std::nullopt},
       {"   ", std::nullopt, std::nullopt},          {"1e30", 240, 480},
+      // A decimal comma is the point: the same size in either form.
+      {"2,6", 60, 60},         {"3,5 pt", 80, 80},  {"3.5 pt", 80, 80}, {"11,6", 240, 240},
   };
   for (const auto &c : cases) {
     EXPECT_EQ(frameLineWidthTwips(QString::fromLatin1(c.typed)), c.width) << c.typed;
@@ -87,6 +101,30 @@ TEST_F(ParagraphDialogsTest, SpacingShowsThePresentValuesAndAValueOffTheListLeav
   EXPECT_EQ(control_.indentB(), 130);
   EXPECT_EQ(host_.setting(QStringLiteral("ParaSpacing.Before")).toDouble(), 4.0);
   EXPECT_EQ(host_.setting(QStringLiteral("ParaSpacing.BeforeIndex")).toInt(), 7);
+}
+
+// Opened without a text by a formatting tool, the lists show the values
+// "&Accept" hands back: accepted as shown, they come back unchanged; a
+// value no entry holds leaves its list unchosen and comes back as it was.
+TEST_F(ParagraphDialogsTest, WithoutATextTheListsShowTheValuesAcceptHandsBack) {
+  const struct {
+    double before, after;
+    int top, bottom;
+  } cases[] = {{2.0, 1.0, 4, 2}, {8.0, 0.0, 11, 0}, {2.6, 0.5, -1, 1}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.before);
+    host_.setSetting(QStringLiteral("ParaSpacing.Before"), c.before);
+    host_.setSetting(QStringLiteral("ParaSpacing.After"), c.after);
+    host_.setValue(QStringLiteral("FormatToolCaller"), 35);
+    frmParaSpacing d(nullptr);
+    EXPECT_EQ(d.lstSpacingTop->selectedItems().isEmpty() ? -1 : d.lstSpacingTop->currentRow(), c.top);
+    EXPECT_EQ(d.lstSpacingBottom->selectedItems().isEmpty() ? -1 : d.lstSpacingBottom->currentRow(), c.bottom);
+    d.Accept();
+    host_.setValue(QStringLiteral("FormatToolCaller"), 0);
+    EXPECT_EQ(host_.DialogResult, 1);
+    EXPECT_EQ(host_.setting(QStringLiteral("ParaSpacing.Before")).toDouble(), c.before);
+    EXPECT_EQ(host_.setting(QStringLiteral("ParaSpacing.After")).toDouble(), c.after);
+  }
 }
 
 TEST_F(ParagraphDialogsTest, AFormattingToolGetsTheValuesOnlyButRemovingStillClears) {

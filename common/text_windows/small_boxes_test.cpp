@@ -2,11 +2,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 
 #include "common/core/host.h"
+#include "common/platform/widgets/elided_label.h"
 #include "common/text_windows/test_hosted_fixture.h"
 #include "common/text_windows/item_editor.h"
 #include "common/file_dialogs/stamp_format_chooser.h"
@@ -15,6 +18,25 @@ namespace vh {
 namespace {
 
 using SmallBoxesTest = test::HostedTest<>;
+
+// A long entry (a deep folder of the favourite locations) keeps the item
+// editor on the screen, the old text readable where it is cut and whole in
+// its tooltip.
+TEST_F(SmallBoxesTest, ItemEditorOfALongEntryStaysOnTheScreen) {
+  const QString entry = QStringLiteral("/corpus/") + QString(400, QLatin1Char('x')) + QStringLiteral("/end");
+  host_.setValue("EditItemText", entry);
+  host_.setValue("EditItemOld", entry);
+  frmEnterText box;
+  box.show();
+  EXPECT_LE(box.width(), QGuiApplication::primaryScreen()->availableGeometry().width());
+  EXPECT_EQ(box.lblEditOld->text(), entry);
+  EXPECT_EQ(box.txtEditNew->text(), entry);
+  const QString shown = elidedLabelText(*box.lblEditOld);
+  EXPECT_TRUE(shown.startsWith(QStringLiteral("/corpus/"))) << shown.toStdString();
+  EXPECT_TRUE(shown.endsWith(QStringLiteral("/end"))) << shown.toStdString();
+  QTest::keyClick(box.txtEditNew, Qt::Key_Return);
+  EXPECT_EQ(host_.value("EditItemText").toString(), entry);
+}
 
 TEST_F(SmallBoxesTest, ItemEditorAcceptsOrRejects) {
   struct Case {

@@ -16,6 +16,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
+#include "common/core/text_receivers.h"
 #include "common/core/window_placement.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
@@ -480,8 +481,12 @@ void frmSetForegroundColour::cmdApplyCustomValues_Click() {
 }
 
 void frmSetForegroundColour::cmdGetCurrentColours_Click() {
-  auto *text =
+  TextControl *text =
       qobject_cast<TextControl *>(Host::current().value(QStringLiteral("ColourSourceText")).value<QObject *>());
+  // Opened by a window that names no text, it reads the program's active
+  // document, as it does from the program's own command.
+  if (!text)
+    if (const std::optional<TextReceiver> active = textReceiver(0)) text = active->text;
   if (!text) return;
   const long back = text->textBkColor(), fore = text->foreColor();
   if (back >= 0) DefaultBackColour = back;

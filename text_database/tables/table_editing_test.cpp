@@ -209,6 +209,26 @@ TEST_F(EditingTest, TheCellWindowsClipboardCommandTypesTheRetrievedTextOverTheSe
   EXPECT_EQ(Host::current().value(QStringLiteral("CallerCode")).toInt(), 0);
 }
 
+// F4's cell window written back with a word typed in keeps the rest of the
+// cell as it stood: its no-break spaces, umlauts and LF breaks.
+TEST_F(EditingTest, TheCellWindowWritesBackTheCellsOwnCharacters) {
+  start({sample()});
+  TableWindow *t = active();
+  const QString cell = QStringLiteral("Stra\u00dfe\u00a0Nr.\u00a012\nK\u00f6ln");
+  t->iGrid1->setCellValue(1, 1, cell);
+  t->iGrid1->setCurRow(1);
+  t->iGrid1->setCurCol(1);
+  t->TableAltered = 0;
+  frmViewCell::setRunner([](frmViewCell &w) {
+    w.txtCurrentCell->moveCursor(QTextCursor::End);
+    QTest::keyClicks(w.txtCurrentCell, " 5");
+    w.findChild<QAction *>("mnu_WriteBack")->trigger();
+  });
+  key(Qt::Key_F4);
+  EXPECT_EQ(t->iGrid1->CellText(1, 1), cell + QStringLiteral(" 5"));
+  EXPECT_EQ(t->TableAltered, 1);
+}
+
 // The font "Set fon&t" gives the cell window's box is the box's font at its
 // next showing.
 TEST_F(EditingTest, TheCellWindowsFontLastsToItsNextShowing) {

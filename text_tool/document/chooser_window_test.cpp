@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTreeView>
+#include <QGuiApplication>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 #include "common/platform/system/message_box.h"
@@ -1292,6 +1294,38 @@ TEST_F(ChooserWindowTest, AFavouriteLocationIsEditedInTheItemEditor) {
   EXPECT_EQ(afterReject, QStringList{first});
   EXPECT_EQ(afterAccept, QStringList{second});
   for (const QString &m : messageTexts()) EXPECT_FALSE(m.contains(QStringLiteral("not available"))) << m.toStdString();
+}
+
+// A favourite location deep in folders opens the item editor no wider than
+// the screen; accepted unchanged, the entry stays as it was.
+TEST_F(ChooserWindowTest, TheItemEditorOfADeepFavouriteLocationStaysOnTheScreen) {
+  QString deep = QStringLiteral("deep");
+  for (int i = 0; i < 6; ++i) deep += QLatin1Char('/') + QString(50, QLatin1Char('d' + i));
+  const QString folder = QFileInfo(writeFile(deep + QStringLiteral("/a.txt"), "a")).absolutePath();
+  writeFile("FavouriteLocations.lst", folder.toUtf8() + "\r\n");
+  int width = 0;
+  frmEnterText::setRunner([&](frmEnterText &e) {
+    e.show();
+    width = e.width();
+    e.cmdAccept->click();
+  });
+  QStringList after;
+  frmFavouriteLocations::setRunner([&](frmFavouriteLocations &w) {
+    w.show();
+    w.selectIndex(0);
+    QAction *edit = w.findChild<QAction *>(QStringLiteral("mnuEditEntry"));
+    ASSERT_TRUE(edit);
+    edit->trigger();
+    after = w.entries();
+    w.close();
+  });
+  frmMyGetFile::setRunner([](frmMyGetFile &d) { d.close(); });
+  ASSERT_TRUE(trigger(QStringLiteral("mnuFile_FavouriteLocations")));
+  frmFavouriteLocations::setRunner({});
+  frmEnterText::setRunner({});
+  EXPECT_GT(width, 0);
+  EXPECT_LE(width, QGuiApplication::primaryScreen()->availableGeometry().width());
+  EXPECT_EQ(after, QStringList{folder});
 }
 
 // "&Time && date" chooses the file list's date and time forms in the stamp

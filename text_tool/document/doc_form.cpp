@@ -1143,13 +1143,6 @@ bool mdiDocForm::Form_QueryUnload() {
 
 bool mdiDocForm::Form_Unload(bool droppedChanges) {
   DocumentSlot *record = slot() >= 1 && slot() < wb_.DocSlots.size() ? &wb_.DocSlots[slot()] : nullptr;
-  if (wb_.settings.number(line::DeleteBackupsAtExit) == 1) {
-    const QString base = QDir(wb_.backupFolder()).filePath(QLatin1String(kBackupPrefix) + QString::number(slot()));
-    // This window has left the table already; its own file counts too.
-    const QStringList loaded = wb_.openTextCaptions() << Caption();
-    for (const QString extension : {QStringLiteral(".RTF"), QStringLiteral(".ASC")})
-      if (!Workbench::isLoadedText(loaded, base + extension)) KillFileIfPresent(base + extension, 0);
-  }
   if (wb_.settings.number(line::ConfirmExit) == 1 && rtfRichTextBox1->textLength() > 0 && wb_.ProgramClosing == 1) {
     Host &h = Host::current();
     h.DialogResult = 0;
@@ -1168,6 +1161,15 @@ bool mdiDocForm::Form_Unload(bool droppedChanges) {
       wb_.ShowAlteredState();
       return false;
     }
+  }
+  // The backups go only with a window that closes: one the exit
+  // confirmation keeps open may still need them.
+  if (wb_.settings.number(line::DeleteBackupsAtExit) == 1) {
+    const QString base = QDir(wb_.backupFolder()).filePath(QLatin1String(kBackupPrefix) + QString::number(slot()));
+    // This window has left the table already; its own file counts too.
+    const QStringList loaded = wb_.openTextCaptions() << Caption();
+    for (const QString extension : {QStringLiteral(".RTF"), QStringLiteral(".ASC")})
+      if (!Workbench::isLoadedText(loaded, base + extension)) KillFileIfPresent(base + extension, 0);
   }
   if (record) {
     record->Free = -1;

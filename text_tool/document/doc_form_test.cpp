@@ -684,6 +684,33 @@ TEST_F(WorkbenchTest, TheExitConfirmationKeepsAWindowAsItWas) {
   EXPECT_FALSE(frame->isVisible());
 }
 
+// The timed backups of a text go at exit only once the exit confirmation
+// lets it close: a text kept open by "&No" keeps its backups.
+TEST_F(WorkbenchTest, AWindowTheExitConfirmationKeepsKeepsItsBackups) {
+  const QString a = writeFile("a.txt", "a\r\n");
+  frame->GLOBAL.settings.set(line::ConfirmExit, 1);
+  frame->GLOBAL.settings.set(line::DeleteBackupsAtExit, 1);
+  start({a});
+  type(QStringLiteral("x"));
+  const QString backup = QDir(frame->GLOBAL.backupFolder())
+                             .filePath(QLatin1String(kBackupPrefix) + QString::number(active()->Tag) + QStringLiteral(".RTF"));
+  {
+    QFile f(backup);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("{\\rtf1 xa\\par}");
+  }
+  closingAnswer = 0;   // No save
+  exitAnswer = false;  // but the text stays
+  trigger("MenuFile_Exit");
+  EXPECT_EQ(exitQuestions, 1);
+  EXPECT_EQ(openTexts(), 1);
+  EXPECT_TRUE(QFileInfo::exists(backup));
+  exitAnswer = true;
+  trigger("MenuFile_Exit");
+  EXPECT_FALSE(frame->isVisible());
+  EXPECT_FALSE(QFileInfo::exists(backup));
+}
+
 TEST_F(WorkbenchTest, TheLoneEmptyUntitledTextGivesWay) {
   const QString a = writeFile("a.txt", "a\r\n");
   frame->GLOBAL.settings.set(line::StartWithEmptyText, 1);

@@ -261,6 +261,35 @@ TEST_F(ScribeColouredTextTest, TheColourWindowsChoiceBecomesTheSamplesColour) {
   EXPECT_EQ(typed, QString::number(handedFore));
 }
 
+// Opened from the finder's colour button, "Get colours in c&urrent text"
+// reads the active document's colours at its caret, as from the Format
+// menu.
+TEST_F(ScribeColouredTextTest, TheColourWindowFromTheFinderGetsTheCurrentTextsColours) {
+  TextControl *t = startColoured();
+  ASSERT_TRUE(t);
+  long gotFore = -2, gotBack = -2;
+  frmSetForegroundColour::setRunner([&](frmSetForegroundColour &c) {
+    // The caret in "red one" of the active document.
+    t->setSelStart(8);
+    t->setSelLength(0);
+    c.DefaultForeColour = 0x123456;
+    c.DefaultBackColour = 0x654321;
+    c.cmdGetCurrentColours->click();
+    gotFore = c.DefaultForeColour;
+    gotBack = c.DefaultBackColour;
+    c.cmdCancel->click();
+  });
+  frmFindColouredText::setRunner([&](frmFindColouredText &w) {
+    w.cmdColourFore->click();
+    w.cmdExit->click();
+  });
+  openFinder(t);
+  frmSetForegroundColour::setRunner({});
+  EXPECT_EQ(gotFore, 0x0000FF);
+  // No background of its own: the sample keeps its colour.
+  EXPECT_EQ(gotBack, 0x654321);
+}
+
 // Ctrl with a left click on an entry goes to it; the text pane's style
 // keys switch bold, italic and underline, Alt+F3 its page view.
 TEST_F(ScribeColouredTextTest, CtrlClickGoesToAnEntryAndTheTextPanesStyleKeysSwitch) {

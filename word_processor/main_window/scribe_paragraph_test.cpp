@@ -120,6 +120,24 @@ TEST_F(ScribeParagraphTest, FramesFromTheFormatMenuFrameTheParagraphAndTheFrameI
   EXPECT_EQ(back.frameStyle(), TextControl::FrameNone);
 }
 
+// A line width and distance typed with a decimal comma frame the paragraph
+// as their point forms do.
+TEST_F(ScribeParagraphTest, FramesTakeADecimalCommaAsThePoint) {
+  open("frames.rtf");
+  for (const char *width : {"3,5 pt", "3.5 pt"}) {
+    SCOPED_TRACE(width);
+    frmFramesDlg::setRunner([&](frmFramesDlg &d) {
+      d.chkLeft->setChecked(true);
+      d.cboLineWidth->setEditText(QString::fromLatin1(width));
+      d.cboTextDistance->setEditText(QString::fromLatin1(width).replace(QLatin1Char('3'), QLatin1Char('6')));
+      d.cmdOK->click();
+    });
+    ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFormat_Frames")));
+    EXPECT_EQ(text()->frameLineWidth(), 80);
+    EXPECT_EQ(text()->frameDistance(), 120);
+  }
+}
+
 // "&Text frame" puts a text frame at the caret of the active text, from the
 // Format menu and from the align-and-indent window's "Fra&mes" alike, and
 // the saved file keeps both.

@@ -14,6 +14,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPushButton>
+#include <QScreen>
+#include <QGuiApplication>
 #include <QTextEdit>
 #include <QTest>
 #include <QSet>
@@ -30,6 +32,8 @@
 #include "common/file_dialogs/file_information_window.h"
 #include <QTreeWidget>
 #include "common/platform/system/test_write_limit.h"
+#include "common/platform/system/units.h"
+#include "common/platform/widgets/elided_label.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_bars.h"
 #include "word_processor/core/document_table.h"
@@ -1198,6 +1202,38 @@ TEST_F(ScribeTest, ExitConfirmationNoKeepsTheSecondAndThirdWindows) {
   EXPECT_FALSE(QFileInfo::exists(path(kSettingsFileName + QStringLiteral(".none"))));
 }
 
+// The exit question about a text deep in folders stays on the screen and
+// names both ends of its file and folder.
+TEST_F(ScribeTest, TheExitQuestionAboutADeepTextStaysOnTheScreen) {
+  start();
+  G().settings.set(line::ConfirmExit, QStringLiteral("1"));
+  const QString deep = QString(60, QLatin1Char('d'));
+  QString folder = path(QStringLiteral("corpus"));
+  for (int i = 0; i < 5; ++i) folder += QLatin1Char('/') + deep;
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const QString name = QString(120, QLatin1Char('n')) + QStringLiteral(".txt");
+  QFile f(folder + QLatin1Char('/') + name);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("text");
+  f.close();
+  LoadTextFiles(folder + QLatin1Char('/') + name);
+  ASSERT_EQ(openWindows(), 1);
+  int asked = 0;
+  frmDoExit::setRunner([&](frmDoExit &box) {
+    ++asked;
+    box.show();
+    EXPECT_LE(box.width(), QGuiApplication::primaryScreen()->availableGeometry().width());
+    EXPECT_EQ(box.lblFile->text(), name);
+    const QString shown = elidedLabelText(*box.lblPath);
+    EXPECT_LE(box.lblPath->fontMetrics().horizontalAdvance(shown), box.lblPath->contentsRect().width());
+    EXPECT_TRUE(shown.endsWith(deep.right(3) + QLatin1Char('/'))) << shown.toStdString();
+    Host::current().DialogResult = 0;
+  });
+  EXPECT_FALSE(main->close());
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(openWindows(), 1);
+}
+
 TEST_F(ScribeTest, CancelInTheSaveQuestionStopsTheExitBeforeAnyWindowCloses) {
   start();
   const QString a = writeFile(QStringLiteral("a.txt"), "a"), b = writeFile(QStringLiteral("b.txt"), "b");
@@ -1247,6 +1283,27 @@ class ScribeAlteredTextsTest : public test::ScribeTest {
     return windows;
   }
 };
+
+// The closing box an altered text brings up stays on the screen however
+// wide it was kept (a width kept on a larger screen).
+TEST_F(ScribeAlteredTextsTest, TheClosingBoxOfATextIsNoWiderThanTheScreen) {
+  start();
+  const QList<DocumentWindow *> w = alteredTexts({"wide.txt"});
+  const int area = QGuiApplication::primaryScreen()->availableGeometry().width();
+  Host::current().keepValue(QStringLiteral("CloseBoxWidth"), pixelsToTwips(area) * 4);
+  int shown = 0, width = 0;
+  frmMyMsgBox::setRunner([&](frmMyMsgBox &box) {
+    ++shown;
+    box.show();
+    width = box.width();
+    box.cmdCancel->click();
+  });
+  w[0]->subWindow()->close();
+  frmMyMsgBox::setRunner({});
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(openWindows(), 1);
+  EXPECT_LE(width, std::max(area, twipsToPixels(kClosingBoxMinWidthTwips)));
+}
 
 TEST_F(ScribeAlteredTextsTest, AnExitCancelledAtALaterTextLeavesTheTextsNotSavedEarlierAltered) {
   start();

@@ -308,6 +308,36 @@ TEST_F(ScribeStyleFontsTest, AcceptWithoutASheetAsksANameAndAFailedWriteIsSaidAn
   EXPECT_EQ(t->text(), QStringLiteral("words"));
 }
 
+// The style sheets' paragraph spacing opens on the sheet's own spacing,
+// and accepted as it opens keeps it.
+TEST_F(ScribeStyleFontsTest, TheStyleSheetsSpacingOpensOnTheSheetsSpacing) {
+  TextControl *t = startWith("words");
+  ASSERT_TRUE(t);
+  G().settings.set(line::StyleSheetFile, writeFile(QStringLiteral("book.sty"), kSheet));
+  int shown = 0;
+  QList<int> rows;
+  frmParaSpacing::setRunner([&](frmParaSpacing &p) {
+    ++shown;
+    for (const QListWidget *list : {p.lstSpacingTop, p.lstSpacingBottom})
+      rows << (list->selectedItems().isEmpty() ? -1 : list->currentRow());
+    p.cmdOk->click();
+  });
+  QStringList labels;
+  frmStyleSheets::setRunner([&](frmStyleSheets &w) {
+    labels << w.lblParaSpacingBefore->text() << w.lblParaSpacingAfter->text();
+    action(w, "mnuParagraph")->trigger();
+    labels << w.lblParaSpacingBefore->text() << w.lblParaSpacingAfter->text();
+    w.close();
+  });
+  key(t, Qt::Key_F9, Qt::AltModifier);
+  EXPECT_EQ(shown, 1);
+  ASSERT_EQ(labels.size(), 4);
+  EXPECT_EQ(labels.mid(2), labels.mid(0, 2));
+  // The sheet's "2" and "1": the entries "  2.0" and "  1.0".
+  EXPECT_EQ(labels.mid(0, 2), (QStringList{"2", "1"}));
+  EXPECT_EQ(rows, (QList<int>{4, 2}));
+}
+
 TEST_F(ScribeStyleFontsTest, TheFormattingMacroAndTheHeadingFontsTakeTheirSpacingFromTheSpacingWindows) {
   TextControl *t = startWith("a paragraph");
   ASSERT_TRUE(t);

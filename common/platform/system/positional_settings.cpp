@@ -107,6 +107,14 @@ double leadingNumber(const QString &input, NumberRule rule) {
   return negative ? -v : v;
 }
 
+double typedMeasure(const QString &text, NumberRule rule) {
+  const qsizetype comma = text.indexOf(QLatin1Char(','));
+  if (comma < 0 || text.left(comma).contains(QLatin1Char('.'))) return leadingNumber(text, rule);
+  QString pointed = text;
+  pointed[comma] = QLatin1Char('.');
+  return leadingNumber(pointed, rule);
+}
+
 double roundHalfEven(double v) { return std::nearbyint(v); }  // default rounding mode: to even
 
 QString singleToText(float v) {

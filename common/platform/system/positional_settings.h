@@ -47,6 +47,10 @@ enum class NumberRule {
   Full,
 };
 double leadingNumber(const QString &text, NumberRule rule);
+// A measure typed into a dialog's box: leadingNumber's value, a comma with
+// no point before it read as the decimal point, so that "2,5" and "2.5"
+// are the same size in every locale.
+double typedMeasure(const QString &text, NumberRule rule = NumberRule::Leading);
 // Rounds halves to the even neighbour, as the settings readers do.
 double roundHalfEven(double v);
 // Shortest decimal text of a single-precision value, "." as the point.
