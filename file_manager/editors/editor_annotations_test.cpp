@@ -131,6 +131,39 @@ TEST_F(EditorAnnotationsTest, ACommentAFieldAndAFootnoteAreMadeByTheEditorsKeysA
   EXPECT_TRUE(fields.contains(QStringLiteral("more=harbour master's log"))) << fields.join(QLatin1Char('|')).toStdString();
 }
 
+// A field whose label holds a character beyond the Basic Multilingual
+// Plane takes the field's look on its own characters only: the blank
+// after it stays plain.
+TEST_F(EditorAnnotationsTest, AFieldsLookEndsWithItsLabelWhenTheLabelHoldsACharacterBeyondTheBasicPlane) {
+  startShelver();
+  QList<int> underlined;
+  QString label;
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    QApplication::setActiveWindow(&w);
+    t.setText(QStringLiteral("x a\U0001F600b tail"));
+    t.setSelStart(2);
+    t.setSelLength(3);
+    t.editor()->setFocus();
+    frmViewEditField::setRunner([](frmViewEditField &f) {
+      f.optTextField->setChecked(true);
+      f.txtFieldEntry->setText(QStringLiteral("data"));
+      f.mnuNewField_Click();
+    });
+    press(t.editor(), Qt::Key_F1, Qt::ShiftModifier | Qt::AltModifier);
+    backTo(w);
+    t.setFieldCurrent(t.fieldNext(0));
+    label = t.fieldText();
+    for (int p = 0; p < t.textLength(); ++p) {
+      t.setSelStart(p);
+      t.setSelLength(1);
+      if (t.fontUnderline() == 1) underlined << p;
+    }
+  });
+  EXPECT_EQ(label, QStringLiteral("a\U0001F600b"));
+  EXPECT_EQ(underlined, (QList<int>{2, 3, 4}));
+}
+
 // A hyperlink made with "Ente&r field" is saved with its link and is a
 // hyperlink field again when the file is opened in the editor once more.
 TEST_F(EditorAnnotationsTest, AHyperlinkFieldKeepsItsLinkWhenSavedAndReopened) {
