@@ -122,13 +122,17 @@ QString verticalTabsReport(int count) {
          QStringLiteral("( these tabs occur in Internet files and need to be removed. )") + QLatin1Char('\t');
 }
 
+// Finds in the text and its cuts are string indices; the control counts a
+// character beyond the Basic Multilingual Plane once, so each is mapped.
 int pointOfExitPosition(const QString &text, const QString &marker) {
-  return marker.isEmpty() ? -1 : int(text.indexOf(marker));
+  const qsizetype at = marker.isEmpty() ? -1 : text.indexOf(marker);
+  return at < 0 ? -1 : StringPositions(text).position(at);
 }
 
 WordCountSource wordCountSource(const QString &text, int caret, const QString &selection) {
-  if (selection.size() >= 2) return {selection, selection.size(), QStringLiteral("selected text")};
-  return {text.left(caret + 1) + kCrLf, caret, QStringLiteral("text so far")};
+  const int selected = StringPositions::length(selection);
+  if (selected >= 2) return {selection, selected, QStringLiteral("selected text")};
+  return {text.left(StringPositions(text).index(caret + 1)) + kCrLf, caret, QStringLiteral("text so far")};
 }
 
 void ChooseTextColours(frm_RTF_HTM &w) {
@@ -241,12 +245,14 @@ void EnterToCMarker(frm_RTF_HTM &w, bool marker2) {
     t.setSelLength(0);
     t.setFontSize(6);
     t.setSelText(marker);
+    // A marker beyond the Basic Multilingual Plane is one position.
+    const int length = StringPositions::length(marker);
     t.setSelStart(p);
-    t.setSelLength(int(marker.size()));
+    t.setSelLength(length);
     t.setForeColor(kMarkerGrey);
     t.setFontItalic(0);
     t.setFontBold(0);
-    t.setSelStart(p + int(marker.size()));
+    t.setSelStart(p + length);
     w.TextAltered = true;
   } else {
     t.setSelStart(p);

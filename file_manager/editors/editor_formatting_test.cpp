@@ -86,6 +86,22 @@ TEST(EditorFormattingRules, WordsAreRunsBetweenSeparatorsAndZeroShowsNoDigit) {
   EXPECT_EQ(sofar.label, "text so far");
 }
 
+// The control counts a character beyond the Basic Multilingual Plane once,
+// the string twice: the marker's place and the count's cut are the
+// control's positions.
+TEST(EditorFormattingRules, PlacesAndCutsCountACharacterBeyondTheBasicPlaneOnce) {
+  const QString pairs = QStringLiteral("\U0001F600\U0001F600 ab [ Editing stopped here ]");
+  EXPECT_EQ(pointOfExitPosition(pairs, QStringLiteral("[ Editing stopped here")), 6);
+  EXPECT_EQ(pointOfExitPosition(pairs, QStringLiteral("absent")), -1);
+  const WordCountSource sofar = wordCountSource(QStringLiteral("\U0001F600\U0001F600 one two"), 6, QString());
+  EXPECT_EQ(sofar.text, QStringLiteral("\U0001F600\U0001F600 one \r\n"));
+  EXPECT_EQ(sofar.characters, 6);
+  const WordCountSource selected =
+      wordCountSource(QString(), 0, QStringLiteral("\U0001F600 \u00C4\u0416"));
+  EXPECT_EQ(selected.characters, 4);
+  EXPECT_EQ(selected.label, "selected text");
+}
+
 TEST(EditorFormattingRules, TheLeftOffsetStaysWhereTheTextShows) {
   EXPECT_EQ(steppedLeftOffset(600, 0, 3000), 300);
   EXPECT_EQ(steppedLeftOffset(200, 0, 3000), 0);
@@ -219,6 +235,44 @@ TEST_F(EditorFormattingTest, TheTocMarkerIsSmallAndGreyAndTypingGoesOnInTheOldLo
   EXPECT_EQ(markerSize, 6);
   EXPECT_EQ(markerColour, 0xC0C0C0);
   EXPECT_EQ(sizeAfter, 12);
+}
+
+// After characters beyond the Basic Multilingual Plane, Ctrl+Shift+F1 puts
+// the caret on the marker itself, and a marker of such a character is
+// greyed whole, the character after it keeping its look.
+TEST_F(EditorFormattingTest, TheExitMarkerAndATocMarkerStandWhereTheyAreAfterCharactersBeyondTheBasicPlane) {
+  startShelver();
+  int found = -1;
+  QString atCaret, text;
+  long afterColour = -2;
+  int caret = -1;
+  frmEnterToC::setRunner([](frmEnterToC &d) {
+    d.lstLevel->setCurrentRow(1);
+    d.EnterMarker();
+  });
+  Host::current().keepValue(QStringLiteral("TocMarkerText"), QStringLiteral("\U0001F4D6"));
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    show(w, QStringLiteral("\U0001F600\u00C4\U0001F600 [ Editing stopped here --- Monday ]"), 0);
+    press(w, Qt::Key_F1, Qt::ControlModifier | Qt::ShiftModifier);
+    found = w.ThisTextCtrl->selStart();
+    w.ThisTextCtrl->setSelLength(1);
+    atCaret = w.ThisTextCtrl->selText();
+
+    show(w, QStringLiteral("Head"), 0);
+    press(w, Qt::Key_6, Qt::ControlModifier);
+    text = w.ThisTextCtrl->text();
+    caret = w.ThisTextCtrl->selStart();
+    w.ThisTextCtrl->setSelStart(2);
+    w.ThisTextCtrl->setSelLength(1);
+    afterColour = w.ThisTextCtrl->foreColor();
+  });
+  frmEnterToC::setRunner({});
+  Host::current().keepValue(QStringLiteral("TocMarkerText"), QVariant());
+  EXPECT_EQ(found, 4);
+  EXPECT_EQ(atCaret, QStringLiteral("["));
+  EXPECT_EQ(text, QStringLiteral("\U0001F4D62Head"));
+  EXPECT_EQ(caret, 2);
+  EXPECT_NE(afterColour, 0xC0C0C0);
 }
 
 TEST_F(EditorFormattingTest, TextColoursApplyTheChoiceAndTheCloseBoxGivesUp) {
