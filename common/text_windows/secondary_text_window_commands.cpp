@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTextBlock>
+#include <QScopeGuard>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -299,6 +300,11 @@ void frm_RTF_HTM::DoLowercase() {
 // Replacing the text would drop its formatting, so the selection is kept
 // and only the letters change, as the component's own case change does.
 void frm_RTF_HTM::DoSmallCaps() {
+  // The style and the lowered letters are one step to undo: undone letter
+  // by letter, the word would come back changed.
+  QTextCursor step(ThisTextCtrl->document());
+  step.beginEditBlock();
+  const auto done = qScopeGuard([&step] { step.endEditBlock(); });
   ThisTextCtrl->setSmallCaps(1);
   // A program whose small capitals are a style alone keeps the letters.
   if (Host::current().value(QStringLiteral("SmallCapsKeepCase")).toInt() == 1) return;
@@ -443,7 +449,11 @@ void frm_RTF_HTM::FontsCommand() {
     taking.offset = offset > 0 ? offset : kept("SubSuperOffset", 60).toInt();
     taking.takesColour = true;
     taking.smallCapsLowerTheLetters = host.value(QStringLiteral("SmallCapsKeepCase")).toInt() != 1;
+    // What the window asked for is one step to undo.
+    QTextCursor step(t.document());
+    step.beginEditBlock();
     colourTaken = ApplyQuickFontAnswer(t, ReadQuickFontAnswer(), taking);
+    step.endEditBlock();
     TextAltered = true;
   }
   if (host.value(QStringLiteral("ColourApplyMode")).toInt() == 0) {

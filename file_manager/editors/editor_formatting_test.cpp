@@ -429,6 +429,29 @@ TEST_F(EditorFormattingTest, CtrlShiftLTogglesSmallCapitalsWithTheWordLowered) {
   EXPECT_EQ(word, "harbour");
 }
 
+// One "Un&do last steps" takes back the whole of Ctrl+Shift+L: the word
+// comes back with its capitals, not letter by letter.
+TEST_F(EditorFormattingTest, OneUndoTakesBackSmallCapitalsAndTheLoweredLetters) {
+  startShelver();
+  QString lowered, undone;
+  int capsAfterUndo = -1;
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    show(w, QStringLiteral("\u041F\u0420\u0418\u0412\u0415\u0422 Stra\u00DFe \U0001F600"));
+    w.ThisTextCtrl->setSelStart(0);
+    w.ThisTextCtrl->setSelLength(w.ThisTextCtrl->textLength());
+    press(w, Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+    lowered = w.ThisTextCtrl->text();
+    run(w, "Un&do last steps");
+    undone = w.ThisTextCtrl->text();
+    w.ThisTextCtrl->setSelStart(0);
+    w.ThisTextCtrl->setSelLength(3);
+    capsAfterUndo = w.ThisTextCtrl->smallCaps();
+  });
+  EXPECT_EQ(lowered, QStringLiteral("\u043F\u0440\u0438\u0432\u0435\u0442 stra\u00DFe \U0001F600"));
+  EXPECT_EQ(undone, QStringLiteral("\u041F\u0420\u0418\u0412\u0415\u0422 Stra\u00DFe \U0001F600"));
+  EXPECT_EQ(capsAfterUndo, 0);
+}
+
 TEST_F(EditorFormattingTest, CtrlAltSixTypesTheSecondMarkerAndLeavesItsChoiceOff) {
   startShelver();
   Host::current().keepValue(QStringLiteral("TocUseMarker2"), 1);
