@@ -2,7 +2,9 @@
 // windows, each reached through the editor's own menu item or key.
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QImage>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -427,6 +429,41 @@ TEST_F(EditorFormattingTest, CtrlShiftLTogglesSmallCapitalsWithTheWordLowered) {
   EXPECT_EQ(first, 1);
   EXPECT_EQ(second, 0);
   EXPECT_EQ(word, "harbour");
+}
+
+// Ctrl+V with a picture on the clipboard puts the picture in at the caret
+// as one character, marks the text altered, and a save as RTF keeps it.
+TEST_F(EditorFormattingTest, APictureOnTheClipboardIsPastedAndKeptBySavingAsRtf) {
+  startShelver();
+  QImage picture(24, 16, QImage::Format_RGB32);
+  picture.fill(QColor(200, 30, 40));
+  QApplication::clipboard()->setImage(picture);
+  QString text;
+  bool altered = false, saved = false;
+  int pictures = -1, reopened = -1;
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    show(w, QStringLiteral("Gr\u00FC\u00DFe \U0001F600 end"), 8);
+    w.ThisTextCtrl->setDataChanged(false);
+    w.TextAltered = false;
+    press(w, Qt::Key_V, Qt::ControlModifier);
+    altered = w.isAltered();
+    text = w.ThisTextCtrl->text();
+    pictures = w.ThisTextCtrl->objectNext(0, TextControl::ObjectPictures) != 0 ? 1 : 0;
+    prompts().messages.clear();
+    press(w, Qt::Key_S, Qt::ControlModifier);
+    saved = !w.isAltered();
+    for (const auto &m : prompts().messages) ADD_FAILURE() << m.text.toStdString();
+  });
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    reopened = w.ThisTextCtrl->objectNext(0, TextControl::ObjectPictures) != 0 ? 1 : 0;
+    EXPECT_FALSE(w.isAltered());
+  });
+  QApplication::clipboard()->clear();
+  EXPECT_TRUE(altered);
+  EXPECT_EQ(text, QStringLiteral("Gr\u00FC\u00DFe \U0001F600 \uFFFCend")) << qPrintable(text);
+  EXPECT_EQ(pictures, 1);
+  EXPECT_TRUE(saved);
+  EXPECT_EQ(reopened, 1);
 }
 
 // One "Un&do last steps" takes back the whole of Ctrl+Shift+L: the word
