@@ -9,6 +9,8 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/message_box.h"
@@ -162,6 +164,44 @@ TEST_F(EditorAnnotationsTest, AFieldsLookEndsWithItsLabelWhenTheLabelHoldsAChara
   });
   EXPECT_EQ(label, QStringLiteral("a\U0001F600b"));
   EXPECT_EQ(underlined, (QList<int>{2, 3, 4}));
+}
+
+// A label typed into the field window with such a character, at the end
+// of the text, is the field's whole: a save as RTF keeps the character
+// whole inside the field's look.
+TEST_F(EditorAnnotationsTest, ATypedLabelBeyondTheBasicPlaneAtTheTextsEndTakesTheFieldsLookWhole) {
+  startShelver();
+  bool saved = false;
+  QList<int> underlined;
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    QApplication::setActiveWindow(&w);
+    t.setText(QStringLiteral("Gr\u00FC\u00DFe "));
+    t.setSelStart(t.textLength());
+    t.editor()->setFocus();
+    frmViewEditField::setRunner([](frmViewEditField &f) {
+      f.txtFieldLabel->setText(QStringLiteral("L\U0001F600"));
+      f.optTextField->setChecked(true);
+      f.txtFieldEntry->setText(QStringLiteral("data"));
+      f.mnuNewField_Click();
+    });
+    press(t.editor(), Qt::Key_F1, Qt::ShiftModifier | Qt::AltModifier);
+    backTo(w);
+    prompts().messages.clear();
+    press(&w, Qt::Key_S, Qt::ControlModifier);
+    saved = !w.isAltered();
+    for (const auto &m : prompts().messages) ADD_FAILURE() << m.text.toStdString();
+  });
+  ASSERT_TRUE(saved);
+  TextControl back;
+  ASSERT_TRUE(back.load(root + "/a.rtf", textformat::Rtf));
+  EXPECT_EQ(back.text(), QStringLiteral("Gr\u00FC\u00DFe L\U0001F600"));
+  for (QTextBlock b = back.document()->begin(); b.isValid(); b = b.next())
+    for (auto it = b.begin(); !it.atEnd(); ++it)
+      if (it.fragment().text().contains(QChar(0xDE00)) && !it.fragment().charFormat().fontUnderline())
+        ADD_FAILURE() << "the second half of the pair is outside the field's look";
+  back.setFieldCurrent(back.fieldNext(0));
+  EXPECT_EQ(back.fieldText(), QStringLiteral("L\U0001F600"));
 }
 
 // A hyperlink made with "Ente&r field" is saved with its link and is a
