@@ -456,9 +456,12 @@ void frm_RTF_HTM::FontsCommand() {
     step.endEditBlock();
     TextAltered = true;
   }
+  // Colours the window's own colour choice put on the text are taken back.
+  // A selection of several colours reads as none (-1): written back it
+  // would flatten them all, so it is left as it is.
   if (host.value(QStringLiteral("ColourApplyMode")).toInt() == 0) {
-    if (!colourTaken) t.setForeColor(fore < 0 ? kBlack : fore);
-    t.setTextBkColor(back);
+    if (!colourTaken && fore >= 0 && t.foreColor() != fore) t.setForeColor(fore);
+    if (back >= 0 && t.textBkColor() != back) t.setTextBkColor(back);
   }
   focusText();
   ClearFontStyleFlags();

@@ -623,6 +623,52 @@ TEST_F(EditorFormattingTest, TheQuickFontWindowsTwoChoicesAreKeptInTheSettingsFi
   EXPECT_EQ(shownNoChange, (QList<bool>{false, true}));
 }
 
+// Over a selection of several colours the quick font window changes no
+// colour it was not asked to: a cancel leaves them, and so does an upper
+// case applied without "Use this colour".
+TEST_F(EditorFormattingTest, TheQuickFontWindowKeepsTheColoursOfAMixedSelection) {
+  startShelver();
+  const long green = colourValue(0, 128, 0), yellow = colourValue(255, 255, 0);
+  QList<long> fores, backs;
+  QString text;
+  auto colours = [&](TextControl &t) {
+    for (const int p : {0, 6}) {
+      t.setSelStart(p);
+      t.setSelLength(1);
+      fores << t.foreColor();
+      backs << t.textBkColor();
+    }
+  };
+  auto prepare = [&](frm_RTF_HTM &w) {
+    show(w, QStringLiteral("plain gr\u00FCn"), 6, 4);
+    w.ThisTextCtrl->setForeColor(green);
+    w.ThisTextCtrl->setTextBkColor(yellow);
+    w.ThisTextCtrl->setSelStart(0);
+    w.ThisTextCtrl->setSelLength(w.ThisTextCtrl->textLength());
+  };
+  frmQuickNameSize::setRunner([](frmQuickNameSize &d) { d.cmdCancel->click(); });
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    prepare(w);
+    press(w, Qt::Key_1, Qt::ControlModifier);
+    colours(*w.ThisTextCtrl);
+  });
+  frmQuickNameSize::setRunner([](frmQuickNameSize &d) {
+    d.chkUseThisColour->setChecked(false);
+    d.lstAttr->setCurrentRow(2);  // "Uppercase"
+    d.cmdApply->click();
+  });
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    prepare(w);
+    press(w, Qt::Key_1, Qt::ControlModifier);
+    text = w.ThisTextCtrl->text();
+    colours(*w.ThisTextCtrl);
+  });
+  frmQuickNameSize::setRunner({});
+  EXPECT_EQ(text, QStringLiteral("PLAIN GR\u00DCN"));
+  EXPECT_EQ(fores, (QList<long>{0, green, 0, green}));
+  EXPECT_EQ(backs, (QList<long>{-1, yellow, -1, yellow}));
+}
+
 TEST_F(EditorFormattingTest, TheColourWindowsOtherForeIsKeptByApplyAndTheListHasTheDarkerGrey) {
   startShelver();
   setColourDialog([](QWidget *, const QColor &, bool) { return std::optional<QColor>(QColor(0, 128, 0)); });
