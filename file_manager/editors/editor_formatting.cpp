@@ -269,7 +269,14 @@ void InsertImageAtCaret(frm_RTF_HTM &w) {
   TextWindowPick pick;
   pick.pattern = QStringLiteral("*.jpg;*.jpeg;*.bmp;*.png;*.gif;*.tif;*.ico");
   pick.title = QStringLiteral("Insert image into text file");
+  // The file dialog sends a picture to its own program: here a picture is
+  // what is asked for, so it is handed back instead.
+  Host &host = Host::current();
+  const QVariant native = host.value(QStringLiteral("NativeExtensions"));
+  const QString pictures = native.toString() + QStringLiteral(";jpg;jpeg;bmp;png;gif;tif;ico");
+  host.setValue(QStringLiteral("NativeExtensions"), pictures);
   const std::optional<QString> chosen = pickTextWindowFile(pick);
+  host.setValue(QStringLiteral("NativeExtensions"), native);
   if (!chosen || chosen->isEmpty() || !QFileInfo(*chosen).isFile()) return focusEditorText(w);
   TextControl &t = *w.ThisTextCtrl;
   QString problem = QStringLiteral("the picture cannot be read");

@@ -12,6 +12,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
+#include "common/file_dialogs/file_dialog.h"
 #include "common/format_dialogs/align_indent_dialog.h"
 #include "common/format_dialogs/quick_font_window.h"
 #include "common/platform/system/units.h"
@@ -408,6 +409,46 @@ TEST_F(EditorFormattingTest, AnImageThatCannotBeReadNamesTheChosenFile) {
   EXPECT_TRUE(prompts().messages.last().text.startsWith("Cannot Insert image: " + broken + ". Error "))
       << qPrintable(prompts().messages.last().text);
   EXPECT_EQ(text, "Text");
+}
+
+// Ctrl+Alt+I through the program's own file dialog: the picture chosen
+// there goes into the text, not to a program of its own, and the dialog
+// sends pictures on again afterwards.
+TEST_F(EditorFormattingTest, CtrlAltIInsertsThePictureChosenInTheFileDialog) {
+  startShelver();
+  QImage picture(12, 8, QImage::Format_RGB32);
+  picture.fill(QColor(20, 90, 200));
+  ASSERT_TRUE(picture.save(root + "/bild \u00E4.png"));
+  int shown = 0;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    ++shown;
+    d.show();
+    QApplication::processEvents();
+    d.selectNames({QStringLiteral("bild \u00E4.png")});
+    d.cmdRetrieve->click();
+    if (d.isVisible()) d.Cancel();
+  });
+  const QVariant nativeBefore = Host::current().value(QStringLiteral("NativeExtensions"));
+  bool altered = false;
+  int pictures = -1;
+  QString text;
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    show(w, QStringLiteral("Text"), 4);
+    w.ThisTextCtrl->setDataChanged(false);
+    w.TextAltered = false;
+    prompts().messages.clear();
+    press(w, Qt::Key_I, Qt::ControlModifier | Qt::AltModifier);
+    for (const auto &m : prompts().messages) ADD_FAILURE() << m.text.toStdString();
+    altered = w.isAltered();
+    text = w.ThisTextCtrl->text();
+    pictures = w.ThisTextCtrl->objectNext(0, TextControl::ObjectPictures) != 0 ? 1 : 0;
+  });
+  frmMyGetFile::setRunner({});
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(text, QStringLiteral("Text\uFFFC"));
+  EXPECT_EQ(pictures, 1);
+  EXPECT_TRUE(altered);
+  EXPECT_EQ(Host::current().value(QStringLiteral("NativeExtensions")), nativeBefore);
 }
 
 TEST_F(EditorFormattingTest, CtrlShiftLTogglesSmallCapitalsWithTheWordLowered) {
