@@ -315,11 +315,13 @@ void frm_RTF_HTM::DoSmallCaps() {
   ThisTextCtrl->setSmallCaps(1);
 }
 
+// Only a selection wholly in the normal style becomes small capitals; one
+// partly in small capitals goes back to normal, its letters as they are.
 void frm_RTF_HTM::ToggleSmallCaps() {
-  if (ThisTextCtrl->smallCaps() == 1)
-    ThisTextCtrl->setSmallCaps(0);
-  else
+  if (ThisTextCtrl->smallCaps() == 0)
     DoSmallCaps();
+  else
+    ThisTextCtrl->setSmallCaps(0);
 }
 
 void frm_RTF_HTM::PlainCharacterFormatting() {

@@ -507,6 +507,27 @@ TEST_F(EditorFormattingTest, APictureOnTheClipboardIsPastedAndKeptBySavingAsRtf)
   EXPECT_EQ(reopened, 1);
 }
 
+// Ctrl+Shift+L over a selection partly in small capitals makes it all
+// normal and changes no letter.
+TEST_F(EditorFormattingTest, CtrlShiftLOverPartlySmallCapitalsGivesNormalWithTheLettersKept) {
+  startShelver();
+  QString text;
+  int caps = -1;
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    show(w, QStringLiteral("small Big \u00C4rger"), 0, 5);
+    w.ThisTextCtrl->setSmallCaps(1);
+    w.ThisTextCtrl->setSelStart(0);
+    w.ThisTextCtrl->setSelLength(w.ThisTextCtrl->textLength());
+    press(w, Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+    text = w.ThisTextCtrl->text();
+    w.ThisTextCtrl->setSelStart(0);
+    w.ThisTextCtrl->setSelLength(w.ThisTextCtrl->textLength());
+    caps = w.ThisTextCtrl->smallCaps();
+  });
+  EXPECT_EQ(text, QStringLiteral("small Big \u00C4rger"));
+  EXPECT_EQ(caps, 0);
+}
+
 // One "Un&do last steps" takes back the whole of Ctrl+Shift+L: the word
 // comes back with its capitals, not letter by letter.
 TEST_F(EditorFormattingTest, OneUndoTakesBackSmallCapitalsAndTheLoweredLetters) {
