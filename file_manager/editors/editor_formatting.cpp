@@ -173,7 +173,11 @@ void QuickStripLineEnds(frm_RTF_HTM &w) {
   const QString text = t.text();
   const StringPositions positions(text);
   const qsizetype from = positions.index(t.selStart()), to = positions.index(t.selStart() + t.selLength());
-  const QList<std::pair<int, int>> ranges = lineEndRanges(text, int(from), int(to - from));
+  QList<std::pair<int, int>> ranges = lineEndRanges(text, int(from), int(to - from));
+  // A line end at the edge of a table cell or a text box is no line of the
+  // text: Qt would delete the whole table or box with it.
+  const std::vector<qsizetype> edges = lineEndsAtFlowEdges(*t.document(), text);
+  ranges.removeIf([&edges](const std::pair<int, int> &r) { return touchesFlowEdge(edges, r.first, r.first + r.second); });
   t.setSelLength(0);
   if (ranges.isEmpty()) return;
   t.replaceStringRanges(text, ranges, QStringLiteral(" "));

@@ -9,6 +9,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
@@ -131,6 +135,36 @@ TEST_F(EditorFormattingTest, QuickStripMakesEachParagraphEndOneBlank) {
   ASSERT_EQ(prompts().messages.size(), saidBefore + 1);
   EXPECT_EQ(prompts().messages.last().text, "Line ends to spaces only possible with selected text.");
   EXPECT_EQ(afterOne, "one\r\ntwo");
+}
+
+// Quick strip over a selection holding a text box and a table joins the
+// text's own lines and leaves the box and the table, with their texts,
+// where they are.
+TEST_F(EditorFormattingTest, QuickStripKeepsATextBoxAndATableInTheSelection) {
+  startShelver();
+  QString text;
+  int frames = -1, tables = -1;
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    show(w, QStringLiteral("one\r\ntwo\r\nthree"), 4);
+    press(w, Qt::Key_B, Qt::ControlModifier | Qt::AltModifier);
+    QTest::keyClicks(w.ThisTextCtrl->editor(), QStringLiteral("boxed"));
+    QTextCursor end = w.ThisTextCtrl->editor()->textCursor();
+    end.movePosition(QTextCursor::End);
+    end.insertTable(1, 2)->cellAt(0, 1).firstCursorPosition().insertText(QStringLiteral("cell"));
+    w.ThisTextCtrl->setSelStart(0);
+    w.ThisTextCtrl->setSelLength(w.ThisTextCtrl->textLength());
+    press(w, Qt::Key_U, Qt::ControlModifier | Qt::AltModifier);
+    text = w.ThisTextCtrl->text();
+    frames = w.ThisTextCtrl->textFrameCount();
+    tables = 0;
+    for (QTextFrame *f : w.ThisTextCtrl->document()->rootFrame()->childFrames())
+      if (qobject_cast<QTextTable *>(f)) ++tables;
+  });
+  EXPECT_EQ(frames, 1);
+  EXPECT_EQ(tables, 1);
+  EXPECT_TRUE(text.contains(QStringLiteral("boxed"))) << qPrintable(text);
+  EXPECT_TRUE(text.contains(QStringLiteral("cell"))) << qPrintable(text);
+  EXPECT_TRUE(text.contains(QStringLiteral("two three"))) << qPrintable(text);
 }
 
 TEST_F(EditorFormattingTest, CtrlAltJTurnsTheVerticalTabsAfterTheCaretIntoLineEnds) {
