@@ -232,8 +232,11 @@ void installFieldClicks(TextControl &text, QObject *context, std::function<void(
     }
     openFieldLinkAtCaret(*t);
   });
-  if (editTextField)
-    t->editor()->viewport()->installEventFilter(new FieldDoubleClicks(text, context, std::move(editTextField)));
+  if (editTextField) installFieldDoubleClicks(text, context, std::move(editTextField));
+}
+
+void installFieldDoubleClicks(TextControl &text, QObject *context, std::function<void()> editTextField) {
+  text.editor()->viewport()->installEventFilter(new FieldDoubleClicks(text, context, std::move(editTextField)));
 }
 
 void frm_RTF_HTM::InstallFieldTips() {

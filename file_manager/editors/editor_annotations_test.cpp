@@ -392,6 +392,53 @@ TEST_F(EditorAnnotationsTest, AClickOnALinkShowsItAndACtrlClickEditsTheField) {
   });
 }
 
+// Entering a field names it in the text's tip; a double click on a text
+// field opens the field editor on it, one on a link does not.
+TEST_F(EditorAnnotationsTest, EnteringAFieldShowsItsTipAndADoubleClickOnATextFieldEditsIt) {
+  startShelver();
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    t.setSelStart(t.textLength());
+    t.setSelText(QStringLiteral(" see "));
+    const int link = t.fieldInsert(QStringLiteral("harbour"));
+    ASSERT_GT(link, 0);
+    t.setFieldCurrent(link);
+    t.setFieldType(1);
+    t.setFieldTypeData(QStringLiteral("https://www.varnholt.example/harbour"));
+    t.setSelStart(t.textLength());
+    t.setSelText(QStringLiteral(" and "));
+    const int note = t.fieldInsert(QStringLiteral("remark"));
+    ASSERT_GT(note, 0);
+    t.setFieldCurrent(note);
+    t.setFieldData(QStringLiteral("a remark\r\nin two lines"));
+    QWidget *viewport = t.editor()->viewport();
+    auto pointInside = [&](const QString &word) {
+      t.setSelStart(int(t.text().indexOf(word)) + 2);
+      t.setSelLength(0);
+      return t.editor()->cursorRect().center();
+    };
+    QStringList edited;
+    int shown = 0;
+    frmViewEditField::setRunner([&edited](frmViewEditField &f) { edited << f.txtFieldLabel->text(); });
+    frmShowFieldContents::setRunner([&shown](frmShowFieldContents &) { ++shown; });
+    Q_EMIT t.FieldEntered(note);
+    EXPECT_EQ(t.toolTip(), QStringLiteral("Field No. %1: a remark  in two lines").arg(note));
+    Q_EMIT t.FieldEntered(link);
+    EXPECT_EQ(t.toolTip(), QStringLiteral("Field No. %1: https://www.varnholt.example/harbour").arg(link));
+    Q_EMIT t.FieldLeft(link);
+    EXPECT_TRUE(t.toolTip().isEmpty());
+
+    QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, pointInside(QStringLiteral("remark")));
+    QApplication::processEvents();
+    EXPECT_EQ(edited, QStringList{QStringLiteral("remark")});
+    edited.clear();
+    QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, pointInside(QStringLiteral("harbour")));
+    QApplication::processEvents();
+    EXPECT_TRUE(edited.isEmpty());
+    frmShowFieldContents::setRunner({});
+  });
+}
+
 TEST_F(EditorAnnotationsTest, AnEmptyFootnoteBoxInsertsNothingAndExitAfterAnInsertDoesNothingEither) {
   startShelver();
   QApplication::clipboard()->setText(QStringLiteral("the user's own clip"));
