@@ -101,6 +101,9 @@ void installFieldTips(TextControl &text, QObject *context, bool orLinkTarget = f
 // its contents window; a double click on a text field (not a link) runs
 // `editTextField` when one is given.
 void installFieldClicks(TextControl &text, QObject *context, std::function<void()> editTextField = {});
+// The double click alone: on a text field (not a link) it runs
+// `editTextField`, for a program whose other field clicks are its own.
+void installFieldDoubleClicks(TextControl &text, QObject *context, std::function<void()> editTextField);
 // Opens the contents window of the link field at the caret; false when the
 // caret is in no link field.
 bool openFieldLinkAtCaret(TextControl &text);

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTextBlock>
+#include <QScopeGuard>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -299,6 +300,11 @@ void frm_RTF_HTM::DoLowercase() {
 // Replacing the text would drop its formatting, so the selection is kept
 // and only the letters change, as the component's own case change does.
 void frm_RTF_HTM::DoSmallCaps() {
+  // The style and the lowered letters are one step to undo: undone letter
+  // by letter, the word would come back changed.
+  QTextCursor step(ThisTextCtrl->document());
+  step.beginEditBlock();
+  const auto done = qScopeGuard([&step] { step.endEditBlock(); });
   ThisTextCtrl->setSmallCaps(1);
   // A program whose small capitals are a style alone keeps the letters.
   if (Host::current().value(QStringLiteral("SmallCapsKeepCase")).toInt() == 1) return;
@@ -309,11 +315,13 @@ void frm_RTF_HTM::DoSmallCaps() {
   ThisTextCtrl->setSmallCaps(1);
 }
 
+// Only a selection wholly in the normal style becomes small capitals; one
+// partly in small capitals goes back to normal, its letters as they are.
 void frm_RTF_HTM::ToggleSmallCaps() {
-  if (ThisTextCtrl->smallCaps() == 1)
-    ThisTextCtrl->setSmallCaps(0);
-  else
+  if (ThisTextCtrl->smallCaps() == 0)
     DoSmallCaps();
+  else
+    ThisTextCtrl->setSmallCaps(0);
 }
 
 void frm_RTF_HTM::PlainCharacterFormatting() {
@@ -443,12 +451,19 @@ void frm_RTF_HTM::FontsCommand() {
     taking.offset = offset > 0 ? offset : kept("SubSuperOffset", 60).toInt();
     taking.takesColour = true;
     taking.smallCapsLowerTheLetters = host.value(QStringLiteral("SmallCapsKeepCase")).toInt() != 1;
+    // What the window asked for is one step to undo.
+    QTextCursor step(t.document());
+    step.beginEditBlock();
     colourTaken = ApplyQuickFontAnswer(t, ReadQuickFontAnswer(), taking);
+    step.endEditBlock();
     TextAltered = true;
   }
+  // Colours the window's own colour choice put on the text are taken back.
+  // A selection of several colours reads as none (-1): written back it
+  // would flatten them all, so it is left as it is.
   if (host.value(QStringLiteral("ColourApplyMode")).toInt() == 0) {
-    if (!colourTaken) t.setForeColor(fore < 0 ? kBlack : fore);
-    t.setTextBkColor(back);
+    if (!colourTaken && fore >= 0 && t.foreColor() != fore) t.setForeColor(fore);
+    if (back >= 0 && t.textBkColor() != back) t.setTextBkColor(back);
   }
   focusText();
   ClearFontStyleFlags();

@@ -197,16 +197,20 @@ void frm_RTF_HTM::printText() {
 
 void frm_RTF_HTM::insertTextBox() {
   // A framed box at the caret, the caret inside it; the text goes on in the
-  // line after it.
-  QTextFrameFormat box;
-  box.setBorder(1);
-  box.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-  box.setPadding(twipsToPixels(180));
-  box.setMargin(twipsToPixels(180));
-  QTextCursor cursor = ThisTextCtrl->editor()->textCursor();
-  cursor.insertFrame(box);
-  ThisTextCtrl->editor()->setTextCursor(cursor);
-  TextAltered = true;
+  // line after it.  It is the control's text frame, as wide as the page's
+  // text and growing with what is typed into it, so that a save as RTF
+  // keeps it: a frame of Qt's alone would be dropped by the save.
+  TextControl &t = *ThisTextCtrl;
+  TextControl::TextFrameSpec box;
+  box.distanceLeft = 180;
+  box.distanceTop = 200;
+  box.distanceRight = 180;
+  box.distanceBottom = 180;
+  box.style = 3;
+  const int column = t.pageWidth() - t.pageMarginL() - t.pageMarginR();
+  box.width = column > 1440 ? column : 3000;
+  box.height = 0;
+  if (t.textFrameInsert(box)) TextAltered = true;
   focusText();
 }
 

@@ -14,6 +14,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "common/text_windows/held_word_list.h"
 #include "common/text_windows/html_codes.h"
 #include "common/text_windows/secondary_text_window.h"
@@ -231,8 +232,11 @@ void installFieldClicks(TextControl &text, QObject *context, std::function<void(
     }
     openFieldLinkAtCaret(*t);
   });
-  if (editTextField)
-    t->editor()->viewport()->installEventFilter(new FieldDoubleClicks(text, context, std::move(editTextField)));
+  if (editTextField) installFieldDoubleClicks(text, context, std::move(editTextField));
+}
+
+void installFieldDoubleClicks(TextControl &text, QObject *context, std::function<void()> editTextField) {
+  text.editor()->viewport()->installEventFilter(new FieldDoubleClicks(text, context, std::move(editTextField)));
 }
 
 void frm_RTF_HTM::InstallFieldTips() {
@@ -336,8 +340,12 @@ bool InsertFieldAtSelection(TextControl &t, QWidget *owner) {
     t.setFieldData(host.value(QStringLiteral("NewFieldData")).toString());
   }
   const int start = t.fieldStart() - 1;
+  // The label's own positions, where a character beyond the Basic
+  // Multilingual Plane counts once: its string length would take the
+  // characters after the field into its look.
+  const int length = StringPositions::length(t.fieldText());
   t.setSelStart(start);
-  t.setSelLength(int(label.size()));
+  t.setSelLength(length);
   t.setForeColor(long(host.keptValue(link ? QStringLiteral("HyperlinkForeColour") : QStringLiteral("TextFieldForeColour"),
                                      qlonglong(link ? 0xFF0000 : 0x008000))
                           .toLongLong()));
@@ -345,7 +353,7 @@ bool InsertFieldAtSelection(TextControl &t, QWidget *owner) {
   if (host.value(QStringLiteral("NewFieldLook")).toInt() == 1) applyNewFieldLook(t, link);
   group.endEditBlock();
   t.setSelStart(start);
-  t.setSelLength(int(label.size()));
+  t.setSelLength(length);
   return true;
 }
 

@@ -16,7 +16,9 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QScopeGuard>
 #include <QStandardPaths>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
 #include <QWidget>
@@ -481,6 +483,10 @@ bool ReplaceSelectionCharacters(TextControl &control, const std::function<QStrin
   const int start = control.selStart(), length = control.selLength();
   if (length <= 0) return false;
   const TrackChangesPause untracked(control);
+  // One step to undo, however many characters change.
+  QTextCursor step(control.document());
+  step.beginEditBlock();
+  const auto done = qScopeGuard([&step] { step.endEditBlock(); });
   const QString old = control.selText();
   const QString whole = convert(old);
   const bool sameLength = whole.size() == old.size();

@@ -129,6 +129,10 @@ void installEditorAnnotations(frm_RTF_HTM &w) {
         },
         Qt::QueuedConnection);
   });
+  // The shared window's field events, which this form's own menus leave
+  // out: the tip naming the field entered, the double click on a text field.
+  installFieldTips(*t, &w, true);
+  installFieldDoubleClicks(*t, &w, [&w] { w.EditThisField(); });
   t->editor()->viewport()->installEventFilter(new CtrlPressEditsField(w));
 }
 

@@ -9,6 +9,8 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/message_box.h"
@@ -129,6 +131,77 @@ TEST_F(EditorAnnotationsTest, ACommentAFieldAndAFootnoteAreMadeByTheEditorsKeysA
     fields << back.fieldText() + QLatin1Char('=') + back.fieldData();
   }
   EXPECT_TRUE(fields.contains(QStringLiteral("more=harbour master's log"))) << fields.join(QLatin1Char('|')).toStdString();
+}
+
+// A field whose label holds a character beyond the Basic Multilingual
+// Plane takes the field's look on its own characters only: the blank
+// after it stays plain.
+TEST_F(EditorAnnotationsTest, AFieldsLookEndsWithItsLabelWhenTheLabelHoldsACharacterBeyondTheBasicPlane) {
+  startShelver();
+  QList<int> underlined;
+  QString label;
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    QApplication::setActiveWindow(&w);
+    t.setText(QStringLiteral("x a\U0001F600b tail"));
+    t.setSelStart(2);
+    t.setSelLength(3);
+    t.editor()->setFocus();
+    frmViewEditField::setRunner([](frmViewEditField &f) {
+      f.optTextField->setChecked(true);
+      f.txtFieldEntry->setText(QStringLiteral("data"));
+      f.mnuNewField_Click();
+    });
+    press(t.editor(), Qt::Key_F1, Qt::ShiftModifier | Qt::AltModifier);
+    backTo(w);
+    t.setFieldCurrent(t.fieldNext(0));
+    label = t.fieldText();
+    for (int p = 0; p < t.textLength(); ++p) {
+      t.setSelStart(p);
+      t.setSelLength(1);
+      if (t.fontUnderline() == 1) underlined << p;
+    }
+  });
+  EXPECT_EQ(label, QStringLiteral("a\U0001F600b"));
+  EXPECT_EQ(underlined, (QList<int>{2, 3, 4}));
+}
+
+// A label typed into the field window with such a character, at the end
+// of the text, is the field's whole: a save as RTF keeps the character
+// whole inside the field's look.
+TEST_F(EditorAnnotationsTest, ATypedLabelBeyondTheBasicPlaneAtTheTextsEndTakesTheFieldsLookWhole) {
+  startShelver();
+  bool saved = false;
+  QList<int> underlined;
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    QApplication::setActiveWindow(&w);
+    t.setText(QStringLiteral("Gr\u00FC\u00DFe "));
+    t.setSelStart(t.textLength());
+    t.editor()->setFocus();
+    frmViewEditField::setRunner([](frmViewEditField &f) {
+      f.txtFieldLabel->setText(QStringLiteral("L\U0001F600"));
+      f.optTextField->setChecked(true);
+      f.txtFieldEntry->setText(QStringLiteral("data"));
+      f.mnuNewField_Click();
+    });
+    press(t.editor(), Qt::Key_F1, Qt::ShiftModifier | Qt::AltModifier);
+    backTo(w);
+    prompts().messages.clear();
+    press(&w, Qt::Key_S, Qt::ControlModifier);
+    saved = !w.isAltered();
+    for (const auto &m : prompts().messages) ADD_FAILURE() << m.text.toStdString();
+  });
+  ASSERT_TRUE(saved);
+  TextControl back;
+  ASSERT_TRUE(back.load(root + "/a.rtf", textformat::Rtf));
+  EXPECT_EQ(back.text(), QStringLiteral("Gr\u00FC\u00DFe L\U0001F600"));
+  for (QTextBlock b = back.document()->begin(); b.isValid(); b = b.next())
+    for (auto it = b.begin(); !it.atEnd(); ++it)
+      if (it.fragment().text().contains(QChar(0xDE00)) && !it.fragment().charFormat().fontUnderline())
+        ADD_FAILURE() << "the second half of the pair is outside the field's look";
+  back.setFieldCurrent(back.fieldNext(0));
+  EXPECT_EQ(back.fieldText(), QStringLiteral("L\U0001F600"));
 }
 
 // A hyperlink made with "Ente&r field" is saved with its link and is a
@@ -315,6 +388,53 @@ TEST_F(EditorAnnotationsTest, AClickOnALinkShowsItAndACtrlClickEditsTheField) {
     QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, pointInside(QStringLiteral("remark")));
     QApplication::processEvents();
     EXPECT_TRUE(shown.isEmpty());
+    frmShowFieldContents::setRunner({});
+  });
+}
+
+// Entering a field names it in the text's tip; a double click on a text
+// field opens the field editor on it, one on a link does not.
+TEST_F(EditorAnnotationsTest, EnteringAFieldShowsItsTipAndADoubleClickOnATextFieldEditsIt) {
+  startShelver();
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    t.setSelStart(t.textLength());
+    t.setSelText(QStringLiteral(" see "));
+    const int link = t.fieldInsert(QStringLiteral("harbour"));
+    ASSERT_GT(link, 0);
+    t.setFieldCurrent(link);
+    t.setFieldType(1);
+    t.setFieldTypeData(QStringLiteral("https://www.varnholt.example/harbour"));
+    t.setSelStart(t.textLength());
+    t.setSelText(QStringLiteral(" and "));
+    const int note = t.fieldInsert(QStringLiteral("remark"));
+    ASSERT_GT(note, 0);
+    t.setFieldCurrent(note);
+    t.setFieldData(QStringLiteral("a remark\r\nin two lines"));
+    QWidget *viewport = t.editor()->viewport();
+    auto pointInside = [&](const QString &word) {
+      t.setSelStart(int(t.text().indexOf(word)) + 2);
+      t.setSelLength(0);
+      return t.editor()->cursorRect().center();
+    };
+    QStringList edited;
+    int shown = 0;
+    frmViewEditField::setRunner([&edited](frmViewEditField &f) { edited << f.txtFieldLabel->text(); });
+    frmShowFieldContents::setRunner([&shown](frmShowFieldContents &) { ++shown; });
+    Q_EMIT t.FieldEntered(note);
+    EXPECT_EQ(t.toolTip(), QStringLiteral("Field No. %1: a remark  in two lines").arg(note));
+    Q_EMIT t.FieldEntered(link);
+    EXPECT_EQ(t.toolTip(), QStringLiteral("Field No. %1: https://www.varnholt.example/harbour").arg(link));
+    Q_EMIT t.FieldLeft(link);
+    EXPECT_TRUE(t.toolTip().isEmpty());
+
+    QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, pointInside(QStringLiteral("remark")));
+    QApplication::processEvents();
+    EXPECT_EQ(edited, QStringList{QStringLiteral("remark")});
+    edited.clear();
+    QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, pointInside(QStringLiteral("harbour")));
+    QApplication::processEvents();
+    EXPECT_TRUE(edited.isEmpty());
     frmShowFieldContents::setRunner({});
   });
 }

@@ -122,13 +122,17 @@ QString verticalTabsReport(int count) {
          QStringLiteral("( these tabs occur in Internet files and need to be removed. )") + QLatin1Char('\t');
 }
 
+// Finds in the text and its cuts are string indices; the control counts a
+// character beyond the Basic Multilingual Plane once, so each is mapped.
 int pointOfExitPosition(const QString &text, const QString &marker) {
-  return marker.isEmpty() ? -1 : int(text.indexOf(marker));
+  const qsizetype at = marker.isEmpty() ? -1 : text.indexOf(marker);
+  return at < 0 ? -1 : StringPositions(text).position(at);
 }
 
 WordCountSource wordCountSource(const QString &text, int caret, const QString &selection) {
-  if (selection.size() >= 2) return {selection, selection.size(), QStringLiteral("selected text")};
-  return {text.left(caret + 1) + kCrLf, caret, QStringLiteral("text so far")};
+  const int selected = StringPositions::length(selection);
+  if (selected >= 2) return {selection, selected, QStringLiteral("selected text")};
+  return {text.left(StringPositions(text).index(caret + 1)) + kCrLf, caret, QStringLiteral("text so far")};
 }
 
 void ChooseTextColours(frm_RTF_HTM &w) {
@@ -169,7 +173,11 @@ void QuickStripLineEnds(frm_RTF_HTM &w) {
   const QString text = t.text();
   const StringPositions positions(text);
   const qsizetype from = positions.index(t.selStart()), to = positions.index(t.selStart() + t.selLength());
-  const QList<std::pair<int, int>> ranges = lineEndRanges(text, int(from), int(to - from));
+  QList<std::pair<int, int>> ranges = lineEndRanges(text, int(from), int(to - from));
+  // A line end at the edge of a table cell or a text box is no line of the
+  // text: Qt would delete the whole table or box with it.
+  const std::vector<qsizetype> edges = lineEndsAtFlowEdges(*t.document(), text);
+  ranges.removeIf([&edges](const std::pair<int, int> &r) { return touchesFlowEdge(edges, r.first, r.first + r.second); });
   t.setSelLength(0);
   if (ranges.isEmpty()) return;
   t.replaceStringRanges(text, ranges, QStringLiteral(" "));
@@ -241,12 +249,14 @@ void EnterToCMarker(frm_RTF_HTM &w, bool marker2) {
     t.setSelLength(0);
     t.setFontSize(6);
     t.setSelText(marker);
+    // A marker beyond the Basic Multilingual Plane is one position.
+    const int length = StringPositions::length(marker);
     t.setSelStart(p);
-    t.setSelLength(int(marker.size()));
+    t.setSelLength(length);
     t.setForeColor(kMarkerGrey);
     t.setFontItalic(0);
     t.setFontBold(0);
-    t.setSelStart(p + int(marker.size()));
+    t.setSelStart(p + length);
     w.TextAltered = true;
   } else {
     t.setSelStart(p);
@@ -263,7 +273,14 @@ void InsertImageAtCaret(frm_RTF_HTM &w) {
   TextWindowPick pick;
   pick.pattern = QStringLiteral("*.jpg;*.jpeg;*.bmp;*.png;*.gif;*.tif;*.ico");
   pick.title = QStringLiteral("Insert image into text file");
+  // The file dialog sends a picture to its own program: here a picture is
+  // what is asked for, so it is handed back instead.
+  Host &host = Host::current();
+  const QVariant native = host.value(QStringLiteral("NativeExtensions"));
+  const QString pictures = native.toString() + QStringLiteral(";jpg;jpeg;bmp;png;gif;tif;ico");
+  host.setValue(QStringLiteral("NativeExtensions"), pictures);
   const std::optional<QString> chosen = pickTextWindowFile(pick);
+  host.setValue(QStringLiteral("NativeExtensions"), native);
   if (!chosen || chosen->isEmpty() || !QFileInfo(*chosen).isFile()) return focusEditorText(w);
   TextControl &t = *w.ThisTextCtrl;
   QString problem = QStringLiteral("the picture cannot be read");

@@ -2,14 +2,21 @@
 // windows, each reached through the editor's own menu item or key.
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QImage>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
+#include "common/file_dialogs/file_dialog.h"
 #include "common/format_dialogs/align_indent_dialog.h"
 #include "common/format_dialogs/quick_font_window.h"
 #include "common/platform/system/units.h"
@@ -86,6 +93,22 @@ TEST(EditorFormattingRules, WordsAreRunsBetweenSeparatorsAndZeroShowsNoDigit) {
   EXPECT_EQ(sofar.label, "text so far");
 }
 
+// The control counts a character beyond the Basic Multilingual Plane once,
+// the string twice: the marker's place and the count's cut are the
+// control's positions.
+TEST(EditorFormattingRules, PlacesAndCutsCountACharacterBeyondTheBasicPlaneOnce) {
+  const QString pairs = QStringLiteral("\U0001F600\U0001F600 ab [ Editing stopped here ]");
+  EXPECT_EQ(pointOfExitPosition(pairs, QStringLiteral("[ Editing stopped here")), 6);
+  EXPECT_EQ(pointOfExitPosition(pairs, QStringLiteral("absent")), -1);
+  const WordCountSource sofar = wordCountSource(QStringLiteral("\U0001F600\U0001F600 one two"), 6, QString());
+  EXPECT_EQ(sofar.text, QStringLiteral("\U0001F600\U0001F600 one \r\n"));
+  EXPECT_EQ(sofar.characters, 6);
+  const WordCountSource selected =
+      wordCountSource(QString(), 0, QStringLiteral("\U0001F600 \u00C4\u0416"));
+  EXPECT_EQ(selected.characters, 4);
+  EXPECT_EQ(selected.label, "selected text");
+}
+
 TEST(EditorFormattingRules, TheLeftOffsetStaysWhereTheTextShows) {
   EXPECT_EQ(steppedLeftOffset(600, 0, 3000), 300);
   EXPECT_EQ(steppedLeftOffset(200, 0, 3000), 0);
@@ -112,6 +135,36 @@ TEST_F(EditorFormattingTest, QuickStripMakesEachParagraphEndOneBlank) {
   ASSERT_EQ(prompts().messages.size(), saidBefore + 1);
   EXPECT_EQ(prompts().messages.last().text, "Line ends to spaces only possible with selected text.");
   EXPECT_EQ(afterOne, "one\r\ntwo");
+}
+
+// Quick strip over a selection holding a text box and a table joins the
+// text's own lines and leaves the box and the table, with their texts,
+// where they are.
+TEST_F(EditorFormattingTest, QuickStripKeepsATextBoxAndATableInTheSelection) {
+  startShelver();
+  QString text;
+  int frames = -1, tables = -1;
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    show(w, QStringLiteral("one\r\ntwo\r\nthree"), 4);
+    press(w, Qt::Key_B, Qt::ControlModifier | Qt::AltModifier);
+    QTest::keyClicks(w.ThisTextCtrl->editor(), QStringLiteral("boxed"));
+    QTextCursor end = w.ThisTextCtrl->editor()->textCursor();
+    end.movePosition(QTextCursor::End);
+    end.insertTable(1, 2)->cellAt(0, 1).firstCursorPosition().insertText(QStringLiteral("cell"));
+    w.ThisTextCtrl->setSelStart(0);
+    w.ThisTextCtrl->setSelLength(w.ThisTextCtrl->textLength());
+    press(w, Qt::Key_U, Qt::ControlModifier | Qt::AltModifier);
+    text = w.ThisTextCtrl->text();
+    frames = w.ThisTextCtrl->textFrameCount();
+    tables = 0;
+    for (QTextFrame *f : w.ThisTextCtrl->document()->rootFrame()->childFrames())
+      if (qobject_cast<QTextTable *>(f)) ++tables;
+  });
+  EXPECT_EQ(frames, 1);
+  EXPECT_EQ(tables, 1);
+  EXPECT_TRUE(text.contains(QStringLiteral("boxed"))) << qPrintable(text);
+  EXPECT_TRUE(text.contains(QStringLiteral("cell"))) << qPrintable(text);
+  EXPECT_TRUE(text.contains(QStringLiteral("two three"))) << qPrintable(text);
 }
 
 TEST_F(EditorFormattingTest, CtrlAltJTurnsTheVerticalTabsAfterTheCaretIntoLineEnds) {
@@ -219,6 +272,44 @@ TEST_F(EditorFormattingTest, TheTocMarkerIsSmallAndGreyAndTypingGoesOnInTheOldLo
   EXPECT_EQ(markerSize, 6);
   EXPECT_EQ(markerColour, 0xC0C0C0);
   EXPECT_EQ(sizeAfter, 12);
+}
+
+// After characters beyond the Basic Multilingual Plane, Ctrl+Shift+F1 puts
+// the caret on the marker itself, and a marker of such a character is
+// greyed whole, the character after it keeping its look.
+TEST_F(EditorFormattingTest, TheExitMarkerAndATocMarkerStandWhereTheyAreAfterCharactersBeyondTheBasicPlane) {
+  startShelver();
+  int found = -1;
+  QString atCaret, text;
+  long afterColour = -2;
+  int caret = -1;
+  frmEnterToC::setRunner([](frmEnterToC &d) {
+    d.lstLevel->setCurrentRow(1);
+    d.EnterMarker();
+  });
+  Host::current().keepValue(QStringLiteral("TocMarkerText"), QStringLiteral("\U0001F4D6"));
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    show(w, QStringLiteral("\U0001F600\u00C4\U0001F600 [ Editing stopped here --- Monday ]"), 0);
+    press(w, Qt::Key_F1, Qt::ControlModifier | Qt::ShiftModifier);
+    found = w.ThisTextCtrl->selStart();
+    w.ThisTextCtrl->setSelLength(1);
+    atCaret = w.ThisTextCtrl->selText();
+
+    show(w, QStringLiteral("Head"), 0);
+    press(w, Qt::Key_6, Qt::ControlModifier);
+    text = w.ThisTextCtrl->text();
+    caret = w.ThisTextCtrl->selStart();
+    w.ThisTextCtrl->setSelStart(2);
+    w.ThisTextCtrl->setSelLength(1);
+    afterColour = w.ThisTextCtrl->foreColor();
+  });
+  frmEnterToC::setRunner({});
+  Host::current().keepValue(QStringLiteral("TocMarkerText"), QVariant());
+  EXPECT_EQ(found, 4);
+  EXPECT_EQ(atCaret, QStringLiteral("["));
+  EXPECT_EQ(text, QStringLiteral("\U0001F4D62Head"));
+  EXPECT_EQ(caret, 2);
+  EXPECT_NE(afterColour, 0xC0C0C0);
 }
 
 TEST_F(EditorFormattingTest, TextColoursApplyTheChoiceAndTheCloseBoxGivesUp) {
@@ -354,6 +445,46 @@ TEST_F(EditorFormattingTest, AnImageThatCannotBeReadNamesTheChosenFile) {
   EXPECT_EQ(text, "Text");
 }
 
+// Ctrl+Alt+I through the program's own file dialog: the picture chosen
+// there goes into the text, not to a program of its own, and the dialog
+// sends pictures on again afterwards.
+TEST_F(EditorFormattingTest, CtrlAltIInsertsThePictureChosenInTheFileDialog) {
+  startShelver();
+  QImage picture(12, 8, QImage::Format_RGB32);
+  picture.fill(QColor(20, 90, 200));
+  ASSERT_TRUE(picture.save(root + "/bild \u00E4.png"));
+  int shown = 0;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    ++shown;
+    d.show();
+    QApplication::processEvents();
+    d.selectNames({QStringLiteral("bild \u00E4.png")});
+    d.cmdRetrieve->click();
+    if (d.isVisible()) d.Cancel();
+  });
+  const QVariant nativeBefore = Host::current().value(QStringLiteral("NativeExtensions"));
+  bool altered = false;
+  int pictures = -1;
+  QString text;
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    show(w, QStringLiteral("Text"), 4);
+    w.ThisTextCtrl->setDataChanged(false);
+    w.TextAltered = false;
+    prompts().messages.clear();
+    press(w, Qt::Key_I, Qt::ControlModifier | Qt::AltModifier);
+    for (const auto &m : prompts().messages) ADD_FAILURE() << m.text.toStdString();
+    altered = w.isAltered();
+    text = w.ThisTextCtrl->text();
+    pictures = w.ThisTextCtrl->objectNext(0, TextControl::ObjectPictures) != 0 ? 1 : 0;
+  });
+  frmMyGetFile::setRunner({});
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(text, QStringLiteral("Text\uFFFC"));
+  EXPECT_EQ(pictures, 1);
+  EXPECT_TRUE(altered);
+  EXPECT_EQ(Host::current().value(QStringLiteral("NativeExtensions")), nativeBefore);
+}
+
 TEST_F(EditorFormattingTest, CtrlShiftLTogglesSmallCapitalsWithTheWordLowered) {
   startShelver();
   int first = -1, second = -1;
@@ -373,6 +504,85 @@ TEST_F(EditorFormattingTest, CtrlShiftLTogglesSmallCapitalsWithTheWordLowered) {
   EXPECT_EQ(first, 1);
   EXPECT_EQ(second, 0);
   EXPECT_EQ(word, "harbour");
+}
+
+// Ctrl+V with a picture on the clipboard puts the picture in at the caret
+// as one character, marks the text altered, and a save as RTF keeps it.
+TEST_F(EditorFormattingTest, APictureOnTheClipboardIsPastedAndKeptBySavingAsRtf) {
+  startShelver();
+  QImage picture(24, 16, QImage::Format_RGB32);
+  picture.fill(QColor(200, 30, 40));
+  QApplication::clipboard()->setImage(picture);
+  QString text;
+  bool altered = false, saved = false;
+  int pictures = -1, reopened = -1;
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    show(w, QStringLiteral("Gr\u00FC\u00DFe \U0001F600 end"), 8);
+    w.ThisTextCtrl->setDataChanged(false);
+    w.TextAltered = false;
+    press(w, Qt::Key_V, Qt::ControlModifier);
+    altered = w.isAltered();
+    text = w.ThisTextCtrl->text();
+    pictures = w.ThisTextCtrl->objectNext(0, TextControl::ObjectPictures) != 0 ? 1 : 0;
+    prompts().messages.clear();
+    press(w, Qt::Key_S, Qt::ControlModifier);
+    saved = !w.isAltered();
+    for (const auto &m : prompts().messages) ADD_FAILURE() << m.text.toStdString();
+  });
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    reopened = w.ThisTextCtrl->objectNext(0, TextControl::ObjectPictures) != 0 ? 1 : 0;
+    EXPECT_FALSE(w.isAltered());
+  });
+  QApplication::clipboard()->clear();
+  EXPECT_TRUE(altered);
+  EXPECT_EQ(text, QStringLiteral("Gr\u00FC\u00DFe \U0001F600 \uFFFCend")) << qPrintable(text);
+  EXPECT_EQ(pictures, 1);
+  EXPECT_TRUE(saved);
+  EXPECT_EQ(reopened, 1);
+}
+
+// Ctrl+Shift+L over a selection partly in small capitals makes it all
+// normal and changes no letter.
+TEST_F(EditorFormattingTest, CtrlShiftLOverPartlySmallCapitalsGivesNormalWithTheLettersKept) {
+  startShelver();
+  QString text;
+  int caps = -1;
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    show(w, QStringLiteral("small Big \u00C4rger"), 0, 5);
+    w.ThisTextCtrl->setSmallCaps(1);
+    w.ThisTextCtrl->setSelStart(0);
+    w.ThisTextCtrl->setSelLength(w.ThisTextCtrl->textLength());
+    press(w, Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+    text = w.ThisTextCtrl->text();
+    w.ThisTextCtrl->setSelStart(0);
+    w.ThisTextCtrl->setSelLength(w.ThisTextCtrl->textLength());
+    caps = w.ThisTextCtrl->smallCaps();
+  });
+  EXPECT_EQ(text, QStringLiteral("small Big \u00C4rger"));
+  EXPECT_EQ(caps, 0);
+}
+
+// One "Un&do last steps" takes back the whole of Ctrl+Shift+L: the word
+// comes back with its capitals, not letter by letter.
+TEST_F(EditorFormattingTest, OneUndoTakesBackSmallCapitalsAndTheLoweredLetters) {
+  startShelver();
+  QString lowered, undone;
+  int capsAfterUndo = -1;
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    show(w, QStringLiteral("\u041F\u0420\u0418\u0412\u0415\u0422 Stra\u00DFe \U0001F600"));
+    w.ThisTextCtrl->setSelStart(0);
+    w.ThisTextCtrl->setSelLength(w.ThisTextCtrl->textLength());
+    press(w, Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+    lowered = w.ThisTextCtrl->text();
+    run(w, "Un&do last steps");
+    undone = w.ThisTextCtrl->text();
+    w.ThisTextCtrl->setSelStart(0);
+    w.ThisTextCtrl->setSelLength(3);
+    capsAfterUndo = w.ThisTextCtrl->smallCaps();
+  });
+  EXPECT_EQ(lowered, QStringLiteral("\u043F\u0440\u0438\u0432\u0435\u0442 stra\u00DFe \U0001F600"));
+  EXPECT_EQ(undone, QStringLiteral("\u041F\u0420\u0418\u0412\u0415\u0422 Stra\u00DFe \U0001F600"));
+  EXPECT_EQ(capsAfterUndo, 0);
 }
 
 TEST_F(EditorFormattingTest, CtrlAltSixTypesTheSecondMarkerAndLeavesItsChoiceOff) {
@@ -507,6 +717,52 @@ TEST_F(EditorFormattingTest, TheQuickFontWindowsTwoChoicesAreKeptInTheSettingsFi
   ASSERT_EQ(shownUseColour.size(), 2);
   EXPECT_EQ(shownUseColour, (QList<bool>{false, true}));
   EXPECT_EQ(shownNoChange, (QList<bool>{false, true}));
+}
+
+// Over a selection of several colours the quick font window changes no
+// colour it was not asked to: a cancel leaves them, and so does an upper
+// case applied without "Use this colour".
+TEST_F(EditorFormattingTest, TheQuickFontWindowKeepsTheColoursOfAMixedSelection) {
+  startShelver();
+  const long green = colourValue(0, 128, 0), yellow = colourValue(255, 255, 0);
+  QList<long> fores, backs;
+  QString text;
+  auto colours = [&](TextControl &t) {
+    for (const int p : {0, 6}) {
+      t.setSelStart(p);
+      t.setSelLength(1);
+      fores << t.foreColor();
+      backs << t.textBkColor();
+    }
+  };
+  auto prepare = [&](frm_RTF_HTM &w) {
+    show(w, QStringLiteral("plain gr\u00FCn"), 6, 4);
+    w.ThisTextCtrl->setForeColor(green);
+    w.ThisTextCtrl->setTextBkColor(yellow);
+    w.ThisTextCtrl->setSelStart(0);
+    w.ThisTextCtrl->setSelLength(w.ThisTextCtrl->textLength());
+  };
+  frmQuickNameSize::setRunner([](frmQuickNameSize &d) { d.cmdCancel->click(); });
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    prepare(w);
+    press(w, Qt::Key_1, Qt::ControlModifier);
+    colours(*w.ThisTextCtrl);
+  });
+  frmQuickNameSize::setRunner([](frmQuickNameSize &d) {
+    d.chkUseThisColour->setChecked(false);
+    d.lstAttr->setCurrentRow(2);  // "Uppercase"
+    d.cmdApply->click();
+  });
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    prepare(w);
+    press(w, Qt::Key_1, Qt::ControlModifier);
+    text = w.ThisTextCtrl->text();
+    colours(*w.ThisTextCtrl);
+  });
+  frmQuickNameSize::setRunner({});
+  EXPECT_EQ(text, QStringLiteral("PLAIN GR\u00DCN"));
+  EXPECT_EQ(fores, (QList<long>{0, green, 0, green}));
+  EXPECT_EQ(backs, (QList<long>{-1, yellow, -1, yellow}));
 }
 
 TEST_F(EditorFormattingTest, TheColourWindowsOtherForeIsKeptByApplyAndTheListHasTheDarkerGrey) {

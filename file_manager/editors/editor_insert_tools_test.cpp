@@ -167,6 +167,37 @@ TEST_F(EditorInsertToolsTest, ATextFrameSavedAsRtfIsThereWithItsSizeWhenTheFileI
   EXPECT_DOUBLE_EQ(height, 400);  // 6000 twips
 }
 
+// The text box of Ctrl+Alt+B: a framed box at the caret that a save as
+// RTF keeps, growing with its text, the text around it as it was.
+TEST_F(EditorInsertToolsTest, CtrlAltBsTextBoxIsThereWhenTheFileIsSavedAsRtfAndOpenedAgain) {
+  startShelver();
+  bool saved = false;
+  int made = -1, reopened = -1;
+  QString text;
+  qreal height = -1;
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    show(w, QStringLiteral("Gr\u00FC\u00DFe \U0001F600 after"), 8);
+    press(w, Qt::Key_B, Qt::ControlModifier | Qt::AltModifier);
+    made = w.ThisTextCtrl->textFrameCount();
+    QTest::keyClicks(w.ThisTextCtrl->editor(), QStringLiteral("boxed"));
+    prompts().messages.clear();
+    press(w, Qt::Key_S, Qt::ControlModifier);
+    saved = !w.isAltered();
+    for (const auto &m : prompts().messages) ADD_FAILURE() << m.text.toStdString();
+  });
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    reopened = w.ThisTextCtrl->textFrameCount();
+    text = w.ThisTextCtrl->text();
+    for (QTextFrame *f : w.ThisTextCtrl->editor()->document()->rootFrame()->childFrames())
+      height = f->frameFormat().height().rawValue();
+  });
+  EXPECT_EQ(made, 1);
+  EXPECT_TRUE(saved);
+  EXPECT_EQ(reopened, 1);
+  EXPECT_EQ(text, QStringLiteral("Gr\u00FC\u00DFe \U0001F600 \r\nboxed\r\nafter")) << qPrintable(text);
+  EXPECT_EQ(height, 0);
+}
+
 TEST_F(EditorInsertToolsTest, TheCharacterTableInsertsWindows1252CharactersInTheChosenFont) {
   startShelver();
   struct Case {

@@ -13,6 +13,8 @@
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/review_changes.h"
 #include "common/text_windows/track_changes.h"
+#include "common/viewer_dialogs/field_editor_window.h"
+#include "common/platform/system/message_box.h"
 #include "file_manager/editors/editor_track_changes.h"
 #include "file_manager/editors/test_editor_fixture.h"
 
@@ -41,6 +43,49 @@ class EditorTrackChangesTest : public EditorFixture {
   }
   static void trackKey(frm_RTF_HTM &w) { QTest::keyClick(&w, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier); }
 };
+
+// A field made with "Ente&r field" while changes are recorded is an
+// insertion and its selection a deletion: reject all gives the text of
+// before, accept all the text with the field.
+TEST_F(EditorTrackChangesTest, AFieldMadeWhileRecordingIsTakenOutByRejectAllAndKeptByAcceptAll) {
+  startShelver();
+  const QString before = QStringLiteral("Gr\u00FC\u00DFe und mehr Text");
+  QStringList texts;
+  QList<int> changes, fields;
+  for (const bool accept : {false, true}) {
+    inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+      QApplication::setActiveWindow(&w);
+      TextControl &t = *w.ThisTextCtrl;
+      t.setText(before);
+      t.setTrackChangesEnabled(true);
+      t.setSelStart(10);
+      t.setSelLength(4);
+      t.editor()->setFocus();
+      frmViewEditField::setRunner([](frmViewEditField &f) {
+        f.optTextField->setChecked(true);
+        f.txtFieldEntry->setText(QStringLiteral("data"));
+        f.mnuNewField_Click();
+      });
+      QTest::keyClick(t.editor(), Qt::Key_F1, Qt::ShiftModifier | Qt::AltModifier);
+      QApplication::processEvents();
+      frmViewEditField::setRunner({});
+      w.activateWindow();
+      changes << t.trackChangeCount();
+      frmTrackChanges::setRunner([accept](frmTrackChanges &tw) {
+        tw.findChild<QAction *>(accept ? QStringLiteral("&Accept all") : QStringLiteral("&Reject all"))->trigger();
+      });
+      prompts().queueAnswer(mb::Yes);
+      trackKey(w);
+      t.setTrackChangesEnabled(false);
+      texts << t.text();
+      fields << (t.fieldNext(0) != 0 ? 1 : 0);
+      changes << t.trackChangeCount();
+    });
+  }
+  EXPECT_EQ(texts, (QStringList{before, before}));
+  EXPECT_EQ(fields, (QList<int>{0, 1}));
+  EXPECT_EQ(changes, (QList<int>{2, 0, 2, 0}));
+}
 
 TEST_F(EditorTrackChangesTest, TheToolButtonSwitchesRecordingAndShowsItInItsColour) {
   startShelver();

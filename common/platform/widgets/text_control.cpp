@@ -308,8 +308,18 @@ void TextControl::Editor::focusOutEvent(QFocusEvent *event) {
   owner_->applySelectionColours();
 }
 
+namespace {
+// A clipboard that holds a picture and no text: the picture is what a
+// paste brings.
+bool holdsPictureOnly(const QMimeData &source) {
+  return source.hasImage() && !source.hasText() && !source.hasHtml() && !source.hasFormat(kRtfMime) &&
+         !source.hasFormat(kRtfMimeAlt);
+}
+}  // namespace
+
 bool TextControl::Editor::canInsertFromMimeData(const QMimeData *source) const {
-  return source->hasFormat(kRtfMime) || source->hasFormat(kRtfMimeAlt) || QTextEdit::canInsertFromMimeData(source);
+  return source->hasFormat(kRtfMime) || source->hasFormat(kRtfMimeAlt) || holdsPictureOnly(*source) ||
+         QTextEdit::canInsertFromMimeData(source);
 }
 
 void TextControl::Editor::insertFromMimeData(const QMimeData *source) {
@@ -356,6 +366,23 @@ void TextControl::Editor::insertMimeData(const QMimeData *source) {
       ensureCursorVisible();
       return;
     }
+  }
+  if (holdsPictureOnly(*source)) {
+    // Qt's own paste drops a picture: it goes in as one character, a
+    // resource of the document that a save as RTF writes with the text.
+    const QImage picture = qvariant_cast<QImage>(source->imageData());
+    if (picture.isNull()) return;
+    const QUrl name(QStringLiteral("vh-image:%1/clipboard").arg(++owner_->d->imageCount));
+    document()->addResource(QTextDocument::ImageResource, name, picture);
+    QTextImageFormat format;
+    format.setName(name.toString());
+    format.setWidth(picture.width());
+    format.setHeight(picture.height());
+    QTextCursor cursor = textCursor();
+    cursor.insertImage(format);
+    setTextCursor(cursor);
+    ensureCursorVisible();
+    return;
   }
   QTextEdit::insertFromMimeData(source);
 }

@@ -187,11 +187,11 @@ class TextControl : public QWidget {
   struct TextFrameSpec {
     int distanceLeft = 100, distanceTop = 100, distanceRight = 100, distanceBottom = 100;
     int style = 3;
-    int width = 3000, height = 6000;  // twips
+    int width = 3000, height = 6000;  // twips; height 0: the frame grows with its text
     int position = -1;                // the caret when negative
   };
   // The frame inserted, the caret in it; false where none can be made
-  // (a read-only text, a size under 1 twip).  The frame's object carries
+  // (a read-only text, a width under 1 twip, a negative height).  The frame's object carries
   // the property "vh.textFrame" true, so walks over the text find it.
   bool textFrameInsert(const TextFrameSpec &spec);
   // The number of text frames in the text.

@@ -125,6 +125,10 @@ int TextControl::fieldInsert(const QString &text) {
     if (fieldRange(document(), fieldAtInputPos(), &from, &to) && cursor.selectionStart() < to) return 0;
   }
   State::Annotations &a = *d->annotations;
+  // While changes are tracked the new field is an insertion (what was
+  // selected a deletion), so that rejecting the changes takes it out again.
+  const int tracked = trackedInsertionPoint();
+  if (tracked >= 0) cursor = d->editor->textCursor();
   QTextCharFormat f = cursor.charFormat();
   clearFieldProperties(f);
   const int id = rtf::newFieldId();
@@ -133,6 +137,7 @@ int TextControl::fieldInsert(const QString &text) {
   f.setProperty(rtf::kFieldDataProperty, QString());
   a.busy = true;
   cursor.insertText(text.isEmpty() ? QString(kEmptyField) : controlTextToQt(text), f);
+  if (tracked >= 0) markInsertion(tracked, cursor.position());
   d->editor->setTextCursor(cursor);
   a.busy = false;
   a.currentField = id;

@@ -31,14 +31,14 @@ int countTextFrames(const QTextFrame *frame) {
 }  // namespace
 
 bool TextControl::textFrameInsert(const TextFrameSpec &spec) {
-  if (d->editor->isReadOnly() || spec.width < 1 || spec.height < 1) return false;
+  if (d->editor->isReadOnly() || spec.width < 1 || spec.height < 0) return false;
   QTextCursor c = d->editor->textCursor();
   if (spec.position >= 0) c.setPosition(d->positions.toQt(spec.position));
   c.clearSelection();
   QTextFrameFormat format;
   format.setPosition(QTextFrameFormat::InFlow);
   format.setWidth(QTextLength(QTextLength::FixedLength, textFramePixels(spec.width)));
-  format.setHeight(QTextLength(QTextLength::FixedLength, textFramePixels(spec.height)));
+  if (spec.height > 0) format.setHeight(QTextLength(QTextLength::FixedLength, textFramePixels(spec.height)));
   format.setLeftMargin(textFramePixels(spec.distanceLeft));
   format.setTopMargin(textFramePixels(spec.distanceTop));
   format.setRightMargin(textFramePixels(spec.distanceRight));

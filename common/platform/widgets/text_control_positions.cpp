@@ -378,7 +378,10 @@ void TextPositions::scanRange(int from, int to) const {
 }
 
 void TextPositions::ensureScanned() const {
-  if (scannedCount_ >= 0 || !document_) return;
+  if (!document_) return;
+  // A change inside an edit block not yet reported (Qt reports it at the
+  // block's end) leaves the pairs of before: the count tells.
+  if (scannedCount_ >= 0 && scannedCount_ == document_->characterCount()) return;
   pairs_.clear();
   findPairs(document_->toRawText(), 0, std::numeric_limits<int>::max(), pairs_);
   scannedCount_ = document_->characterCount();
@@ -474,6 +477,10 @@ std::vector<int> TextPositions::toQtInAnyOrder(const std::vector<int> &controlPo
 int TextPositions::length() const { return toControl(lastQtPosition()); }
 
 QString TextPositions::text() const {
+  if (textValid_ && document_ && textCount_ != document_->characterCount()) {
+    textValid_ = false;
+    pendingText_.reset();
+  }
   if (!textValid_ && pendingText_) {
     const TextChange &c = *pendingText_;
     qsizetype size = c.before.size();
@@ -495,12 +502,14 @@ QString TextPositions::text() const {
     put(QStringView(c.before).mid(at));
     pendingText_.reset();
     textValid_ = true;
+    textCount_ = document_ ? document_->characterCount() : -1;
   }
   if (!textValid_) {
     text_ = !document_                                     ? QString()
             : document_->rootFrame()->childFrames().isEmpty() ? wholeFrameFreeText()
                                                               : text(0, lastQtPosition());
     textValid_ = true;
+    textCount_ = document_ ? document_->characterCount() : -1;
   }
   return text_;
 }
@@ -585,7 +594,7 @@ void TextPositions::expectReplacement(const std::vector<int> &qtEnds, int insert
 }
 
 void TextPositions::expectText(const std::vector<int> &controlEnds, const QString &replacement) {
-  if (!expected_ || !textValid_ || !pairs_.empty() || !document_ ||
+  if (!expected_ || !textValid_ || !pairs_.empty() || !document_ || textCount_ != document_->characterCount() ||
       !document_->rootFrame()->childFrames().isEmpty() || controlEnds.size() % 2 != 0)
     return;
   if (std::any_of(replacement.begin(), replacement.end(),

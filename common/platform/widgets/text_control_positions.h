@@ -200,6 +200,10 @@ class TextPositions : public QObject {
   mutable int scannedCount_ = -1;
   mutable QString text_;
   mutable bool textValid_ = false;
+  // Character count the text was made for: inside an edit block Qt reports
+  // the block's changes only at its end, so a count that moved meanwhile
+  // means the pairs and the text are to be read again.
+  mutable int textCount_ = -1;
   // A change of the text known before it, to be made when the text is
   // next asked for.
   struct TextChange {
