@@ -112,6 +112,12 @@ TEST_F(EditorAnnotationsTest, ACommentAFieldAndAFootnoteAreMadeByTheEditorsKeysA
     EXPECT_EQ(t.footnoteText(1), QStringLiteral("Harbour records, 1912."));
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("clip before"));
     EXPECT_TRUE(w.isAltered());
+    // What is typed at the text's end after the note is text, not the note's.
+    t.editor()->setFocus();
+    QTest::keyClick(t.editor(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(t.editor(), QStringLiteral("XY"));
+    EXPECT_EQ(t.footnoteText(1), QStringLiteral("Harbour records, 1912."));
+    EXPECT_TRUE(t.text().endsWith(QStringLiteral("XY"))) << t.text().toStdString();
 
     prompts().messages.clear();
     press(&w, Qt::Key_S, Qt::ControlModifier);

@@ -398,6 +398,32 @@ TEST(TextControlNotes, WhatIsTypedBesideANoteAFieldOrALinkStaysWhereItWasTyped) 
   EXPECT_EQ(annotated(composed), "11 NMain22 First note. text\u00e4\u00df33 Second bold note. end. |N |First note. |Second bold note.");
 }
 
+// A note that ends the text: Ctrl+End goes to the text's end, and what is
+// typed there follows the note in the text, never inside the note.
+TEST(TextControlNotes, WhatIsTypedAtTheEndAfterAClosingNoteIsText) {
+  TextControl control;
+  loadRtf(control, "{\\rtf1\\ansi Last{\\super\\chftn}{\\footnote\\pard\\plain{\\super\\chftn} Note.}}");
+  control.editor()->setFocus();
+  QTest::keyClick(control.editor(), Qt::Key_End, Qt::ControlModifier);
+  QTest::keyClicks(control.editor(), QStringLiteral("XY"));
+  control.setSelStart(0);
+  ASSERT_TRUE(control.footnoteInsert("{\\rtf1\\ansi N}"));
+  const std::string expected = "11 NLast22 Note.XY |N |Note.";
+  EXPECT_EQ(annotated(control), expected);
+  TextControl back;
+  loadRtf(back, saved(control));
+  EXPECT_EQ(annotated(back), expected);
+  // The same with a note just put in at the text's end.
+  TextControl made;
+  loadRtf(made, "{\\rtf1\\ansi Last}");
+  made.setSelStart(made.textLength());
+  ASSERT_TRUE(made.footnoteInsert("{\\rtf1\\ansi Note.}"));
+  made.editor()->setFocus();
+  QTest::keyClick(made.editor(), Qt::Key_End, Qt::ControlModifier);
+  QTest::keyClicks(made.editor(), QStringLiteral("XY"));
+  EXPECT_EQ(annotated(made), "Last11 Note.XY |Note.");
+}
+
 // A character the program puts in place of the one typed (a typographic
 // quote) goes where the typed one would.
 TEST(TextControlNotes, ACharacterTheProgramTypesInsteadGoesWhereTheKeyWould) {
