@@ -50,10 +50,6 @@ QString cellTextOfBox(const QPlainTextEdit &box, const QString &cellText) {
   return box.document()->toRawText().replace(QChar::ParagraphSeparator, cellLineBreak(cellText));
 }
 
-namespace {
-
-}  // namespace
-
 CellViewerKept &cellViewerKeptForRun() {
   static CellViewerKept kept;
   return kept;

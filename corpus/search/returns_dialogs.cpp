@@ -22,6 +22,7 @@
 #include "common/core/window_placement.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/units.h"
+#include "common/text_windows/cell_viewer.h"
 #include "corpus/frame/corpus_messages.h"
 #include "corpus/frame/corpus_settings.h"
 
@@ -534,7 +535,7 @@ void frmReturnsSearch::ok() {
 // ---------------------------------------------------------------- frmViewCell
 
 frmViewCell::frmViewCell(ReturnsHandOver &values, CorpusSettings &settings, QWidget *mainWindow, QWidget *parent)
-    : ReturnsDialog(parent), settings_(settings) {
+    : ReturnsDialog(parent), settings_(settings), cellText_(values.CurrentCellText) {
   setObjectName(QStringLiteral("frmViewCell"));
   setWindowTitle(QStringLiteral("Contents of current cell"));
   txtCurrentCell = objectNamed(new QPlainTextEdit(this), "txtCurrentCell");
@@ -560,7 +561,8 @@ frmViewCell::frmViewCell(ReturnsHandOver &values, CorpusSettings &settings, QWid
 void frmViewCell::putInClipboard() {
   QClipboard *clipboard = QApplication::clipboard();
   clipboard->clear();
-  clipboard->setText(txtCurrentCell->toPlainText());
+  // Every character as the cell holds it: a no-break space stays one.
+  clipboard->setText(cellTextOfBox(*txtCurrentCell, cellText_));
 }
 
 void frmViewCell::layOut() {

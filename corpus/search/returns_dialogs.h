@@ -270,6 +270,8 @@ class frmViewCell : public ReturnsDialog {
 
  private:
   CorpusSettings &settings_;
+  // The cell's text as handed over: its line breaks go to the clipboard.
+  QString cellText_;
   void layOut();
 };
 

@@ -267,9 +267,10 @@ TEST_F(ReturnsDialogsTest, RestructureKeepsAnUnlistedSpanAndStoresTheChoice) {
 }
 
 TEST_F(ReturnsDialogsTest, CellViewKeepsItsLeastSizeAndStoresItsPlace) {
-  values.CurrentCellText = "\r\n... left [find] right ...\r\n";
+  values.CurrentCellText = QString::fromUtf8("\r\n... left\u00a0[find] right ...\r\n");
   frmViewCell dialog(values, settings);
-  EXPECT_EQ(dialog.txtCurrentCell->toPlainText(), QString(values.CurrentCellText).replace("\r\n", "\n"));
+  EXPECT_EQ(dialog.txtCurrentCell->document()->blockCount(), 3);
+  EXPECT_TRUE(dialog.txtCurrentCell->toPlainText().contains(QStringLiteral("[find] right ...")));
   dialog.show();
   dialog.resize(100, 50);
   EXPECT_GE(pixelsToTwips(dialog.width()), frmViewCell::kMinWidthTwips - 15);
@@ -279,7 +280,8 @@ TEST_F(ReturnsDialogsTest, CellViewKeepsItsLeastSizeAndStoresItsPlace) {
   const QSize whole = dialog.frameGeometry().size();  // frame included
 
   dialog.cmdPutInClipboard->click();
-  EXPECT_EQ(QApplication::clipboard()->text(), dialog.txtCurrentCell->toPlainText());
+  // The cell as it is: its no-break space and its CR LF breaks.
+  EXPECT_EQ(QApplication::clipboard()->text(), values.CurrentCellText);
   dialog.cmdClose->click();
   EXPECT_EQ(settings.number(rl::CellWindowWidth), pixelsToTwips(whole.width()));
   EXPECT_EQ(settings.number(rl::CellWindowHeight), pixelsToTwips(whole.height()));
