@@ -16,6 +16,22 @@ bool isWebLink(const QString &l) {
   return false;
 }
 
+bool looksLikeWebAddress(const QString &link) {
+  const QString l = trimmedLink(link);
+  if (l.isEmpty()) return false;
+  if (isWebLink(l)) return true;
+  const QChar first = l.front();
+  if (first == QLatin1Char('/') || first == QLatin1Char('\\') || first == QLatin1Char('.') || first == QLatin1Char('~') ||
+      first == QLatin1Char('-'))
+    return false;
+  if (l.size() > 1 && l.at(1) == QLatin1Char(':') && first.isLetter()) return false;
+  for (const QChar c : l)
+    if (c.isSpace()) return false;
+  if (l.startsWith(QLatin1String("file:"), Qt::CaseInsensitive) || QFileInfo::exists(l)) return false;
+  return l.contains(QLatin1String("www."), Qt::CaseInsensitive) || l.contains(QLatin1String(".com"), Qt::CaseInsensitive) ||
+         l.startsWith(QLatin1String("http"), Qt::CaseInsensitive);
+}
+
 QString linkLocalPath(const QString &link) {
   if (link.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) return QUrl(link).toLocalFile();
   return link;

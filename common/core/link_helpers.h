@@ -9,6 +9,12 @@ namespace vh {
 
 // "http://", "https://", "ftp://", "www." or "mailto:" at the start.
 bool isWebLink(const QString &link);
+// A web address by its look, as the word processor's link window tells
+// one: isWebLink, or "www." or ".com" somewhere in it, or "http" at its
+// start; never a path (a leading "/", backslash, ".", "~" or "-", a drive
+// letter, a blank) nor a name that stands on disk, so a file is never
+// handed to the browser as an address.
+bool looksLikeWebAddress(const QString &link);
 // A "file:" address as its local path; any other link as it stands.
 QString linkLocalPath(const QString &link);
 // The link trimmed and without trailing line feeds.

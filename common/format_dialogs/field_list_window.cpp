@@ -25,6 +25,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QToolBar>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
@@ -706,8 +707,17 @@ void frmListFields::cmdLoad_Click() {
     startProgramOrTell(ProgramStart{host.keptValue(QStringLiteral("BrowserProgram")).toString(), {linkAsArgument(address)}, QString()});
     return;
   }
+  if (address.isEmpty()) return;
+  if (isWebLink(address) || (scribeForm() && looksLikeWebAddress(address))) {
+    openWithDesktop(QUrl::fromUserInput(address));
+    return;
+  }
   if (linkNamesProgram(address)) return TellLinkProgramNotStarted(address);
-  if (isWebLink(address) || OpenByExtension(linkLocalPath(address)) == 0) OpenLink(address);
+  // A file that is not there is said as such: the program for its type
+  // would otherwise be started on nothing, or say its own name is missing.
+  const QString path = linkLocalPath(address);
+  if (!QFileInfo::exists(path)) return ShowCannotLocate(path, CannotLocateForm::Brief);
+  if (OpenByExtension(path) == 0) OpenLink(address);
 }
 
 void frmListFields::ToggleContentsFrame() {

@@ -241,7 +241,12 @@ frmShowFieldContents::frmShowFieldContents(QWidget *parent) : QDialog(parent) {
   chooseButton();
 }
 
-void frmShowFieldContents::chooseButton() { showHandling(linkLoadsAsFile(txtHyperLink->text())); }
+void frmShowFieldContents::chooseButton() {
+  // The word processor's window takes an address by its look first
+  // ("example.com/page"), as its web handling opens it.
+  const QString link = txtHyperLink->text();
+  showHandling(linkLoadsAsFile(link) && !(withToggle() && looksLikeWebAddress(link)));
+}
 
 void frmShowFieldContents::showHandling(bool file) {
   cmdLoadFile->setVisible(file);
@@ -296,11 +301,13 @@ void frmShowFieldContents::mnuGotoLink_Click() {
     startProgramOrTell(start);
     return;
   }
-  if (linkNamesProgram(link)) return TellLinkProgramNotStarted(link);
-  if (!asFile && isWebLink(link)) {
+  // An address by its look names nothing on disk ("example.com" is no
+  // program there): the browser gets it as an address.
+  if (!asFile && (isWebLink(link) || (withToggle() && looksLikeWebAddress(link)))) {
     openWithDesktop(QUrl::fromUserInput(link));
     return;
   }
+  if (linkNamesProgram(link)) return TellLinkProgramNotStarted(link);
   // A path coded by "Link to &Hex" still names its file.
   const QString path = linkLocalPath(decodedLink(link));
   if (!QFileInfo::exists(path)) {

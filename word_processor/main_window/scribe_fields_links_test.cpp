@@ -4,9 +4,11 @@
 #include <QMenuBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 #include "common/core/launcher.h"
+#include "common/file_dialogs/file_pick.h"
 #include "common/format_dialogs/field_list_window.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
@@ -29,6 +31,8 @@ class ScribeFieldsLinksTest : public ScribeTest {
     frmViewEditField::setRunner({});
     delete frmShowFootnote::current();
     setProgramStarter({});
+    setUrlOpener({});
+    setTextWindowPicker({});
     ScribeTest::TearDown();
   }
   static vh::test::PromptRecorder &prompts() { return vh::test::PromptRecorder::current(); }
@@ -277,6 +281,37 @@ TEST_F(ScribeFieldsLinksTest, EditFieldFromTextOpensTheFieldEditorOnTheRowsField
   EXPECT_EQ(labels, QStringList({QStringLiteral("first"), QStringLiteral("renamed")}));
   EXPECT_TRUE(t->dataChanged());
   EXPECT_FALSE(Host::current().showSharedWindow(QStringLiteral("FieldListEditField")));
+}
+
+// An address by its look (".com" without "www." or a scheme) shows the web
+// handling, and "&Goto link" hands it to the browser as an address; it is
+// never taken for a program or a missing file.
+TEST_F(ScribeFieldsLinksTest, AnAddressByItsLookGoesToTheBrowser) {
+  start(writeFile(QStringLiteral("text.txt"), "Some text"));
+  TextControl *t = active()->TXTextControl1;
+  QList<QUrl> opened;
+  setUrlOpener([&](const QUrl &u) {
+    opened << u;
+    return true;
+  });
+  for (const QString &link : {QStringLiteral("example.com"), QStringLiteral("shop.example.com/caf%C3%A9?a=1#top")}) {
+    const int id = addLink(t, QStringLiteral("site"), link);
+    bool web = false;
+    QStringList said;
+    frmShowFieldContents::setRunner([&](frmShowFieldContents &w) {
+      web = !w.cmdGotoLink->isHidden() && w.cmdLoadFile->isHidden();
+      prompts().clear();
+      QTest::keyClick(w.txtHyperLink, Qt::Key_Return);
+      for (const auto &m : prompts().messages) said << m.text;
+      w.close();
+    });
+    Q_EMIT t->FieldClicked(id);
+    EXPECT_TRUE(web) << link.toStdString();
+    EXPECT_TRUE(said.isEmpty()) << said.join(QStringLiteral(" / ")).toStdString();
+  }
+  ASSERT_EQ(opened.size(), 2);
+  EXPECT_EQ(opened[0], QUrl(QStringLiteral("http://example.com")));
+  EXPECT_EQ(opened[1], QUrl(QStringLiteral("http://shop.example.com/caf%C3%A9?a=1#top")));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,9 +17,11 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 #include "common/core/host.h"
+#include "common/core/launcher.h"
 #include "common/core/window_placement.h"
 #include "common/format_dialogs/field_list_window.h"
 #include "common/platform/system/message_box.h"
@@ -39,6 +42,8 @@ class ScribeFieldsListTest : public ScribeTest {
   void TearDown() override {
     frmListFields::setRunner({});
     frmShowFieldContents::setRunner({});
+    setUrlOpener({});
+    setProgramStarter({});
     ScribeTest::TearDown();
   }
   static vh::test::PromptRecorder &prompts() { return vh::test::PromptRecorder::current(); }
@@ -453,6 +458,48 @@ TEST_F(ScribeFieldsListTest, TheLinkWindowChecksTheBrowserAndCodesAsItOpens) {
   EXPECT_EQ(onDisk, QStringLiteral("NO"));
   EXPECT_EQ(pathCoded, QString::fromUtf8("/texts/M\xC3\xBCller.pdf"));
   EXPECT_EQ(webCoded, QStringLiteral("https://a.org/caf%C3%A9%7E"));
+}
+
+// "&URL/ File" (F8) opens exactly the file a link names, blanks, umlauts,
+// "#" and "%" and all; a file that is not there is said by its own name,
+// and no program is started on it; an address by its look
+// ("example.com/page") goes to the browser as an address.
+TEST_F(ScribeFieldsListTest, UrlFileOpensTheNamedFileSaysAMissingOneAndTakesAddressesByTheirLook) {
+  start(writeFile(QStringLiteral("links.txt"), "Links"));
+  main->show();
+  TextControl *t = active()->TXTextControl1;
+  QDir().mkpath(path(QStringLiteral("a b")));
+  const QString there = writeFile(QString::fromUtf8("a b/M\xC3\xBCller #1 %20.txt"), "target");
+  const QString missing = path(QStringLiteral("a b/no such file.pdf"));
+  addField(t, QStringLiteral("there"), there, true);
+  addField(t, QStringLiteral("missing"), missing, true);
+  addField(t, QStringLiteral("address"), QStringLiteral("example.com/page"), true);
+  QList<QUrl> opened;
+  QList<ProgramStart> started;
+  setUrlOpener([&](const QUrl &u) {
+    opened << u;
+    return true;
+  });
+  setProgramStarter([&](const ProgramStart &p) {
+    started << p;
+    return true;
+  });
+  QStringList said;
+  withList([&](frmListFields &w) {
+    for (int row = 0; row < 3; ++row) {
+      w.igFields->setCurrentCell(row, 1);
+      prompts().clear();
+      w.findChild<QAction *>(QStringLiteral("mnuURLFile"))->trigger();
+      said << lastText();
+    }
+  });
+  ASSERT_EQ(opened.size(), 2);
+  EXPECT_EQ(opened[0].toLocalFile(), there);
+  EXPECT_EQ(opened[1], QUrl(QStringLiteral("http://example.com/page")));
+  EXPECT_TRUE(started.isEmpty());
+  EXPECT_TRUE(said[0].isEmpty());
+  EXPECT_TRUE(said[1].contains(missing)) << said[1].toStdString();
+  EXPECT_TRUE(said[2].isEmpty()) << said[2].toStdString();
 }
 
 }  // namespace
