@@ -243,6 +243,28 @@ TEST_F(ScribeObjectsTest, FormFieldsAreInsertedAndEditedFromTheFormFieldsDialog)
   EXPECT_EQ(doc()->text(), before);
 }
 
+// Each kind of form field the menu's dialog inserts goes again with one
+// undo: the text is as before and holds no field, never a field that has
+// lost its form.
+TEST_F(ScribeObjectsTest, OneUndoTakesBackAWholeFormField) {
+  start(writeFile(QStringLiteral("t.rtf"), "{\\rtf1 Name: \\u1046? \\par}"));
+  main->show();
+  const QString before = doc()->text();
+  for (int option = 0; option < 5; ++option) {
+    doc()->setSelStart(6);
+    frmFormFields::setRunner([option](frmFormFields &w) {
+      w.optFormField[option]->setChecked(true);
+      w.cmdProceed->click();
+    });
+    main->action(QStringLiteral("mnuEdit_FormFields"))->trigger();
+    ASSERT_EQ(DialogStatus(), 1) << option;
+    ASSERT_GT(doc()->fieldNext(0), 0) << option;
+    main->action(QStringLiteral("mnuUndo"))->trigger();
+    EXPECT_EQ(doc()->fieldNext(0), 0) << option;
+    EXPECT_EQ(doc()->text(), before) << option;
+  }
+}
+
 TEST_F(ScribeObjectsTest, EditFieldAwayFromAFormFieldEditsNone) {
   start(writeFile(QStringLiteral("t.rtf"), "{\\rtf1 Name: and more\\par}"));
   main->show();
