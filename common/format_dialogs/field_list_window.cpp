@@ -42,6 +42,7 @@
 #include "common/platform/documents/rtf_codec.h"
 #include "common/platform/widgets/stop_on_escape.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "common/text_windows/text_format_helpers.h"
 
 namespace vh {
@@ -253,7 +254,11 @@ frmListFields::frmListFields(QWidget *parent, FieldListForm form) : QDialog(pare
   layout->addWidget(igFields, 1);
   if (scribeForm()) focusCycle_.prepend(igFields);
   if (!browserForm()) connect(igFields, &QTableWidget::cellClicked, this, [this] { showCurrentRow(); });
-  if (!browserForm())
+  // The word processor's list goes to the field, as Enter does; the others
+  // show the row's whole contents.
+  if (scribeForm())
+    connect(igFields, &QTableWidget::cellDoubleClicked, this, [this] { cmdGoto_Click(); });
+  else if (!browserForm())
     connect(igFields, &QTableWidget::cellDoubleClicked, this, [this](int row) { igFields->resizeRowToContents(row); });
 
   fraEdit = objectNamed(new QFrame(this), "fraEdit");
@@ -562,7 +567,9 @@ void frmListFields::cmdDelete_Click() {
     text->setFieldCurrent(fieldAt(row).number);
     if (text->fieldCurrent() != fieldAt(row).number) continue;
     const int start = text->fieldStart() - 1;
-    const int length = int(text->fieldText().size());
+    // In the text's positions: a character beyond the basic plane is two
+    // units of the label but one position.
+    const int length = controlLength(text->fieldText());
     if (firstStart < 0 || start < firstStart) firstStart = start;
     text->fieldDelete(true);
     text->setSelStart(start);

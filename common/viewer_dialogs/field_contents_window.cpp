@@ -326,7 +326,9 @@ void frmShowFieldContents::mnuAscToHex_Click() {
 void frmShowFieldContents::mnuGetFile_Click() {
   const QString before = QDir::currentPath();
   const std::optional<QString> chosen = pickTextWindowFile(
-      {false, QStringLiteral("All files (*.*)|*.*"), QStringLiteral("File with field contents"), QString(), QString(), true});
+      {false, QStringLiteral("All files (*.*)|*.*"),
+       withToggle() ? QStringLiteral("Select file to load") : QStringLiteral("File with field contents"), QString(), QString(),
+       true});
   QDir::setCurrent(before);
   if (!chosen || chosen->isEmpty()) return;
   Host::current().setValue(QStringLiteral("FieldEditData"), *chosen);
@@ -338,7 +340,7 @@ void frmShowFieldContents::mnuGetBrowser_Click() {
   const QString before = QDir::currentPath();
   const std::optional<QString> chosen = pickTextWindowFile(
       {false, QStringLiteral("Programs (*.exe)|*.exe|All files (*.*)|*.*"), QStringLiteral("Specify custom browser"),
-       QString(), QString(), true});
+       withToggle() ? lblWhichBrowser->text() : QString(), QString(), true});
   QDir::setCurrent(before);
   if (!chosen || chosen->isEmpty()) return;
   Host::current().keepValue(QStringLiteral("BrowserProgram"), *chosen);

@@ -34,6 +34,7 @@
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/platform/widgets/window_helpers.h"
 #include "common/text_windows/secondary_text_window.h"
@@ -498,7 +499,7 @@ void frmViewEditField::mnuUpdateColours_Click() {
   for (int id = text->fieldNext(0); id != 0; id = text->fieldNext(id)) {
     text->setFieldCurrent(id);
     text->setSelStart(text->fieldStart() - 1);
-    text->setSelLength(int(text->fieldText().size()));
+    text->setSelLength(controlLength(text->fieldText()));
     const FieldColours c = fieldColours(text->fieldType() != 0);
     text->setTextBkColor(c.back);
     text->setForeColor(c.fore);
@@ -669,7 +670,9 @@ bool frmViewEditField::writeBack() {
   text->setFieldCurrent(newId);
   text->setFieldText(label);
   text->setSelStart(text->fieldStart() - 1);
-  text->setSelLength(int(label.size()));
+  // In the text's positions, which count a character beyond the basic
+  // plane once: the look goes to the field's own letters only.
+  text->setSelLength(controlLength(label));
   if (optHyperlink->isChecked()) {
     const QString address = txtFieldURL->text().trimmed();
     text->setFieldType(kLinkKind);
@@ -739,7 +742,8 @@ bool frmViewEditField::handBackNewField() {
 void frmViewEditField::mnuGetFile_Click() {
   const QString before = QDir::currentPath();
   const std::optional<QString> chosen =
-      pickTextWindowFile({false, QStringLiteral("All files (*.*)|*.*"), QStringLiteral("Get file to load"), QString(),
+      pickTextWindowFile({false, QStringLiteral("All files (*.*)|*.*"),
+                          markerTools_ ? QStringLiteral("Select file") : QStringLiteral("Get file to load"), QString(),
                           QString(), true});
   QDir::setCurrent(before);
   if (!chosen || chosen->isEmpty()) return;

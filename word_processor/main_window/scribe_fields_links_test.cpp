@@ -314,5 +314,94 @@ TEST_F(ScribeFieldsLinksTest, AnAddressByItsLookGoesToTheBrowser) {
   EXPECT_EQ(opened[1], QUrl(QStringLiteral("http://shop.example.com/caf%C3%A9?a=1#top")));
 }
 
+// "Get &file" asks under its own title in both windows: "Select file" in
+// the field editor, "Select file to load" in the link window.
+TEST_F(ScribeFieldsLinksTest, TheFileChoicesOfTheFieldWindowsAskUnderTheirTitles) {
+  start(writeFile(QStringLiteral("text.txt"), "Some text"));
+  TextControl *t = active()->TXTextControl1;
+  const int id = addLink(t, QStringLiteral("site"), QStringLiteral("https://a.org/"));
+  QStringList titles;
+  setTextWindowPicker([&](const TextWindowPick &p) -> std::optional<QString> {
+    titles << p.title;
+    return std::nullopt;
+  });
+  frmShowFieldContents::setRunner([&](frmShowFieldContents &w) {
+    for (QAction *a : w.menuBar->actions())
+      if (a->text() == QLatin1String("Get &file")) a->trigger();
+    w.close();
+  });
+  Q_EMIT t->FieldClicked(id);
+  frmViewEditField::setRunner([&](frmViewEditField &e) {
+    for (QAction *top : e.menuBar->actions())
+      if (top->menu())
+        for (QAction *a : top->menu()->actions())
+          if (a->text() == QLatin1String("&Get file for field")) a->trigger();
+    e.close();
+  });
+  t->setSelStart(t->textLength() - 1);
+  QTest::keyClick(t->editor(), Qt::Key_F2, Qt::ShiftModifier | Qt::AltModifier);
+  EXPECT_EQ(titles, QStringList({QStringLiteral("Select file to load"), QStringLiteral("Select file")}));
+}
+
+// The editor's colours go to the field's own letters only, also where its
+// label holds characters beyond the basic plane: the words after it keep
+// their look through "&Update colours in text" and "&Write back changes".
+TEST_F(ScribeFieldsLinksTest, TheFieldEditorColoursOnlyTheFieldsOwnLetters) {
+  start(writeFile(QStringLiteral("text.txt"), "Before "));
+  TextControl *t = active()->TXTextControl1;
+  const QString smile = QString::fromUtf8("\xF0\x9F\x99\x82");
+  t->setSelStart(t->textLength());
+  const int id = t->fieldInsert(smile + smile + smile);
+  t->setFieldCurrent(id);
+  t->setFieldData(QStringLiteral("note"));
+  t->setSelStart(t->textLength());
+  t->setSelText(QStringLiteral("after words"));
+  const int after = t->textLength() - 11;
+  auto paint = [&] {
+    t->setSelStart(after);
+    t->setSelLength(11);
+    t->setForeColor(0x0000FF);
+    t->setTextBkColor(0x00FFFF);
+  };
+  auto expectKept = [&](const char *step) {
+    for (int p = after; p < after + 11; ++p) {
+      t->setSelStart(p);
+      t->setSelLength(1);
+      EXPECT_EQ(t->foreColor(), 0x0000FF) << step << " " << p;
+      EXPECT_EQ(t->textBkColor(), 0x00FFFF) << step << " " << p;
+    }
+  };
+  paint();
+  Host::current().keepValue(QStringLiteral("TextFieldForeColour"), 0x008000);
+  Host::current().keepValue(QStringLiteral("TextFieldBackColour"), 0xF0F0F0);
+  frmViewEditField::setRunner([&](frmViewEditField &e) {
+    for (QAction *top : e.menuBar->actions())
+      if (top->menu())
+        for (QAction *a : top->menu()->actions())
+          if (a->text() == QLatin1String("&Update colours in text")) a->trigger();
+    e.close();
+  });
+  t->setSelStart(after - 1);
+  QTest::keyClick(t->editor(), Qt::Key_F2, Qt::ShiftModifier | Qt::AltModifier);
+  expectKept("update");
+  // A label twice as long as the old one, all beyond the basic plane.
+  frmViewEditField::setRunner([&](frmViewEditField &e) {
+    e.txtFieldLabel->setText(smile.repeated(6));
+    e.mnuWriteBack_Click();
+  });
+  t->setSelStart(after - 1);
+  QTest::keyClick(t->editor(), Qt::Key_F2, Qt::ShiftModifier | Qt::AltModifier);
+  const int moved = after + 3;
+  t->setFieldCurrent(t->fieldNext(0));
+  ASSERT_EQ(t->fieldText(), smile.repeated(6));
+  EXPECT_EQ(t->text(), QStringLiteral("Before ") + smile.repeated(6) + QStringLiteral("after words"));
+  for (int p = moved; p < moved + 11; ++p) {
+    t->setSelStart(p);
+    t->setSelLength(1);
+    EXPECT_EQ(t->foreColor(), 0x0000FF) << "write back " << p;
+    EXPECT_EQ(t->textBkColor(), 0x00FFFF) << "write back " << p;
+  }
+}
+
 }  // namespace
 }  // namespace vh::scribe

@@ -502,5 +502,58 @@ TEST_F(ScribeFieldsListTest, UrlFileOpensTheNamedFileSaysAMissingOneAndTakesAddr
   EXPECT_TRUE(said[2].isEmpty()) << said[2].toStdString();
 }
 
+// A double click on a row goes to its field and closes the list, as Enter
+// does.
+TEST_F(ScribeFieldsListTest, ADoubleClickGoesToTheRowsField) {
+  startWithFields();
+  TextControl *t = active()->TXTextControl1;
+  bool open = true;
+  withList([&](frmListFields &w) {
+    const QRect cell = w.igFields->visualRect(w.igFields->model()->index(2, 1));
+    QTest::mouseClick(w.igFields->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(w.igFields->viewport(), Qt::LeftButton, {}, cell.center());
+    QApplication::processEvents();
+    open = w.isVisible();
+  });
+  EXPECT_FALSE(open);
+  t->setFieldCurrent(nets);
+  EXPECT_EQ(t->selStart(), t->fieldStart() - 1);
+}
+
+// Deleting a field whose label holds characters beyond the basic plane
+// gives only the label plain colours: the words after it keep their own.
+TEST_F(ScribeFieldsListTest, DeletingAFieldKeepsTheLookOfTheWordsAfterIt) {
+  start(writeFile(QStringLiteral("look.txt"), "Before "));
+  main->show();
+  TextControl *t = active()->TXTextControl1;
+  const QString smiles = QString::fromUtf8("\xF0\x9F\x99\x82\xF0\x9F\x99\x82\xF0\x9F\x99\x82");
+  t->setSelStart(t->textLength());
+  const int id = t->fieldInsert(smiles);
+  t->setFieldCurrent(id);
+  t->setFieldData(QStringLiteral("note"));
+  t->setSelStart(t->textLength());
+  t->setSelText(QStringLiteral("after"));
+  const int after = t->textLength() - 5;
+  t->setSelStart(after);
+  t->setSelLength(5);
+  t->setForeColor(0x0000FF);
+  t->setTextBkColor(0x00FFFF);
+  t->setFontUnderline(1);
+  withList([&](frmListFields &w) {
+    w.igFields->item(0, 0)->setCheckState(Qt::Checked);
+    prompts().queueAnswer(mb::Yes);
+    w.findChild<QAction *>(QStringLiteral("mnuDelete"))->trigger();
+  });
+  EXPECT_EQ(t->fieldNext(0), 0);
+  EXPECT_EQ(t->text(), QStringLiteral("Before ") + smiles + QStringLiteral("after"));
+  for (int p = after; p < after + 5; ++p) {
+    t->setSelStart(p);
+    t->setSelLength(1);
+    EXPECT_EQ(t->foreColor(), 0x0000FF) << p;
+    EXPECT_EQ(t->textBkColor(), 0x00FFFF) << p;
+    EXPECT_EQ(t->fontUnderline(), 1) << p;
+  }
+}
+
 }  // namespace
 }  // namespace vh::scribe
