@@ -724,7 +724,7 @@ void frmListFields::cmdLoad_Click() {
   // would otherwise be started on nothing, or say its own name is missing.
   const QString path = linkLocalPath(address);
   if (!QFileInfo::exists(path)) return ShowCannotLocate(path, CannotLocateForm::Brief);
-  if (OpenByExtension(path) == 0) OpenLink(address);
+  if ((scribeForm() ? OpenLinkedFileByType(path) : OpenByExtension(path)) == 0) OpenLink(address);
 }
 
 void frmListFields::ToggleContentsFrame() {

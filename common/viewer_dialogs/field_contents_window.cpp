@@ -314,7 +314,7 @@ void frmShowFieldContents::mnuGotoLink_Click() {
     ShowCannotLocate(path, CannotLocateForm::Brief);
     return;
   }
-  if (OpenByExtension(path) == 0) openWithDesktop(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+  if ((withToggle() ? OpenLinkedFileByType(path) : OpenByExtension(path)) == 0) openWithDesktop(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
 }
 
 void frmShowFieldContents::mnuAscToHex_Click() {

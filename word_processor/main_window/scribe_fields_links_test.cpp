@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTableWidget>
@@ -11,9 +12,11 @@
 #include "common/file_dialogs/file_pick.h"
 #include "common/format_dialogs/field_list_window.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/suite_paths.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/prompt_recorder.h"
 #include "common/viewer_dialogs/field_contents_window.h"
+#include "common/text_windows/secondary_text_window.h"
 #include "common/viewer_dialogs/field_editor_window.h"
 #include "word_processor/annotations/anchor_target_window.h"
 #include "word_processor/main_window/test_scribe.h"
@@ -32,6 +35,7 @@ class ScribeFieldsLinksTest : public ScribeTest {
     delete frmShowFootnote::current();
     setProgramStarter({});
     setUrlOpener({});
+    setSuiteRootOverride(QString());
     setTextWindowPicker({});
     ScribeTest::TearDown();
   }
@@ -401,6 +405,49 @@ TEST_F(ScribeFieldsLinksTest, TheFieldEditorColoursOnlyTheFieldsOwnLetters) {
     EXPECT_EQ(t->foreColor(), 0x0000FF) << "write back " << p;
     EXPECT_EQ(t->textBkColor(), 0x00FFFF) << "write back " << p;
   }
+}
+
+// A click on a link to a text that is not there says so by its name and
+// opens no empty window under that name; the link window's Load gives a
+// text that is there to the suite's text editor, named whole.
+TEST_F(ScribeFieldsLinksTest, AClickedLinkToAMissingTextSaysSoAndATextThereGoesToTheTextEditor) {
+  start(writeFile(QStringLiteral("text.txt"), "Some text"));
+  TextControl *t = active()->TXTextControl1;
+  const QString missing = path(QString::fromUtf8("gone #1 \xC3\xA4.txt"));
+  const int id = addLink(t, QStringLiteral("gone"), missing);
+  int windows = 0;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) {
+    ++windows;
+    w.close();
+  });
+  prompts().clear();
+  Q_EMIT t->FieldClicked(id);
+  frm_RTF_HTM::setRunner({});
+  EXPECT_EQ(windows, 0);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.contains(missing)) << prompts().messages.last().text.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(missing));
+
+  const QString there = writeFile(QString::fromUtf8("a b %20 #.lst"), "one\r\n");
+  const QString workbench = writeFile(QStringLiteral("suite/VH_Workbench/VH_Workbench"), "#!/bin/sh\n");
+  QFile::setPermissions(workbench, QFile::permissions(workbench) | QFileDevice::ExeOwner);
+  setSuiteRootOverride(path(QStringLiteral("suite")));
+  QList<ProgramStart> started;
+  setProgramStarter([&](const ProgramStart &s) {
+    started << s;
+    return true;
+  });
+  const int listed = addLink(t, QStringLiteral("list"), QStringLiteral("https://a.org/"));
+  frmShowFieldContents::setRunner([&](frmShowFieldContents &w) {
+    w.txtHyperLink->setText(there);
+    w.mnuToggleType_Click();
+    w.mnuGotoLink_Click();
+    w.close();
+  });
+  Q_EMIT t->FieldClicked(listed);
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_TRUE(started[0].program == workbench) << started[0].program.toStdString();
+  EXPECT_TRUE(started[0].arguments.contains(there)) << started[0].arguments.join(QStringLiteral("|")).toStdString();
 }
 
 }  // namespace

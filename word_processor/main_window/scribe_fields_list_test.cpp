@@ -25,6 +25,7 @@
 #include "common/core/window_placement.h"
 #include "common/format_dialogs/field_list_window.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/suite_paths.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/prompt_recorder.h"
@@ -43,6 +44,7 @@ class ScribeFieldsListTest : public ScribeTest {
     frmListFields::setRunner({});
     frmShowFieldContents::setRunner({});
     setUrlOpener({});
+    setSuiteRootOverride(QString());
     setProgramStarter({});
     ScribeTest::TearDown();
   }
@@ -461,7 +463,7 @@ TEST_F(ScribeFieldsListTest, TheLinkWindowChecksTheBrowserAndCodesAsItOpens) {
 }
 
 // "&URL/ File" (F8) opens exactly the file a link names, blanks, umlauts,
-// "#" and "%" and all; a file that is not there is said by its own name,
+// "#" and "%" and all, a text in the suite's text editor; a file that is not there is said by its own name,
 // and no program is started on it; an address by its look
 // ("example.com/page") goes to the browser as an address.
 TEST_F(ScribeFieldsListTest, UrlFileOpensTheNamedFileSaysAMissingOneAndTakesAddressesByTheirLook) {
@@ -474,6 +476,9 @@ TEST_F(ScribeFieldsListTest, UrlFileOpensTheNamedFileSaysAMissingOneAndTakesAddr
   addField(t, QStringLiteral("there"), there, true);
   addField(t, QStringLiteral("missing"), missing, true);
   addField(t, QStringLiteral("address"), QStringLiteral("example.com/page"), true);
+  const QString workbench = writeFile(QStringLiteral("suite/VH_Workbench/VH_Workbench"), "#!/bin/sh\n");
+  QFile::setPermissions(workbench, QFile::permissions(workbench) | QFileDevice::ExeOwner);
+  setSuiteRootOverride(path(QStringLiteral("suite")));
   QList<QUrl> opened;
   QList<ProgramStart> started;
   setUrlOpener([&](const QUrl &u) {
@@ -493,11 +498,13 @@ TEST_F(ScribeFieldsListTest, UrlFileOpensTheNamedFileSaysAMissingOneAndTakesAddr
       said << lastText();
     }
   });
-  ASSERT_EQ(opened.size(), 2);
-  EXPECT_EQ(opened[0].toLocalFile(), there);
-  EXPECT_EQ(opened[1], QUrl(QStringLiteral("http://example.com/page")));
-  EXPECT_TRUE(started.isEmpty());
-  EXPECT_TRUE(said[0].isEmpty());
+  // The text goes to the suite's text editor, named whole as one argument.
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_TRUE(started[0].program == workbench) << started[0].program.toStdString();
+  EXPECT_TRUE(started[0].arguments.contains(there)) << started[0].arguments.join(QStringLiteral("|")).toStdString();
+  ASSERT_EQ(opened.size(), 1);
+  EXPECT_EQ(opened[0], QUrl(QStringLiteral("http://example.com/page")));
+  EXPECT_TRUE(said[0].isEmpty()) << said[0].toStdString();
   EXPECT_TRUE(said[1].contains(missing)) << said[1].toStdString();
   EXPECT_TRUE(said[2].isEmpty()) << said[2].toStdString();
 }
