@@ -649,6 +649,12 @@ bool frmViewEditField::writeBack() {
   }
   const int entryCaret = txtFieldEntry->selStart();
   text->setFieldCurrent(id);
+  // A link to a target of the text (kind 2) or a form field keeps its kind
+  // and the data the editor does not show: written back as a plain link it
+  // would no longer lead anywhere, or no longer be a form.
+  const int oldKind = text->fieldType();
+  const bool ownKind = oldKind != 0 && oldKind != kLinkKind;
+  const QString oldData = text->fieldData();
   // The replacement is one step to undo.
   QTextCursor group(text->document());
   group.beginEditBlock();
@@ -675,11 +681,12 @@ bool frmViewEditField::writeBack() {
   text->setSelLength(controlLength(label));
   if (optHyperlink->isChecked()) {
     const QString address = txtFieldURL->text().trimmed();
-    text->setFieldType(kLinkKind);
+    text->setFieldType(ownKind ? oldKind : kLinkKind);
     text->setFieldTypeData(address);
+    if (ownKind) text->setFieldData(oldData);
     text->setTextBkColor(fieldColours(true).back);
     text->setForeColor(fieldColours(true).fore);
-    if (!address.isEmpty() && QFileInfo(address).isFile()) {
+    if (!ownKind && !address.isEmpty() && QFileInfo(address).isFile()) {
       text->setFieldData(address);
       text->setFieldTypeData(address);
     }

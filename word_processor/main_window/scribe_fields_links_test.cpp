@@ -11,6 +11,7 @@
 #include "common/core/launcher.h"
 #include "common/file_dialogs/file_pick.h"
 #include "common/format_dialogs/field_list_window.h"
+#include "common/platform/documents/rtf_form_fields.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/widgets/text_control.h"
@@ -448,6 +449,43 @@ TEST_F(ScribeFieldsLinksTest, AClickedLinkToAMissingTextSaysSoAndATextThereGoesT
   ASSERT_EQ(started.size(), 1);
   EXPECT_TRUE(started[0].program == workbench) << started[0].program.toStdString();
   EXPECT_TRUE(started[0].arguments.contains(there)) << started[0].arguments.join(QStringLiteral("|")).toStdString();
+}
+
+// Written back from the field editor, a link to a target of the text and
+// a form field keep their kind and the data the editor does not show: the
+// link still leads to its target, the check box is still a checked box.
+TEST_F(ScribeFieldsLinksTest, WriteBackKeepsAnInternalLinkAndAFormFieldWhatTheyAre) {
+  start(writeFile(QStringLiteral("text.txt"), "Contents "));
+  TextControl *t = active()->TXTextControl1;
+  t->setSelStart(t->textLength());
+  const int toc = t->fieldInsert(QStringLiteral("Chapter"));
+  t->setFieldCurrent(toc);
+  t->setFieldType(2);
+  t->setFieldData(QStringLiteral("ToC_7"));
+  t->setSelStart(t->textLength());
+  t->setSelText(QStringLiteral(" box "));
+  t->setSelStart(t->textLength());
+  ASSERT_GT(t->formFieldInsert(rtf::kFormCheckBox), 0);
+  rtf::FormField box = rtf::formFieldFromData(rtf::kFormCheckBox, t->fieldData());
+  box.checked = true;
+  t->setFieldData(rtf::formFieldData(box));
+  const QString boxData = t->fieldData();
+  frmViewEditField::setRunner([&](frmViewEditField &e) {
+    if (e.txtFieldLabel->text() == QLatin1String("Chapter")) e.txtFieldLabel->setText(QString::fromUtf8("Kapitel \xC3\xBC"));
+    e.mnuWriteBack_Click();
+  });
+  t->setSelStart(QStringLiteral("Contents C").size());
+  QTest::keyClick(t->editor(), Qt::Key_F2, Qt::ShiftModifier | Qt::AltModifier);
+  t->setSelStart(t->textLength());
+  QTest::keyClick(t->editor(), Qt::Key_F2, Qt::ShiftModifier | Qt::AltModifier);
+  QStringList seen;
+  for (int id = t->fieldNext(0); id; id = t->fieldNext(id)) {
+    t->setFieldCurrent(id);
+    seen << QString::number(t->fieldType()) + QLatin1Char(' ') + t->fieldText();
+    if (t->fieldType() == 2) EXPECT_EQ(t->fieldData(), QStringLiteral("ToC_7"));
+    if (t->fieldType() == rtf::kFormCheckBox) EXPECT_EQ(t->fieldData(), boxData);
+  }
+  EXPECT_EQ(seen, QStringList({QString::fromUtf8("2 Kapitel \xC3\xBC"), QStringLiteral("14 \u2610")}));
 }
 
 }  // namespace
