@@ -235,7 +235,10 @@ frmViewEditField::frmViewEditField(QWidget *parent) : QDialog(parent) {
   grid->addWidget(cmdGetFile, 1, 2);
   optTextField = objectNamed(new QRadioButton(QStringLiteral("&Text field (RTF file)"), upper), "optTextField");
   optHyperlink =
-      objectNamed(new QRadioButton(QStringLiteral("&Hyperlink (RTF, DOC(x), HTML files)"), upper), "optHyperlink");
+      objectNamed(new QRadioButton(markerTools_ ? QStringLiteral("&Hyperlink (internet address or file name)")
+                                                : QStringLiteral("&Hyperlink (RTF, DOC(x), HTML files)"),
+                                   upper),
+                  "optHyperlink");
   grid->addWidget(optTextField, 2, 1);
   grid->addWidget(optHyperlink, 3, 1);
   lblText = objectNamed(new QLabel(QStringLiteral("Test"), upper), "lblText");

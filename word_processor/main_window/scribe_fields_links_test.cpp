@@ -320,7 +320,8 @@ TEST_F(ScribeFieldsLinksTest, AnAddressByItsLookGoesToTheBrowser) {
 }
 
 // "Get &file" asks under its own title in both windows: "Select file" in
-// the field editor, "Select file to load" in the link window.
+// the field editor, "Select file to load" in the link window; the editor's
+// link option says what a link holds.
 TEST_F(ScribeFieldsLinksTest, TheFileChoicesOfTheFieldWindowsAskUnderTheirTitles) {
   start(writeFile(QStringLiteral("text.txt"), "Some text"));
   TextControl *t = active()->TXTextControl1;
@@ -336,7 +337,9 @@ TEST_F(ScribeFieldsLinksTest, TheFileChoicesOfTheFieldWindowsAskUnderTheirTitles
     w.close();
   });
   Q_EMIT t->FieldClicked(id);
+  QString linkOption;
   frmViewEditField::setRunner([&](frmViewEditField &e) {
+    linkOption = e.optHyperlink->text();
     for (QAction *top : e.menuBar->actions())
       if (top->menu())
         for (QAction *a : top->menu()->actions())
@@ -346,6 +349,7 @@ TEST_F(ScribeFieldsLinksTest, TheFileChoicesOfTheFieldWindowsAskUnderTheirTitles
   t->setSelStart(t->textLength() - 1);
   QTest::keyClick(t->editor(), Qt::Key_F2, Qt::ShiftModifier | Qt::AltModifier);
   EXPECT_EQ(titles, QStringList({QStringLiteral("Select file to load"), QStringLiteral("Select file")}));
+  EXPECT_EQ(linkOption, QStringLiteral("&Hyperlink (internet address or file name)"));
 }
 
 // The editor's colours go to the field's own letters only, also where its
