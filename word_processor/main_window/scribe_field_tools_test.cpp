@@ -696,6 +696,33 @@ TEST_F(ScribeFieldToolsTest, SaveToDiskFromTheEditorRefusesTheDocumentsOwnFile) 
   EXPECT_EQ(readFile(QStringLiteral("a.txt")), QByteArray("see [5] here"));
 }
 
+// Nor over another text the program holds open, also where a link leads
+// there: that text stays on disk as it was.
+TEST_F(ScribeFieldToolsTest, SaveToDiskFromTheEditorRefusesAnotherOpenText) {
+  const QString other = writeFile(QString::fromUtf8("other \xC3\xBC.txt"), "the other text");
+  ASSERT_TRUE(QFile::link(other, path(QStringLiteral("link to other.txt"))));
+  start(other);
+  LoadTextFiles(writeFile(QStringLiteral("a.txt"), "see [5] here"));
+  main->show();
+  ASSERT_TRUE(active());
+  TextControl *t = active()->TXTextControl1;
+  ASSERT_EQ(t->text(), QStringLiteral("see [5] here"));
+  field(t, 4, QStringLiteral("[5]"), QStringLiteral("a note"));
+  for (const QString &chosen : {other, path(QStringLiteral("link to other.txt"))}) {
+    PromptRecorder::current().clear();
+    setTextWindowPicker([chosen](const TextWindowPick &) -> std::optional<QString> { return chosen; });
+    editFieldAt(t, 5, [](frmViewEditField &w) {
+      showActive(w);
+      QTest::keyClick(w.txtFieldEntry->editor(), Qt::Key_S, Qt::ControlModifier);
+      w.altered = false;
+      w.close();
+    });
+    setTextWindowPicker({});
+    EXPECT_TRUE(said(QStringLiteral("The field's text cannot be saved over a text open in the program:")));
+    EXPECT_EQ(readFile(QString::fromUtf8("other \xC3\xBC.txt")), QByteArray("the other text"));
+  }
+}
+
 TEST_F(ScribeFieldToolsTest, TheEditorsFieldColoursAreTheSettingsNewFieldsTake) {
   TextControl *t = startWith("a word here");
   ASSERT_TRUE(t);
