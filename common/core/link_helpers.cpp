@@ -55,6 +55,13 @@ bool linkLoadsAsFile(const QString &link) {
   return false;
 }
 
+bool linkNamesImage(const QString &link) {
+  const QString u = trimmedLink(link).toUpper();
+  for (const char *e : {".JPG", ".JPEG", ".GIF", ".TIF", ".BMP", ".ICO", ".PNG"})
+    if (u.endsWith(QLatin1String(e))) return true;
+  return false;
+}
+
 bool linkNamesProgram(const QString &link) {
   const QString l = trimmedLink(link);
   if (l.isEmpty() || isWebLink(l)) return false;

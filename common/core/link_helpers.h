@@ -22,6 +22,9 @@ QString trimmedLink(const QString &link);
 // Whether the link names a text the program for its type loads: ".TXT",
 // ".LST", ".ASC", ".RTF", ".DOC", ".DOCX" (case ignored).
 bool linkLoadsAsFile(const QString &link);
+// Whether the link names a picture: ".JPG", ".JPEG", ".GIF", ".TIF",
+// ".BMP", ".ICO", ".PNG" (case ignored).
+bool linkNamesImage(const QString &link);
 // Whether the link names a program or script that a click must not start.
 bool linkNamesProgram(const QString &link);
 // The link as the one argument handed to a browser or an editor: a web

@@ -243,9 +243,11 @@ frmShowFieldContents::frmShowFieldContents(QWidget *parent) : QDialog(parent) {
 
 void frmShowFieldContents::chooseButton() {
   // The word processor's window takes an address by its look first
-  // ("example.com/page"), as its web handling opens it.
+  // ("example.com/page"), as its web handling opens it; a picture is a file
+  // as a text is, for the program that shows it.
   const QString link = txtHyperLink->text();
-  showHandling(linkLoadsAsFile(link) && !(withToggle() && looksLikeWebAddress(link)));
+  if (!withToggle()) return showHandling(linkLoadsAsFile(link));
+  showHandling((linkLoadsAsFile(link) || linkNamesImage(link)) && !looksLikeWebAddress(link));
 }
 
 void frmShowFieldContents::showHandling(bool file) {
@@ -393,7 +395,10 @@ void frmShowFieldContents::mnuWrite_Click() {
 }
 
 void frmShowFieldContents::keyPressEvent(QKeyEvent *event) {
-  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !(event->modifiers() & Qt::ShiftModifier)) {
+  // The word processor's window goes to the link on a plain Enter only.
+  const Qt::KeyboardModifiers held =
+      event->modifiers() & (withToggle() ? (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier) : Qt::ShiftModifier);
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !held) {
     mnuGotoLink_Click();
     return;
   }

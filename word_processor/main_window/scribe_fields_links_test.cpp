@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -490,6 +491,43 @@ TEST_F(ScribeFieldsLinksTest, WriteBackKeepsAnInternalLinkAndAFormFieldWhatTheyA
     if (t->fieldType() == rtf::kFormCheckBox) EXPECT_EQ(t->fieldData(), boxData);
   }
   EXPECT_EQ(seen, QStringList({QString::fromUtf8("2 Kapitel \xC3\xBC"), QStringLiteral("14 \u2610")}));
+}
+
+// A link to a picture shows the file handling: Enter gives it to the
+// picture viewer, named whole, even while the browser is chosen for web
+// links; Enter with Ctrl or Alt goes nowhere.
+TEST_F(ScribeFieldsLinksTest, APictureLinkIsAFileForThePictureViewer) {
+  start(writeFile(QStringLiteral("text.txt"), "Some text"));
+  TextControl *t = active()->TXTextControl1;
+  QDir().mkpath(path(QStringLiteral("p q")));
+  const QString picture = writeFile(QString::fromUtf8("p q/B\xC3\xA4r #2 %41.PNG"), "png");
+  const QString viewer = writeFile(QStringLiteral("suite/VH_Shelver/PixelGlance/PixelGlance"), "#!/bin/sh\n");
+  QFile::setPermissions(viewer, QFile::permissions(viewer) | QFileDevice::ExeOwner);
+  setSuiteRootOverride(path(QStringLiteral("suite")));
+  Host::current().keepValue(QStringLiteral("UseBrowserProgram"), 1);
+  Host::current().keepValue(QStringLiteral("BrowserProgram"), QStringLiteral("/usr/bin/browser"));
+  QList<ProgramStart> started;
+  setProgramStarter([&](const ProgramStart &s) {
+    started << s;
+    return true;
+  });
+  const int id = addLink(t, QStringLiteral("picture"), picture);
+  bool fileShown = false;
+  int startedOnHeldEnter = -1;
+  frmShowFieldContents::setRunner([&](frmShowFieldContents &w) {
+    fileShown = !w.cmdLoadFile->isHidden() && w.cmdGotoLink->isHidden();
+    QTest::keyClick(w.txtHyperLink, Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyClick(w.txtHyperLabel, Qt::Key_Return, Qt::AltModifier);
+    startedOnHeldEnter = int(started.size());
+    QTest::keyClick(w.txtHyperLink, Qt::Key_Return);
+    w.close();
+  });
+  Q_EMIT t->FieldClicked(id);
+  EXPECT_TRUE(fileShown);
+  EXPECT_EQ(startedOnHeldEnter, 0);
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0].program, viewer);
+  EXPECT_EQ(started[0].arguments, QStringList{picture});
 }
 
 }  // namespace
