@@ -178,6 +178,10 @@ frmViewEditField::frmViewEditField(QWidget *parent) : QDialog(parent) {
   edit->addSeparator();
   item(edit, QStringLiteral("&Get file for field"), "Ctrl+G", [this] { mnuGetFile_Click(); });
   if (markerTools_) {
+    // The word processor keeps the two fonts with the editing commands.
+    edit->addSeparator();
+    item(edit, QStringLiteral("&Font for link"), "", [this] { mnuFont_Click(); });
+    item(edit, QStringLiteral("Font for &edit window"), "", [this] { mnuFontEdit_Click(); });
     edit->addSeparator();
     item(edit, QStringLiteral("&Unicode table"), "Ctrl+U", [this] { mnuCharacterTable_Click(true); });
     item(edit, QStringLiteral("&Ascii table"), "Shift+F6", [this] { mnuCharacterTable_Click(false); });
@@ -189,9 +193,11 @@ frmViewEditField::frmViewEditField(QWidget *parent) : QDialog(parent) {
   item(view, QStringLiteral("Hi&de fields"), markerTools_ ? "Ctrl+Shift+F5" : "Ctrl+F5",
        [this] { mnuHideAllFieldsPane_Click(); });
   view->addSeparator();
-  item(view, QStringLiteral("&Font for link"), "", [this] { mnuFont_Click(); });
-  item(view, QStringLiteral("Font for &edit window"), "", [this] { mnuFontEdit_Click(); });
-  view->addSeparator();
+  if (!markerTools_) {
+    item(view, QStringLiteral("&Font for link"), "", [this] { mnuFont_Click(); });
+    item(view, QStringLiteral("Font for &edit window"), "", [this] { mnuFontEdit_Click(); });
+    view->addSeparator();
+  }
   item(view, QStringLiteral("&Text field colours"), "Ctrl+T", [this] { mnuTextlinkColour_Click(); });
   item(view, QStringLiteral("&Hyperlink colours"), "Ctrl+H", [this] { mnuHyperlinkColour_Click(); });
   item(view, QStringLiteral("&Update colours in text"), "", [this] { mnuUpdateColours_Click(); });

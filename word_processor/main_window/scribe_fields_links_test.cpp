@@ -322,7 +322,7 @@ TEST_F(ScribeFieldsLinksTest, AnAddressByItsLookGoesToTheBrowser) {
 
 // "Get &file" asks under its own title in both windows: "Select file" in
 // the field editor, "Select file to load" in the link window; the editor's
-// link option says what a link holds.
+// link option says what a link holds, and its fonts stand in "&Edit".
 TEST_F(ScribeFieldsLinksTest, TheFileChoicesOfTheFieldWindowsAskUnderTheirTitles) {
   start(writeFile(QStringLiteral("text.txt"), "Some text"));
   TextControl *t = active()->TXTextControl1;
@@ -339,8 +339,13 @@ TEST_F(ScribeFieldsLinksTest, TheFileChoicesOfTheFieldWindowsAskUnderTheirTitles
   });
   Q_EMIT t->FieldClicked(id);
   QString linkOption;
+  QStringList editMenu;
   frmViewEditField::setRunner([&](frmViewEditField &e) {
     linkOption = e.optHyperlink->text();
+    for (QAction *top : e.menuBar->actions())
+      if (top->text() == QLatin1String("&Edit") && top->menu())
+        for (QAction *a : top->menu()->actions())
+          if (!a->isSeparator()) editMenu << a->text();
     for (QAction *top : e.menuBar->actions())
       if (top->menu())
         for (QAction *a : top->menu()->actions())
@@ -351,6 +356,10 @@ TEST_F(ScribeFieldsLinksTest, TheFileChoicesOfTheFieldWindowsAskUnderTheirTitles
   QTest::keyClick(t->editor(), Qt::Key_F2, Qt::ShiftModifier | Qt::AltModifier);
   EXPECT_EQ(titles, QStringList({QStringLiteral("Select file to load"), QStringLiteral("Select file")}));
   EXPECT_EQ(linkOption, QStringLiteral("&Hyperlink (internet address or file name)"));
+  EXPECT_EQ(editMenu, QStringList({QStringLiteral("&Write back changes"), QStringLiteral("Create &new field"),
+                                   QStringLiteral("&Get file for field"), QStringLiteral("&Font for link"),
+                                   QStringLiteral("Font for &edit window"), QStringLiteral("&Unicode table"),
+                                   QStringLiteral("&Ascii table")}));
 }
 
 // The editor's colours go to the field's own letters only, also where its
