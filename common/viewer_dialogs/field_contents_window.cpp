@@ -187,8 +187,9 @@ frmShowFieldContents::frmShowFieldContents(QWidget *parent) : QDialog(parent) {
   layout->addLayout(grid);
   chkWhichBrowser = objectNamed(new QCheckBox(QStringLiteral("Use this browser when going to a weblink"), this),
                                 "chkWhichBrowser");
-  // The corpus program keeps the choice as 0 or 1.
-  chkWhichBrowser->setTristate(!browserOnly());
+  // The corpus program and the word processor keep the choice as 0 or 1: a
+  // greyed third state there would leave web links going nowhere.
+  chkWhichBrowser->setTristate(!browserOnly() && !withToggle());
   layout->addWidget(chkWhichBrowser);
   lblWhichBrowser = objectNamed(new QLabel(this), "lblWhichBrowser");
   layout->addWidget(lblWhichBrowser);
@@ -237,7 +238,9 @@ frmShowFieldContents::frmShowFieldContents(QWidget *parent) : QDialog(parent) {
   host.DialogResult = 0;
   lblWhichBrowser->setText(host.keptValue(QStringLiteral("BrowserProgram")).toString());
   const int use = host.keptValue(QStringLiteral("UseBrowserProgram"), 0).toInt();
-  chkWhichBrowser->setCheckState(use == 1 ? Qt::Checked : use == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+  chkWhichBrowser->setCheckState(use == 1                                           ? Qt::Checked
+                                 : use == 2 && chkWhichBrowser->isTristate() ? Qt::PartiallyChecked
+                                                                             : Qt::Unchecked);
   chooseButton();
 }
 
@@ -283,7 +286,8 @@ void frmShowFieldContents::showModal(const QString &contents, bool followed, QWi
 void frmShowFieldContents::mnuGotoLink_Click() {
   const QString link = trimmedLink(txtHyperLink->text());
   if (link.isEmpty()) return;
-  const int use = Host::current().keptValue(QStringLiteral("UseBrowserProgram"), 0).toInt();
+  int use = Host::current().keptValue(QStringLiteral("UseBrowserProgram"), 0).toInt();
+  if (withToggle() && use != 1) use = 0;
   if (browserOnly()) {
     if (linkLoadsAsFile(link) || use != 1) return;
     const QString browser = Host::current().keptValue(QStringLiteral("BrowserProgram")).toString();

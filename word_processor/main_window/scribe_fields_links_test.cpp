@@ -539,5 +539,54 @@ TEST_F(ScribeFieldsLinksTest, APictureLinkIsAFileForThePictureViewer) {
   EXPECT_EQ(started[0].arguments, QStringList{picture});
 }
 
+// "Use this browser when going to a weblink" is on or off: a click ticks
+// it and keeps 1, "&Goto link" then starts the browser; a second click
+// clears it and keeps 0, and the address goes to the desktop's browser.
+TEST_F(ScribeFieldsLinksTest, TheBrowserChoiceIsOnOrOffAndAWebLinkAlwaysGoesSomewhere) {
+  start(writeFile(QStringLiteral("text.txt"), "Some text"));
+  TextControl *t = active()->TXTextControl1;
+  Host::current().keepValue(QStringLiteral("BrowserProgram"), QStringLiteral("/usr/bin/browser"));
+  Host::current().keepValue(QStringLiteral("UseBrowserProgram"), 0);
+  QList<ProgramStart> started;
+  setProgramStarter([&](const ProgramStart &s) {
+    started << s;
+    return true;
+  });
+  QList<QUrl> opened;
+  setUrlOpener([&](const QUrl &u) {
+    opened << u;
+    return true;
+  });
+  const int id = addLink(t, QStringLiteral("site"), QStringLiteral("https://a.org/"));
+  QList<int> kept;
+  QList<Qt::CheckState> states;
+  frmShowFieldContents::setRunner([&](frmShowFieldContents &w) {
+    for (int i = 0; i < 2; ++i) {
+      w.chkWhichBrowser->click();
+      states << w.chkWhichBrowser->checkState();
+      kept << Host::current().keptValue(QStringLiteral("UseBrowserProgram")).toInt();
+      w.mnuGotoLink_Click();
+    }
+    w.close();
+  });
+  Q_EMIT t->FieldClicked(id);
+  EXPECT_EQ(states, QList<Qt::CheckState>({Qt::Checked, Qt::Unchecked}));
+  EXPECT_EQ(kept, QList<int>({1, 0}));
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0].program, QStringLiteral("/usr/bin/browser"));
+  ASSERT_EQ(opened.size(), 1);
+  EXPECT_EQ(opened[0], QUrl(QStringLiteral("https://a.org/")));
+  // A greyed choice kept from before counts as off.
+  Host::current().keepValue(QStringLiteral("UseBrowserProgram"), 2);
+  frmShowFieldContents::setRunner([&](frmShowFieldContents &w) {
+    states << w.chkWhichBrowser->checkState();
+    w.mnuGotoLink_Click();
+    w.close();
+  });
+  Q_EMIT t->FieldClicked(id);
+  EXPECT_EQ(states.last(), Qt::Unchecked);
+  EXPECT_EQ(opened.size(), 2);
+}
+
 }  // namespace
 }  // namespace vh::scribe
