@@ -6,6 +6,7 @@
 #include "common/core/launcher.h"
 #include "common/core/text_helpers.h"
 #include "common/platform/system/ansi.h"
+#include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
 
 namespace vh {
@@ -34,6 +35,9 @@ bool looksLikeWebAddress(const QString &link) {
 
 QString linkLocalPath(const QString &link) {
   if (link.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) return QUrl(link).toLocalFile();
+  // A text written on Windows names its files "C:\...": through the drive
+  // table, the file this machine holds there.
+  if (hasWindowsDriveForm(link)) return nativeFormPath(link);
   return link;
 }
 

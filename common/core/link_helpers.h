@@ -15,7 +15,8 @@ bool isWebLink(const QString &link);
 // letter, a blank) nor a name that stands on disk, so a file is never
 // handed to the browser as an address.
 bool looksLikeWebAddress(const QString &link);
-// A "file:" address as its local path; any other link as it stands.
+// A "file:" address as its local path; a path in Windows form ("C:\...")
+// through the drive table (nativeFormPath); any other link as it stands.
 QString linkLocalPath(const QString &link);
 // The link trimmed and without trailing line feeds.
 QString trimmedLink(const QString &link);

@@ -13,6 +13,7 @@
 #include "common/file_dialogs/file_pick.h"
 #include "common/format_dialogs/field_list_window.h"
 #include "common/platform/documents/rtf_form_fields.h"
+#include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/widgets/text_control.h"
@@ -586,6 +587,29 @@ TEST_F(ScribeFieldsLinksTest, TheBrowserChoiceIsOnOrOffAndAWebLinkAlwaysGoesSome
   Q_EMIT t->FieldClicked(id);
   EXPECT_EQ(states.last(), Qt::Unchecked);
   EXPECT_EQ(opened.size(), 2);
+}
+
+// A link written on Windows ("X:\folder\name.txt") names the file the
+// drive table finds there: a click opens that text.
+TEST_F(ScribeFieldsLinksTest, ALinkInWindowsFormOpensTheFileTheDriveTableFinds) {
+  start(writeFile(QStringLiteral("text.txt"), "Some text"));
+  TextControl *t = active()->TXTextControl1;
+  const QString there = writeFile(QString::fromUtf8("w x/Gr\xC3\xBC\xC3\x9F #1.txt"), "greeting");
+  const std::optional<Drive> drive = driveOfPath(there);
+  ASSERT_TRUE(drive);
+  const QString below = QDir(drive->root).relativeFilePath(there);
+  const QString windows = QString(drive->letter) + QStringLiteral(":\\") + QString(below).replace(QLatin1Char('/'), QLatin1Char('\\'));
+  const int id = addLink(t, QStringLiteral("greeting"), windows);
+  QString shown;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) {
+    shown = w.FilePath;
+    w.close();
+  });
+  prompts().clear();
+  Q_EMIT t->FieldClicked(id);
+  frm_RTF_HTM::setRunner({});
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+  EXPECT_EQ(shown, there) << windows.toStdString();
 }
 
 }  // namespace
