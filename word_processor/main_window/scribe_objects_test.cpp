@@ -265,6 +265,37 @@ TEST_F(ScribeObjectsTest, OneUndoTakesBackAWholeFormField) {
   }
 }
 
+// A form field changed through "&Edit field" goes back with one undo: what
+// it holds and what it shows together.
+TEST_F(ScribeObjectsTest, OneUndoTakesBackAFormFieldEdit) {
+  start(writeFile(QStringLiteral("t.rtf"), "{\\rtf1 Name: \\par}"));
+  main->show();
+  doc()->setSelStart(6);
+  frmFormFields::setRunner([](frmFormFields &w) {
+    w.optFormField[1]->setChecked(true);
+    w.cmdProceed->click();
+  });
+  main->action(QStringLiteral("mnuEdit_FormFields"))->trigger();
+  const int id = doc()->fieldNext(0);
+  ASSERT_GT(id, 0);
+  doc()->setFieldCurrent(id);
+  const QString data = doc()->fieldData();
+  doc()->setSelStart(7);
+  frmFormFields::setRunner([](frmFormFields &w) { w.cmdEditField->click(); });
+  FormFieldEditor::setRunner([](FormFieldEditor &e) {
+    e.chkChecked->setChecked(true);
+    e.accept();
+  });
+  main->action(QStringLiteral("mnuEdit_FormFields"))->trigger();
+  doc()->setFieldCurrent(id);
+  ASSERT_EQ(doc()->fieldText(), QStringLiteral("\u2612"));
+  main->action(QStringLiteral("mnuUndo"))->trigger();
+  doc()->setFieldCurrent(doc()->fieldNext(0));
+  EXPECT_EQ(doc()->fieldText(), QStringLiteral("\u2610"));
+  EXPECT_EQ(doc()->fieldData(), data);
+  EXPECT_FALSE(rtf::formFieldFromData(rtf::kFormCheckBox, doc()->fieldData()).checked);
+}
+
 TEST_F(ScribeObjectsTest, EditFieldAwayFromAFormFieldEditsNone) {
   start(writeFile(QStringLiteral("t.rtf"), "{\\rtf1 Name: and more\\par}"));
   main->show();
