@@ -1158,6 +1158,9 @@ void frmListFields::cmdSave_Click() {
   const int id = fieldAt(row).number;
   text->setFieldCurrent(id);
   if (text->fieldCurrent() != id) return;
+  // The name and the contents go back with one undo.
+  QTextCursor step(text->document());
+  step.beginEditBlock();
   text->setFieldText(txtText->text());
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   text->setFieldCurrent(id);
@@ -1169,6 +1172,7 @@ void frmListFields::cmdSave_Click() {
     text->setFieldTypeData(txtContents->text());
   else if (txtContents->text() != f.contents)
     text->setFieldData(txtContents->text());
+  step.endEditBlock();
   text->setDataChanged(true);
   f.text = txtText->text();
   f.contents = txtContents->text();

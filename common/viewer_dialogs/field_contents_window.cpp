@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStringDecoder>
+#include <QTextCursor>
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -391,10 +392,14 @@ void frmShowFieldContents::mnuWrite_Click() {
   if (text->fieldCurrent() != id) return;
   // The kind shown in place of an empty label is no label of the field's.
   const QString label = txtHyperLabel->text();
+  // Label and link go back with one undo.
+  QTextCursor step(text->document());
+  step.beginEditBlock();
   if (!label.isEmpty() && label != QLatin1String("( URL )") && label != QLatin1String("( File name )"))
     text->setFieldText(label);
   text->setFieldType(1);
   text->setFieldTypeData(writtenBackLink(txtHyperLink->text()));
+  step.endEditBlock();
   text->setDataChanged(true);
 }
 

@@ -612,5 +612,26 @@ TEST_F(ScribeFieldsLinksTest, ALinkInWindowsFormOpensTheFileTheDriveTableFinds) 
   EXPECT_EQ(shown, there) << windows.toStdString();
 }
 
+// The link window's "&Write back changes" goes back with one undo: label
+// and link together.
+TEST_F(ScribeFieldsLinksTest, OneUndoTakesBackAWrittenBackLink) {
+  start(writeFile(QStringLiteral("text.txt"), "Some text"));
+  TextControl *t = active()->TXTextControl1;
+  const int id = addLink(t, QStringLiteral("site"), QStringLiteral("https://a.org/"));
+  frmShowFieldContents::setRunner([&](frmShowFieldContents &w) {
+    w.txtHyperLabel->setText(QString::fromUtf8("Seite \xC3\xBC"));
+    w.txtHyperLink->setText(QStringLiteral("https://b.org/"));
+    w.mnuWrite_Click();
+    w.close();
+  });
+  Q_EMIT t->FieldClicked(id);
+  t->setFieldCurrent(id);
+  ASSERT_EQ(t->fieldTypeData(), QStringLiteral("https://b.org/"));
+  main->action(QStringLiteral("mnuUndo"))->trigger();
+  t->setFieldCurrent(id);
+  EXPECT_EQ(t->fieldText(), QStringLiteral("site"));
+  EXPECT_EQ(t->fieldTypeData(), QStringLiteral("https://a.org/"));
+}
+
 }  // namespace
 }  // namespace vh::scribe

@@ -562,5 +562,27 @@ TEST_F(ScribeFieldsListTest, DeletingAFieldKeepsTheLookOfTheWordsAfterIt) {
   }
 }
 
+// "&Save" of a new name and new contents goes back with one undo.
+TEST_F(ScribeFieldsListTest, OneUndoTakesBackASavedRow) {
+  startWithFields();
+  TextControl *t = active()->TXTextControl1;
+  const QString before = t->text();
+  withList([&](frmListFields &w) {
+    w.igFields->setCurrentCell(1, 1);
+    QTest::keyClick(w.igFields, Qt::Key_Down);
+    QTest::keyClick(w.igFields, Qt::Key_Up);
+    w.txtText->setText(QString::fromUtf8("Hafen \xC3\xBC"));
+    w.txtContents->setText(QStringLiteral("https://port.example/"));
+    QTest::keyClick(w.txtContents, Qt::Key_Return);
+  });
+  t->setFieldCurrent(site);
+  ASSERT_EQ(t->fieldText(), QString::fromUtf8("Hafen \xC3\xBC"));
+  main->action(QStringLiteral("mnuUndo"))->trigger();
+  t->setFieldCurrent(site);
+  EXPECT_EQ(t->fieldText(), QStringLiteral("Site"));
+  EXPECT_EQ(t->fieldTypeData(), QStringLiteral("https://harbour.example/"));
+  EXPECT_EQ(t->text(), before);
+}
+
 }  // namespace
 }  // namespace vh::scribe
