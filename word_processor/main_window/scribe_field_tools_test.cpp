@@ -723,6 +723,34 @@ TEST_F(ScribeFieldToolsTest, SaveToDiskFromTheEditorRefusesAnotherOpenText) {
   }
 }
 
+// A save that cannot be written (a name under a regular file) is said, the
+// caption names no file, and the edited note is still asked about.
+TEST_F(ScribeFieldToolsTest, AFailedSaveToDiskIsSaidAndTheNoteStaysAltered) {
+  TextControl *t = startWith("see [5] here");
+  ASSERT_TRUE(t);
+  field(t, 4, QStringLiteral("[5]"), QStringLiteral("a note"));
+  const QString blocked = writeFile(QStringLiteral("plain.txt"), "x") + QStringLiteral("/note.rtf");
+  setTextWindowPicker([blocked](const TextWindowPick &) -> std::optional<QString> { return blocked; });
+  QString caption;
+  bool asked = false, failureSaid = false;
+  editFieldAt(t, 5, [&](frmViewEditField &w) {
+    showActive(w);
+    w.altered = true;
+    QTest::keyClick(w.txtFieldEntry->editor(), Qt::Key_S, Qt::ControlModifier);
+    caption = w.windowTitle();
+    failureSaid = said(QStringLiteral("The text was not saved to this file:"));
+    PromptRecorder::current().clear();
+    PromptRecorder::current().queueAnswer(mb::No);
+    w.close();
+    asked = said(QStringLiteral("Write back changes to field?"));
+  });
+  setTextWindowPicker({});
+  EXPECT_FALSE(caption.startsWith(QStringLiteral("File: "))) << caption.toStdString();
+  EXPECT_TRUE(failureSaid);
+  EXPECT_TRUE(asked);
+  EXPECT_FALSE(QFileInfo::exists(blocked));
+}
+
 TEST_F(ScribeFieldToolsTest, TheEditorsFieldColoursAreTheSettingsNewFieldsTake) {
   TextControl *t = startWith("a word here");
   ASSERT_TRUE(t);
