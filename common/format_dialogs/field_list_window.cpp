@@ -470,7 +470,14 @@ void frmListFields::fillEditBoxes() {
   const bool shown = validRow(row);
   txtText->setText(shown && igFields->item(row, 1) ? igFields->item(row, 1)->text() : QString());
   txtContents->setText(shown && igFields->item(row, 2) ? igFields->item(row, 2)->text() : QString());
+  shownField_ = shown ? fieldAt(row).number : 0;
   cmdAccept->hide();
+}
+
+int frmListFields::rowOfShownField() const {
+  for (int r = 0; r < igFields->rowCount(); ++r)
+    if (validRow(r) && shownField_ != 0 && fieldAt(r).number == shownField_) return r;
+  return -1;
 }
 
 void frmListFields::showCurrentRow() {
@@ -1152,9 +1159,9 @@ void frmListFields::cmdEscape_Click() {
 void frmListFields::cmdSave_Click() {
   if (refusedForPreview()) return;
   TextControl *text = target();
-  const int row = igFields->currentRow();
+  const int row = rowOfShownField();
   if (!text || !validRow(row)) return;
-  // The row's own field, wherever the caret has gone since it was shown.
+  // The shown row's own field, wherever the caret has gone since.
   const int id = fieldAt(row).number;
   text->setFieldCurrent(id);
   if (text->fieldCurrent() != id) return;
@@ -1185,7 +1192,7 @@ void frmListFields::cmdSave_Click() {
 void frmListFields::cmdWebsite_Click() {
   if (refusedForPreview()) return;
   TextControl *text = target();
-  const int row = igFields->currentRow();
+  const int row = rowOfShownField();
   if (!text || !validRow(row)) return;
   const int id = fieldAt(row).number;
   text->setFieldCurrent(id);

@@ -584,5 +584,32 @@ TEST_F(ScribeFieldsListTest, OneUndoTakesBackASavedRow) {
   EXPECT_EQ(t->text(), before);
 }
 
+// After a find (or a right click) made another row current, "&Save"
+// still writes the two boxes into the field they show, never into the
+// found one.
+TEST_F(ScribeFieldsListTest, SaveAfterAFindWritesIntoTheFieldTheBoxesShow) {
+  startWithFields();
+  TextControl *t = active()->TXTextControl1;
+  int found = -1;
+  withList([&](frmListFields &w) {
+    w.igFields->setCurrentCell(0, 1);
+    QTest::keyClick(w.igFields, Qt::Key_Down);
+    QTest::keyClick(w.igFields, Qt::Key_Up);
+    ASSERT_EQ(w.txtText->text(), QStringLiteral("Boats"));
+    w.txtFindBookmark->setText(QStringLiteral("nets"));
+    QTest::keyClick(w.txtFindBookmark, Qt::Key_Return);
+    found = w.igFields->currentRow();
+    w.txtText->setText(QString::fromUtf8("Boote \xC3\xBC"));
+    QTest::keyClick(w.txtText, Qt::Key_Return);
+  });
+  EXPECT_EQ(found, 2);
+  t->setFieldCurrent(boats);
+  EXPECT_EQ(t->fieldText(), QString::fromUtf8("Boote \xC3\xBC"));
+  EXPECT_EQ(t->fieldData(), QStringLiteral("the fishing boats"));
+  t->setFieldCurrent(nets);
+  EXPECT_EQ(t->fieldText(), QStringLiteral("Nets and boats"));
+  EXPECT_EQ(t->fieldData(), QStringLiteral("mended nets"));
+}
+
 }  // namespace
 }  // namespace vh::scribe
