@@ -665,6 +665,30 @@ TEST_F(ScribeFieldToolsTest, YesAtTheClosingQuestionOfANewFieldCreatesIt) {
   EXPECT_TRUE(t->fieldData().contains(QStringLiteral("typed note")));
 }
 
+// A new field over no selection is offered the label of the field made
+// last; one over a selection takes the selection.
+TEST_F(ScribeFieldToolsTest, ANewFieldWithoutASelectionIsOfferedTheLastLabel) {
+  TextControl *t = startWith("a word here and there");
+  ASSERT_TRUE(t);
+  QStringList offered;
+  frmViewEditField::setRunner([&](frmViewEditField &w) {
+    offered << w.txtFieldLabel->text();
+    if (offered.size() == 1) w.txtFieldLabel->setText(QString::fromUtf8("[7] \xC3\xBC"));
+    w.mnuNewField_Click();
+  });
+  t->setSelStart(2);
+  t->setSelLength(4);
+  QTest::keyClick(t->editor(), Qt::Key_F1, Qt::AltModifier | Qt::ShiftModifier);
+  t->setSelStart(t->textLength());
+  t->setSelLength(0);
+  QTest::keyClick(t->editor(), Qt::Key_F1, Qt::AltModifier | Qt::ShiftModifier);
+  t->setSelStart(int(t->text().indexOf(QStringLiteral("there"))));
+  t->setSelLength(5);
+  QTest::keyClick(t->editor(), Qt::Key_F1, Qt::AltModifier | Qt::ShiftModifier);
+  frmViewEditField::setRunner({});
+  EXPECT_EQ(offered, QStringList({QStringLiteral("word"), QString::fromUtf8("[7] \xC3\xBC"), QStringLiteral("there")}));
+}
+
 TEST_F(ScribeFieldToolsTest, AFieldWrittenBackWithoutALabelIsNamedByItsNumber) {
   TextControl *t = startWith("see [5] here");
   ASSERT_TRUE(t);

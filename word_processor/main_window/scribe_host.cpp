@@ -755,7 +755,9 @@ ScribeHost::ScribeHost(ScribeMainWindow *main) : main_(main) {
       setValue(QStringLiteral("FieldEditorKind"), value(QStringLiteral("FieldType")).toInt() != 0 ? 1 : 0);
       setValue(QStringLiteral("FieldEditText"), value(QStringLiteral("FieldText")));
       setValue(QStringLiteral("FieldEditData"), value(QStringLiteral("FieldData")));
-    } else {
+    } else if (!value(QStringLiteral("FieldText")).toString().isEmpty()) {
+      // The selection names the new field; without one the editor offers
+      // the label of the field made or written back last.
       setValue(QStringLiteral("NewFieldLabel"), value(QStringLiteral("FieldText")));
     }
     const int before = t->document()->revision();
