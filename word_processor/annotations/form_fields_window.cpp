@@ -101,6 +101,8 @@ void frmFormFields::cmdProceed_Click() {
   // The field, its kind and its data go back with one undo: a single undo
   // would otherwise leave a field of the form kind without its form.
   UndoStepRun undo(*target_);
+  // The field goes in at the caret; selected words stay in the text.
+  if (target_->selLength() > 0) target_->setSelLength(0);
   int id = 0;
   undo.edit([&] { id = target_->formFieldInsert(types[chosen]); });
   if (id) {

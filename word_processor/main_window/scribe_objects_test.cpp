@@ -296,6 +296,25 @@ TEST_F(ScribeObjectsTest, OneUndoTakesBackAFormFieldEdit) {
   EXPECT_FALSE(rtf::formFieldFromData(rtf::kFormCheckBox, doc()->fieldData()).checked);
 }
 
+// A form field inserted while words are selected goes in at the caret and
+// takes none of them away.
+TEST_F(ScribeObjectsTest, AFormFieldOverASelectionKeepsTheSelectedWords) {
+  start(writeFile(QStringLiteral("t.rtf"), "{\\rtf1 Name: \\u1046?ack \\par}"));
+  main->show();
+  const QString before = doc()->text();
+  doc()->setSelStart(6);
+  doc()->setSelLength(4);
+  frmFormFields::setRunner([](frmFormFields &w) { w.cmdProceed->click(); });
+  main->action(QStringLiteral("mnuEdit_FormFields"))->trigger();
+  ASSERT_EQ(DialogStatus(), 1);
+  const int id = doc()->fieldNext(0);
+  ASSERT_GT(id, 0);
+  doc()->setFieldCurrent(id);
+  QString rest = doc()->text();
+  rest.remove(doc()->fieldStart() - 1, int(doc()->fieldText().size()));
+  EXPECT_EQ(rest, before);
+}
+
 TEST_F(ScribeObjectsTest, EditFieldAwayFromAFormFieldEditsNone) {
   start(writeFile(QStringLiteral("t.rtf"), "{\\rtf1 Name: and more\\par}"));
   main->show();
