@@ -326,6 +326,34 @@ TEST_F(ScribeFieldToolsTest, RenumberingGivesOneTwoThreeAndStopsWhereAStrayMarke
   EXPECT_EQ(t->selStart(), 12);
 }
 
+// Characters beyond the basic plane before the fields (one position each
+// in the text, two in its letters) neither stop the renumbering nor make
+// the marker check see a marker outside a field.
+TEST_F(ScribeFieldToolsTest, RenumberingAndTheMarkerCheckCountEmojiAsOneCharacter) {
+  TextControl *t = startWith("\xF0\x9F\x99\x82\xF0\x9F\x99\x82\xF0\x9F\x99\x82\xF0\x9F\x99\x82 [3] b \xF0\x9F\x99\x82\xF0\x9F\x99\x82\xF0\x9F\x99\x82 [7] c");
+  ASSERT_TRUE(t);
+  field(t, 5, QStringLiteral("[3]"));
+  field(t, 15, QStringLiteral("[7]"));
+  ASSERT_EQ(labels(t), QStringList({"[3]", "[7]"}));
+  const QString before = t->text();
+  editFieldAt(t, 6, [](frmViewEditField &w) {
+    PromptRecorder::current().queueAnswer(mb::Yes);
+    w.cmdRenumberFields->click();
+  });
+  EXPECT_EQ(labels(t), QStringList({"[1]", "[2]"}));
+  EXPECT_EQ(lastMessage(), QStringLiteral("Renumbering completed."));
+  EXPECT_EQ(t->text(), QString(before).replace(QStringLiteral("[3]"), QStringLiteral("[1]")).replace(QStringLiteral("[7]"), QStringLiteral("[2]")));
+  setMarkers();
+  bool open = false;
+  editFieldAt(t, 6, [&open](frmViewEditField &w) {
+    PromptRecorder::current().queueAnswer(mb::Yes);
+    open = w.mnuConsistency_Click();
+    if (w.isVisible()) w.close();
+  });
+  EXPECT_TRUE(open);
+  EXPECT_EQ(lastMessage(), QStringLiteral("No field marker inconsistencies found."));
+}
+
 TEST_F(ScribeFieldToolsTest, RenumberingRefusesALabelWithoutDigitsOrWithoutAStartMarker) {
   const struct {
     const char *label;
