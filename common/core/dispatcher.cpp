@@ -165,6 +165,14 @@ bool ShowExportedSpreadsheet(const QString &path, int rowsWritten, bool cutAtRow
   return false;
 }
 
+int OpenLinkedFileByType(const QString &path) {
+  if (endsWithAny(path.toUpper(), {".RTF", ".TXT", ".LST", ".ASC"})) {
+    EditInTextEditor(path);
+    return 1;
+  }
+  return OpenByExtension(path);
+}
+
 bool RunWordProcessor(const QString &path) { return RunSuiteProgram(kWordProcessor, path); }
 bool EditInTextEditor(const QString &path) { return RunSuiteProgram(kTextEditor, path); }
 

@@ -28,6 +28,11 @@ int OpenByExtension(const QString &path);
 // with the user's viewer).  The file dialog passes mode 1.
 int OpenByExtension(const QString &path, int mode);
 
+// The word processor's links (its fields list and link window): a text
+// (".RTF", ".TXT", ".LST", ".ASC") in the suite's text editor, any other
+// file as OpenByExtension(path) opens it; its result.
+int OpenLinkedFileByType(const QString &path);
+
 // The word processor with a file, through the launcher.
 bool RunWordProcessor(const QString &path);
 // The text tool with a file (with an empty path, just the program).

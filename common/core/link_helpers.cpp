@@ -6,6 +6,7 @@
 #include "common/core/launcher.h"
 #include "common/core/text_helpers.h"
 #include "common/platform/system/ansi.h"
+#include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
 
 namespace vh {
@@ -16,8 +17,27 @@ bool isWebLink(const QString &l) {
   return false;
 }
 
+bool looksLikeWebAddress(const QString &link) {
+  const QString l = trimmedLink(link);
+  if (l.isEmpty()) return false;
+  if (isWebLink(l)) return true;
+  const QChar first = l.front();
+  if (first == QLatin1Char('/') || first == QLatin1Char('\\') || first == QLatin1Char('.') || first == QLatin1Char('~') ||
+      first == QLatin1Char('-'))
+    return false;
+  if (l.size() > 1 && l.at(1) == QLatin1Char(':') && first.isLetter()) return false;
+  for (const QChar c : l)
+    if (c.isSpace()) return false;
+  if (l.startsWith(QLatin1String("file:"), Qt::CaseInsensitive) || QFileInfo::exists(l)) return false;
+  return l.contains(QLatin1String("www."), Qt::CaseInsensitive) || l.contains(QLatin1String(".com"), Qt::CaseInsensitive) ||
+         l.startsWith(QLatin1String("http"), Qt::CaseInsensitive);
+}
+
 QString linkLocalPath(const QString &link) {
   if (link.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) return QUrl(link).toLocalFile();
+  // A text written on Windows names its files "C:\...": through the drive
+  // table, the file this machine holds there.
+  if (hasWindowsDriveForm(link)) return nativeFormPath(link);
   return link;
 }
 
@@ -35,6 +55,13 @@ QString trimmedLink(const QString &link) {
 bool linkLoadsAsFile(const QString &link) {
   const QString u = trimmedLink(link).toUpper();
   for (const char *e : {".TXT", ".LST", ".ASC", ".RTF", ".DOC", ".DOCX"})
+    if (u.endsWith(QLatin1String(e))) return true;
+  return false;
+}
+
+bool linkNamesImage(const QString &link) {
+  const QString u = trimmedLink(link).toUpper();
+  for (const char *e : {".JPG", ".JPEG", ".GIF", ".TIF", ".BMP", ".ICO", ".PNG"})
     if (u.endsWith(QLatin1String(e))) return true;
   return false;
 }

@@ -9,13 +9,23 @@ namespace vh {
 
 // "http://", "https://", "ftp://", "www." or "mailto:" at the start.
 bool isWebLink(const QString &link);
-// A "file:" address as its local path; any other link as it stands.
+// A web address by its look, as the word processor's link window tells
+// one: isWebLink, or "www." or ".com" somewhere in it, or "http" at its
+// start; never a path (a leading "/", backslash, ".", "~" or "-", a drive
+// letter, a blank) nor a name that stands on disk, so a file is never
+// handed to the browser as an address.
+bool looksLikeWebAddress(const QString &link);
+// A "file:" address as its local path; a path in Windows form ("C:\...")
+// through the drive table (nativeFormPath); any other link as it stands.
 QString linkLocalPath(const QString &link);
 // The link trimmed and without trailing line feeds.
 QString trimmedLink(const QString &link);
 // Whether the link names a text the program for its type loads: ".TXT",
 // ".LST", ".ASC", ".RTF", ".DOC", ".DOCX" (case ignored).
 bool linkLoadsAsFile(const QString &link);
+// Whether the link names a picture: ".JPG", ".JPEG", ".GIF", ".TIF",
+// ".BMP", ".ICO", ".PNG" (case ignored).
+bool linkNamesImage(const QString &link);
 // Whether the link names a program or script that a click must not start.
 bool linkNamesProgram(const QString &link);
 // The link as the one argument handed to a browser or an editor: a web

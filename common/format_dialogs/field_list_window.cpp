@@ -25,6 +25,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QToolBar>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
@@ -41,6 +42,7 @@
 #include "common/platform/documents/rtf_codec.h"
 #include "common/platform/widgets/stop_on_escape.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "common/text_windows/text_format_helpers.h"
 
 namespace vh {
@@ -252,7 +254,11 @@ frmListFields::frmListFields(QWidget *parent, FieldListForm form) : QDialog(pare
   layout->addWidget(igFields, 1);
   if (scribeForm()) focusCycle_.prepend(igFields);
   if (!browserForm()) connect(igFields, &QTableWidget::cellClicked, this, [this] { showCurrentRow(); });
-  if (!browserForm())
+  // The word processor's list goes to the field, as Enter does; the others
+  // show the row's whole contents.
+  if (scribeForm())
+    connect(igFields, &QTableWidget::cellDoubleClicked, this, [this] { cmdGoto_Click(); });
+  else if (!browserForm())
     connect(igFields, &QTableWidget::cellDoubleClicked, this, [this](int row) { igFields->resizeRowToContents(row); });
 
   fraEdit = objectNamed(new QFrame(this), "fraEdit");
@@ -464,7 +470,14 @@ void frmListFields::fillEditBoxes() {
   const bool shown = validRow(row);
   txtText->setText(shown && igFields->item(row, 1) ? igFields->item(row, 1)->text() : QString());
   txtContents->setText(shown && igFields->item(row, 2) ? igFields->item(row, 2)->text() : QString());
+  shownField_ = shown ? fieldAt(row).number : 0;
   cmdAccept->hide();
+}
+
+int frmListFields::rowOfShownField() const {
+  for (int r = 0; r < igFields->rowCount(); ++r)
+    if (validRow(r) && shownField_ != 0 && fieldAt(r).number == shownField_) return r;
+  return -1;
 }
 
 void frmListFields::showCurrentRow() {
@@ -561,7 +574,9 @@ void frmListFields::cmdDelete_Click() {
     text->setFieldCurrent(fieldAt(row).number);
     if (text->fieldCurrent() != fieldAt(row).number) continue;
     const int start = text->fieldStart() - 1;
-    const int length = int(text->fieldText().size());
+    // In the text's positions: a character beyond the basic plane is two
+    // units of the label but one position.
+    const int length = controlLength(text->fieldText());
     if (firstStart < 0 || start < firstStart) firstStart = start;
     text->fieldDelete(true);
     text->setSelStart(start);
@@ -706,8 +721,17 @@ void frmListFields::cmdLoad_Click() {
     startProgramOrTell(ProgramStart{host.keptValue(QStringLiteral("BrowserProgram")).toString(), {linkAsArgument(address)}, QString()});
     return;
   }
+  if (address.isEmpty()) return;
+  if (isWebLink(address) || (scribeForm() && looksLikeWebAddress(address))) {
+    openWithDesktop(QUrl::fromUserInput(address));
+    return;
+  }
   if (linkNamesProgram(address)) return TellLinkProgramNotStarted(address);
-  if (isWebLink(address) || OpenByExtension(linkLocalPath(address)) == 0) OpenLink(address);
+  // A file that is not there is said as such: the program for its type
+  // would otherwise be started on nothing, or say its own name is missing.
+  const QString path = linkLocalPath(address);
+  if (!QFileInfo::exists(path)) return ShowCannotLocate(path, CannotLocateForm::Brief);
+  if ((scribeForm() ? OpenLinkedFileByType(path) : OpenByExtension(path)) == 0) OpenLink(address);
 }
 
 void frmListFields::ToggleContentsFrame() {
@@ -1135,12 +1159,15 @@ void frmListFields::cmdEscape_Click() {
 void frmListFields::cmdSave_Click() {
   if (refusedForPreview()) return;
   TextControl *text = target();
-  const int row = igFields->currentRow();
+  const int row = rowOfShownField();
   if (!text || !validRow(row)) return;
-  // The row's own field, wherever the caret has gone since it was shown.
+  // The shown row's own field, wherever the caret has gone since.
   const int id = fieldAt(row).number;
   text->setFieldCurrent(id);
   if (text->fieldCurrent() != id) return;
+  // The name and the contents go back with one undo.
+  QTextCursor step(text->document());
+  step.beginEditBlock();
   text->setFieldText(txtText->text());
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   text->setFieldCurrent(id);
@@ -1152,6 +1179,7 @@ void frmListFields::cmdSave_Click() {
     text->setFieldTypeData(txtContents->text());
   else if (txtContents->text() != f.contents)
     text->setFieldData(txtContents->text());
+  step.endEditBlock();
   text->setDataChanged(true);
   f.text = txtText->text();
   f.contents = txtContents->text();
@@ -1164,7 +1192,7 @@ void frmListFields::cmdSave_Click() {
 void frmListFields::cmdWebsite_Click() {
   if (refusedForPreview()) return;
   TextControl *text = target();
-  const int row = igFields->currentRow();
+  const int row = rowOfShownField();
   if (!text || !validRow(row)) return;
   const int id = fieldAt(row).number;
   text->setFieldCurrent(id);

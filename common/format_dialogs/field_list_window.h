@@ -174,6 +174,10 @@ class frmListFields : public QDialog, public ModalDriver<frmListFields> {
   int openingCaret_ = 0;
   bool firstActivation_ = true;
   bool anchorBrowse_ = false;
+  // The field whose name and contents the two boxes show: "&Save" writes
+  // into it, whichever row a find or a right click made current since.
+  int shownField_ = 0;
+  int rowOfShownField() const;
 };
 
 // The word processor's form: the row's name and contents in two boxes with

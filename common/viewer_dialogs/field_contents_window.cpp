@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStringDecoder>
+#include <QTextCursor>
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -187,8 +188,9 @@ frmShowFieldContents::frmShowFieldContents(QWidget *parent) : QDialog(parent) {
   layout->addLayout(grid);
   chkWhichBrowser = objectNamed(new QCheckBox(QStringLiteral("Use this browser when going to a weblink"), this),
                                 "chkWhichBrowser");
-  // The corpus program keeps the choice as 0 or 1.
-  chkWhichBrowser->setTristate(!browserOnly());
+  // The corpus program and the word processor keep the choice as 0 or 1: a
+  // greyed third state there would leave web links going nowhere.
+  chkWhichBrowser->setTristate(!browserOnly() && !withToggle());
   layout->addWidget(chkWhichBrowser);
   lblWhichBrowser = objectNamed(new QLabel(this), "lblWhichBrowser");
   layout->addWidget(lblWhichBrowser);
@@ -237,11 +239,20 @@ frmShowFieldContents::frmShowFieldContents(QWidget *parent) : QDialog(parent) {
   host.DialogResult = 0;
   lblWhichBrowser->setText(host.keptValue(QStringLiteral("BrowserProgram")).toString());
   const int use = host.keptValue(QStringLiteral("UseBrowserProgram"), 0).toInt();
-  chkWhichBrowser->setCheckState(use == 1 ? Qt::Checked : use == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+  chkWhichBrowser->setCheckState(use == 1                                           ? Qt::Checked
+                                 : use == 2 && chkWhichBrowser->isTristate() ? Qt::PartiallyChecked
+                                                                             : Qt::Unchecked);
   chooseButton();
 }
 
-void frmShowFieldContents::chooseButton() { showHandling(linkLoadsAsFile(txtHyperLink->text())); }
+void frmShowFieldContents::chooseButton() {
+  // The word processor's window takes an address by its look first
+  // ("example.com/page"), as its web handling opens it; a picture is a file
+  // as a text is, for the program that shows it.
+  const QString link = txtHyperLink->text();
+  if (!withToggle()) return showHandling(linkLoadsAsFile(link));
+  showHandling((linkLoadsAsFile(link) || linkNamesImage(link)) && !looksLikeWebAddress(link));
+}
 
 void frmShowFieldContents::showHandling(bool file) {
   cmdLoadFile->setVisible(file);
@@ -276,7 +287,8 @@ void frmShowFieldContents::showModal(const QString &contents, bool followed, QWi
 void frmShowFieldContents::mnuGotoLink_Click() {
   const QString link = trimmedLink(txtHyperLink->text());
   if (link.isEmpty()) return;
-  const int use = Host::current().keptValue(QStringLiteral("UseBrowserProgram"), 0).toInt();
+  int use = Host::current().keptValue(QStringLiteral("UseBrowserProgram"), 0).toInt();
+  if (withToggle() && use != 1) use = 0;
   if (browserOnly()) {
     if (linkLoadsAsFile(link) || use != 1) return;
     const QString browser = Host::current().keptValue(QStringLiteral("BrowserProgram")).toString();
@@ -296,18 +308,20 @@ void frmShowFieldContents::mnuGotoLink_Click() {
     startProgramOrTell(start);
     return;
   }
-  if (linkNamesProgram(link)) return TellLinkProgramNotStarted(link);
-  if (!asFile && isWebLink(link)) {
+  // An address by its look names nothing on disk ("example.com" is no
+  // program there): the browser gets it as an address.
+  if (!asFile && (isWebLink(link) || (withToggle() && looksLikeWebAddress(link)))) {
     openWithDesktop(QUrl::fromUserInput(link));
     return;
   }
+  if (linkNamesProgram(link)) return TellLinkProgramNotStarted(link);
   // A path coded by "Link to &Hex" still names its file.
   const QString path = linkLocalPath(decodedLink(link));
   if (!QFileInfo::exists(path)) {
     ShowCannotLocate(path, CannotLocateForm::Brief);
     return;
   }
-  if (OpenByExtension(path) == 0) openWithDesktop(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+  if ((withToggle() ? OpenLinkedFileByType(path) : OpenByExtension(path)) == 0) openWithDesktop(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
 }
 
 void frmShowFieldContents::mnuAscToHex_Click() {
@@ -319,7 +333,9 @@ void frmShowFieldContents::mnuAscToHex_Click() {
 void frmShowFieldContents::mnuGetFile_Click() {
   const QString before = QDir::currentPath();
   const std::optional<QString> chosen = pickTextWindowFile(
-      {false, QStringLiteral("All files (*.*)|*.*"), QStringLiteral("File with field contents"), QString(), QString(), true});
+      {false, QStringLiteral("All files (*.*)|*.*"),
+       withToggle() ? QStringLiteral("Select file to load") : QStringLiteral("File with field contents"), QString(), QString(),
+       true});
   QDir::setCurrent(before);
   if (!chosen || chosen->isEmpty()) return;
   Host::current().setValue(QStringLiteral("FieldEditData"), *chosen);
@@ -331,7 +347,7 @@ void frmShowFieldContents::mnuGetBrowser_Click() {
   const QString before = QDir::currentPath();
   const std::optional<QString> chosen = pickTextWindowFile(
       {false, QStringLiteral("Programs (*.exe)|*.exe|All files (*.*)|*.*"), QStringLiteral("Specify custom browser"),
-       QString(), QString(), true});
+       withToggle() ? lblWhichBrowser->text() : QString(), QString(), true});
   QDir::setCurrent(before);
   if (!chosen || chosen->isEmpty()) return;
   Host::current().keepValue(QStringLiteral("BrowserProgram"), *chosen);
@@ -376,15 +392,22 @@ void frmShowFieldContents::mnuWrite_Click() {
   if (text->fieldCurrent() != id) return;
   // The kind shown in place of an empty label is no label of the field's.
   const QString label = txtHyperLabel->text();
+  // Label and link go back with one undo.
+  QTextCursor step(text->document());
+  step.beginEditBlock();
   if (!label.isEmpty() && label != QLatin1String("( URL )") && label != QLatin1String("( File name )"))
     text->setFieldText(label);
   text->setFieldType(1);
   text->setFieldTypeData(writtenBackLink(txtHyperLink->text()));
+  step.endEditBlock();
   text->setDataChanged(true);
 }
 
 void frmShowFieldContents::keyPressEvent(QKeyEvent *event) {
-  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !(event->modifiers() & Qt::ShiftModifier)) {
+  // The word processor's window goes to the link on a plain Enter only.
+  const Qt::KeyboardModifiers held =
+      event->modifiers() & (withToggle() ? (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier) : Qt::ShiftModifier);
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !held) {
     mnuGotoLink_Click();
     return;
   }

@@ -34,6 +34,7 @@
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/platform/widgets/window_helpers.h"
 #include "common/text_windows/secondary_text_window.h"
@@ -177,6 +178,10 @@ frmViewEditField::frmViewEditField(QWidget *parent) : QDialog(parent) {
   edit->addSeparator();
   item(edit, QStringLiteral("&Get file for field"), "Ctrl+G", [this] { mnuGetFile_Click(); });
   if (markerTools_) {
+    // The word processor keeps the two fonts with the editing commands.
+    edit->addSeparator();
+    item(edit, QStringLiteral("&Font for link"), "", [this] { mnuFont_Click(); });
+    item(edit, QStringLiteral("Font for &edit window"), "", [this] { mnuFontEdit_Click(); });
     edit->addSeparator();
     item(edit, QStringLiteral("&Unicode table"), "Ctrl+U", [this] { mnuCharacterTable_Click(true); });
     item(edit, QStringLiteral("&Ascii table"), "Shift+F6", [this] { mnuCharacterTable_Click(false); });
@@ -188,9 +193,11 @@ frmViewEditField::frmViewEditField(QWidget *parent) : QDialog(parent) {
   item(view, QStringLiteral("Hi&de fields"), markerTools_ ? "Ctrl+Shift+F5" : "Ctrl+F5",
        [this] { mnuHideAllFieldsPane_Click(); });
   view->addSeparator();
-  item(view, QStringLiteral("&Font for link"), "", [this] { mnuFont_Click(); });
-  item(view, QStringLiteral("Font for &edit window"), "", [this] { mnuFontEdit_Click(); });
-  view->addSeparator();
+  if (!markerTools_) {
+    item(view, QStringLiteral("&Font for link"), "", [this] { mnuFont_Click(); });
+    item(view, QStringLiteral("Font for &edit window"), "", [this] { mnuFontEdit_Click(); });
+    view->addSeparator();
+  }
   item(view, QStringLiteral("&Text field colours"), "Ctrl+T", [this] { mnuTextlinkColour_Click(); });
   item(view, QStringLiteral("&Hyperlink colours"), "Ctrl+H", [this] { mnuHyperlinkColour_Click(); });
   item(view, QStringLiteral("&Update colours in text"), "", [this] { mnuUpdateColours_Click(); });
@@ -234,7 +241,10 @@ frmViewEditField::frmViewEditField(QWidget *parent) : QDialog(parent) {
   grid->addWidget(cmdGetFile, 1, 2);
   optTextField = objectNamed(new QRadioButton(QStringLiteral("&Text field (RTF file)"), upper), "optTextField");
   optHyperlink =
-      objectNamed(new QRadioButton(QStringLiteral("&Hyperlink (RTF, DOC(x), HTML files)"), upper), "optHyperlink");
+      objectNamed(new QRadioButton(markerTools_ ? QStringLiteral("&Hyperlink (internet address or file name)")
+                                                : QStringLiteral("&Hyperlink (RTF, DOC(x), HTML files)"),
+                                   upper),
+                  "optHyperlink");
   grid->addWidget(optTextField, 2, 1);
   grid->addWidget(optHyperlink, 3, 1);
   lblText = objectNamed(new QLabel(QStringLiteral("Test"), upper), "lblText");
@@ -498,7 +508,7 @@ void frmViewEditField::mnuUpdateColours_Click() {
   for (int id = text->fieldNext(0); id != 0; id = text->fieldNext(id)) {
     text->setFieldCurrent(id);
     text->setSelStart(text->fieldStart() - 1);
-    text->setSelLength(int(text->fieldText().size()));
+    text->setSelLength(controlLength(text->fieldText()));
     const FieldColours c = fieldColours(text->fieldType() != 0);
     text->setTextBkColor(c.back);
     text->setForeColor(c.fore);
@@ -569,6 +579,15 @@ bool frmViewEditField::AskSaveFile() {
            mb::OkOnly | mb::Exclamation, QString(), this);
     return false;
   }
+  // Nor over another text the program holds open: its window would still
+  // show, and save again, what is no longer on the disk.
+  for (const QString &open : host.value(QStringLiteral("FieldTextOpenTexts")).toStringList())
+    if (pathsReachOneFile(*chosen, open)) {
+      msgBox(joinLines({QStringLiteral("The field's text cannot be saved over a text open in the program:"), QString(),
+                        QDir::toNativeSeparators(*chosen), QString(), QStringLiteral("Choose another name for it.")}),
+             mb::OkOnly | mb::Exclamation, QString(), this);
+      return false;
+    }
   host.setValue(kept, *chosen);
   TextControl &shown = all ? *txtAllFields : *txtFieldEntry;
   QString why;
@@ -648,6 +667,12 @@ bool frmViewEditField::writeBack() {
   }
   const int entryCaret = txtFieldEntry->selStart();
   text->setFieldCurrent(id);
+  // A link to a target of the text (kind 2) or a form field keeps its kind
+  // and the data the editor does not show: written back as a plain link it
+  // would no longer lead anywhere, or no longer be a form.
+  const int oldKind = text->fieldType();
+  const bool ownKind = oldKind != 0 && oldKind != kLinkKind;
+  const QString oldData = text->fieldData();
   // The replacement is one step to undo.
   QTextCursor group(text->document());
   group.beginEditBlock();
@@ -669,14 +694,17 @@ bool frmViewEditField::writeBack() {
   text->setFieldCurrent(newId);
   text->setFieldText(label);
   text->setSelStart(text->fieldStart() - 1);
-  text->setSelLength(int(label.size()));
+  // In the text's positions, which count a character beyond the basic
+  // plane once: the look goes to the field's own letters only.
+  text->setSelLength(controlLength(label));
   if (optHyperlink->isChecked()) {
     const QString address = txtFieldURL->text().trimmed();
-    text->setFieldType(kLinkKind);
+    text->setFieldType(ownKind ? oldKind : kLinkKind);
     text->setFieldTypeData(address);
+    if (ownKind) text->setFieldData(oldData);
     text->setTextBkColor(fieldColours(true).back);
     text->setForeColor(fieldColours(true).fore);
-    if (!address.isEmpty() && QFileInfo(address).isFile()) {
+    if (!ownKind && !address.isEmpty() && QFileInfo(address).isFile()) {
       text->setFieldData(address);
       text->setFieldTypeData(address);
     }
@@ -739,7 +767,8 @@ bool frmViewEditField::handBackNewField() {
 void frmViewEditField::mnuGetFile_Click() {
   const QString before = QDir::currentPath();
   const std::optional<QString> chosen =
-      pickTextWindowFile({false, QStringLiteral("All files (*.*)|*.*"), QStringLiteral("Get file to load"), QString(),
+      pickTextWindowFile({false, QStringLiteral("All files (*.*)|*.*"),
+                          markerTools_ ? QStringLiteral("Select file") : QStringLiteral("Get file to load"), QString(),
                           QString(), true});
   QDir::setCurrent(before);
   if (!chosen || chosen->isEmpty()) return;

@@ -3,6 +3,7 @@
 #include <QTextCursor>
 
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 
 namespace vh {
 
@@ -19,6 +20,24 @@ struct KeptCaret {
   TextControl &text;
   int start, length;
 };
+
+// The text's position of an index into its letters (TextControl::text()):
+// a character beyond the basic plane is two letters but one position.
+int positionOfIndex(const QString &plain, qsizetype index) { return controlLength(QStringView(plain).left(index)); }
+
+// The index into the letters of a position of the text.
+qsizetype indexOfPosition(const QString &plain, int position) {
+  qsizetype i = 0;
+  for (int p = 0; i < plain.size() && p < position;) {
+    const qsizetype step = i + 1 < plain.size() && ((plain[i].isHighSurrogate() && plain[i + 1].isLowSurrogate()) ||
+                                                    (plain[i] == u'\r' && plain[i + 1] == u'\n'))
+                               ? 2
+                               : 1;
+    p += controlLength(QStringView(plain).mid(i, step));
+    i += step;
+  }
+  return i;
+}
 
 // The field holding the character at position (from 0), or 0.
 int fieldHolding(TextControl &text, int position) {
@@ -50,9 +69,10 @@ int markerOutsideField(TextControl &text, const QString &start, const QString &e
     const QString &m = pass == 0 ? start : end;
     if (m.isEmpty()) continue;
     for (qsizetype hit = plain.indexOf(m); hit >= 0; hit = plain.indexOf(m, hit + m.size())) {
-      if (fieldHolding(text, int(hit))) continue;
+      const int at = positionOfIndex(plain, hit);
+      if (fieldHolding(text, at)) continue;
       if (whichEnd) *whichEnd = pass == 1;
-      return int(hit);
+      return at;
     }
   }
   return -1;
@@ -69,9 +89,10 @@ FieldRenumbering renumberTextFields(TextControl &text, const QString &start, con
     const QString plain = text.text();
     const qsizetype hit = plain.indexOf(start, from);
     if (hit < 0) break;
-    const int id = fieldHolding(text, int(hit));
+    const int at = positionOfIndex(plain, hit);
+    const int id = fieldHolding(text, at);
     if (!id) {
-      result.stoppedAt = int(hit);
+      result.stoppedAt = at;
       break;
     }
     text.setFieldCurrent(id);
@@ -88,7 +109,7 @@ FieldRenumbering renumberTextFields(TextControl &text, const QString &start, con
     }
     // On after the field, whatever its new label's length.
     text.setFieldCurrent(id);
-    from = std::max<qsizetype>(text.fieldEnd(), hit + start.size());
+    from = std::max<qsizetype>(indexOfPosition(text.text(), text.fieldEnd()), hit + start.size());
   }
   group.endEditBlock();
   return result;

@@ -98,7 +98,14 @@ void frmFormFields::cmdProceed_Click() {
   static const int types[] = {rtf::kFormText, rtf::kFormCheckBox, rtf::kFormDropDown, rtf::kFormDropDown,
                               rtf::kFormDate};
   const int chosen = std::max(options_->checkedId(), 0);
-  if (target_->formFieldInsert(types[chosen])) {
+  // The field, its kind and its data go back with one undo: a single undo
+  // would otherwise leave a field of the form kind without its form.
+  UndoStepRun undo(*target_);
+  // The field goes in at the caret; selected words stay in the text.
+  if (target_->selLength() > 0) target_->setSelLength(0);
+  int id = 0;
+  undo.edit([&] { id = target_->formFieldInsert(types[chosen]); });
+  if (id) {
     target_->setDataChanged(true);
     SetDialogStatus(1);
   }

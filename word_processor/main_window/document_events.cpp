@@ -4,11 +4,13 @@
 // and the close of the quick-undelete run that any other click makes.
 
 #include <QCursor>
+#include <QFileInfo>
 #include <QMenu>
 #include <QTimer>
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
+#include "common/core/launcher.h"
 #include "common/core/link_helpers.h"
 #include "common/core/quick_undelete.h"
 #include "common/platform/system/message_box.h"
@@ -172,6 +174,12 @@ void DocumentWindow::OpenHyperlinkField(int id) {
   // contents window, which follows it only on the user's command.
   if (linkLoadsAsFile(link) && !isWebLink(link)) {
     const QString file = linkLocalPath(link);
+    // A link only shows its target: one that is not there is said, and no
+    // empty window under its name offers to make it.
+    if (!QFileInfo::exists(file)) {
+      ShowCannotLocate(file, CannotLocateForm::Brief);
+      return;
+    }
     host.setValue(QStringLiteral("TextWindowMode"), 0);
     host.setValue(QStringLiteral("TextWindowFile"), file);
     host.showTextWindow();

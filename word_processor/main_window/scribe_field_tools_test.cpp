@@ -326,6 +326,34 @@ TEST_F(ScribeFieldToolsTest, RenumberingGivesOneTwoThreeAndStopsWhereAStrayMarke
   EXPECT_EQ(t->selStart(), 12);
 }
 
+// Characters beyond the basic plane before the fields (one position each
+// in the text, two in its letters) neither stop the renumbering nor make
+// the marker check see a marker outside a field.
+TEST_F(ScribeFieldToolsTest, RenumberingAndTheMarkerCheckCountEmojiAsOneCharacter) {
+  TextControl *t = startWith("\xF0\x9F\x99\x82\xF0\x9F\x99\x82\xF0\x9F\x99\x82\xF0\x9F\x99\x82 [3] b \xF0\x9F\x99\x82\xF0\x9F\x99\x82\xF0\x9F\x99\x82 [7] c");
+  ASSERT_TRUE(t);
+  field(t, 5, QStringLiteral("[3]"));
+  field(t, 15, QStringLiteral("[7]"));
+  ASSERT_EQ(labels(t), QStringList({"[3]", "[7]"}));
+  const QString before = t->text();
+  editFieldAt(t, 6, [](frmViewEditField &w) {
+    PromptRecorder::current().queueAnswer(mb::Yes);
+    w.cmdRenumberFields->click();
+  });
+  EXPECT_EQ(labels(t), QStringList({"[1]", "[2]"}));
+  EXPECT_EQ(lastMessage(), QStringLiteral("Renumbering completed."));
+  EXPECT_EQ(t->text(), QString(before).replace(QStringLiteral("[3]"), QStringLiteral("[1]")).replace(QStringLiteral("[7]"), QStringLiteral("[2]")));
+  setMarkers();
+  bool open = false;
+  editFieldAt(t, 6, [&open](frmViewEditField &w) {
+    PromptRecorder::current().queueAnswer(mb::Yes);
+    open = w.mnuConsistency_Click();
+    if (w.isVisible()) w.close();
+  });
+  EXPECT_TRUE(open);
+  EXPECT_EQ(lastMessage(), QStringLiteral("No field marker inconsistencies found."));
+}
+
 TEST_F(ScribeFieldToolsTest, RenumberingRefusesALabelWithoutDigitsOrWithoutAStartMarker) {
   const struct {
     const char *label;
@@ -665,6 +693,30 @@ TEST_F(ScribeFieldToolsTest, YesAtTheClosingQuestionOfANewFieldCreatesIt) {
   EXPECT_TRUE(t->fieldData().contains(QStringLiteral("typed note")));
 }
 
+// A new field over no selection is offered the label of the field made
+// last; one over a selection takes the selection.
+TEST_F(ScribeFieldToolsTest, ANewFieldWithoutASelectionIsOfferedTheLastLabel) {
+  TextControl *t = startWith("a word here and there");
+  ASSERT_TRUE(t);
+  QStringList offered;
+  frmViewEditField::setRunner([&](frmViewEditField &w) {
+    offered << w.txtFieldLabel->text();
+    if (offered.size() == 1) w.txtFieldLabel->setText(QString::fromUtf8("[7] \xC3\xBC"));
+    w.mnuNewField_Click();
+  });
+  t->setSelStart(2);
+  t->setSelLength(4);
+  QTest::keyClick(t->editor(), Qt::Key_F1, Qt::AltModifier | Qt::ShiftModifier);
+  t->setSelStart(t->textLength());
+  t->setSelLength(0);
+  QTest::keyClick(t->editor(), Qt::Key_F1, Qt::AltModifier | Qt::ShiftModifier);
+  t->setSelStart(int(t->text().indexOf(QStringLiteral("there"))));
+  t->setSelLength(5);
+  QTest::keyClick(t->editor(), Qt::Key_F1, Qt::AltModifier | Qt::ShiftModifier);
+  frmViewEditField::setRunner({});
+  EXPECT_EQ(offered, QStringList({QStringLiteral("word"), QString::fromUtf8("[7] \xC3\xBC"), QStringLiteral("there")}));
+}
+
 TEST_F(ScribeFieldToolsTest, AFieldWrittenBackWithoutALabelIsNamedByItsNumber) {
   TextControl *t = startWith("see [5] here");
   ASSERT_TRUE(t);
@@ -694,6 +746,61 @@ TEST_F(ScribeFieldToolsTest, SaveToDiskFromTheEditorRefusesTheDocumentsOwnFile) 
   setTextWindowPicker({});
   EXPECT_TRUE(said(QStringLiteral("The field's text cannot be saved over the document it is in:")));
   EXPECT_EQ(readFile(QStringLiteral("a.txt")), QByteArray("see [5] here"));
+}
+
+// Nor over another text the program holds open, also where a link leads
+// there: that text stays on disk as it was.
+TEST_F(ScribeFieldToolsTest, SaveToDiskFromTheEditorRefusesAnotherOpenText) {
+  const QString other = writeFile(QString::fromUtf8("other \xC3\xBC.txt"), "the other text");
+  ASSERT_TRUE(QFile::link(other, path(QStringLiteral("link to other.txt"))));
+  start(other);
+  LoadTextFiles(writeFile(QStringLiteral("a.txt"), "see [5] here"));
+  main->show();
+  ASSERT_TRUE(active());
+  TextControl *t = active()->TXTextControl1;
+  ASSERT_EQ(t->text(), QStringLiteral("see [5] here"));
+  field(t, 4, QStringLiteral("[5]"), QStringLiteral("a note"));
+  for (const QString &chosen : {other, path(QStringLiteral("link to other.txt"))}) {
+    PromptRecorder::current().clear();
+    setTextWindowPicker([chosen](const TextWindowPick &) -> std::optional<QString> { return chosen; });
+    editFieldAt(t, 5, [](frmViewEditField &w) {
+      showActive(w);
+      QTest::keyClick(w.txtFieldEntry->editor(), Qt::Key_S, Qt::ControlModifier);
+      w.altered = false;
+      w.close();
+    });
+    setTextWindowPicker({});
+    EXPECT_TRUE(said(QStringLiteral("The field's text cannot be saved over a text open in the program:")));
+    EXPECT_EQ(readFile(QString::fromUtf8("other \xC3\xBC.txt")), QByteArray("the other text"));
+  }
+}
+
+// A save that cannot be written (a name under a regular file) is said, the
+// caption names no file, and the edited note is still asked about.
+TEST_F(ScribeFieldToolsTest, AFailedSaveToDiskIsSaidAndTheNoteStaysAltered) {
+  TextControl *t = startWith("see [5] here");
+  ASSERT_TRUE(t);
+  field(t, 4, QStringLiteral("[5]"), QStringLiteral("a note"));
+  const QString blocked = writeFile(QStringLiteral("plain.txt"), "x") + QStringLiteral("/note.rtf");
+  setTextWindowPicker([blocked](const TextWindowPick &) -> std::optional<QString> { return blocked; });
+  QString caption;
+  bool asked = false, failureSaid = false;
+  editFieldAt(t, 5, [&](frmViewEditField &w) {
+    showActive(w);
+    w.altered = true;
+    QTest::keyClick(w.txtFieldEntry->editor(), Qt::Key_S, Qt::ControlModifier);
+    caption = w.windowTitle();
+    failureSaid = said(QStringLiteral("The text was not saved to this file:"));
+    PromptRecorder::current().clear();
+    PromptRecorder::current().queueAnswer(mb::No);
+    w.close();
+    asked = said(QStringLiteral("Write back changes to field?"));
+  });
+  setTextWindowPicker({});
+  EXPECT_FALSE(caption.startsWith(QStringLiteral("File: "))) << caption.toStdString();
+  EXPECT_TRUE(failureSaid);
+  EXPECT_TRUE(asked);
+  EXPECT_FALSE(QFileInfo::exists(blocked));
 }
 
 TEST_F(ScribeFieldToolsTest, TheEditorsFieldColoursAreTheSettingsNewFieldsTake) {

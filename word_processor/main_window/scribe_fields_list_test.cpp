@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,12 +17,15 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 #include "common/core/host.h"
+#include "common/core/launcher.h"
 #include "common/core/window_placement.h"
 #include "common/format_dialogs/field_list_window.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/suite_paths.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/prompt_recorder.h"
@@ -39,6 +43,9 @@ class ScribeFieldsListTest : public ScribeTest {
   void TearDown() override {
     frmListFields::setRunner({});
     frmShowFieldContents::setRunner({});
+    setUrlOpener({});
+    setSuiteRootOverride(QString());
+    setProgramStarter({});
     ScribeTest::TearDown();
   }
   static vh::test::PromptRecorder &prompts() { return vh::test::PromptRecorder::current(); }
@@ -453,6 +460,155 @@ TEST_F(ScribeFieldsListTest, TheLinkWindowChecksTheBrowserAndCodesAsItOpens) {
   EXPECT_EQ(onDisk, QStringLiteral("NO"));
   EXPECT_EQ(pathCoded, QString::fromUtf8("/texts/M\xC3\xBCller.pdf"));
   EXPECT_EQ(webCoded, QStringLiteral("https://a.org/caf%C3%A9%7E"));
+}
+
+// "&URL/ File" (F8) opens exactly the file a link names, blanks, umlauts,
+// "#" and "%" and all, a text in the suite's text editor; a file that is not there is said by its own name,
+// and no program is started on it; an address by its look
+// ("example.com/page") goes to the browser as an address.
+TEST_F(ScribeFieldsListTest, UrlFileOpensTheNamedFileSaysAMissingOneAndTakesAddressesByTheirLook) {
+  start(writeFile(QStringLiteral("links.txt"), "Links"));
+  main->show();
+  TextControl *t = active()->TXTextControl1;
+  QDir().mkpath(path(QStringLiteral("a b")));
+  const QString there = writeFile(QString::fromUtf8("a b/M\xC3\xBCller #1 %20.txt"), "target");
+  const QString missing = path(QStringLiteral("a b/no such file.pdf"));
+  addField(t, QStringLiteral("there"), there, true);
+  addField(t, QStringLiteral("missing"), missing, true);
+  addField(t, QStringLiteral("address"), QStringLiteral("example.com/page"), true);
+  const QString workbench = writeFile(QStringLiteral("suite/VH_Workbench/VH_Workbench"), "#!/bin/sh\n");
+  QFile::setPermissions(workbench, QFile::permissions(workbench) | QFileDevice::ExeOwner);
+  setSuiteRootOverride(path(QStringLiteral("suite")));
+  QList<QUrl> opened;
+  QList<ProgramStart> started;
+  setUrlOpener([&](const QUrl &u) {
+    opened << u;
+    return true;
+  });
+  setProgramStarter([&](const ProgramStart &p) {
+    started << p;
+    return true;
+  });
+  QStringList said;
+  withList([&](frmListFields &w) {
+    for (int row = 0; row < 3; ++row) {
+      w.igFields->setCurrentCell(row, 1);
+      prompts().clear();
+      w.findChild<QAction *>(QStringLiteral("mnuURLFile"))->trigger();
+      said << lastText();
+    }
+  });
+  // The text goes to the suite's text editor, named whole as one argument.
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_TRUE(started[0].program == workbench) << started[0].program.toStdString();
+  EXPECT_TRUE(started[0].arguments.contains(there)) << started[0].arguments.join(QStringLiteral("|")).toStdString();
+  ASSERT_EQ(opened.size(), 1);
+  EXPECT_EQ(opened[0], QUrl(QStringLiteral("http://example.com/page")));
+  EXPECT_TRUE(said[0].isEmpty()) << said[0].toStdString();
+  EXPECT_TRUE(said[1].contains(missing)) << said[1].toStdString();
+  EXPECT_TRUE(said[2].isEmpty()) << said[2].toStdString();
+}
+
+// A double click on a row goes to its field and closes the list, as Enter
+// does.
+TEST_F(ScribeFieldsListTest, ADoubleClickGoesToTheRowsField) {
+  startWithFields();
+  TextControl *t = active()->TXTextControl1;
+  bool open = true;
+  withList([&](frmListFields &w) {
+    const QRect cell = w.igFields->visualRect(w.igFields->model()->index(2, 1));
+    QTest::mouseClick(w.igFields->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(w.igFields->viewport(), Qt::LeftButton, {}, cell.center());
+    QApplication::processEvents();
+    open = w.isVisible();
+  });
+  EXPECT_FALSE(open);
+  t->setFieldCurrent(nets);
+  EXPECT_EQ(t->selStart(), t->fieldStart() - 1);
+}
+
+// Deleting a field whose label holds characters beyond the basic plane
+// gives only the label plain colours: the words after it keep their own.
+TEST_F(ScribeFieldsListTest, DeletingAFieldKeepsTheLookOfTheWordsAfterIt) {
+  start(writeFile(QStringLiteral("look.txt"), "Before "));
+  main->show();
+  TextControl *t = active()->TXTextControl1;
+  const QString smiles = QString::fromUtf8("\xF0\x9F\x99\x82\xF0\x9F\x99\x82\xF0\x9F\x99\x82");
+  t->setSelStart(t->textLength());
+  const int id = t->fieldInsert(smiles);
+  t->setFieldCurrent(id);
+  t->setFieldData(QStringLiteral("note"));
+  t->setSelStart(t->textLength());
+  t->setSelText(QStringLiteral("after"));
+  const int after = t->textLength() - 5;
+  t->setSelStart(after);
+  t->setSelLength(5);
+  t->setForeColor(0x0000FF);
+  t->setTextBkColor(0x00FFFF);
+  t->setFontUnderline(1);
+  withList([&](frmListFields &w) {
+    w.igFields->item(0, 0)->setCheckState(Qt::Checked);
+    prompts().queueAnswer(mb::Yes);
+    w.findChild<QAction *>(QStringLiteral("mnuDelete"))->trigger();
+  });
+  EXPECT_EQ(t->fieldNext(0), 0);
+  EXPECT_EQ(t->text(), QStringLiteral("Before ") + smiles + QStringLiteral("after"));
+  for (int p = after; p < after + 5; ++p) {
+    t->setSelStart(p);
+    t->setSelLength(1);
+    EXPECT_EQ(t->foreColor(), 0x0000FF) << p;
+    EXPECT_EQ(t->textBkColor(), 0x00FFFF) << p;
+    EXPECT_EQ(t->fontUnderline(), 1) << p;
+  }
+}
+
+// "&Save" of a new name and new contents goes back with one undo.
+TEST_F(ScribeFieldsListTest, OneUndoTakesBackASavedRow) {
+  startWithFields();
+  TextControl *t = active()->TXTextControl1;
+  const QString before = t->text();
+  withList([&](frmListFields &w) {
+    w.igFields->setCurrentCell(1, 1);
+    QTest::keyClick(w.igFields, Qt::Key_Down);
+    QTest::keyClick(w.igFields, Qt::Key_Up);
+    w.txtText->setText(QString::fromUtf8("Hafen \xC3\xBC"));
+    w.txtContents->setText(QStringLiteral("https://port.example/"));
+    QTest::keyClick(w.txtContents, Qt::Key_Return);
+  });
+  t->setFieldCurrent(site);
+  ASSERT_EQ(t->fieldText(), QString::fromUtf8("Hafen \xC3\xBC"));
+  main->action(QStringLiteral("mnuUndo"))->trigger();
+  t->setFieldCurrent(site);
+  EXPECT_EQ(t->fieldText(), QStringLiteral("Site"));
+  EXPECT_EQ(t->fieldTypeData(), QStringLiteral("https://harbour.example/"));
+  EXPECT_EQ(t->text(), before);
+}
+
+// After a find (or a right click) made another row current, "&Save"
+// still writes the two boxes into the field they show, never into the
+// found one.
+TEST_F(ScribeFieldsListTest, SaveAfterAFindWritesIntoTheFieldTheBoxesShow) {
+  startWithFields();
+  TextControl *t = active()->TXTextControl1;
+  int found = -1;
+  withList([&](frmListFields &w) {
+    w.igFields->setCurrentCell(0, 1);
+    QTest::keyClick(w.igFields, Qt::Key_Down);
+    QTest::keyClick(w.igFields, Qt::Key_Up);
+    ASSERT_EQ(w.txtText->text(), QStringLiteral("Boats"));
+    w.txtFindBookmark->setText(QStringLiteral("nets"));
+    QTest::keyClick(w.txtFindBookmark, Qt::Key_Return);
+    found = w.igFields->currentRow();
+    w.txtText->setText(QString::fromUtf8("Boote \xC3\xBC"));
+    QTest::keyClick(w.txtText, Qt::Key_Return);
+  });
+  EXPECT_EQ(found, 2);
+  t->setFieldCurrent(boats);
+  EXPECT_EQ(t->fieldText(), QString::fromUtf8("Boote \xC3\xBC"));
+  EXPECT_EQ(t->fieldData(), QStringLiteral("the fishing boats"));
+  t->setFieldCurrent(nets);
+  EXPECT_EQ(t->fieldText(), QStringLiteral("Nets and boats"));
+  EXPECT_EQ(t->fieldData(), QStringLiteral("mended nets"));
 }
 
 }  // namespace

@@ -742,6 +742,12 @@ ScribeHost::ScribeHost(ScribeMainWindow *main) : main_(main) {
     setValue(QStringLiteral("FieldMarkerTools"), 1);
     // The editor saves no field's text over the document's own file.
     setValue(QStringLiteral("FieldTextDocument"), QFileInfo(w->windowTitle()).isAbsolute() ? w->windowTitle() : QString());
+    // Nor over any other text open in the program.
+    QStringList openTexts;
+    for (int i = 0; i < G().DocumentSlots.size(); ++i)
+      if (G().DocumentSlots[i].Free != -1 && G().DocumentWindows[i] && QFileInfo(G().DocumentWindows[i]->caption()).isAbsolute())
+        openTexts << G().DocumentWindows[i]->caption();
+    setValue(QStringLiteral("FieldTextOpenTexts"), openTexts);
     // A raised or lowered link moves by the offset the new fields take.
     setValue(QStringLiteral("SubSuperOffset"), int(G().settings.number(line::SuperscriptOffset)));
     if (edit) {
@@ -749,7 +755,9 @@ ScribeHost::ScribeHost(ScribeMainWindow *main) : main_(main) {
       setValue(QStringLiteral("FieldEditorKind"), value(QStringLiteral("FieldType")).toInt() != 0 ? 1 : 0);
       setValue(QStringLiteral("FieldEditText"), value(QStringLiteral("FieldText")));
       setValue(QStringLiteral("FieldEditData"), value(QStringLiteral("FieldData")));
-    } else {
+    } else if (!value(QStringLiteral("FieldText")).toString().isEmpty()) {
+      // The selection names the new field; without one the editor offers
+      // the label of the field made or written back last.
       setValue(QStringLiteral("NewFieldLabel"), value(QStringLiteral("FieldText")));
     }
     const int before = t->document()->revision();
@@ -768,6 +776,7 @@ ScribeHost::ScribeHost(ScribeMainWindow *main) : main_(main) {
     setValue(QStringLiteral("FieldDataRich"), 0);
     setValue(QStringLiteral("FieldMarkerTools"), 0);
     setValue(QStringLiteral("FieldTextDocument"), QVariant());
+    setValue(QStringLiteral("FieldTextOpenTexts"), QVariant());
   });
   setSharedWindow(QStringLiteral("KeyShortcuts"), [main] { frmShortcuts::showModal(ActiveModalOr(main)); });
   // Shift+Alt+G of the secondary text window puts the main window back at

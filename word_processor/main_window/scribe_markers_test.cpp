@@ -1271,7 +1271,7 @@ TEST_F(ScribeMarkersTest, OneUndoTakesANewFieldBackWithTheTextItReplaced) {
 TEST_F(ScribeMarkersTest, AFieldOverASelectionKeepsTheBlanksAndTabsAtItsEndsInTheText) {
   struct Case {
     int start, length;
-    const char *label;  // what the editor is offered; "" for none
+    const char *label;  // what the editor is offered; "" for none: the last label then
   };
   // In "Größe кот<Tab>end ":
   const Case cases[] = {
@@ -1287,17 +1287,18 @@ TEST_F(ScribeMarkersTest, AFieldOverASelectionKeepsTheBlanksAndTabsAtItsEndsInTh
     t->setText(QStringLiteral("Größe кот\tend "));
     ASSERT_EQ(t->fieldNext(0), 0);
     QString proposed;
+    const QString label = QString::fromUtf8(c.label);
     frmViewEditField::setRunner([&](frmViewEditField &w) {
       proposed = w.txtFieldLabel->text();
       w.optTextField->setChecked(true);
-      if (proposed == QLatin1String("(enter name)")) w.txtFieldLabel->setText(QStringLiteral("new"));
+      if (label.isEmpty()) w.txtFieldLabel->setText(QStringLiteral("new"));
       w.mnuNewField_Click();
     });
     select(t, c.start, c.length);
     key(t, Qt::Key_F1, Qt::AltModifier | Qt::ShiftModifier);
     frmViewEditField::setRunner({});
-    const QString label = QString::fromUtf8(c.label);
-    if (!label.isEmpty()) EXPECT_EQ(proposed, label);
+    // Without a selection the editor offers the label made last.
+    EXPECT_EQ(proposed, label.isEmpty() ? QStringLiteral("кот") : label);
     const QString shown = label.isEmpty() ? QStringLiteral("new") : label;
     QString expected = QStringLiteral("Größe кот\tend ");
     if (label.isEmpty()) expected.insert(c.start, shown);

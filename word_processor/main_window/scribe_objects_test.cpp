@@ -243,6 +243,78 @@ TEST_F(ScribeObjectsTest, FormFieldsAreInsertedAndEditedFromTheFormFieldsDialog)
   EXPECT_EQ(doc()->text(), before);
 }
 
+// Each kind of form field the menu's dialog inserts goes again with one
+// undo: the text is as before and holds no field, never a field that has
+// lost its form.
+TEST_F(ScribeObjectsTest, OneUndoTakesBackAWholeFormField) {
+  start(writeFile(QStringLiteral("t.rtf"), "{\\rtf1 Name: \\u1046? \\par}"));
+  main->show();
+  const QString before = doc()->text();
+  for (int option = 0; option < 5; ++option) {
+    doc()->setSelStart(6);
+    frmFormFields::setRunner([option](frmFormFields &w) {
+      w.optFormField[option]->setChecked(true);
+      w.cmdProceed->click();
+    });
+    main->action(QStringLiteral("mnuEdit_FormFields"))->trigger();
+    ASSERT_EQ(DialogStatus(), 1) << option;
+    ASSERT_GT(doc()->fieldNext(0), 0) << option;
+    main->action(QStringLiteral("mnuUndo"))->trigger();
+    EXPECT_EQ(doc()->fieldNext(0), 0) << option;
+    EXPECT_EQ(doc()->text(), before) << option;
+  }
+}
+
+// A form field changed through "&Edit field" goes back with one undo: what
+// it holds and what it shows together.
+TEST_F(ScribeObjectsTest, OneUndoTakesBackAFormFieldEdit) {
+  start(writeFile(QStringLiteral("t.rtf"), "{\\rtf1 Name: \\par}"));
+  main->show();
+  doc()->setSelStart(6);
+  frmFormFields::setRunner([](frmFormFields &w) {
+    w.optFormField[1]->setChecked(true);
+    w.cmdProceed->click();
+  });
+  main->action(QStringLiteral("mnuEdit_FormFields"))->trigger();
+  const int id = doc()->fieldNext(0);
+  ASSERT_GT(id, 0);
+  doc()->setFieldCurrent(id);
+  const QString data = doc()->fieldData();
+  doc()->setSelStart(7);
+  frmFormFields::setRunner([](frmFormFields &w) { w.cmdEditField->click(); });
+  FormFieldEditor::setRunner([](FormFieldEditor &e) {
+    e.chkChecked->setChecked(true);
+    e.accept();
+  });
+  main->action(QStringLiteral("mnuEdit_FormFields"))->trigger();
+  doc()->setFieldCurrent(id);
+  ASSERT_EQ(doc()->fieldText(), QStringLiteral("\u2612"));
+  main->action(QStringLiteral("mnuUndo"))->trigger();
+  doc()->setFieldCurrent(doc()->fieldNext(0));
+  EXPECT_EQ(doc()->fieldText(), QStringLiteral("\u2610"));
+  EXPECT_EQ(doc()->fieldData(), data);
+  EXPECT_FALSE(rtf::formFieldFromData(rtf::kFormCheckBox, doc()->fieldData()).checked);
+}
+
+// A form field inserted while words are selected goes in at the caret and
+// takes none of them away.
+TEST_F(ScribeObjectsTest, AFormFieldOverASelectionKeepsTheSelectedWords) {
+  start(writeFile(QStringLiteral("t.rtf"), "{\\rtf1 Name: \\u1046?ack \\par}"));
+  main->show();
+  const QString before = doc()->text();
+  doc()->setSelStart(6);
+  doc()->setSelLength(4);
+  frmFormFields::setRunner([](frmFormFields &w) { w.cmdProceed->click(); });
+  main->action(QStringLiteral("mnuEdit_FormFields"))->trigger();
+  ASSERT_EQ(DialogStatus(), 1);
+  const int id = doc()->fieldNext(0);
+  ASSERT_GT(id, 0);
+  doc()->setFieldCurrent(id);
+  QString rest = doc()->text();
+  rest.remove(doc()->fieldStart() - 1, int(doc()->fieldText().size()));
+  EXPECT_EQ(rest, before);
+}
+
 TEST_F(ScribeObjectsTest, EditFieldAwayFromAFormFieldEditsNone) {
   start(writeFile(QStringLiteral("t.rtf"), "{\\rtf1 Name: and more\\par}"));
   main->show();

@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSet>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 #include "common/platform/system/object_names.h"
@@ -150,8 +151,12 @@ bool TextControl::formFieldEdit() {
   if (f.type == rtf::kFormText || f.type == rtf::kFormDate) f.text = formShownText(fieldText());
   const std::optional<rtf::FormField> edited = FormFieldEditor::edit(f, this);
   if (!edited || *edited == f) return false;
+  // What the field holds and what it shows go back with one undo.
+  QTextCursor step(document());
+  step.beginEditBlock();
   setFieldData(rtf::formFieldData(*edited));
   setFieldText(rtf::formFieldResult(*edited));
+  step.endEditBlock();
   setDataChanged(true);
   return true;
 }
