@@ -68,6 +68,18 @@ ClipboardTextViews clipboardTextViews(const QMimeData *data) {
   return v;
 }
 
+namespace {
+// The plain view's text in the text control's form, each paragraph ended
+// by CR LF: toPlainText() would make a no-break space a blank and every
+// line end a lone LF, which a text control takes for a line break inside
+// one paragraph.
+QString plainViewText(const QPlainTextEdit &view) {
+  QString text = view.document()->toRawText();
+  text.replace(QChar::ParagraphSeparator, kCrLf);
+  return text;
+}
+}  // namespace
+
 QString noClipboardTextNotice() {
   return kCrLf + QStringLiteral("( Windows clipboard does not contain text )") + kCrLf;
 }
@@ -655,7 +667,7 @@ void ClipboardViewerWindow::CumulativeClipboard() {
     host.setValue(QStringLiteral("ClipDepositText"), QString::fromUtf8(rtf::write(*RichTextBox1->document())));
     host.setValue(QStringLiteral("ClipDepositKind"), 1);
   } else {
-    host.setValue(QStringLiteral("ClipDepositText"), Text1->toPlainText());
+    host.setValue(QStringLiteral("ClipDepositText"), plainViewText(*Text1));
     host.setValue(QStringLiteral("ClipDepositKind"), 0);
   }
   host.setValue(QStringLiteral("ClipInsertTarget"), -1);
@@ -755,7 +767,7 @@ void ClipboardViewerWindow::Retrieve() {
           target_->setRtfSelText(TXTextControl1->rtfSelText());
           break;
         case 1: target_->setRtfSelText(rtf::write(*RichTextBox1->document())); break;
-        default: target_->setSelText(Text1->toPlainText()); break;
+        default: target_->setSelText(plainViewText(*Text1)); break;
       }
       DialogResult = 1;
       accept();
@@ -777,6 +789,9 @@ void ClipboardViewerWindow::Retrieve() {
   QByteArray rtfText;
   QString plain;
   if (ViewState == 0) {
+    // The button form hands over what the clipboard holds, whatever part
+    // of it the user happened to select in the view.
+    if (kind_ == Kind::Buttons) TXTextControl1->setSelLength(0);
     rtfText = TXTextControl1->rtfSelText();
     plain = TXTextControl1->selLength() > 0 ? TXTextControl1->selText() : TXTextControl1->text();
   } else if (ViewState == 1) {
@@ -784,7 +799,7 @@ void ClipboardViewerWindow::Retrieve() {
                                                           : rtf::write(*RichTextBox1->document());
     plain = RichTextBox1->toPlainText();
   } else {
-    plain = Text1->toPlainText();
+    plain = plainViewText(*Text1);
   }
   const std::optional<int> code =
       clipboardReceiverCode(hostMode, request_, host.value(QStringLiteral("FieldEditorOpen"), 0).toInt() == 1,

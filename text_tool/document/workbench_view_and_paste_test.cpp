@@ -1,0 +1,103 @@
+// The clipboard view of the text tool ("View and paste", Ctrl+Alt+V) as
+// the user reaches it from the active text: what it hands over is what the
+// clipboard holds, character for character, paragraph for paragraph.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "common/platform/widgets/text_control.h"
+#include "common/text_windows/clipboard_viewer.h"
+#include "common/text_windows/storage_notice.h"
+#include "text_tool/document/test_workbench.h"
+#include "text_tool/frame/workbench_clipboard.h"
+
+namespace vh::workbench::test {
+namespace {
+
+class WorkbenchViewAndPasteTest : public WorkbenchTest {
+ protected:
+  void TearDown() override {
+    ClipboardViewerWindow::setRunner(nullptr);
+    frmClipTmpWorkbench::setRunner(nullptr);
+    frmNotifyTmpClip::setRunner(nullptr);
+    WorkbenchTest::TearDown();
+  }
+  void openText(const QByteArray &bytes) {
+    start();
+    openEach({writeFile("texts/paste.txt", bytes)});
+    ASSERT_NE(active(), nullptr);
+    prompts().clear();
+  }
+  QString text() const { return active()->rtfRichTextBox1->text(); }
+  static void copyPlain(const QString &plain) {
+    QApplication::clipboard()->setText(plain);
+    QApplication::processEvents();
+  }
+};
+
+const QString kWide = QString::fromUtf16(u"\U0001F600");
+
+// The text view's text goes in as it stands on the clipboard: a no-break
+// space stays one, and each line end, CR LF, LF or CR, ends a paragraph as
+// in the text itself, where the text took a blank and lines joined by line
+// breaks.
+TEST_F(WorkbenchViewAndPasteTest, RetrieveFromTheTextViewPutsInTheClipboardsTextExactly) {
+  openText("X");
+  copyPlain(QStringLiteral("a\r\nb\tc ") + kWide + QStringLiteral(" d\u00a0e\nf\rg\u00e4\u0416"));
+  bool textViewFirst = false;
+  ClipboardViewerWindow::setRunner([&](ClipboardViewerWindow &v) {
+    textViewFirst = v.Text1->isVisibleTo(&v) && !v.TXTextControl1->isVisibleTo(&v);
+    v.cmdRetrieve->click();
+  });
+  active()->rtfRichTextBox1->setSelStart(1);
+  ASSERT_TRUE(trigger(QStringLiteral("mnuEdit_ViewAndPaste")));
+  EXPECT_TRUE(textViewFirst);
+  EXPECT_EQ(text(), QStringLiteral("Xa\r\nb\tc ") + kWide + QStringLiteral(" d\u00a0e\r\nf\r\ng\u00e4\u0416"));
+  EXPECT_NE(frame->GLOBAL.DocSlots[active()->Tag].Altered, 0);
+}
+
+// With the rich view shown, Retrieve hands over the whole clipboard, also
+// when the user selected a part of the view.
+TEST_F(WorkbenchViewAndPasteTest, RetrieveFromTheRichViewHandsOverAllOfIt) {
+  openText("X");
+  auto *rich = new QMimeData;
+  rich->setData(QStringLiteral("text/rtf"), QByteArray("{\\rtf1\\ansi {\\b bold} clip\\~nb\\par two}"));
+  rich->setText(QStringLiteral("bold clip\u00a0nb\r\ntwo"));
+  QApplication::clipboard()->setMimeData(rich);
+  QApplication::processEvents();
+  ClipboardViewerWindow::setRunner([](ClipboardViewerWindow &v) {
+    v.mnuToggle->trigger();
+    v.TXTextControl1->setSelStart(0);
+    v.TXTextControl1->setSelLength(2);
+    v.mnuRetrieve->trigger();
+  });
+  active()->rtfRichTextBox1->setSelStart(1);
+  ASSERT_TRUE(trigger(QStringLiteral("mnuEdit_ViewAndPaste")));
+  EXPECT_EQ(text(), QStringLiteral("Xbold clip\u00a0nb\r\ntwo"));
+  active()->rtfRichTextBox1->setSelStart(2);
+  active()->rtfRichTextBox1->setSelLength(1);
+  EXPECT_EQ(active()->rtfRichTextBox1->fontBold(), 1) << "the rich text keeps its formats";
+}
+
+// "To cumulative clipboard" from the text view deposits the clipboard's
+// text with its no-break spaces and paragraphs.
+TEST_F(WorkbenchViewAndPasteTest, TheTextViewGoesToTheCumulativeClipboardExactly) {
+  openText("X");
+  copyPlain(QStringLiteral("one\u00a0two\nthree"));
+  frmNotifyTmpClip::setRunner([](frmNotifyTmpClip &n) { n.Accept(); });
+  QString stored;
+  frmClipTmpWorkbench::setRunner([&](frmClipTmpWorkbench &w) {
+    w.show();
+    stored = w.rtfClipboard->text();
+    w.close();
+  });
+  ClipboardViewerWindow::setRunner([](ClipboardViewerWindow &v) { v.mnuCumulativeClip->trigger(); });
+  ASSERT_TRUE(trigger(QStringLiteral("mnuEdit_ViewAndPaste")));
+  EXPECT_TRUE(stored.contains(QStringLiteral("one\u00a0two\r\nthree"))) << stored.toStdString();
+}
+
+}  // namespace
+}  // namespace vh::workbench::test
