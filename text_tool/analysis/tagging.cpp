@@ -64,6 +64,25 @@ TagContextSpan tagContextSpan(qsizetype textLength, qsizetype matchStart) {
   return s;
 }
 
+namespace {
+// Whether a span edge at `at` would part what stands on either side.
+bool partsCharacter(QStringView text, qsizetype at) {
+  if (at <= 0 || at >= text.size()) return false;
+  const QChar before = text[at - 1], after = text[at];
+  return (before == u'\r' && after == u'\n') || (before.isHighSurrogate() && after.isLowSurrogate());
+}
+}  // namespace
+
+TagContextSpan tagContextSpan(QStringView text, qsizetype matchStart) {
+  TagContextSpan s = tagContextSpan(text.size(), matchStart);
+  qsizetype end = s.start + s.length;
+  if (s.start < matchStart && partsCharacter(text, s.start)) ++s.start;
+  if (end > matchStart && partsCharacter(text, end)) --end;
+  s.length = end - s.start;
+  s.matchOffset = matchStart - s.start;
+  return s;
+}
+
 QString taggingReport(bool automatic, bool words, const TaggingCounts &c) {
   QString r = QStringLiteral("\r\nType of search: ") + (automatic ? QStringLiteral("Automatic") : QStringLiteral("Manual")) +
               QStringLiteral("\r\nInput forms: ") + (words ? QStringLiteral("Words") : QStringLiteral("Strings")) +
@@ -82,6 +101,12 @@ TaggingCounts runTagging(const QStringList &forms, const TaggingOptions &options
   bool stopped = false;
   for (const QString &form : forms) {
     if (stopped || form.isEmpty()) continue;
+    // A form without occurrences asks nothing of the user: Stop must be
+    // heard between such forms too.
+    if (hooks.stopRequested && hooks.stopRequested()) {
+      stopped = true;
+      continue;
+    }
     // Every form is searched from the caret on.
     qsizetype from = options.startPosition;
     while (!stopped) {
@@ -100,7 +125,7 @@ TaggingCounts runTagging(const QStringList &forms, const TaggingOptions &options
           o.start = at;
           o.length = form.size();
           o.match = text.mid(at, form.size());
-          o.context = tagContextSpan(text.size(), at);
+          o.context = tagContextSpan(text, at);
           o.contextText = text.mid(o.context.start, o.context.length);
           const TagAnswer answer = hooks.confirm(o);
           switch (answer.result) {

@@ -39,6 +39,11 @@ struct TagContextSpan {
   qsizetype start = 0, length = 0, matchOffset = 0;
 };
 TagContextSpan tagContextSpan(qsizetype textLength, qsizetype matchStart);
+// The same in `text`, its edges moved inwards so as not to part a CR LF or
+// the two halves of a character beyond the Basic Multilingual Plane: a
+// context written back replaces its span whole, and a span that took half
+// of one would change or double the character.
+TagContextSpan tagContextSpan(QStringView text, qsizetype matchStart);
 
 struct TaggingCounts {
   qint64 forms = 0, inserted = 0, rejects = 0, edits = 0;

@@ -123,6 +123,52 @@ TEST(TaggingTest, ContextSpan) {
   EXPECT_EQ(tagContextSpan(60, 50).length, 58);
 }
 
+// A span's edges never part a CR LF or a character beyond the Basic
+// Multilingual Plane: the span moves inwards by that one unit.
+TEST(TaggingTest, ContextSpanKeepsLineEndsAndWideCharactersWhole) {
+  const QString wide = QString::fromUtf16(u"\U0001F600");
+  struct Case {
+    QString text;
+    qsizetype match, start, length;
+  };
+  const QString y46(46, u'y'), y123(123, u'y');
+  const Case cases[] = {
+      // The start 48 before the match falls on the LF of a CR LF.
+      {QStringLiteral("ab\r\n") + y46 + QStringLiteral(" cat"), 51, 4, 50},
+      // ... on the second half of a wide character.
+      {wide + y46 + QStringLiteral(" cat"), 49, 2, 50},
+      // The end 128 behind the start falls between CR and LF.
+      {QStringLiteral("cat ") + y123 + QStringLiteral("\r\nzz"), 0, 0, 127},
+      // ... between the halves of a wide character.
+      {QStringLiteral("cat ") + y123 + wide + QStringLiteral("zz"), 0, 0, 127},
+      // Whole characters at both edges: the span as it was.
+      {QString(60, u'y') + QStringLiteral(" cat ") + QString(200, u'z'), 61, 13, 128},
+  };
+  for (const Case &c : cases) {
+    const TagContextSpan s = tagContextSpan(c.text, c.match);
+    EXPECT_EQ(s.start, c.start) << c.match;
+    EXPECT_EQ(s.length, c.length) << c.match;
+    EXPECT_EQ(s.matchOffset, c.match - c.start);
+  }
+}
+
+// Forms without occurrences ask nothing of the user, yet Stop ends the run
+// before the next of them is searched.
+TEST(TaggingTest, StopIsHeardBetweenFormsThatFindNothing) {
+  Page p;
+  p.text = QStringLiteral("nothing here to tag");
+  int searches = 0, asked = 0;
+  TaggingHooks h = p.hooks();
+  h.text = [&] {
+    ++searches;
+    return p.text;
+  };
+  h.stopRequested = [&] { return ++asked >= 2; };
+  runTagging({QStringLiteral("a1"), QStringLiteral("a2"), QStringLiteral("a3"), QStringLiteral("a4")},
+             automaticWords(QStringLiteral("_X")), h);
+  EXPECT_EQ(searches, 1);
+}
+
 TEST(TaggingTest, FiguresAndReport) {
   EXPECT_EQ(taggingWordCount(u"one two  three\r\nfour"), 4);
   EXPECT_EQ(taggingWordCount(u"one"), 0);

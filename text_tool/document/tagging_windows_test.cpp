@@ -249,6 +249,37 @@ TEST_F(TaggingWindowsTest, AContextOverParagraphsSelectsItsMatchAndWritesBackIts
   EXPECT_TRUE(report.contains(QStringLiteral("Manually edited: 1")));
 }
 
+// A context whose 48 characters before the occurrence, or 128 in all,
+// would end inside a CR LF or a character beyond the Basic Multilingual
+// Plane: written back untouched it leaves the text as it was, where the
+// half it took doubled the line end or broke the character.
+TEST_F(TaggingWindowsTest, AContextWrittenBackNeverPartsALineEndOrAWideCharacter) {
+  const QString wide = QString::fromUtf16(u"\U0001F600");
+  const QString y46(46, u'y'), y123(123, u'y');
+  const QString texts[] = {
+      QStringLiteral("ab\r\n") + y46 + QStringLiteral(" cat end"),
+      wide + y46 + QStringLiteral(" cat end"),
+      QStringLiteral("cat ") + y123 + QStringLiteral("\r\nzz"),
+      QStringLiteral("cat ") + y123 + wide + QStringLiteral("zz"),
+  };
+  openText("texts/edges.txt", "");
+  setLists();
+  catchReport();
+  for (const QString &original : texts) {
+    active()->rtfRichTextBox1->setText(original);
+    ASSERT_EQ(text(), original);
+    QString selected;
+    frmTagConfirm::setRunner([&](frmTagConfirm &c) {
+      selected = c.txtContext->selText();
+      c.txtContext->setText(c.txtContext->text());
+      c.cmdSaveLine->click();
+    });
+    runFromMenu({"cat"}, false, 0);
+    EXPECT_EQ(selected, QStringLiteral("cat"));
+    EXPECT_EQ(text(), original) << original.left(8).toStdString();
+  }
+}
+
 // A tag list saved as UTF-16 gives its tags as characters, where its zero
 // bytes went into the text with every tag; a binary file chosen as a word
 // list is named and leaves the list as it was.
