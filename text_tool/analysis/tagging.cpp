@@ -107,6 +107,36 @@ TaggingCounts runTagging(const QStringList &forms, const TaggingOptions &options
       stopped = true;
       continue;
     }
+    if (options.automatic && hooks.insertMany) {
+      // The places the run one place at a time finds, read from the text as
+      // it is: a search goes on behind the occurrence, where the tag goes,
+      // and what then stands before an occurrence right behind it is the
+      // tag's last character.
+      const QString text = hooks.text();
+      QList<qsizetype> places;
+      qsizetype lastEnd = -1;
+      for (qsizetype from = options.startPosition; from < text.size();) {
+        const qsizetype at = text.indexOf(form, from, cs);
+        if (at < 0) break;
+        const qsizetype end = at + form.size();
+        bool tagged = true;
+        if (options.words) {
+          const bool before = at == lastEnd && !options.tag.isEmpty() ? isTagSeparator(options.tag.back())
+                                                                       : at <= 0 || isTagSeparator(text[at - 1]);
+          tagged = before && (end >= text.size() || isTagSeparator(text[end]));
+        }
+        if (tagged) {
+          places.append(end);
+          lastEnd = end;
+        }
+        from = end;
+      }
+      if (!places.isEmpty()) {
+        hooks.insertMany(places, options.tag);
+        counts.inserted += places.size();
+      }
+      continue;
+    }
     // Every form is searched from the caret on.
     qsizetype from = options.startPosition;
     while (!stopped) {

@@ -74,6 +74,10 @@ struct TaggingHooks {
   std::function<TagAnswer(const TaggingOccurrence &)> confirm;
   // Lets the window take input; true when a stop was asked for.
   std::function<bool()> stopRequested;
+  // Without questions a form's places are found in one pass over the text
+  // and tagged in one go: each of `at` (ascending, string indices of the
+  // text as read) gets the tag.  Empty: one insertTag a place.
+  std::function<void(const QList<qsizetype> &at, const QString &tag)> insertMany;
 };
 
 struct TaggingOptions {

@@ -152,6 +152,59 @@ TEST(TaggingTest, ContextSpanKeepsLineEndsAndWideCharactersWhole) {
   }
 }
 
+// Without questions the run finds a form's places in one pass and tags them
+// in one go: the text comes out as the run one place at a time makes it,
+// with the same count.
+TEST(TaggingTest, OnePassAutomaticRunGivesWhatThePlaceByPlaceRunGives) {
+  const QString wide = QString::fromUtf16(u"\U0001F600");
+  struct Case {
+    QString text;
+    QStringList forms;
+    QString tag;
+    bool words, ignoreCase;
+    qsizetype start;
+  };
+  const Case cases[] = {
+      {QStringLiteral("cat cat\tcat\r\ncat, cat"), {QStringLiteral("cat")}, QStringLiteral("_NN"), true, true, 0},
+      {QStringLiteral("aaaa aa a"), {QStringLiteral("aa"), QStringLiteral("a")}, QStringLiteral("X"), false, true, 0},
+      // Occurrences right behind each other: the tag's last character is
+      // what stands before the next one.
+      {QStringLiteral("a a a"), {QStringLiteral("a "), QStringLiteral("a")}, QStringLiteral("_ "), true, true, 0},
+      {QStringLiteral("a a a"), {QStringLiteral("a ")}, QStringLiteral("_x"), true, true, 0},
+      {QStringLiteral("Cat CAT cat"), {QStringLiteral("cat")}, QStringLiteral("<n>"), true, false, 0},
+      {QStringLiteral("Cat CAT cat"), {QStringLiteral("cat")}, QStringLiteral("<n>"), true, true, 4},
+      {wide + QStringLiteral(" K\u00e4se ") + wide + QStringLiteral("k\u00e4se k\u00c4SE"),
+       {QStringLiteral("k\u00e4se")}, wide, false, true, 0},
+      // A tag that holds its form is not tagged again.
+      {QStringLiteral("ab ab"), {QStringLiteral("ab")}, QStringLiteral("ab"), false, true, 0},
+      {QString(), {QStringLiteral("cat")}, QStringLiteral("_NN"), true, true, 0},
+      {QStringLiteral("end"), {QStringLiteral("end"), QStringLiteral("d")}, QStringLiteral("!"), false, true, 1},
+  };
+  for (const Case &c : cases) {
+    TaggingOptions o;
+    o.tag = c.tag;
+    o.words = c.words;
+    o.ignoreCase = c.ignoreCase;
+    o.startPosition = c.start;
+    Page byPlace;
+    byPlace.text = c.text;
+    const TaggingCounts one = runTagging(c.forms, o, byPlace.hooks());
+    Page inOne;
+    inOne.text = c.text;
+    TaggingHooks h = inOne.hooks();
+    int calls = 0;
+    h.insertTag = [](qsizetype, const QString &) { ADD_FAILURE() << "one place at a time"; };
+    h.insertMany = [&](const QList<qsizetype> &at, const QString &tag) {
+      ++calls;
+      for (qsizetype i = at.size() - 1; i >= 0; --i) inOne.text.insert(at[i], tag);
+    };
+    const TaggingCounts many = runTagging(c.forms, o, h);
+    EXPECT_EQ(inOne.text, byPlace.text) << c.text.toStdString();
+    EXPECT_EQ(many.inserted, one.inserted) << c.text.toStdString();
+    EXPECT_LE(calls, c.forms.size());
+  }
+}
+
 // Forms without occurrences ask nothing of the user, yet Stop ends the run
 // before the next of them is searched.
 TEST(TaggingTest, StopIsHeardBetweenFormsThatFindNothing) {

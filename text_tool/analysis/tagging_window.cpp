@@ -474,6 +474,21 @@ void frmTagging::cmdStart_Click() {
     });
     wb_.MarkTextAltered(wb_.activeDocument());
   };
+  hooks.insertMany = [&](const QList<qsizetype> &places, const QString &tag) {
+    TextControl *t = box();
+    if (!t) return;
+    // The places are string indices of the live text.
+    const QString live = t->text();
+    QList<std::pair<qsizetype, qsizetype>> ranges;
+    ranges.reserve(places.size());
+    for (const qsizetype at : places) ranges.append({at, 0});
+    edit(t, [&] {
+      putAtStringRanges(t, live, ranges, tag, colour, tagColour);
+      // The caret as each tag on its own leaves it: behind the last one.
+      t->setSelLength(0);
+    });
+    wb_.MarkTextAltered(wb_.activeDocument());
+  };
   hooks.replace = [&](qsizetype start, qsizetype length, const QString &with) {
     TextControl *t = box();
     if (!t) return;

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
+#include <QTextDocument>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -334,6 +335,36 @@ TEST_F(TaggingWindowsTest, OneUndoTakesBackAWholeTaggingRun) {
   }
   EXPECT_EQ(tagged.value(0), QStringLiteral("cat_NN dog_NN Gr\u00fc\u00dfe cat_NN\r\ndog_NN bird"));
   EXPECT_EQ(tagged.value(1), tagged.value(0));
+}
+
+// An automatic run tags a form's occurrences in one change of the text,
+// coloured where the option asks, so that a long text is not laid out and
+// read again for every tag.
+TEST_F(TaggingWindowsTest, AnAutomaticRunTagsAFormInOneChangeOfTheText) {
+  QString before;
+  for (int i = 0; i < 400; ++i) before += QStringLiteral("cat G\u00e4ste \U0001F600 dog\r\n");
+  openText("texts/many.txt", before.toUtf8());
+  setLists();
+  catchReport();
+  frame->GLOBAL.settings.set(line::UseTagColour, 1);
+  frame->GLOBAL.settings.set(line::TagColour, 0x0000FF);
+  int changes = 0;
+  QObject::connect(active()->rtfRichTextBox1->document(), &QTextDocument::contentsChange, frame.get(),
+                   [&](int, int removed, int added) {
+                     if (removed != added) ++changes;
+                   });
+  runFromMenu({"cat", "dog"}, true, 0);
+  QString expected = before;
+  expected.replace(QStringLiteral("cat"), QStringLiteral("cat_NN")).replace(QStringLiteral("dog"), QStringLiteral("dog_NN"));
+  EXPECT_EQ(text(), expected);
+  EXPECT_TRUE(report.contains(QStringLiteral("Tags inserted: 800"))) << report.toStdString();
+  EXPECT_LE(changes, 2);
+  // The last tag of the run in the tag colour.
+  TextControl *t = active()->rtfRichTextBox1;
+  t->setSelStart(int(text().lastIndexOf(QStringLiteral("_NN"))) - 400);
+  t->setSelLength(3);
+  EXPECT_EQ(t->selText(), QStringLiteral("_NN"));
+  EXPECT_EQ(t->foreColor(), 0x0000FF);
 }
 
 TEST_F(TaggingWindowsTest, StartRefusesAnEmptySubListOrTag) {
