@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -33,6 +34,7 @@
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/overwrite_prompt.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/file_dialog_settings.h"
 #include "common/platform/documents/rtf_codec.h"
@@ -695,6 +697,9 @@ bool ClipboardViewerWindow::saveContents() {
           : pickTextWindowFile({true, QStringLiteral("All files (*.*)|*.*"),
                                 QStringLiteral("Save clipboard contents to file"), QString(), QString(), true});
   if (!chosen) return false;
+  // The file of an open text is that text's to save: the clipboard over it
+  // would be written back over by the text's next save, or lost to it.
+  if (SayIfDocumentWindowHolds(QFileInfo(*chosen).absoluteFilePath(), this)) return false;
   int format = TextFormatFromExtension(*chosen, 0);
   if (format == textformat::NotText) format = textformat::Rtf;
   if (form_.savesRtfByNameOnly)

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include "common/core/overwrite_prompt.h"
+#include "common/core/tree_file_picker.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/clipboard_viewer.h"
 #include "common/text_windows/storage_notice.h"
@@ -97,6 +99,36 @@ TEST_F(WorkbenchViewAndPasteTest, TheTextViewGoesToTheCumulativeClipboardExactly
   ClipboardViewerWindow::setRunner([](ClipboardViewerWindow &v) { v.mnuCumulativeClip->trigger(); });
   ASSERT_TRUE(trigger(QStringLiteral("mnuEdit_ViewAndPaste")));
   EXPECT_TRUE(stored.contains(QStringLiteral("one\u00a0two\r\nthree"))) << stored.toStdString();
+}
+
+// "&Save contents" to the file of an open text says so and writes
+// nothing: that file is the text's to save.
+TEST_F(WorkbenchViewAndPasteTest, SavingTheClipboardOverTheFileOfAnOpenTextIsRefused) {
+  openText("kept text\r\n");
+  const QString held = path("texts/paste.txt");
+  copyPlain(QStringLiteral("clipboard words"));
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &) {
+    Host::current().setValue(QStringLiteral("PickerPath"), held);
+    Host::current().DialogResult = 1;
+  });
+  ClipboardViewerWindow::setRunner([](ClipboardViewerWindow &v) {
+    v.mnuSaveContents->trigger();
+    v.cmdExit->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("mnuEdit_ViewAndPaste")));
+  frmGetFileFromTree::setRunner(nullptr);
+  EXPECT_EQ(readFile("texts/paste.txt"), QByteArray("kept text\r\n"));
+  EXPECT_EQ(messageTexts(), QStringList({OpenInAnotherWindowText(held)}));
+  // Another name takes the clipboard whole.
+  const QString other = path("texts/clip.txt");
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &) {
+    Host::current().setValue(QStringLiteral("PickerPath"), other);
+    Host::current().DialogResult = 1;
+  });
+  ClipboardViewerWindow::setRunner([](ClipboardViewerWindow &v) { v.cmdSaveContents->click(); });
+  ASSERT_TRUE(trigger(QStringLiteral("mnuEdit_ViewAndPaste")));
+  frmGetFileFromTree::setRunner(nullptr);
+  EXPECT_EQ(readFile("texts/clip.txt").trimmed(), QByteArray("clipboard words"));
 }
 
 }  // namespace
