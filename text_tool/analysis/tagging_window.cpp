@@ -133,7 +133,10 @@ frmTagConfirm::frmTagConfirm(const TaggingOccurrence &occurrence, const QString 
 }
 
 void frmTagConfirm::listAccept() {
-  if (QListWidgetItem *item = lstCustomList->currentItem()) answer.chosenTag = item->text();
+  // The entry the user selected: the list's current entry (the first, once
+  // the list has the focus) is no choice while it is not selected.
+  if (const QList<QListWidgetItem *> chosen = lstCustomList->selectedItems(); !chosen.isEmpty())
+    answer.chosenTag = chosen.first()->text();
   Frame1->hide();
   answer.result = TagAnswer::Accept;
   accept();

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
@@ -163,6 +164,24 @@ TEST_F(TaggingWindowsTest, ManualTaggingWithTheConfirmationWindow) {
 // Closing the confirmation window by its title bar or Escape is neither an
 // answer nor a reject: the occurrence stays as it is, the report counts
 // nothing for it, and the run goes on.
+// "Acc&ept" in the list frame with no entry selected inserts the current
+// tag, also when the list has the focus and so a current entry.
+TEST_F(TaggingWindowsTest, AcceptFromTheListWithoutASelectionTakesTheCurrentTag) {
+  openText("texts/list.txt", "cat cat");
+  setLists();
+  catchReport();
+  int asked = 0;
+  frmTagConfirm::setRunner([&](frmTagConfirm &c) {
+    c.cmdGetFromList->click();
+    c.lstCustomList->selectionModel()->setCurrentIndex(c.lstCustomList->model()->index(1, 0),
+                                                       QItemSelectionModel::NoUpdate);
+    if (asked++ == 1) c.lstCustomList->item(1)->setSelected(true);
+    c.cmdListAccept->click();
+  });
+  runFromMenu({"cat"}, false, 0);
+  EXPECT_EQ(text(), QStringLiteral("cat_NN cat_VB"));
+}
+
 TEST_F(TaggingWindowsTest, AConfirmationClosedAnotherWayCountsNoReject) {
   openText("texts/closed.txt", "cat cat");
   setLists();
