@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "common/core/overwrite_prompt.h"
@@ -99,6 +100,28 @@ TEST_F(WorkbenchViewAndPasteTest, TheTextViewGoesToTheCumulativeClipboardExactly
   ClipboardViewerWindow::setRunner([](ClipboardViewerWindow &v) { v.mnuCumulativeClip->trigger(); });
   ASSERT_TRUE(trigger(QStringLiteral("mnuEdit_ViewAndPaste")));
   EXPECT_TRUE(stored.contains(QStringLiteral("one\u00a0two\r\nthree"))) << stored.toStdString();
+}
+
+// The keys of the two buttons: F12 on either retrieves, Esc closes without
+// handing anything over.
+TEST_F(WorkbenchViewAndPasteTest, TheButtonsKeysRetrieveAndClose) {
+  openText("X");
+  copyPlain(QStringLiteral("key"));
+  for (const bool onRetrieve : {true, false}) {
+    ClipboardViewerWindow::setRunner([onRetrieve](ClipboardViewerWindow &v) {
+      QTest::keyClick(onRetrieve ? v.cmdRetrieve : v.cmdBasicRTF, Qt::Key_F12);
+    });
+    active()->rtfRichTextBox1->setSelStart(active()->rtfRichTextBox1->textLength());
+    ASSERT_TRUE(trigger(QStringLiteral("mnuEdit_ViewAndPaste")));
+  }
+  bool closed = false;
+  ClipboardViewerWindow::setRunner([&](ClipboardViewerWindow &v) {
+    QTest::keyClick(v.cmdBasicRTF, Qt::Key_Escape);
+    closed = !v.isVisible();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("mnuEdit_ViewAndPaste")));
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(text(), QStringLiteral("Xkeykey"));
 }
 
 // "&Save contents" to the file of an open text says so and writes
