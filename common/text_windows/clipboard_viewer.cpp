@@ -402,7 +402,10 @@ void ClipboardViewerWindow::buildButtons() {
     connect(mnuSaveContents, &QAction::triggered, cmdSaveContents, &QPushButton::click);
   }
   if (textTool) {
-    connect(cmdSnipwatch, &QPushButton::clicked, this, [] { RunSuiteProgram(QStringLiteral("VH_Snipwatch")); });
+    // The suite's clipboard viewer where the suite keeps it, as the
+    // program's own menus start it: a bare name is found only by programs
+    // that look for bare names among the suite's.
+    connect(cmdSnipwatch, &QPushButton::clicked, this, [] { RunClipboardViewer(); });
     connect(cmdCumulativeClip, &QPushButton::clicked, this, [this] {
       CumulativeClipboard();
       accept();

@@ -4,12 +4,17 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "common/core/launcher.h"
 #include "common/core/overwrite_prompt.h"
+#include "common/platform/system/suite_paths.h"
 #include "common/core/tree_file_picker.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/clipboard_viewer.h"
@@ -122,6 +127,38 @@ TEST_F(WorkbenchViewAndPasteTest, TheButtonsKeysRetrieveAndClose) {
   ASSERT_TRUE(trigger(QStringLiteral("mnuEdit_ViewAndPaste")));
   EXPECT_TRUE(closed);
   EXPECT_EQ(text(), QStringLiteral("Xkeykey"));
+}
+
+// "Clipboard &viewer" and its button start the suite's clipboard viewer,
+// without an argument, where a bare name sent the user a "Cannot locate"
+// about a program in the text tool's own folder.
+TEST_F(WorkbenchViewAndPasteTest, TheViewerButtonStartsTheSuitesClipboardViewer) {
+  openText("X");
+  const QString viewer = defaultProgramPath(QStringLiteral("C:\\Drive_G\\Varnholt\\VH_Snipwatch\\VH_Snipwatch.exe"));
+  QDir().mkpath(QFileInfo(viewer).path());
+  QFile program(viewer);
+  ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+  program.close();
+  QList<ProgramStart> started;
+  setProgramStarter([&](const ProgramStart &s) {
+    started << s;
+    return true;
+  });
+  copyPlain(QStringLiteral("x"));
+  ClipboardViewerWindow::setRunner([](ClipboardViewerWindow &v) {
+    v.cmdSnipwatch->click();
+    v.mnuSnipwatch->trigger();
+    v.cmdExit->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("mnuEdit_ViewAndPaste")));
+  setProgramStarter({});
+  QFile::remove(viewer);
+  EXPECT_EQ(messageTexts(), QStringList());
+  ASSERT_EQ(started.size(), 2);
+  for (const ProgramStart &s : started) {
+    EXPECT_EQ(s.program, viewer);
+    EXPECT_EQ(s.arguments, QStringList());
+  }
 }
 
 // "&Save contents" to the file of an open text says so and writes
