@@ -1,5 +1,7 @@
 #include "text_tool/analysis/tagging.h"
 
+#include <algorithm>
+
 #include "common/platform/system/list_file.h"
 
 namespace vh::workbench {
@@ -83,6 +85,23 @@ TagContextSpan tagContextSpan(QStringView text, qsizetype matchStart) {
   return s;
 }
 
+TagContextSpan tagContextSpan(QStringView text, qsizetype matchStart, const std::vector<qsizetype> &flowEdges) {
+  TagContextSpan s = tagContextSpan(text, matchStart);
+  qsizetype end = s.start + s.length;
+  // An occurrence holds no line end, so it lies between two of the edges.
+  for (const qsizetype edge : flowEdges) {
+    if (edge + 2 <= matchStart) {
+      s.start = std::max(s.start, edge + 2);
+    } else if (edge >= matchStart) {
+      end = std::min(end, edge);
+      break;
+    }
+  }
+  s.length = std::max<qsizetype>(0, end - s.start);
+  s.matchOffset = matchStart - s.start;
+  return s;
+}
+
 QString taggingReport(bool automatic, bool words, const TaggingCounts &c) {
   QString r = QStringLiteral("\r\nType of search: ") + (automatic ? QStringLiteral("Automatic") : QStringLiteral("Manual")) +
               QStringLiteral("\r\nInput forms: ") + (words ? QStringLiteral("Words") : QStringLiteral("Strings")) +
@@ -155,7 +174,7 @@ TaggingCounts runTagging(const QStringList &forms, const TaggingOptions &options
           o.start = at;
           o.length = form.size();
           o.match = text.mid(at, form.size());
-          o.context = tagContextSpan(text, at);
+          o.context = tagContextSpan(text, at, hooks.flowEdges ? hooks.flowEdges() : std::vector<qsizetype>());
           o.contextText = text.mid(o.context.start, o.context.length);
           const TagAnswer answer = hooks.confirm(o);
           switch (answer.result) {

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <vector>
 
 namespace vh::workbench {
 
@@ -44,6 +45,10 @@ TagContextSpan tagContextSpan(qsizetype textLength, qsizetype matchStart);
 // context written back replaces its span whole, and a span that took half
 // of one would change or double the character.
 TagContextSpan tagContextSpan(QStringView text, qsizetype matchStart);
+// The same kept between the line ends `flowEdges` (ascending, the CR of
+// each) next to the occurrence: the edges of a table cell or a frame,
+// which a replacement across them would take away with the whole table.
+TagContextSpan tagContextSpan(QStringView text, qsizetype matchStart, const std::vector<qsizetype> &flowEdges);
 
 struct TaggingCounts {
   qint64 forms = 0, inserted = 0, rejects = 0, edits = 0;
@@ -72,6 +77,9 @@ struct TaggingHooks {
   std::function<void(qsizetype at, const QString &tag)> insertTag;
   std::function<void(qsizetype start, qsizetype length, const QString &with)> replace;
   std::function<TagAnswer(const TaggingOccurrence &)> confirm;
+  // The line ends at the edges of table cells and frames in the text now
+  // (the CR of each, ascending); empty or unset: none.
+  std::function<std::vector<qsizetype>()> flowEdges;
   // Lets the window take input; true when a stop was asked for.
   std::function<bool()> stopRequested;
   // Without questions a form's places are found in one pass over the text

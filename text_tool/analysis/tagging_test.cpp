@@ -205,6 +205,19 @@ TEST(TaggingTest, OnePassAutomaticRunGivesWhatThePlaceByPlaceRunGives) {
   }
 }
 
+// The edges of table cells and frames bound a context on either side of
+// the occurrence.
+TEST(TaggingTest, ContextSpanKeepsBetweenTheEdgesOfCellsAndFrames) {
+  const QString text = QStringLiteral("one\r\ntwo cat\r\nthree\r\nfour");
+  EXPECT_EQ(tagContextSpan(text, 9, {}).start, 0);
+  const TagContextSpan s = tagContextSpan(text, 9, {3, 12});
+  EXPECT_EQ(s.start, 5);
+  EXPECT_EQ(s.length, 7);
+  EXPECT_EQ(s.matchOffset, 4);
+  EXPECT_EQ(tagContextSpan(text, 9, {12}).length, 12);
+  EXPECT_EQ(tagContextSpan(text, 9, {3}).length, text.size() - 5);
+}
+
 // Forms without occurrences ask nothing of the user, yet Stop ends the run
 // before the next of them is searched.
 TEST(TaggingTest, StopIsHeardBetweenFormsThatFindNothing) {

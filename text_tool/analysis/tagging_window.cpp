@@ -492,6 +492,10 @@ void frmTagging::cmdStart_Click() {
     });
     wb_.MarkTextAltered(wb_.activeDocument());
   };
+  hooks.flowEdges = [&] {
+    TextControl *t = box();
+    return t ? lineEndsAtFlowEdges(*t->document(), t->text()) : std::vector<qsizetype>();
+  };
   hooks.replace = [&](qsizetype start, qsizetype length, const QString &with) {
     TextControl *t = box();
     if (!t) return;

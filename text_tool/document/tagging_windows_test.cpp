@@ -15,6 +15,8 @@
 #include <QScreen>
 #include <QTest>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -298,6 +300,30 @@ TEST_F(TaggingWindowsTest, AContextWrittenBackNeverPartsALineEndOrAWideCharacter
     EXPECT_EQ(selected, QStringLiteral("cat"));
     EXPECT_EQ(text(), original) << original.left(8).toStdString();
   }
+}
+
+// A context next to a table keeps to the occurrence's own cell or
+// paragraph: written back it leaves the table, where the replacement over
+// a cell's edge took the whole table away and left its text as paragraphs.
+TEST_F(TaggingWindowsTest, AContextWrittenBackLeavesATableWhole) {
+  openText("texts/table.rtf",
+           "{\\rtf1\\ansi before cat\\par\\trowd\\cellx2000\\cellx4000 a cat\\cell dog\\cell\\row after cat\\par}");
+  setLists();
+  catchReport();
+  const QString original = text();
+  QStringList contexts;
+  frmTagConfirm::setRunner([&](frmTagConfirm &c) {
+    contexts << c.txtContext->text();
+    c.txtContext->setText(c.txtContext->text());
+    c.cmdSaveLine->click();
+  });
+  runFromMenu({"cat"}, false, 0);
+  EXPECT_EQ(contexts, QStringList({QStringLiteral("before cat"), QStringLiteral("a cat"), QStringLiteral("after cat")}));
+  EXPECT_EQ(text(), original);
+  int tables = 0;
+  for (QTextFrame *f : active()->rtfRichTextBox1->document()->rootFrame()->childFrames())
+    if (qobject_cast<QTextTable *>(f)) ++tables;
+  EXPECT_EQ(tables, 1);
 }
 
 // A tag list saved as UTF-16 gives its tags as characters, where its zero
