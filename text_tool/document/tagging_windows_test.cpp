@@ -17,6 +17,7 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
+#include <QTextCursor>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -324,6 +325,30 @@ TEST_F(TaggingWindowsTest, AContextWrittenBackLeavesATableWhole) {
   for (QTextFrame *f : active()->rtfRichTextBox1->document()->rootFrame()->childFrames())
     if (qobject_cast<QTextTable *>(f)) ++tables;
   EXPECT_EQ(tables, 1);
+}
+
+// Tags at the ends of table cells go into their cells, and the table
+// stays.
+TEST_F(TaggingWindowsTest, AnAutomaticRunTagsTheEndsOfTableCellsInTheirCells) {
+  openText("texts/cells.rtf",
+           "{\\rtf1\\ansi cat\\par\\trowd\\cellx2000\\cellx4000 a cat\\cell cat\\cell\\row cat\\par}");
+  setLists();
+  catchReport();
+  runFromMenu({"cat"}, true, 0);
+  QTextTable *table = nullptr;
+  for (QTextFrame *f : active()->rtfRichTextBox1->document()->rootFrame()->childFrames())
+    if (auto *t = qobject_cast<QTextTable *>(f)) table = t;
+  ASSERT_NE(table, nullptr);
+  const auto cellText = [table](int column) {
+    const QTextTableCell cell = table->cellAt(0, column);
+    QTextCursor c = cell.firstCursorPosition();
+    c.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    return c.selectedText();
+  };
+  EXPECT_EQ(cellText(0), QStringLiteral("a cat_NN"));
+  EXPECT_EQ(cellText(1), QStringLiteral("cat_NN"));
+  EXPECT_TRUE(text().startsWith(QStringLiteral("cat_NN\r\n"))) << text().toStdString();
+  EXPECT_TRUE(report.contains(QStringLiteral("Tags inserted: 4"))) << report.toStdString();
 }
 
 // A tag list saved as UTF-16 gives its tags as characters, where its zero
