@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -33,6 +34,7 @@
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/overwrite_prompt.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/file_dialog_settings.h"
 #include "common/platform/documents/rtf_codec.h"
@@ -67,6 +69,18 @@ ClipboardTextViews clipboardTextViews(const QMimeData *data) {
   if (data->hasText() && clipboardKinds(data).text) v.plain = data->text();
   return v;
 }
+
+namespace {
+// The plain view's text in the text control's form, each paragraph ended
+// by CR LF: toPlainText() would make a no-break space a blank and every
+// line end a lone LF, which a text control takes for a line break inside
+// one paragraph.
+QString plainViewText(const QPlainTextEdit &view) {
+  QString text = view.document()->toRawText();
+  text.replace(QChar::ParagraphSeparator, kCrLf);
+  return text;
+}
+}  // namespace
 
 QString noClipboardTextNotice() {
   return kCrLf + QStringLiteral("( Windows clipboard does not contain text )") + kCrLf;
@@ -388,7 +402,10 @@ void ClipboardViewerWindow::buildButtons() {
     connect(mnuSaveContents, &QAction::triggered, cmdSaveContents, &QPushButton::click);
   }
   if (textTool) {
-    connect(cmdSnipwatch, &QPushButton::clicked, this, [] { RunSuiteProgram(QStringLiteral("VH_Snipwatch")); });
+    // The suite's clipboard viewer where the suite keeps it, as the
+    // program's own menus start it: a bare name is found only by programs
+    // that look for bare names among the suite's.
+    connect(cmdSnipwatch, &QPushButton::clicked, this, [] { RunClipboardViewer(); });
     connect(cmdCumulativeClip, &QPushButton::clicked, this, [this] {
       CumulativeClipboard();
       accept();
@@ -655,7 +672,7 @@ void ClipboardViewerWindow::CumulativeClipboard() {
     host.setValue(QStringLiteral("ClipDepositText"), QString::fromUtf8(rtf::write(*RichTextBox1->document())));
     host.setValue(QStringLiteral("ClipDepositKind"), 1);
   } else {
-    host.setValue(QStringLiteral("ClipDepositText"), Text1->toPlainText());
+    host.setValue(QStringLiteral("ClipDepositText"), plainViewText(*Text1));
     host.setValue(QStringLiteral("ClipDepositKind"), 0);
   }
   host.setValue(QStringLiteral("ClipInsertTarget"), -1);
@@ -683,6 +700,9 @@ bool ClipboardViewerWindow::saveContents() {
           : pickTextWindowFile({true, QStringLiteral("All files (*.*)|*.*"),
                                 QStringLiteral("Save clipboard contents to file"), QString(), QString(), true});
   if (!chosen) return false;
+  // The file of an open text is that text's to save: the clipboard over it
+  // would be written back over by the text's next save, or lost to it.
+  if (SayIfDocumentWindowHolds(QFileInfo(*chosen).absoluteFilePath(), this)) return false;
   int format = TextFormatFromExtension(*chosen, 0);
   if (format == textformat::NotText) format = textformat::Rtf;
   if (form_.savesRtfByNameOnly)
@@ -755,7 +775,7 @@ void ClipboardViewerWindow::Retrieve() {
           target_->setRtfSelText(TXTextControl1->rtfSelText());
           break;
         case 1: target_->setRtfSelText(rtf::write(*RichTextBox1->document())); break;
-        default: target_->setSelText(Text1->toPlainText()); break;
+        default: target_->setSelText(plainViewText(*Text1)); break;
       }
       DialogResult = 1;
       accept();
@@ -777,6 +797,9 @@ void ClipboardViewerWindow::Retrieve() {
   QByteArray rtfText;
   QString plain;
   if (ViewState == 0) {
+    // The button form hands over what the clipboard holds, whatever part
+    // of it the user happened to select in the view.
+    if (kind_ == Kind::Buttons) TXTextControl1->setSelLength(0);
     rtfText = TXTextControl1->rtfSelText();
     plain = TXTextControl1->selLength() > 0 ? TXTextControl1->selText() : TXTextControl1->text();
   } else if (ViewState == 1) {
@@ -784,7 +807,7 @@ void ClipboardViewerWindow::Retrieve() {
                                                           : rtf::write(*RichTextBox1->document());
     plain = RichTextBox1->toPlainText();
   } else {
-    plain = Text1->toPlainText();
+    plain = plainViewText(*Text1);
   }
   const std::optional<int> code =
       clipboardReceiverCode(hostMode, request_, host.value(QStringLiteral("FieldEditorOpen"), 0).toInt() == 1,

@@ -71,10 +71,31 @@ QString applyRanges(const QString &text, const QList<std::pair<qsizetype, qsizet
 
 }  // namespace
 
+namespace {
+
+// Folds `n` units into `to`, unit for unit: a surrogate pair as the
+// character it makes, as a search that ignores case compares it, so that
+// letters beyond the Basic Multilingual Plane match in either case too.
+void foldUnits(const char16_t *from, qsizetype n, char16_t *to) {
+  for (qsizetype i = 0; i < n; ++i) {
+    const char16_t c = from[i];
+    if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(from[i + 1])) {
+      const char32_t folded = QChar::toCaseFolded(QChar::surrogateToUcs4(c, from[i + 1]));
+      const bool pair = QChar::requiresSurrogates(folded);
+      to[i] = pair ? QChar::highSurrogate(folded) : c;
+      to[i + 1] = pair ? QChar::lowSurrogate(folded) : from[i + 1];
+      ++i;
+      continue;
+    }
+    to[i] = QChar(c).toCaseFolded().unicode();
+  }
+}
+
+}  // namespace
+
 QString foldedText(const QString &text) {
   QString out(text.size(), Qt::Uninitialized);
-  QChar *o = out.data();
-  for (QChar c : text) *o++ = c.toCaseFolded();
+  foldUnits(reinterpret_cast<const char16_t *>(text.utf16()), text.size(), reinterpret_cast<char16_t *>(out.data()));
   return out;
 }
 
@@ -205,8 +226,10 @@ std::optional<std::vector<WordStep>> wordSteps(const QString &text, const QList<
     }
     compared.resize(length);
     char16_t *c = reinterpret_cast<char16_t *>(compared.data());
-    for (qsizetype i = 0; i < length; ++i)
-      c[i] = options.heedCase ? t[at + i] : QChar(t[at + i]).toCaseFolded().unicode();
+    if (options.heedCase)
+      std::copy(t + at, t + end, c);
+    else
+      foldUnits(t + at, length, c);
     for (int next = 0;;) {
       const auto place = places.constFind(compared);
       if (place == places.cend()) break;

@@ -169,6 +169,33 @@ TEST(PairTagging, OnePassAFormGivesWhatThePlaceByPlaceRunGives) {
   }
 }
 
+// Letters beyond the Basic Multilingual Plane (Deseret, Osage, Adlam) match
+// in either case as the letters of the plane do, with or without the
+// questions: a form in small letters finds the word in capitals.
+TEST(PairTagging, LettersBeyondThePlaneMatchInEitherCaseAskedOrNot) {
+  const QString small = QString::fromUtf16(u"\U00010428\U00010429"), capital = QString::fromUtf16(u"\U00010400\U00010401");
+  const QString osage = QString::fromUtf16(u"\U000104D8"), osageCapital = QString::fromUtf16(u"\U000104B0");
+  const QString text = capital + QStringLiteral(" ") + small + QStringLiteral(" x") + osageCapital + QStringLiteral(" ") +
+                       capital + QStringLiteral("y");
+  const QList<TagPair> pairs = {TagPair{QStringLiteral("_D"), small}, TagPair{QStringLiteral("_O"), osage}};
+  for (const bool wordsOnly : {true, false}) {
+    PairRunOptions o;
+    o.wordsOnly = wordsOnly;
+    o.boundaries = QStringLiteral(" ");
+    QString asked = text;
+    PairRunHooks hooks;
+    hooks.text = [&asked] { return asked; };
+    hooks.put = [&asked](qsizetype at, qsizetype n, const QString &with) { asked.replace(at, n, with); };
+    hooks.confirm = [](qsizetype, const QString &, const QString &) { return PairAnswer::Yes; };
+    const PairRunResult r = runTagPairs(pairs, {0, 1}, o, hooks);
+    qint64 count = 0;
+    const QString unasked = tagPairsInText(text, pairs, o, &count);
+    EXPECT_EQ(unasked, asked) << wordsOnly;
+    EXPECT_EQ(count, r.count) << wordsOnly;
+    EXPECT_EQ(count, wordsOnly ? 2 : 4) << wordsOnly;
+  }
+}
+
 // The run over a text in memory against the run one place at a time (each
 // place answered Yes), over lists whose forms overlap, nest in one another
 // or in the words that tags made, differ in case only, repeat, or hold a

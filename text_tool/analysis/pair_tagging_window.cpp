@@ -314,25 +314,7 @@ void PairListWindow::cmdProceed_Click() {
     if (!t) return;
     // The ranges are string indices of the live text.
     const QString live = t->text();
-    QList<std::pair<int, int>> places;
-    places.reserve(ranges.size());
-    for (const auto &[start, length] : ranges) places.append({int(start), int(length)});
-    edit(t, [&] {
-      t->replaceStringRanges(live, places, with);
-      if (!colour) return;
-      // Each tag or normal form coloured where it now stands, in the
-      // control's positions; the last stays selected.
-      const StringPositions positions(live);
-      const int withLength = controlLength(with);
-      int shift = 0;
-      for (const auto &[start, length] : ranges) {
-        const int position = positions.position(start);
-        t->setSelStart(position + shift);
-        t->setSelLength(withLength);
-        t->setForeColor(tagColour);
-        shift += withLength - (positions.position(start + length) - position);
-      }
-    });
+    edit(t, [&] { putAtStringRanges(t, live, ranges, with, colour, tagColour); });
     wb_.MarkTextAltered(wb_.activeDocument());
   };
   if (confirm)

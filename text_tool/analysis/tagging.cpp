@@ -1,5 +1,7 @@
 #include "text_tool/analysis/tagging.h"
 
+#include <algorithm>
+
 #include "common/platform/system/list_file.h"
 
 namespace vh::workbench {
@@ -64,6 +66,42 @@ TagContextSpan tagContextSpan(qsizetype textLength, qsizetype matchStart) {
   return s;
 }
 
+namespace {
+// Whether a span edge at `at` would part what stands on either side.
+bool partsCharacter(QStringView text, qsizetype at) {
+  if (at <= 0 || at >= text.size()) return false;
+  const QChar before = text[at - 1], after = text[at];
+  return (before == u'\r' && after == u'\n') || (before.isHighSurrogate() && after.isLowSurrogate());
+}
+}  // namespace
+
+TagContextSpan tagContextSpan(QStringView text, qsizetype matchStart) {
+  TagContextSpan s = tagContextSpan(text.size(), matchStart);
+  qsizetype end = s.start + s.length;
+  if (s.start < matchStart && partsCharacter(text, s.start)) ++s.start;
+  if (end > matchStart && partsCharacter(text, end)) --end;
+  s.length = end - s.start;
+  s.matchOffset = matchStart - s.start;
+  return s;
+}
+
+TagContextSpan tagContextSpan(QStringView text, qsizetype matchStart, const std::vector<qsizetype> &flowEdges) {
+  TagContextSpan s = tagContextSpan(text, matchStart);
+  qsizetype end = s.start + s.length;
+  // An occurrence holds no line end, so it lies between two of the edges.
+  for (const qsizetype edge : flowEdges) {
+    if (edge + 2 <= matchStart) {
+      s.start = std::max(s.start, edge + 2);
+    } else if (edge >= matchStart) {
+      end = std::min(end, edge);
+      break;
+    }
+  }
+  s.length = std::max<qsizetype>(0, end - s.start);
+  s.matchOffset = matchStart - s.start;
+  return s;
+}
+
 QString taggingReport(bool automatic, bool words, const TaggingCounts &c) {
   QString r = QStringLiteral("\r\nType of search: ") + (automatic ? QStringLiteral("Automatic") : QStringLiteral("Manual")) +
               QStringLiteral("\r\nInput forms: ") + (words ? QStringLiteral("Words") : QStringLiteral("Strings")) +
@@ -82,6 +120,42 @@ TaggingCounts runTagging(const QStringList &forms, const TaggingOptions &options
   bool stopped = false;
   for (const QString &form : forms) {
     if (stopped || form.isEmpty()) continue;
+    // A form without occurrences asks nothing of the user: Stop must be
+    // heard between such forms too.
+    if (hooks.stopRequested && hooks.stopRequested()) {
+      stopped = true;
+      continue;
+    }
+    if (options.automatic && hooks.insertMany) {
+      // The places the run one place at a time finds, read from the text as
+      // it is: a search goes on behind the occurrence, where the tag goes,
+      // and what then stands before an occurrence right behind it is the
+      // tag's last character.
+      const QString text = hooks.text();
+      QList<qsizetype> places;
+      qsizetype lastEnd = -1;
+      for (qsizetype from = options.startPosition; from < text.size();) {
+        const qsizetype at = text.indexOf(form, from, cs);
+        if (at < 0) break;
+        const qsizetype end = at + form.size();
+        bool tagged = true;
+        if (options.words) {
+          const bool before = at == lastEnd && !options.tag.isEmpty() ? isTagSeparator(options.tag.back())
+                                                                       : at <= 0 || isTagSeparator(text[at - 1]);
+          tagged = before && (end >= text.size() || isTagSeparator(text[end]));
+        }
+        if (tagged) {
+          places.append(end);
+          lastEnd = end;
+        }
+        from = end;
+      }
+      if (!places.isEmpty()) {
+        hooks.insertMany(places, options.tag);
+        counts.inserted += places.size();
+      }
+      continue;
+    }
     // Every form is searched from the caret on.
     qsizetype from = options.startPosition;
     while (!stopped) {
@@ -100,7 +174,7 @@ TaggingCounts runTagging(const QStringList &forms, const TaggingOptions &options
           o.start = at;
           o.length = form.size();
           o.match = text.mid(at, form.size());
-          o.context = tagContextSpan(text.size(), at);
+          o.context = tagContextSpan(text, at, hooks.flowEdges ? hooks.flowEdges() : std::vector<qsizetype>());
           o.contextText = text.mid(o.context.start, o.context.length);
           const TagAnswer answer = hooks.confirm(o);
           switch (answer.result) {

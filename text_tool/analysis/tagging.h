@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <vector>
 
 namespace vh::workbench {
 
@@ -39,6 +40,15 @@ struct TagContextSpan {
   qsizetype start = 0, length = 0, matchOffset = 0;
 };
 TagContextSpan tagContextSpan(qsizetype textLength, qsizetype matchStart);
+// The same in `text`, its edges moved inwards so as not to part a CR LF or
+// the two halves of a character beyond the Basic Multilingual Plane: a
+// context written back replaces its span whole, and a span that took half
+// of one would change or double the character.
+TagContextSpan tagContextSpan(QStringView text, qsizetype matchStart);
+// The same kept between the line ends `flowEdges` (ascending, the CR of
+// each) next to the occurrence: the edges of a table cell or a frame,
+// which a replacement across them would take away with the whole table.
+TagContextSpan tagContextSpan(QStringView text, qsizetype matchStart, const std::vector<qsizetype> &flowEdges);
 
 struct TaggingCounts {
   qint64 forms = 0, inserted = 0, rejects = 0, edits = 0;
@@ -67,8 +77,15 @@ struct TaggingHooks {
   std::function<void(qsizetype at, const QString &tag)> insertTag;
   std::function<void(qsizetype start, qsizetype length, const QString &with)> replace;
   std::function<TagAnswer(const TaggingOccurrence &)> confirm;
+  // The line ends at the edges of table cells and frames in the text now
+  // (the CR of each, ascending); empty or unset: none.
+  std::function<std::vector<qsizetype>()> flowEdges;
   // Lets the window take input; true when a stop was asked for.
   std::function<bool()> stopRequested;
+  // Without questions a form's places are found in one pass over the text
+  // and tagged in one go: each of `at` (ascending, string indices of the
+  // text as read) gets the tag.  Empty: one insertTag a place.
+  std::function<void(const QList<qsizetype> &at, const QString &tag)> insertMany;
 };
 
 struct TaggingOptions {

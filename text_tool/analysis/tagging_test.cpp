@@ -123,6 +123,118 @@ TEST(TaggingTest, ContextSpan) {
   EXPECT_EQ(tagContextSpan(60, 50).length, 58);
 }
 
+// A span's edges never part a CR LF or a character beyond the Basic
+// Multilingual Plane: the span moves inwards by that one unit.
+TEST(TaggingTest, ContextSpanKeepsLineEndsAndWideCharactersWhole) {
+  const QString wide = QString::fromUtf16(u"\U0001F600");
+  struct Case {
+    QString text;
+    qsizetype match, start, length;
+  };
+  const QString y46(46, u'y'), y123(123, u'y');
+  const Case cases[] = {
+      // The start 48 before the match falls on the LF of a CR LF.
+      {QStringLiteral("ab\r\n") + y46 + QStringLiteral(" cat"), 51, 4, 50},
+      // ... on the second half of a wide character.
+      {wide + y46 + QStringLiteral(" cat"), 49, 2, 50},
+      // The end 128 behind the start falls between CR and LF.
+      {QStringLiteral("cat ") + y123 + QStringLiteral("\r\nzz"), 0, 0, 127},
+      // ... between the halves of a wide character.
+      {QStringLiteral("cat ") + y123 + wide + QStringLiteral("zz"), 0, 0, 127},
+      // Whole characters at both edges: the span as it was.
+      {QString(60, u'y') + QStringLiteral(" cat ") + QString(200, u'z'), 61, 13, 128},
+  };
+  for (const Case &c : cases) {
+    const TagContextSpan s = tagContextSpan(c.text, c.match);
+    EXPECT_EQ(s.start, c.start) << c.match;
+    EXPECT_EQ(s.length, c.length) << c.match;
+    EXPECT_EQ(s.matchOffset, c.match - c.start);
+  }
+}
+
+// Without questions the run finds a form's places in one pass and tags them
+// in one go: the text comes out as the run one place at a time makes it,
+// with the same count.
+TEST(TaggingTest, OnePassAutomaticRunGivesWhatThePlaceByPlaceRunGives) {
+  const QString wide = QString::fromUtf16(u"\U0001F600");
+  struct Case {
+    QString text;
+    QStringList forms;
+    QString tag;
+    bool words, ignoreCase;
+    qsizetype start;
+  };
+  const Case cases[] = {
+      {QStringLiteral("cat cat\tcat\r\ncat, cat"), {QStringLiteral("cat")}, QStringLiteral("_NN"), true, true, 0},
+      {QStringLiteral("aaaa aa a"), {QStringLiteral("aa"), QStringLiteral("a")}, QStringLiteral("X"), false, true, 0},
+      // Occurrences right behind each other: the tag's last character is
+      // what stands before the next one.
+      {QStringLiteral("a a a"), {QStringLiteral("a "), QStringLiteral("a")}, QStringLiteral("_ "), true, true, 0},
+      {QStringLiteral("a a a"), {QStringLiteral("a ")}, QStringLiteral("_x"), true, true, 0},
+      {QStringLiteral("Cat CAT cat"), {QStringLiteral("cat")}, QStringLiteral("<n>"), true, false, 0},
+      {QStringLiteral("Cat CAT cat"), {QStringLiteral("cat")}, QStringLiteral("<n>"), true, true, 4},
+      {wide + QStringLiteral(" K\u00e4se ") + wide + QStringLiteral("k\u00e4se k\u00c4SE"),
+       {QStringLiteral("k\u00e4se")}, wide, false, true, 0},
+      // A tag that holds its form is not tagged again.
+      {QStringLiteral("ab ab"), {QStringLiteral("ab")}, QStringLiteral("ab"), false, true, 0},
+      {QString(), {QStringLiteral("cat")}, QStringLiteral("_NN"), true, true, 0},
+      {QStringLiteral("end"), {QStringLiteral("end"), QStringLiteral("d")}, QStringLiteral("!"), false, true, 1},
+  };
+  for (const Case &c : cases) {
+    TaggingOptions o;
+    o.tag = c.tag;
+    o.words = c.words;
+    o.ignoreCase = c.ignoreCase;
+    o.startPosition = c.start;
+    Page byPlace;
+    byPlace.text = c.text;
+    const TaggingCounts one = runTagging(c.forms, o, byPlace.hooks());
+    Page inOne;
+    inOne.text = c.text;
+    TaggingHooks h = inOne.hooks();
+    int calls = 0;
+    h.insertTag = [](qsizetype, const QString &) { ADD_FAILURE() << "one place at a time"; };
+    h.insertMany = [&](const QList<qsizetype> &at, const QString &tag) {
+      ++calls;
+      for (qsizetype i = at.size() - 1; i >= 0; --i) inOne.text.insert(at[i], tag);
+    };
+    const TaggingCounts many = runTagging(c.forms, o, h);
+    EXPECT_EQ(inOne.text, byPlace.text) << c.text.toStdString();
+    EXPECT_EQ(many.inserted, one.inserted) << c.text.toStdString();
+    EXPECT_LE(calls, c.forms.size());
+  }
+}
+
+// The edges of table cells and frames bound a context on either side of
+// the occurrence.
+TEST(TaggingTest, ContextSpanKeepsBetweenTheEdgesOfCellsAndFrames) {
+  const QString text = QStringLiteral("one\r\ntwo cat\r\nthree\r\nfour");
+  EXPECT_EQ(tagContextSpan(text, 9, {}).start, 0);
+  const TagContextSpan s = tagContextSpan(text, 9, {3, 12});
+  EXPECT_EQ(s.start, 5);
+  EXPECT_EQ(s.length, 7);
+  EXPECT_EQ(s.matchOffset, 4);
+  EXPECT_EQ(tagContextSpan(text, 9, {12}).length, 12);
+  EXPECT_EQ(tagContextSpan(text, 9, {3}).length, text.size() - 5);
+}
+
+// Forms without occurrences ask nothing of the user, yet Stop ends the run
+// before the next of them is searched.
+TEST(TaggingTest, StopIsHeardBetweenFormsThatFindNothing) {
+  Page p;
+  p.text = QStringLiteral("nothing here to tag");
+  int searches = 0, asked = 0;
+  TaggingHooks h = p.hooks();
+  h.text = [&] {
+    ++searches;
+    return p.text;
+  };
+  h.stopRequested = [&] { return ++asked >= 2; };
+  runTagging({QStringLiteral("a1"), QStringLiteral("a2"), QStringLiteral("a3"), QStringLiteral("a4")},
+             automaticWords(QStringLiteral("_X")), h);
+  EXPECT_EQ(searches, 1);
+}
+
 TEST(TaggingTest, FiguresAndReport) {
   EXPECT_EQ(taggingWordCount(u"one two  three\r\nfour"), 4);
   EXPECT_EQ(taggingWordCount(u"one"), 0);

@@ -133,7 +133,10 @@ frmTagConfirm::frmTagConfirm(const TaggingOccurrence &occurrence, const QString 
 }
 
 void frmTagConfirm::listAccept() {
-  if (QListWidgetItem *item = lstCustomList->currentItem()) answer.chosenTag = item->text();
+  // The entry the user selected: the list's current entry (the first, once
+  // the list has the focus) is no choice while it is not selected.
+  if (const QList<QListWidgetItem *> chosen = lstCustomList->selectedItems(); !chosen.isEmpty())
+    answer.chosenTag = chosen.first()->text();
   Frame1->hide();
   answer.result = TagAnswer::Accept;
   accept();
@@ -473,6 +476,25 @@ void frmTagging::cmdStart_Click() {
       }
     });
     wb_.MarkTextAltered(wb_.activeDocument());
+  };
+  hooks.insertMany = [&](const QList<qsizetype> &places, const QString &tag) {
+    TextControl *t = box();
+    if (!t) return;
+    // The places are string indices of the live text.
+    const QString live = t->text();
+    QList<std::pair<qsizetype, qsizetype>> ranges;
+    ranges.reserve(places.size());
+    for (const qsizetype at : places) ranges.append({at, 0});
+    edit(t, [&] {
+      putAtStringRanges(t, live, ranges, tag, colour, tagColour);
+      // The caret as each tag on its own leaves it: behind the last one.
+      t->setSelLength(0);
+    });
+    wb_.MarkTextAltered(wb_.activeDocument());
+  };
+  hooks.flowEdges = [&] {
+    TextControl *t = box();
+    return t ? lineEndsAtFlowEdges(*t->document(), t->text()) : std::vector<qsizetype>();
   };
   hooks.replace = [&](qsizetype start, qsizetype length, const QString &with) {
     TextControl *t = box();

@@ -73,6 +73,31 @@ inline int selectStringRange(TextControl *text, qsizetype at, qsizetype length) 
   return position;
 }
 
+// Puts `with` over each range (start, length; ascending, string indices of
+// `live`, the control's text as it is) in one change of the text; with
+// `colour`, each piece put in takes `tagColour` where it now stands, and
+// the last stays selected.
+inline void putAtStringRanges(TextControl *text, const QString &live, const QList<std::pair<qsizetype, qsizetype>> &ranges,
+                              const QString &with, bool colour, long tagColour) {
+  QList<std::pair<int, int>> places;
+  places.reserve(ranges.size());
+  for (const auto &[start, length] : ranges) places.append({int(start), int(length)});
+  text->replaceStringRanges(live, places, with);
+  if (!colour) return;
+  // In the control's positions, each moved on by what the pieces before
+  // it grew.
+  const StringPositions positions(live);
+  const int withLength = controlLength(with);
+  int shift = 0;
+  for (const auto &[start, length] : ranges) {
+    const int position = positions.position(start);
+    text->setSelStart(position + shift);
+    text->setSelLength(withLength);
+    text->setForeColor(tagColour);
+    shift += withLength - (positions.position(start + length) - position);
+  }
+}
+
 // The swatch of a tag colour kept as BGR.
 inline void showColourSwatch(QLabel *swatch, long bgr) {
   QPalette p = swatch->palette();

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
@@ -13,6 +14,10 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+#include <QTextCursor>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -162,6 +167,24 @@ TEST_F(TaggingWindowsTest, ManualTaggingWithTheConfirmationWindow) {
 // Closing the confirmation window by its title bar or Escape is neither an
 // answer nor a reject: the occurrence stays as it is, the report counts
 // nothing for it, and the run goes on.
+// "Acc&ept" in the list frame with no entry selected inserts the current
+// tag, also when the list has the focus and so a current entry.
+TEST_F(TaggingWindowsTest, AcceptFromTheListWithoutASelectionTakesTheCurrentTag) {
+  openText("texts/list.txt", "cat cat");
+  setLists();
+  catchReport();
+  int asked = 0;
+  frmTagConfirm::setRunner([&](frmTagConfirm &c) {
+    c.cmdGetFromList->click();
+    c.lstCustomList->selectionModel()->setCurrentIndex(c.lstCustomList->model()->index(1, 0),
+                                                       QItemSelectionModel::NoUpdate);
+    if (asked++ == 1) c.lstCustomList->item(1)->setSelected(true);
+    c.cmdListAccept->click();
+  });
+  runFromMenu({"cat"}, false, 0);
+  EXPECT_EQ(text(), QStringLiteral("cat_NN cat_VB"));
+}
+
 TEST_F(TaggingWindowsTest, AConfirmationClosedAnotherWayCountsNoReject) {
   openText("texts/closed.txt", "cat cat");
   setLists();
@@ -249,6 +272,85 @@ TEST_F(TaggingWindowsTest, AContextOverParagraphsSelectsItsMatchAndWritesBackIts
   EXPECT_TRUE(report.contains(QStringLiteral("Manually edited: 1")));
 }
 
+// A context whose 48 characters before the occurrence, or 128 in all,
+// would end inside a CR LF or a character beyond the Basic Multilingual
+// Plane: written back untouched it leaves the text as it was, where the
+// half it took doubled the line end or broke the character.
+TEST_F(TaggingWindowsTest, AContextWrittenBackNeverPartsALineEndOrAWideCharacter) {
+  const QString wide = QString::fromUtf16(u"\U0001F600");
+  const QString y46(46, u'y'), y123(123, u'y');
+  const QString texts[] = {
+      QStringLiteral("ab\r\n") + y46 + QStringLiteral(" cat end"),
+      wide + y46 + QStringLiteral(" cat end"),
+      QStringLiteral("cat ") + y123 + QStringLiteral("\r\nzz"),
+      QStringLiteral("cat ") + y123 + wide + QStringLiteral("zz"),
+  };
+  openText("texts/edges.txt", "");
+  setLists();
+  catchReport();
+  for (const QString &original : texts) {
+    active()->rtfRichTextBox1->setText(original);
+    ASSERT_EQ(text(), original);
+    QString selected;
+    frmTagConfirm::setRunner([&](frmTagConfirm &c) {
+      selected = c.txtContext->selText();
+      c.txtContext->setText(c.txtContext->text());
+      c.cmdSaveLine->click();
+    });
+    runFromMenu({"cat"}, false, 0);
+    EXPECT_EQ(selected, QStringLiteral("cat"));
+    EXPECT_EQ(text(), original) << original.left(8).toStdString();
+  }
+}
+
+// A context next to a table keeps to the occurrence's own cell or
+// paragraph: written back it leaves the table, where the replacement over
+// a cell's edge took the whole table away and left its text as paragraphs.
+TEST_F(TaggingWindowsTest, AContextWrittenBackLeavesATableWhole) {
+  openText("texts/table.rtf",
+           "{\\rtf1\\ansi before cat\\par\\trowd\\cellx2000\\cellx4000 a cat\\cell dog\\cell\\row after cat\\par}");
+  setLists();
+  catchReport();
+  const QString original = text();
+  QStringList contexts;
+  frmTagConfirm::setRunner([&](frmTagConfirm &c) {
+    contexts << c.txtContext->text();
+    c.txtContext->setText(c.txtContext->text());
+    c.cmdSaveLine->click();
+  });
+  runFromMenu({"cat"}, false, 0);
+  EXPECT_EQ(contexts, QStringList({QStringLiteral("before cat"), QStringLiteral("a cat"), QStringLiteral("after cat")}));
+  EXPECT_EQ(text(), original);
+  int tables = 0;
+  for (QTextFrame *f : active()->rtfRichTextBox1->document()->rootFrame()->childFrames())
+    if (qobject_cast<QTextTable *>(f)) ++tables;
+  EXPECT_EQ(tables, 1);
+}
+
+// Tags at the ends of table cells go into their cells, and the table
+// stays.
+TEST_F(TaggingWindowsTest, AnAutomaticRunTagsTheEndsOfTableCellsInTheirCells) {
+  openText("texts/cells.rtf",
+           "{\\rtf1\\ansi cat\\par\\trowd\\cellx2000\\cellx4000 a cat\\cell cat\\cell\\row cat\\par}");
+  setLists();
+  catchReport();
+  runFromMenu({"cat"}, true, 0);
+  QTextTable *table = nullptr;
+  for (QTextFrame *f : active()->rtfRichTextBox1->document()->rootFrame()->childFrames())
+    if (auto *t = qobject_cast<QTextTable *>(f)) table = t;
+  ASSERT_NE(table, nullptr);
+  const auto cellText = [table](int column) {
+    const QTextTableCell cell = table->cellAt(0, column);
+    QTextCursor c = cell.firstCursorPosition();
+    c.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    return c.selectedText();
+  };
+  EXPECT_EQ(cellText(0), QStringLiteral("a cat_NN"));
+  EXPECT_EQ(cellText(1), QStringLiteral("cat_NN"));
+  EXPECT_TRUE(text().startsWith(QStringLiteral("cat_NN\r\n"))) << text().toStdString();
+  EXPECT_TRUE(report.contains(QStringLiteral("Tags inserted: 4"))) << report.toStdString();
+}
+
 // A tag list saved as UTF-16 gives its tags as characters, where its zero
 // bytes went into the text with every tag; a binary file chosen as a word
 // list is named and leaves the list as it was.
@@ -303,6 +405,36 @@ TEST_F(TaggingWindowsTest, OneUndoTakesBackAWholeTaggingRun) {
   }
   EXPECT_EQ(tagged.value(0), QStringLiteral("cat_NN dog_NN Gr\u00fc\u00dfe cat_NN\r\ndog_NN bird"));
   EXPECT_EQ(tagged.value(1), tagged.value(0));
+}
+
+// An automatic run tags a form's occurrences in one change of the text,
+// coloured where the option asks, so that a long text is not laid out and
+// read again for every tag.
+TEST_F(TaggingWindowsTest, AnAutomaticRunTagsAFormInOneChangeOfTheText) {
+  QString before;
+  for (int i = 0; i < 400; ++i) before += QStringLiteral("cat G\u00e4ste \U0001F600 dog\r\n");
+  openText("texts/many.txt", before.toUtf8());
+  setLists();
+  catchReport();
+  frame->GLOBAL.settings.set(line::UseTagColour, 1);
+  frame->GLOBAL.settings.set(line::TagColour, 0x0000FF);
+  int changes = 0;
+  QObject::connect(active()->rtfRichTextBox1->document(), &QTextDocument::contentsChange, frame.get(),
+                   [&](int, int removed, int added) {
+                     if (removed != added) ++changes;
+                   });
+  runFromMenu({"cat", "dog"}, true, 0);
+  QString expected = before;
+  expected.replace(QStringLiteral("cat"), QStringLiteral("cat_NN")).replace(QStringLiteral("dog"), QStringLiteral("dog_NN"));
+  EXPECT_EQ(text(), expected);
+  EXPECT_TRUE(report.contains(QStringLiteral("Tags inserted: 800"))) << report.toStdString();
+  EXPECT_LE(changes, 2);
+  // The last tag of the run in the tag colour.
+  TextControl *t = active()->rtfRichTextBox1;
+  t->setSelStart(int(text().lastIndexOf(QStringLiteral("_NN"))) - 400);
+  t->setSelLength(3);
+  EXPECT_EQ(t->selText(), QStringLiteral("_NN"));
+  EXPECT_EQ(t->foreColor(), 0x0000FF);
 }
 
 TEST_F(TaggingWindowsTest, StartRefusesAnEmptySubListOrTag) {
