@@ -164,6 +164,10 @@ QString RemoveControlCharacters(const QString &text) {
   return out;
 }
 
+bool onlyBlanks(QStringView line) {
+  return std::all_of(line.cbegin(), line.cend(), [](QChar c) { return c == u' '; });
+}
+
 int FindWordEnd(int start, const QString &text) {
   const int length = int(text.size());
   for (int pos = qMax(start, 1); pos <= length; ++pos) {

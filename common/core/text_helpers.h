@@ -81,6 +81,9 @@ QString forbiddenCharacterText(QChar character);
 
 // The text without characters below code 32.
 QString RemoveControlCharacters(const QString &text);
+// A line of blanks (U+0020) alone, or none: the line sorters leave it out,
+// where a tab or any other character is text that goes back with the rest.
+bool onlyBlanks(QStringView line);
 
 // The 1-based position of the last character of the word that runs from
 // start (1-based); the text's length when the word runs to the end or start

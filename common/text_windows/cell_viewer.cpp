@@ -17,6 +17,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/window_placement.h"
+#include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/system/units.h"
@@ -31,23 +32,14 @@ constexpr int kCellViewerCallerCode = -8;
 // Leaves the cell's text at the caret.
 void insertAtCaret(QPlainTextEdit *box, const QString &text) { box->textCursor().insertText(text); }
 
-// The line break a cell's text uses: CR LF unless it holds only LF or
-// only CR breaks, which it keeps.
-QString cellLineBreak(const QString &text) {
-  if (text.contains(QLatin1String("\r\n"))) return QStringLiteral("\r\n");
-  const bool lf = text.contains(QLatin1Char('\n')), cr = text.contains(QLatin1Char('\r'));
-  if (lf && !cr) return QStringLiteral("\n");
-  if (cr && !lf) return QStringLiteral("\r");
-  return QStringLiteral("\r\n");
-}
-
 }  // namespace
 
 QString cellTextOfBox(const QPlainTextEdit &box, const QString &cellText) {
   // The box's plain text would give a no-break space as a blank and a line
   // separator as a break: its raw text keeps every character, and only its
   // paragraph ends are the cell's line breaks.
-  return box.document()->toRawText().replace(QChar::ParagraphSeparator, cellLineBreak(cellText));
+  // A cell of LF or CR breaks alone keeps them; any other gets CR LF.
+  return box.document()->toRawText().replace(QChar::ParagraphSeparator, plainTextLineEnd(cellText));
 }
 
 CellViewerKept &cellViewerKeptForRun() {

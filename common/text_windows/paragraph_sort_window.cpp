@@ -23,6 +23,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
+#include "common/core/text_helpers.h"
 #include "common/core/window_placement.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
@@ -49,9 +50,7 @@ QList<SortParagraph> paragraphsOf(const QTextDocument &document, int from, int t
     const int end = std::min(to, b.position() + b.length() - 1);
     if (end <= start) continue;
     const QString text = b.text().mid(start - b.position(), end - start);
-    // Blanks alone make an empty paragraph; a tab or any other character is
-    // text of the paragraph, which goes back with the others.
-    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c == u' '; })) continue;
+    if (onlyBlanks(text)) continue;
     out.append({text.size() > 80 ? text.left(80) + QStringLiteral("...") : text, start, end});
   }
   return out;

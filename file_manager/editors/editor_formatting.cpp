@@ -20,6 +20,7 @@
 #include "common/text_windows/paragraph_dialogs.h"
 #include "common/text_windows/position_text_window.h"
 #include "common/text_windows/secondary_text_window.h"
+#include "common/text_windows/text_format_helpers.h"
 #include "common/text_windows/word_count_box.h"
 #include "file_manager/editors/editor_keys.h"
 #include "file_manager/main_window/toc_marker_window.h"
@@ -271,13 +272,13 @@ void EnterToCMarker(frm_RTF_HTM &w, bool marker2) {
 
 void InsertImageAtCaret(frm_RTF_HTM &w) {
   TextWindowPick pick;
-  pick.pattern = QStringLiteral("*.jpg;*.jpeg;*.bmp;*.png;*.gif;*.tif;*.ico");
+  pick.pattern = QString::fromLatin1(kImagePattern);
   pick.title = QStringLiteral("Insert image into text file");
   // The file dialog sends a picture to its own program: here a picture is
   // what is asked for, so it is handed back instead.
   Host &host = Host::current();
   const QVariant native = host.value(QStringLiteral("NativeExtensions"));
-  const QString pictures = native.toString() + QStringLiteral(";jpg;jpeg;bmp;png;gif;tif;ico");
+  const QString pictures = native.toString() + QLatin1Char(';') + QString(pick.pattern).remove(QLatin1String("*."));
   host.setValue(QStringLiteral("NativeExtensions"), pictures);
   const std::optional<QString> chosen = pickTextWindowFile(pick);
   host.setValue(QStringLiteral("NativeExtensions"), native);

@@ -228,11 +228,13 @@ void frmSmallStrings::LoadList() {
   const QString file =
       askFileFromTree(QStringLiteral("Get \"Small Strings\" list from disk"), kListWindowsPattern, path_, false);
   if (file.isEmpty()) return;
+  // A file not read keeps the list as it was, and so its file: the title,
+  // a save and the next opening still go where that list lies.
+  if (!ReadList(file)) return;
   path_ = file;
   wb_.settings.set(line::SmallStringsFile, path_);
   setWindowTitle(path_);
-  // The list shown now is the file's; one not read keeps the list as it was.
-  if (ReadList(file)) Altered = false;
+  Altered = false;
 }
 
 bool frmSmallStrings::Save() {

@@ -301,6 +301,32 @@ TEST_F(WorkbenchSmallStringsTest, AFailedSaveLeavesTheListFileWhereTheListLies) 
   EXPECT_FALSE(messageTexts().join("\n").contains("Cannot locate"));
 }
 
+TEST_F(WorkbenchSmallStringsTest, AListFileThatIsRefusedLeavesTheListFileWhereTheListLies) {
+  writeFile("SmallStr.lst", "Arial\r\none\r\n");
+  const QString program = writeFile("program.lst", QByteArray("Arial\r\nab\0cd\r\n", 14));
+  start();
+  openEach({writeFile("a.txt", "ab")});
+  const QString listFile = frame->GLOBAL.settings.text(line::SmallStringsFile);
+  QString caption;
+  frmSmallStrings::setRunner([&](frmSmallStrings &w) {
+    pickerAnswers(program);
+    w.cmdGetList->click();
+    caption = w.windowTitle();
+    w.cmdCancel->click();
+  });
+  ASSERT_TRUE(trigger("mnuMacro_SmallStr"));
+  EXPECT_TRUE(messageTexts().join("\n").contains("NUL bytes"));
+  EXPECT_EQ(caption, path("SmallStr.lst"));
+  EXPECT_EQ(frame->GLOBAL.settings.text(line::SmallStringsFile), listFile);
+  QStringList again;
+  frmSmallStrings::setRunner([&](frmSmallStrings &w) {
+    again = w.strings();
+    w.cmdCancel->click();
+  });
+  ASSERT_TRUE(trigger("mnuMacro_SmallStr"));
+  EXPECT_EQ(again, QStringList{"one"});
+}
+
 TEST(SmallStringsList, ReadAndWrittenLines) {
   const SmallStringsList list = parseSmallStringsList({";c", "", "Font", "a", "", ";b", "c"});
   EXPECT_EQ(list.font, "Font");

@@ -457,10 +457,7 @@ std::vector<SortLine> sortedLineViews(const QString &selection, bool caseSensiti
   for (qsizetype i = 0; i <= size; ++i) {
     if (i == size || data[i] == kParagraphEnd || data[i] == kSoftBreak) {
       const QStringView line(data + start, i - start);
-      // Blanks alone make an empty line; a tab or any other character is
-      // text of the line, which goes back with the others.
-      if (!std::all_of(line.cbegin(), line.cend(), [](QChar c) { return c == u' '; }))
-        lines.push_back({caseSensitive ? leadingUnits(line) : 0, line});
+      if (!onlyBlanks(line)) lines.push_back({caseSensitive ? leadingUnits(line) : 0, line});
       start = i + 1;
     }
   }
