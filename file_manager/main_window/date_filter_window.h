@@ -74,6 +74,8 @@ class frmDateFilter : public QDialog {
 
  private:
   int dayOfBoxes() const;
+  // A row whose name cannot reach its file is taken by no command: said.
+  bool refusedUnreachable(int row);
   frmFileManager &main_;
   int loading_ = 1;
 };

@@ -11,6 +11,10 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "file_manager/main_window/test_shelver_fixture.h"
 
@@ -235,6 +239,35 @@ TEST_F(DateFilterTest, TheCalendarKeepsTheDayOnAcceptAndNothingOnExit) {
   EXPECT_EQ(Host::current().DialogResult, 0);
   EXPECT_EQ(window->settings.text(line::CalendarDay), "1");
   frmCalendar::setRunner({});
+}
+
+
+// A name whose bytes are no text shows stand-in characters that spell its
+// namesake beside it: the window's view (F5 and its menu) and its
+// information refuse the row and say why, and reach neither file.
+TEST_F(DateFilterTest, ANameThatIsNoTextIsViewedNeitherItselfNorAsItsNamesake) {
+  const QByteArray raw = QFile::encodeName(root) + "/bad\xff.txt";
+  const int fd = ::open(raw.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+  ASSERT_GE(fd, 0) << std::strerror(errno);
+  ASSERT_EQ(::write(fd, "own", 3), 3);
+  ::close(fd);
+  const QString shown = QFile::decodeName(raw).section(QLatin1Char('/'), -1);
+  writeFile("texts/" + shown, "the namesake");
+  start({root});
+  frmDateFilter *w = open();
+  ASSERT_NE(w, nullptr);
+  int rawRow = -1;
+  for (int r = 0; r < w->File1.size(); ++r)
+    if (!w->File1.at(r).nameReachable()) rawRow = r;
+  ASSERT_GE(rawRow, 0);
+  w->lstFiles->setCurrentRow(rawRow);
+  QTest::keyClick(w->lstFiles, Qt::Key_F5);
+  for (QAction *a : w->findChildren<QAction *>())
+    if (a->text() == "&View file (F5)" || a->text() == "&Info on current file") a->trigger();
+  QApplication::processEvents();
+  EXPECT_TRUE(viewed.isEmpty()) << viewed.join(", ").toStdString();
+  EXPECT_EQ(messages(), QStringList(3, unreachableNameText(shown)));
+  w->close();
 }
 
 }  // namespace
