@@ -25,7 +25,9 @@
 #include <QTimer>
 #include <QStringEncoder>
 #include <QTreeWidget>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/widgets/text_control.h"
@@ -582,6 +584,35 @@ TEST_F(ToolWindowsTest, EscapeWhileALargeFileIsReadStopsItThere) {
   window->dirListView->setFocus();
   QTest::keyClick(window->dirListView, Qt::Key_F2, Qt::AltModifier);
   QApplication::processEvents();
+}
+
+// A name whose bytes are no text shows stand-in characters that spell a
+// namesake of valid bytes beside it: its row is not counted with the
+// namesake's words, and the message says why.
+TEST_F(ToolWindowsTest, ANameThatIsNoTextIsNotCountedWithItsNamesakesWords) {
+  const QByteArray raw = QFile::encodeName(path("texts")) + "/bad\xff.txt";
+  const int fd = ::open(raw.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::write(fd, "one", 3), 3);
+  ::close(fd);
+  const QString shown = QFile::decodeName(raw).section(QLatin1Char('/'), -1);
+  writeFile("texts/" + shown, "the namesake has five words");
+  startHere();
+  int rawRow = -1;
+  for (int r = 0; r < window->listModel->rowCount(); ++r)
+    if (!window->listModel->row(r).nameReachable()) rawRow = r;
+  ASSERT_GE(rawRow, 0);
+  window->dirListView->selectionModel()->select(window->listModel->index(rawRow, 0),
+                                                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  frmWordsLines::setRunner([&](frmWordsLines &w) {
+    ASSERT_EQ(w.ListView1->topLevelItemCount(), 1);
+    w.cmdProceed->click();
+    EXPECT_EQ(w.ListView1->topLevelItem(0)->text(3), "");
+    EXPECT_EQ(w.TotalWords, 0);
+    EXPECT_EQ(messages(), QStringList{"These files could not be read as text and were not counted:\r\n\r\n" + shown +
+                                      "  (its name is not valid in the system's encoding)"});
+  });
+  run("&Word count on files    ( Alt-F2 )");
 }
 
 TEST_F(ToolWindowsTest, EscapeBeforeTheFirstFileLeavesEveryRowBlank) {

@@ -75,6 +75,9 @@ const QString kWordPicture = QStringLiteral("###,###"), kBytePicture = QStringLi
 // counted in little memory and Escape is seen while it is.
 constexpr qint64 kCountPiece = qint64(4) * 1024 * 1024;
 
+// Whether the row's name reaches the file it was listed for.
+constexpr int kReachesItsFile = Qt::UserRole + 1;
+
 struct WideMark {
   const char *bytes;
   int size;
@@ -289,6 +292,7 @@ frmWordsLines::frmWordsLines(frmFileManager &main) : QDialog(&main), main_(main)
   for (int row : rows) {
     auto *item = new QTreeWidgetItem(ListView1, {main_.listModel->row(row).name});
     item->setData(0, Qt::UserRole, QString(QStringLiteral("K_") + QString::number(row + 1)));
+    item->setData(0, kReachesItsFile, main_.listModel->row(row).nameReachable());
     for (int c = 1; c < 5; ++c) item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
   }
   lblFileCount->setText(QStringLiteral("  ") + formatCount(rows.size(), kWordPicture));
@@ -338,6 +342,12 @@ void frmWordsLines::CountWords() {
     StopFlag = 0;
     QApplication::processEvents();
     if (StopFlag == 27) break;
+    if (!item->data(0, kReachesItsFile).toBool()) {
+      // Its stand-in characters would name another file (or none), whose
+      // words it would then show as its own.
+      unread << item->text(0) + QStringLiteral("  (its name is not valid in the system's encoding)");
+      continue;
+    }
     QString reason;
     // A long file lets the window see Escape while it is read.
     QElapsedTimer since;
