@@ -396,6 +396,16 @@ bool frmDateFilter::eventFilter(QObject *watched, QEvent *event) {
   return QDialog::eventFilter(watched, event);
 }
 
+void frmDateFilter::reject() {
+  // The dialog's own close ends in a reject, which is then only the hiding.
+  if (closing_) {
+    QDialog::reject();
+    return;
+  }
+  Host::current().DialogResult = 0;
+  close();
+}
+
 void frmDateFilter::closeEvent(QCloseEvent *event) {
   if (main_.DateFilterOn == 1) {
     const int answer = msgBox(QStringLiteral("Use current filter on main level?"), mb::YesNoCancel | mb::Question);
@@ -422,7 +432,9 @@ void frmDateFilter::closeEvent(QCloseEvent *event) {
     s.set(line::DateFilterUseCheckBoxes, chkUseCheckBoxesForSelection->isChecked() ? 1 : 0);
     s.set(line::DateFilterPattern, txtSearchSpec->currentText());
   }
+  closing_ = true;
   QDialog::closeEvent(event);
+  closing_ = false;
 }
 
 // --- frmCalendar ---

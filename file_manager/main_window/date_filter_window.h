@@ -70,6 +70,9 @@ class frmDateFilter : public QDialog {
  protected:
   void showEvent(QShowEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
+  // Escape closes it as "&Close" does: the question about the filter and
+  // the keeping of its day and place come first.
+  void reject() override;
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
@@ -78,6 +81,7 @@ class frmDateFilter : public QDialog {
   bool refusedUnreachable(int row);
   frmFileManager &main_;
   int loading_ = 1;
+  bool closing_ = false;
 };
 
 // A month calendar: "Accept" hands the day back (and, given the settings,

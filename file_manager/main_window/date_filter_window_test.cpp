@@ -118,6 +118,26 @@ TEST_F(DateFilterTest, TheToggleFiltersTheMainListInTheChosenDirection) {
   EXPECT_EQ(names().size(), 6);
 }
 
+// Escape closes the window as "&Close" does: with the filter on, the
+// question comes first, and its answer is kept to.
+TEST_F(DateFilterTest, EscapeAsksAboutTheFilterAsClosingDoes) {
+  start({root});
+  frmDateFilter *w = open();
+  chooseDay(w, 3, 0, "2024");
+  w->cmdApply->click();
+  ASSERT_EQ(names().size(), 3);
+  prompts().queueAnswer(mb::Cancel);
+  QTest::keyClick(w->lstFiles, Qt::Key_Escape);
+  EXPECT_EQ(messages(), QStringList{"Use current filter on main level?"});
+  EXPECT_TRUE(w->isVisible());
+  prompts().queueAnswer(mb::No);
+  QTest::keyClick(w->lstFiles, Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_EQ(messages().size(), 2);
+  EXPECT_EQ(window->DateFilterOn, 0);
+  EXPECT_EQ(names().size(), 6);
+}
+
 TEST_F(DateFilterTest, CancelOnClosingKeepsTheWindowAndYesKeepsTheFilterAndItsDay) {
   start({root});
   frmDateFilter *w = open();
