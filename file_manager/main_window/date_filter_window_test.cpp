@@ -16,6 +16,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "common/file_dialogs/file_date_window.h"
 #include "file_manager/main_window/test_shelver_fixture.h"
 
 namespace vh::shelver {
@@ -229,6 +230,29 @@ TEST_F(DateFilterTest, ViewFileHandsTheChosenFileToTheDispatcher) {
   QTest::keyClick(w->lstFiles, Qt::Key_F5);
   EXPECT_EQ(viewed, QStringList{root + "/Jan4.txt"});
   w->close();
+}
+
+// The tool bar's stamp button runs the date stamp on the marked names: a
+// link keeps the file it leads to as it was, and is named.
+TEST_F(DateFilterTest, TheStampButtonDatesTheMarkedFilesButNotTheFileALinkLeadsTo) {
+  ASSERT_TRUE(QFile::link("Jan4.txt", root + "/link.txt"));
+  start({root});
+  const QDateTime before = QFileInfo(root + "/Jan4.txt").lastModified();
+  window->selectNames({"old.txt", "link.txt"});
+  frmFileDate::setRunner([](frmFileDate &) {
+    Host::current().setValue("FileStampDate", "02/29/2024");
+    Host::current().DialogResult = 1;
+  });
+  QPushButton *button = window->findChild<QPushButton *>("cmdDateForFiles");
+  ASSERT_NE(button, nullptr);
+  button->click();
+  QApplication::processEvents();
+  frmFileDate::setRunner({});
+  EXPECT_EQ(QFileInfo(root + "/old.txt").lastModified().date(), QDate(2024, 2, 29));
+  EXPECT_EQ(QFileInfo(root + "/Jan4.txt").lastModified(), before);
+  ASSERT_EQ(messages().size(), 1);
+  EXPECT_TRUE(messages().value(0).startsWith("Date changed for 1 of 2 selected files.")) << qPrintable(messages().value(0));
+  EXPECT_TRUE(messages().value(0).contains("link.txt: a link")) << qPrintable(messages().value(0));
 }
 
 TEST_F(DateFilterTest, TheCalendarKeepsTheDayOnAcceptAndNothingOnExit) {
