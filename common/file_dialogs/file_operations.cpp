@@ -64,6 +64,8 @@ QString impossibleDayText(int month, int day, int year) {
 QString stampFileDate(const QString &path, const QDate &day, const QTime &now) {
   if (!day.isValid()) return QStringLiteral("no such day");
   const QFileInfo info(path);
+  // The date would go to the file the link leads to, which was not marked.
+  if (info.isSymLink()) return QStringLiteral("a link (the file it leads to was not marked)");
   if (!info.exists()) return QStringLiteral("no longer there");
   if (info.isDir()) return QStringLiteral("a folder");
   // Opening a pipe waits for a program to write into it; a device has no

@@ -364,12 +364,21 @@ void frmDateFilter::InfoOnCurrentFile() {
     msgBox(QStringLiteral("No files selected."), mb::OkOnly | mb::Exclamation);
     return;
   }
+  if (refusedUnreachable(row)) return;
   ShowFileInformation(joined(File1Path, File1.at(row).name), this);
+}
+
+bool frmDateFilter::refusedUnreachable(int row) {
+  // Its stand-in characters would name another file, or none, which the
+  // dispatcher would then open (or start anew in an editor).
+  if (File1.at(row).nameReachable()) return false;
+  msgBox(unreachableNameText(File1.at(row).name), mb::OkOnly | mb::Exclamation);
+  return true;
 }
 
 void frmDateFilter::ViewFile() {
   const int row = lstFiles->currentRow();
-  if (row < 0 || row >= File1.size()) return;
+  if (row < 0 || row >= File1.size() || refusedUnreachable(row)) return;
   main_.ops.FileOpName = File1.at(row).name;
   main_.ops.FileOpFolder = File1Path;
   main_.SelectedIndex = row + 1;
@@ -385,6 +394,16 @@ bool frmDateFilter::eventFilter(QObject *watched, QEvent *event) {
     }
   }
   return QDialog::eventFilter(watched, event);
+}
+
+void frmDateFilter::reject() {
+  // The dialog's own close ends in a reject, which is then only the hiding.
+  if (closing_) {
+    QDialog::reject();
+    return;
+  }
+  Host::current().DialogResult = 0;
+  close();
 }
 
 void frmDateFilter::closeEvent(QCloseEvent *event) {
@@ -413,7 +432,9 @@ void frmDateFilter::closeEvent(QCloseEvent *event) {
     s.set(line::DateFilterUseCheckBoxes, chkUseCheckBoxesForSelection->isChecked() ? 1 : 0);
     s.set(line::DateFilterPattern, txtSearchSpec->currentText());
   }
+  closing_ = true;
   QDialog::closeEvent(event);
+  closing_ = false;
 }
 
 // --- frmCalendar ---

@@ -70,12 +70,18 @@ class frmDateFilter : public QDialog {
  protected:
   void showEvent(QShowEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
+  // Escape closes it as "&Close" does: the question about the filter and
+  // the keeping of its day and place come first.
+  void reject() override;
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
   int dayOfBoxes() const;
+  // A row whose name cannot reach its file is taken by no command: said.
+  bool refusedUnreachable(int row);
   frmFileManager &main_;
   int loading_ = 1;
+  bool closing_ = false;
 };
 
 // A month calendar: "Accept" hands the day back (and, given the settings,

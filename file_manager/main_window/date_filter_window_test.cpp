@@ -11,7 +11,12 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include "common/file_dialogs/file_date_window.h"
 #include "file_manager/main_window/test_shelver_fixture.h"
 
 namespace vh::shelver {
@@ -114,6 +119,26 @@ TEST_F(DateFilterTest, TheToggleFiltersTheMainListInTheChosenDirection) {
   EXPECT_EQ(names().size(), 6);
 }
 
+// Escape closes the window as "&Close" does: with the filter on, the
+// question comes first, and its answer is kept to.
+TEST_F(DateFilterTest, EscapeAsksAboutTheFilterAsClosingDoes) {
+  start({root});
+  frmDateFilter *w = open();
+  chooseDay(w, 3, 0, "2024");
+  w->cmdApply->click();
+  ASSERT_EQ(names().size(), 3);
+  prompts().queueAnswer(mb::Cancel);
+  QTest::keyClick(w->lstFiles, Qt::Key_Escape);
+  EXPECT_EQ(messages(), QStringList{"Use current filter on main level?"});
+  EXPECT_TRUE(w->isVisible());
+  prompts().queueAnswer(mb::No);
+  QTest::keyClick(w->lstFiles, Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_EQ(messages().size(), 2);
+  EXPECT_EQ(window->DateFilterOn, 0);
+  EXPECT_EQ(names().size(), 6);
+}
+
 TEST_F(DateFilterTest, CancelOnClosingKeepsTheWindowAndYesKeepsTheFilterAndItsDay) {
   start({root});
   frmDateFilter *w = open();
@@ -207,6 +232,29 @@ TEST_F(DateFilterTest, ViewFileHandsTheChosenFileToTheDispatcher) {
   w->close();
 }
 
+// The tool bar's stamp button runs the date stamp on the marked names: a
+// link keeps the file it leads to as it was, and is named.
+TEST_F(DateFilterTest, TheStampButtonDatesTheMarkedFilesButNotTheFileALinkLeadsTo) {
+  ASSERT_TRUE(QFile::link("Jan4.txt", root + "/link.txt"));
+  start({root});
+  const QDateTime before = QFileInfo(root + "/Jan4.txt").lastModified();
+  window->selectNames({"old.txt", "link.txt"});
+  frmFileDate::setRunner([](frmFileDate &) {
+    Host::current().setValue("FileStampDate", "02/29/2024");
+    Host::current().DialogResult = 1;
+  });
+  QPushButton *button = window->findChild<QPushButton *>("cmdDateForFiles");
+  ASSERT_NE(button, nullptr);
+  button->click();
+  QApplication::processEvents();
+  frmFileDate::setRunner({});
+  EXPECT_EQ(QFileInfo(root + "/old.txt").lastModified().date(), QDate(2024, 2, 29));
+  EXPECT_EQ(QFileInfo(root + "/Jan4.txt").lastModified(), before);
+  ASSERT_EQ(messages().size(), 1);
+  EXPECT_TRUE(messages().value(0).startsWith("Date changed for 1 of 2 selected files.")) << qPrintable(messages().value(0));
+  EXPECT_TRUE(messages().value(0).contains("link.txt: a link")) << qPrintable(messages().value(0));
+}
+
 TEST_F(DateFilterTest, TheCalendarKeepsTheDayOnAcceptAndNothingOnExit) {
   start({root});
   frmCalendar::setRunner([](frmCalendar &c) {
@@ -235,6 +283,35 @@ TEST_F(DateFilterTest, TheCalendarKeepsTheDayOnAcceptAndNothingOnExit) {
   EXPECT_EQ(Host::current().DialogResult, 0);
   EXPECT_EQ(window->settings.text(line::CalendarDay), "1");
   frmCalendar::setRunner({});
+}
+
+
+// A name whose bytes are no text shows stand-in characters that spell its
+// namesake beside it: the window's view (F5 and its menu) and its
+// information refuse the row and say why, and reach neither file.
+TEST_F(DateFilterTest, ANameThatIsNoTextIsViewedNeitherItselfNorAsItsNamesake) {
+  const QByteArray raw = QFile::encodeName(root) + "/bad\xff.txt";
+  const int fd = ::open(raw.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+  ASSERT_GE(fd, 0) << std::strerror(errno);
+  ASSERT_EQ(::write(fd, "own", 3), 3);
+  ::close(fd);
+  const QString shown = QFile::decodeName(raw).section(QLatin1Char('/'), -1);
+  writeFile("texts/" + shown, "the namesake");
+  start({root});
+  frmDateFilter *w = open();
+  ASSERT_NE(w, nullptr);
+  int rawRow = -1;
+  for (int r = 0; r < w->File1.size(); ++r)
+    if (!w->File1.at(r).nameReachable()) rawRow = r;
+  ASSERT_GE(rawRow, 0);
+  w->lstFiles->setCurrentRow(rawRow);
+  QTest::keyClick(w->lstFiles, Qt::Key_F5);
+  for (QAction *a : w->findChildren<QAction *>())
+    if (a->text() == "&View file (F5)" || a->text() == "&Info on current file") a->trigger();
+  QApplication::processEvents();
+  EXPECT_TRUE(viewed.isEmpty()) << viewed.join(", ").toStdString();
+  EXPECT_EQ(messages(), QStringList(3, unreachableNameText(shown)));
+  w->close();
 }
 
 }  // namespace

@@ -13,6 +13,13 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTime>
+#include <cerrno>
+#include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#endif
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
@@ -99,20 +106,72 @@ void frmFileManager::mnuOptions_Sorting_Click() {
 }
 
 namespace {
-// The attribute value of a file as this system holds it: 1 read-only
-// (nobody may write it), 0 normal.  Hidden and system are names and places
-// here, not attributes a file can be given.
-int attributeOf(const QString &path) {
-  const QFileDevice::Permissions p = QFile::permissions(path);
-  return (p & (QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther)) ? 0 : 1;
+// What a marked name is on disk, seen without following a link: the
+// attributes belong to the name the user marked, and a link has none of
+// its own (changing them through it would change the file it leads to,
+// which nobody asked for).
+enum class AttributeTarget { File, Link, Gone, NotAFile };
+
+AttributeTarget attributeTargetOf(const QString &path, int *value) {
+#ifdef Q_OS_UNIX
+  struct stat st;
+  if (::fstatat(AT_FDCWD, QFile::encodeName(path).constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+    return AttributeTarget::Gone;
+  if (S_ISLNK(st.st_mode)) return AttributeTarget::Link;
+  if (!S_ISREG(st.st_mode)) return AttributeTarget::NotAFile;
+  // 1 read-only (nobody may write it), 0 normal.  Hidden and system are
+  // names and places here, not attributes a file can be given.
+  *value = (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) ? 0 : 1;
+  return AttributeTarget::File;
+#else
+  const QFileInfo info(path);
+  if (info.isSymLink()) return AttributeTarget::Link;
+  if (!info.exists()) return AttributeTarget::Gone;
+  if (!info.isFile()) return AttributeTarget::NotAFile;
+  const QFileDevice::Permissions p = info.permissions();
+  *value = (p & (QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther)) ? 0 : 1;
+  return AttributeTarget::File;
+#endif
 }
-bool giveAttribute(const QString &path, int value) {
-  QFileDevice::Permissions p = QFile::permissions(path);
+
+// Gives the file (never a link's target) the value; the system's reason
+// when it refuses.
+bool giveAttribute(const QString &path, int value, QString *reason) {
+#ifdef Q_OS_UNIX
+  struct stat st;
+  const QByteArray name = QFile::encodeName(path);
+  if (::fstatat(AT_FDCWD, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+    *reason = QString::fromLocal8Bit(std::strerror(errno));
+    return false;
+  }
+  mode_t mode = st.st_mode & 07777;
+  if (value == 1) mode &= ~mode_t(S_IWUSR | S_IWGRP | S_IWOTH);
+  else mode |= S_IWUSR;
+  if (::fchmodat(AT_FDCWD, name.constData(), mode, AT_SYMLINK_NOFOLLOW) != 0) {
+    *reason = QString::fromLocal8Bit(std::strerror(errno));
+    return false;
+  }
+  return true;
+#else
+  QFile file(path);
+  QFileDevice::Permissions p = file.permissions();
   const QFileDevice::Permissions write = QFileDevice::WriteOwner | QFileDevice::WriteUser;
   if (value == 1) p &= ~(write | QFileDevice::WriteGroup | QFileDevice::WriteOther);
-  else if (value == 0) p |= write;
-  else return false;
-  return QFile::setPermissions(path, p);
+  else p |= write;
+  if (file.setPermissions(p)) return true;
+  *reason = file.errorString();
+  return false;
+#endif
+}
+
+QString attributeFailedText() {
+  return QStringLiteral("Attribute setting for files failed!\r\n\r\nWhen working in a network attributes cannot be "
+                        "altered.\r\n\r\nNor can attributes be set on permanent media, e.g. a CD-ROM.\r\n");
+}
+
+QString attributeNamesBlock(const QString &heading, const QStringList &names) {
+  if (names.isEmpty()) return {};
+  return QStringLiteral("\r\n\r\n") + heading + QStringLiteral("\r\n\r\n") + names.join(QStringLiteral("\r\n"));
 }
 }  // namespace
 
@@ -123,19 +182,53 @@ void frmFileManager::SetSelectedAttributes() {
   if (AttributeMode == 0 || AttributeMode == 2) RereadDir();
   if (AttributeMode == 0) return;
   const int value = AttributeSetFlags[1] ? 2 : AttributeSetFlags[2] ? 4 : AttributeSetFlags[3] ? 1 : 0;
+  const QStringList marked = markReachableFiles();
+  if ((value == 2 || value == 4) && !marked.isEmpty()) {
+    // Said before anything is touched, so that no file is half done.
+    msgBox(QStringLiteral("Attribute setting for files failed!\r\n\r\n") +
+               (value == 2 ? QStringLiteral("A file cannot be given the hidden attribute here: a file is hidden by a "
+                                            "name that begins with a dot.")
+                           : QStringLiteral("A file cannot be given the system attribute here.")) +
+               QStringLiteral("\r\n\r\nNo file was changed."),
+           mb::OkOnly | mb::Exclamation);
+    return;
+  }
   int count = 0;
-  for (const QString &name : markReachableFiles()) {
+  QStringList links, gone, notFiles;
+  for (const QString &name : marked) {
     const QString file = joinFolder(dirList, name);
-    if (attributeOf(file) == value) continue;
-    if (!giveAttribute(file, value) || attributeOf(file) != value) {
-      msgBox(QStringLiteral("Attribute setting for files failed!\r\n\r\nWhen working in a network attributes cannot be "
-                            "altered.\r\n\r\nNor can attributes be set on permanent media, e.g. a CD-ROM.\r\n"),
+    int now = 0;
+    switch (attributeTargetOf(file, &now)) {
+      case AttributeTarget::Link: links << name; continue;
+      case AttributeTarget::Gone: gone << name; continue;
+      case AttributeTarget::NotAFile: notFiles << name; continue;
+      case AttributeTarget::File: break;
+    }
+    if (now == value) continue;
+    QString reason;
+    int after = -1;
+    if (!giveAttribute(file, value, &reason) || attributeTargetOf(file, &after) != AttributeTarget::File ||
+        after != value) {
+      if (reason.isEmpty()) reason = QStringLiteral("The attribute did not change.");
+      // Which file refused and why; the files before it were changed, and
+      // the list shows them as they are now.
+      msgBox(attributeFailedText() + QStringLiteral("\r\n") + QDir::toNativeSeparators(file) + QStringLiteral("\r\n") +
+                 reason +
+                 (count > 0 ? QStringLiteral("\r\n\r\nAttributes altered for ") + QString::number(count) +
+                                  QStringLiteral(" files before it.")
+                            : QString()),
              mb::OkOnly | mb::Exclamation);
+      if (count > 0) RereadDir();
       return;
     }
     ++count;
   }
-  msgBox(QStringLiteral("Attributes altered for ") + QString::number(count) + QStringLiteral(" files"),
+  msgBox(QStringLiteral("Attributes altered for ") + QString::number(count) + QStringLiteral(" files") +
+             attributeNamesBlock(QStringLiteral("Links are left as they are: a link has no attributes of its own, and the "
+                                       "file it leads to was not marked:"),
+                        links) +
+             attributeNamesBlock(QStringLiteral("These files are no longer there:"), gone) +
+             attributeNamesBlock(QStringLiteral("These are not files:"), notFiles),
          mb::OkOnly | mb::Information);
   RereadDir();
 }

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <cerrno>
+#include <cstring>
 
 #include "file_manager/main_window/test_shelver_fixture.h"
 
@@ -120,6 +122,70 @@ TEST_F(SortDialogsTest, AHiddenAttributeThisSystemCannotGiveIsToldAsFailed) {
   EXPECT_EQ(window->settings.flag(line::ShowArchived), archived);
   EXPECT_EQ(Host::current().DialogResult, 0);
   EXPECT_TRUE(messages().isEmpty());
+}
+
+
+// The attributes belong to the names marked: a link (whole or dangling)
+// keeps itself and the file it leads to as they are and is named, and
+// names of every script and with blanks are changed like any other.
+TEST_F(SortDialogsTest, AttributesChangeTheMarkedNamesAndNeverTheFileALinkLeadsTo) {
+  const QStringList plain = {"Ärger über.txt", "Привет мир.txt", "with blanks.txt"};
+  for (const QString &name : plain) writeFile("texts/" + name, "text");
+  writeFile("texts/target.txt", "target");
+  ASSERT_TRUE(QFile::link("target.txt", root + "/link.txt"));
+  ASSERT_TRUE(QFile::link("missing.txt", root + "/dangling.txt"));
+  start({root});
+  window->settings.setFlag(line::ShowReadOnly, true);
+  window->RereadDir();
+  const QFile::Permissions target = QFile::permissions(root + "/target.txt");
+  ASSERT_TRUE(target & QFile::WriteOwner);
+  const auto attributes = [&](bool readOnly) {
+    frmFileAttributes::setRunner([readOnly](frmFileAttributes &w) {
+      for (QCheckBox *c : {w.Check21, w.Check22, w.Check23}) c->setChecked(false);
+      w.Check24->setChecked(readOnly);
+      w.cmdOkAttributes->click();
+    });
+    window->selectNames(plain + QStringList{"link.txt", "dangling.txt"});
+    prompts().messages.clear();
+    run("File attributes for di&sk / display");
+    frmFileAttributes::setRunner({});
+  };
+  attributes(true);
+  for (const QString &name : plain) EXPECT_FALSE(QFile::permissions(root + "/" + name) & QFile::WriteOwner) << qPrintable(name);
+  EXPECT_EQ(QFile::permissions(root + "/target.txt"), target);
+  EXPECT_TRUE(QFileInfo(root + "/link.txt").isSymLink());
+  EXPECT_EQ(QFileInfo(root + "/dangling.txt").symLinkTarget(), root + "/missing.txt");
+  ASSERT_EQ(messages().size(), 1);
+  EXPECT_TRUE(messages().value(0).startsWith("Attributes altered for 3 files\r\n\r\nLinks are left as they are"));
+  EXPECT_TRUE(messages().value(0).endsWith("\r\n\r\ndangling.txt\r\nlink.txt")) << qPrintable(messages().value(0));
+  // Normal again: the same names writable, the link's file untouched.
+  attributes(false);
+  for (const QString &name : plain) EXPECT_TRUE(QFile::permissions(root + "/" + name) & QFile::WriteOwner) << qPrintable(name);
+  EXPECT_EQ(QFile::permissions(root + "/target.txt"), target);
+  EXPECT_TRUE(messages().value(0).startsWith("Attributes altered for 3 files"));
+}
+
+// A file whose attributes the system keeps as they are, whoever asks (a
+// process's own files under /proc): the failure names it and the reason.
+TEST_F(SortDialogsTest, AnAttributeTheSystemRefusesNamesTheFileAndTheReason) {
+  const QString folder = QStringLiteral("/proc/%1").arg(QCoreApplication::applicationPid());
+  ASSERT_FALSE(QFile::permissions(folder + "/environ") & QFile::WriteOwner);
+  start({folder});
+  window->settings.setFlag(line::ShowReadOnly, true);
+  window->RereadDir();
+  ASSERT_EQ(window->dirList, folder);
+  window->selectNames({"environ"});
+  frmFileAttributes::setRunner([](frmFileAttributes &w) {
+    for (QCheckBox *c : {w.Check21, w.Check22, w.Check23, w.Check24}) c->setChecked(false);
+    w.cmdOkAttributes->click();
+  });
+  run("File attributes for di&sk / display");
+  frmFileAttributes::setRunner({});
+  ASSERT_EQ(messages().size(), 1);
+  const QString text = messages().value(0);
+  EXPECT_TRUE(text.startsWith("Attribute setting for files failed!\r\n\r\nWhen working in a network")) << qPrintable(text);
+  EXPECT_TRUE(text.contains(folder + "/environ\r\n" + QString::fromLocal8Bit(std::strerror(EPERM))))
+      << qPrintable(text);
 }
 
 }  // namespace

@@ -23,7 +23,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QStringEncoder>
 #include <QTreeWidget>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/widgets/text_control.h"
@@ -33,6 +37,7 @@
 #include "common/core/window_placement.h"
 #include "common/testing/environment_override.h"
 #include "common/testing/prompt_recorder.h"
+#include "common/platform/system/not_a_file.h"
 #include "common/platform/system/suite_paths.h"
 #include "file_manager/main_window/append_data_window.h"
 #include "file_manager/main_window/file_list_windows.h"
@@ -487,6 +492,127 @@ TEST_F(ToolWindowsTest, AltF2CountsTheSelectedFilesAndLeavesAnUnreadableOneBlank
   QApplication::processEvents();
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(window->settings.number(line::WordsPerPage), 2);
+}
+
+// A text larger than a piece of the reading is counted as it is read
+// whole, in every encoding, whatever character stands where one piece ends.
+TEST(WordCount, ALargeTextCountsAsItsWholeDecodedText) {
+  QTemporaryDir dir;
+  const qsizetype piece = 4 * 1024 * 1024;
+  const QString word = QString::fromUtf8("Ä€\U0001F600 ");
+  // Each encoding's text of a few characters, the first piece's end moved
+  // through it by as many characters before it.
+  struct Case {
+    const char *name;
+    QByteArray mark;
+    std::function<QByteArray(const QString &)> encode;
+  };
+  const auto as = [](QStringConverter::Encoding e) {
+    return [e](const QString &text) { return QByteArray(QStringEncoder(e)(text)); };
+  };
+  const Case cases[] = {
+      {"utf8", {}, as(QStringConverter::Utf8)},
+      {"utf8mark", "\xEF\xBB\xBF", as(QStringConverter::Utf8)},
+      {"utf16le", QByteArray("\xFF\xFE", 2), as(QStringConverter::Utf16LE)},
+      {"utf16be", QByteArray("\xFE\xFF", 2), as(QStringConverter::Utf16BE)},
+      {"utf32le", QByteArray("\xFF\xFE\0\0", 4), as(QStringConverter::Utf32LE)},
+      {"ansi", {}, [](const QString &text) {
+         return QString(text).replace(QChar(0x20AC), u'e').replace(QChar(0xD83D), u'x').replace(QChar(0xDE00), u'y').toLatin1();
+       }},
+  };
+  for (const Case &c : cases)
+    for (int shift = 0; shift < 6; ++shift) {
+      SCOPED_TRACE(std::string(c.name) + " shift " + std::to_string(shift));
+      const QByteArray unit = c.encode(word);
+      QByteArray bytes = c.mark + c.encode(QString(shift, u'a'));
+      while (bytes.size() < 2 * piece + 64) bytes += unit;
+      const QString path = dir.filePath(QStringLiteral("%1-%2.txt").arg(QLatin1String(c.name)).arg(shift));
+      QFile f(path);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      ASSERT_EQ(f.write(bytes), bytes.size());
+      f.close();
+      const DecodedText whole = decodePlainText(bytes);
+      const bool bytewise = whole.encoding == TextEncoding::Ansi || whole.encoding == TextEncoding::Utf8;
+      int asked = 0;
+      const std::optional<FileWordCount> count = countFileWords(path, nullptr, [&] { return ++asked > 0; });
+      ASSERT_TRUE(count.has_value());
+      EXPECT_FALSE(count->stopped);
+      EXPECT_GE(asked, 1);
+      EXPECT_EQ(count->words, bytewise ? countWordsInBytes(bytes) : countWords(whole.text));
+      EXPECT_EQ(count->characters, whole.text.size());
+      EXPECT_EQ(count->bytes, bytes.size());
+    }
+}
+
+// A named pipe or a device put where the listed file was is refused at
+// once, not waited on.
+TEST(WordCount, APipeOrADeviceIsRefusedUnread) {
+  QTemporaryDir dir;
+  const QString fifo = dir.filePath(QStringLiteral("pipe.txt"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), dir.filePath(QStringLiteral("zero.txt"))));
+  for (const QString &path : {fifo, dir.filePath(QStringLiteral("zero.txt"))}) {
+    QString reason;
+    EXPECT_FALSE(countFileWords(path, &reason).has_value()) << qPrintable(path);
+    EXPECT_EQ(reason, notAFileReason()) << qPrintable(path);
+  }
+}
+
+// Escape while one large file is read stops the count there: that file
+// and the rest stay blank.
+TEST_F(ToolWindowsTest, EscapeWhileALargeFileIsReadStopsItThere) {
+  startHere();
+  QByteArray large;
+  while (large.size() < 9 * 1024 * 1024) large += "word ";
+  writeFile("texts/large.txt", large);
+  window->RereadDir();
+  QApplication::processEvents();
+  select({"large.txt", "two.txt"});
+  frmWordsLines::setRunner([&](frmWordsLines &w) {
+    // Posted when the run lets the window's events in before the file, so
+    // that it arrives at the next look: while the file is read.
+    QTimer::singleShot(0, &w, [&w] {
+      QCoreApplication::postEvent(&w, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    });
+    w.cmdProceed->click();
+    EXPECT_EQ(w.StopFlag, 27);
+    for (int i = 0; i < 2; ++i)
+      for (int c = 1; c < 4; ++c) EXPECT_EQ(w.ListView1->topLevelItem(i)->text(c), "") << i << " " << c;
+    EXPECT_EQ(w.TotalWords, 0);
+    EXPECT_EQ(w.windowTitle(), "Text statistics");
+  });
+  window->dirListView->setFocus();
+  QTest::keyClick(window->dirListView, Qt::Key_F2, Qt::AltModifier);
+  QApplication::processEvents();
+}
+
+// A name whose bytes are no text shows stand-in characters that spell a
+// namesake of valid bytes beside it: its row is not counted with the
+// namesake's words, and the message says why.
+TEST_F(ToolWindowsTest, ANameThatIsNoTextIsNotCountedWithItsNamesakesWords) {
+  const QByteArray raw = QFile::encodeName(path("texts")) + "/bad\xff.txt";
+  const int fd = ::open(raw.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::write(fd, "one", 3), 3);
+  ::close(fd);
+  const QString shown = QFile::decodeName(raw).section(QLatin1Char('/'), -1);
+  writeFile("texts/" + shown, "the namesake has five words");
+  startHere();
+  int rawRow = -1;
+  for (int r = 0; r < window->listModel->rowCount(); ++r)
+    if (!window->listModel->row(r).nameReachable()) rawRow = r;
+  ASSERT_GE(rawRow, 0);
+  window->dirListView->selectionModel()->select(window->listModel->index(rawRow, 0),
+                                                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  frmWordsLines::setRunner([&](frmWordsLines &w) {
+    ASSERT_EQ(w.ListView1->topLevelItemCount(), 1);
+    w.cmdProceed->click();
+    EXPECT_EQ(w.ListView1->topLevelItem(0)->text(3), "");
+    EXPECT_EQ(w.TotalWords, 0);
+    EXPECT_EQ(messages(), QStringList{"These files could not be read as text and were not counted:\r\n\r\n" + shown +
+                                      "  (its name is not valid in the system's encoding)"});
+  });
+  run("&Word count on files    ( Alt-F2 )");
 }
 
 TEST_F(ToolWindowsTest, EscapeBeforeTheFirstFileLeavesEveryRowBlank) {

@@ -14,16 +14,27 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTextDocument>
+#include <QStringDecoder>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QElapsedTimer>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <vector>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include "common/core/control_helpers.h"
 #include "common/core/window_placement.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/not_a_file.h"
 #include "common/platform/system/vb_format.h"
 #include "file_manager/core/shelver_settings.h"
 #include "file_manager/main_window/shelver_window.h"
@@ -36,19 +47,126 @@ namespace {
 // part of a word.
 constexpr bool isSeparator(unsigned c) { return c == 9 || c == 10 || c == 12 || c == 13 || c == 32; }
 
-template <class Char>
-qint64 countRuns(const Char *p, qsizetype n) {
+// Words counted over a text given in pieces: a word may go on from one
+// piece into the next.
+struct WordRuns {
   qint64 words = 0;
   bool inWord = false;
-  for (qsizetype i = 0; i < n; ++i) {
-    const bool separator = isSeparator(unsigned(p[i]));
-    words += (!separator && !inWord);
-    inWord = !separator;
+  template <class Char>
+  void add(const Char *p, qsizetype n) {
+    for (qsizetype i = 0; i < n; ++i) {
+      const bool separator = isSeparator(unsigned(p[i]));
+      words += (!separator && !inWord);
+      inWord = !separator;
+    }
   }
-  return words;
+};
+
+template <class Char>
+qint64 countRuns(const Char *p, qsizetype n) {
+  WordRuns runs;
+  runs.add(p, n);
+  return runs.words;
 }
 
 const QString kWordPicture = QStringLiteral("###,###"), kBytePicture = QStringLiteral("###,###,###");
+
+// A plain text is read this much at a time, so that a file of any size is
+// counted in little memory and Escape is seen while it is.
+constexpr qint64 kCountPiece = qint64(4) * 1024 * 1024;
+
+// Whether the row's name reaches the file it was listed for.
+constexpr int kReachesItsFile = Qt::UserRole + 1;
+
+struct WideMark {
+  const char *bytes;
+  int size;
+  QStringConverter::Encoding encoding;
+  int unit;  // bytes of a code unit
+};
+// Longest first: the UTF-32 LE mark begins with the UTF-16 LE one.
+constexpr WideMark kMarks[] = {
+    {"\xFF\xFE\x00\x00", 4, QStringConverter::Utf32LE, 4}, {"\x00\x00\xFE\xFF", 4, QStringConverter::Utf32BE, 4},
+    {"\xEF\xBB\xBF", 3, QStringConverter::Utf8, 1},         {"\xFF\xFE", 2, QStringConverter::Utf16LE, 2},
+    {"\xFE\xFF", 2, QStringConverter::Utf16BE, 2},
+};
+
+// How many bytes at the end of `bytes` begin a character that the next
+// piece completes; they are read again with it, so that no character is
+// decoded in halves.
+qsizetype unfinishedTail(const QByteArray &bytes, const WideMark *mark) {
+  const qsizetype n = bytes.size();
+  if (!mark || mark->unit == 1) {
+    // UTF-8: the last lead byte and the continuation bytes after it.
+    for (qsizetype back = 1; back <= 3 && back <= n; ++back) {
+      const unsigned char c = uchar(bytes.at(n - back));
+      if ((c & 0xC0) == 0x80) continue;
+      const int length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+      return length > back ? back : 0;
+    }
+    return 0;
+  }
+  qsizetype tail = n % mark->unit;
+  if (mark->unit == 2 && n - tail >= 2) {
+    // A high surrogate whose low one is in the next piece.
+    const bool little = mark->encoding == QStringConverter::Utf16LE;
+    const qsizetype at = n - tail - 2;
+    const unsigned unit = little ? uchar(bytes.at(at)) | uchar(bytes.at(at + 1)) << 8
+                                 : uchar(bytes.at(at)) << 8 | uchar(bytes.at(at + 1));
+    if (unit >= 0xD800 && unit <= 0xDBFF) tail += 2;
+  }
+  return tail;
+}
+
+// The counts of a plain text (not rich text) read piece by piece, as
+// decodePlainText would read it whole: by its byte-order mark, else as
+// UTF-8 when all of it is valid UTF-8, else as Windows-1252.
+enum class PieceCount { Counted, NotText, Stopped, Failed };
+PieceCount countPlainPieces(QFile &file, QByteArray piece, FileWordCount *count, const std::function<bool()> &keepGoing) {
+  const WideMark *mark = nullptr;
+  for (const WideMark &m : kMarks)
+    if (piece.startsWith(QByteArrayView(m.bytes, m.size))) {
+      mark = &m;
+      break;
+    }
+  if (mark) piece.remove(0, mark->size);
+  const bool wide = mark && mark->unit > 1;
+  WordRuns runs;
+  qint64 characters = 0, bytes = 0;
+  bool utf8 = true;
+  for (;;) {
+    const bool last = file.atEnd();
+    const qsizetype tail = last ? 0 : unfinishedTail(piece, mark);
+    const QByteArray carried = piece.right(tail);
+    piece.chop(tail);
+    if (!wide && piece.contains('\0')) return PieceCount::NotText;
+    if (mark) {
+      // A second mark behind the first is a character of the text.
+      QStringDecoder decoder(mark->encoding,
+                             QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);
+      const QString text = decoder(piece);
+      if (wide && text.contains(QChar(0))) return PieceCount::NotText;
+      runs.add(text.utf16(), text.size());
+      characters += text.size();
+    } else {
+      // The separators are single bytes in Windows-1252 and in UTF-8 alike.
+      runs.add(reinterpret_cast<const unsigned char *>(piece.constData()), piece.size());
+      bytes += piece.size();
+      if (utf8) {
+        QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        characters += QString(decoder(piece)).size();
+        utf8 = !decoder.hasError();
+      }
+    }
+    if (last) break;
+    if (keepGoing && !keepGoing()) return PieceCount::Stopped;
+    piece = carried + file.read(kCountPiece);
+    if (file.error() != QFileDevice::NoError) return PieceCount::Failed;
+  }
+  count->words = runs.words;
+  count->characters = mark ? characters : utf8 ? characters : bytes;
+  return PieceCount::Counted;
+}
 
 }  // namespace
 
@@ -58,34 +176,48 @@ qint64 countWordsInBytes(const QByteArray &bytes) {
   return countRuns(reinterpret_cast<const unsigned char *>(bytes.constData()), bytes.size());
 }
 
-std::optional<FileWordCount> countFileWords(const QString &path, QString *reason) {
+std::optional<FileWordCount> countFileWords(const QString &path, QString *reason, const std::function<bool()> &keepGoing) {
   const auto fail = [reason](const QString &why) -> std::optional<FileWordCount> {
     if (reason) *reason = why;
     return std::nullopt;
   };
   const QFileInfo info(path);
-  if (!info.isFile()) return fail(info.exists() ? QStringLiteral("not a file") : QStringLiteral("not found"));
+  if (!info.exists()) return fail(QStringLiteral("not found"));
+  if (!info.isFile()) return fail(notAFileReason(info));
   FileWordCount count;
   count.bytes = info.size();
   const int format = TextFormatFromExtension(info.fileName());
   if (format == textformat::Plain || format == textformat::Xml || format == textformat::Css) {
-    QFile f(path);
+    QFile f;
+#ifdef Q_OS_UNIX
+    // Opened without waiting: a pipe put in the file's place meanwhile
+    // would hold the open until someone wrote to it.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+      ::close(fd);
+      return fail(notAFileReason());
+    }
+    if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+      ::close(fd);
+      return fail(f.errorString());
+    }
+#else
+    f.setFileName(path);
     if (!f.open(QIODevice::ReadOnly)) return fail(f.errorString());
-    const QByteArray bytes = f.readAll();
+#endif
+    const QByteArray head = f.read(kCountPiece);
     if (f.error() != QFileDevice::NoError) return fail(f.errorString());
-    switch (textFileKind(bytes)) {
-      case TextFileKind::Binary: return fail(QStringLiteral("not a text file"));
-      case TextFileKind::Rtf: break;  // a rich text under another name: read as such below
-      case TextFileKind::Plain: {
-        const DecodedText decoded = decodePlainText(bytes);
-        // The separators are single bytes in every one-byte and UTF-8
-        // text, so those are counted on their bytes; a text behind a
-        // byte-order mark is counted as decoded (the mark is no word, and
-        // its decoder may take bytes that are no valid UTF-8 otherwise).
-        const bool bytewise = decoded.encoding == TextEncoding::Ansi || decoded.encoding == TextEncoding::Utf8;
-        count.words = bytewise ? countWordsInBytes(bytes) : countWords(decoded.text);
-        count.characters = decoded.text.size();
-        return count;
+    // A rich text under another name is read as such below.
+    if (!rtf::looksLikeRtf(head)) {
+      switch (countPlainPieces(f, head, &count, keepGoing)) {
+        case PieceCount::Counted: return count;
+        case PieceCount::NotText: return fail(QStringLiteral("not a text file"));
+        case PieceCount::Failed: return fail(f.errorString());
+        case PieceCount::Stopped:
+          count.stopped = true;
+          return count;
       }
     }
   }
@@ -160,6 +292,7 @@ frmWordsLines::frmWordsLines(frmFileManager &main) : QDialog(&main), main_(main)
   for (int row : rows) {
     auto *item = new QTreeWidgetItem(ListView1, {main_.listModel->row(row).name});
     item->setData(0, Qt::UserRole, QString(QStringLiteral("K_") + QString::number(row + 1)));
+    item->setData(0, kReachesItsFile, main_.listModel->row(row).nameReachable());
     for (int c = 1; c < 5; ++c) item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
   }
   lblFileCount->setText(QStringLiteral("  ") + formatCount(rows.size(), kWordPicture));
@@ -209,8 +342,25 @@ void frmWordsLines::CountWords() {
     StopFlag = 0;
     QApplication::processEvents();
     if (StopFlag == 27) break;
+    if (!item->data(0, kReachesItsFile).toBool()) {
+      // Its stand-in characters would name another file (or none), whose
+      // words it would then show as its own.
+      unread << item->text(0) + QStringLiteral("  (its name is not valid in the system's encoding)");
+      continue;
+    }
     QString reason;
-    const std::optional<FileWordCount> count = countFileWords(QDir(folder_).filePath(item->text(0)), &reason);
+    // A long file lets the window see Escape while it is read.
+    QElapsedTimer since;
+    const auto keepGoing = [this, &since] {
+      if (!since.isValid() || since.elapsed() >= 100) {
+        QApplication::processEvents();
+        since.start();
+      }
+      return StopFlag != 27;
+    };
+    const std::optional<FileWordCount> count =
+        countFileWords(QDir(folder_).filePath(item->text(0)), &reason, keepGoing);
+    if (count && count->stopped) break;
     if (!count) {
       // Its row stays blank: it never takes another file's text.
       unread << item->text(0) + QStringLiteral("  (") + reason + QLatin1Char(')');

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 #include "common/platform/system/modal_driver.h"
@@ -33,11 +34,15 @@ struct FileWordCount {
   qint64 bytes = 0;       // length on disk
   qint64 characters = 0;  // of the file's plain text
   qint64 words = 0;
+  // Escape came while the file was being read: it has no counts.
+  bool stopped = false;
 };
 // A file's counts, its text read as the program reads the file's type
 // (rich text through the RTF reader, plain text by its encoding); nullopt
-// with the reason when the file cannot be read as a text.
-std::optional<FileWordCount> countFileWords(const QString &path, QString *reason = nullptr);
+// with the reason when the file cannot be read as a text.  A plain text is
+// read in pieces, `keepGoing` asked between them: false stops the count.
+std::optional<FileWordCount> countFileWords(const QString &path, QString *reason = nullptr,
+                                            const std::function<bool()> &keepGoing = {});
 
 class frmWordsLines : public QDialog, public ModalDriver<frmWordsLines> {
  public:
