@@ -270,6 +270,8 @@ bool frmFindForm::refuseEmptyFind() {
 void frmFindForm::selectInstance(TextControl *box, const QString &text, int at, int length) {
   const int from = positionOfIndex(text, at);
   const int to = positionOfIndex(text, at + length);
+  // The lines are counted from the instance, not from where the caret was.
+  box->setSelStart(from);
   ScrollPositionIntoView(*box, 4, 1, from);
   box->setSelStart(from);
   box->setSelLength(to - from);

@@ -16,6 +16,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QTreeWidget>
 
 #include "common/platform/system/units.h"
@@ -404,6 +405,31 @@ TEST_F(PagewrightFindTest, TheInstanceAskedAboutIsShownSelected) {
   menu("mnuEdit_Replace");
   EXPECT_TRUE(shownWhileAsked);
   EXPECT_FALSE(box()->selectionShownWhileInactive());
+}
+
+// A find far below the caret is shown with the four lines under it in
+// view, as when the user scrolls to it, not on the box's last line.
+TEST_F(PagewrightFindTest, AFindIsShownWithFourLinesBelowIt) {
+  QStringList lines;
+  for (int i = 1; i <= 300; ++i) lines << QStringLiteral("line %1").arg(i);
+  lines[199] += QStringLiteral(" needle");
+  setSource(lines.join(QStringLiteral("\r\n")));
+  QTextEdit *editor = box()->editor();
+  const auto inView = [editor](int line) {
+    QTextCursor at(editor->document()->findBlockByNumber(line - 1));
+    const QRect r = editor->cursorRect(at);
+    return r.top() >= 0 && r.bottom() <= editor->viewport()->height();
+  };
+  ASSERT_FALSE(inView(200));
+  frmFindForm::setRunner([&](frmFindForm &w) {
+    w.txtFind->setText(QStringLiteral("needle"));
+    w.cmdFindNext->click();
+    EXPECT_EQ(box()->selText(), QStringLiteral("needle"));
+    EXPECT_TRUE(inView(200));
+    EXPECT_TRUE(inView(204));
+    w.cmdCancel->click();
+  });
+  menu("mnuEdit_Search");
 }
 
 TEST_F(PagewrightFindTest, ReplaceAllAsksCountsAndIsOneUndoStep) {
