@@ -684,10 +684,12 @@ void FindReplaceInDocuments(Pagewright &g, int mode) {
       if (showSlotWindow(g, current, kept)) {
         if (mode == findmode::Find) {
           TextControl *shown = shownEditorOf(tools::activeDoc(g), g);
+          // A further page is searched whole: from its top downward, from
+          // its end upward.
           if (pass == 1)
             f.FindSeedText = shown ? shown->selText() : QString();
           else if (shown)
-            shown->setSelStart(0);
+            shown->setSelStart(f.SearchUpward != 0 ? shown->textLength() : 0);
           f.FindPass = pass;
           frmFindForm::showModal(g, findmode::Find);
         } else {

@@ -199,6 +199,34 @@ TEST_F(PagewrightFindTest, AFindThroughThePagesGoesBackToTheLastFind) {
   EXPECT_EQ(findState().FoundInSlot, withFind);
 }
 
+// Searching upward through the pages, each further page is searched from
+// its end: from its top upward nothing would ever be found there.
+TEST_F(PagewrightFindTest, AnUpwardFindThroughThePagesSearchesEachFromItsEnd) {
+  setSource(QStringLiteral("beta one, beta two"));
+  const int other = active()->Tag;
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_New")));
+  setSource(QStringLiteral("none here"), 9);
+  QList<QPair<int, int>> finds;  // slot, place of each find
+  frmFindForm::setRunner([&](frmFindForm &w) {
+    if (active()->Tag != other) {
+      // The start page, searched upward from its end: nothing there.
+      w.chkAllTexts->setChecked(true);
+      w.Image1->click();
+      w.txtFind->setText(QStringLiteral("beta"));
+      w.cmdFindNext->click();
+      return;
+    }
+    while (findState().LastFindResult == -1) {
+      finds << qMakePair(active()->Tag, box()->selStart());
+      w.cmdFindNext->click();
+    }
+  });
+  menu("mnuEdit_Search");
+  EXPECT_EQ(findState().SearchUpward, 1);
+  EXPECT_EQ(finds, (QList<QPair<int, int>>{{other, 10}, {other, 0}}));
+  EXPECT_EQ(lastMessage(), QStringLiteral("No (further) find for string:\r\n\r\n\"beta\"\r\n\r\n(string found 2 times)\r\n"));
+}
+
 TEST_F(PagewrightFindTest, EscapeStopsAFindThroughThePages) {
   for (int i = 0; i < 2; ++i) {
     setSource(QStringLiteral("beta beta"));
