@@ -675,7 +675,7 @@ void mdiDocForm::InsertFormatTag(int code) {
   const int e = indexOfPosition(text, rtfText->selStart() + rtfText->selLength());
   if (code == 4 || code == 5) {
     // The menu's conversion: entity names keep their case, the colours stay.
-    if (e > s) convertSelectionCase(rtfText, code == 4, true);
+    if (e > s) convertSelectionCase(rtfText, code == 4, true, encoding == TextEncoding::Ansi);
     return;
   }
   const FormatTagPair pair = formatTagPair(code);

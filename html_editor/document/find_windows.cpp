@@ -270,6 +270,8 @@ bool frmFindForm::refuseEmptyFind() {
 void frmFindForm::selectInstance(TextControl *box, const QString &text, int at, int length) {
   const int from = positionOfIndex(text, at);
   const int to = positionOfIndex(text, at + length);
+  // The lines are counted from the instance, not from where the caret was.
+  box->setSelStart(from);
   ScrollPositionIntoView(*box, 4, 1, from);
   box->setSelStart(from);
   box->setSelLength(to - from);
@@ -682,10 +684,12 @@ void FindReplaceInDocuments(Pagewright &g, int mode) {
       if (showSlotWindow(g, current, kept)) {
         if (mode == findmode::Find) {
           TextControl *shown = shownEditorOf(tools::activeDoc(g), g);
+          // A further page is searched whole: from its top downward, from
+          // its end upward.
           if (pass == 1)
             f.FindSeedText = shown ? shown->selText() : QString();
           else if (shown)
-            shown->setSelStart(0);
+            shown->setSelStart(f.SearchUpward != 0 ? shown->textLength() : 0);
           f.FindPass = pass;
           frmFindForm::showModal(g, findmode::Find);
         } else {

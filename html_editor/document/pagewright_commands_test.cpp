@@ -3,6 +3,7 @@
 // through the program's own windows.
 
 #include <QApplication>
+#include <QFile>
 #include <QTextCursor>
 #include <QMimeData>
 #include <QClipboard>
@@ -28,6 +29,7 @@
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include <QDoubleSpinBox>
+#include "html_editor/document/aid_windows.h"
 #include "html_editor/document/key_tables.h"
 #include "html_editor/document/source_edits.h"
 #include "html_editor/document/test_pagewright.h"
@@ -196,6 +198,41 @@ TEST_F(PagewrightCommandsTest, AltRightAndAltLeftKeepEntityNamesAndColours) {
   select(0, box()->textLength());
   key(Qt::Key_Left, Qt::AltModifier);
   EXPECT_EQ(box()->text(), QString::fromUtf8("grüsse &auml; &nbsp;&amp; <b>x</b>"));
+}
+
+// A page read in Windows-1252 stays in it: upper case from the menu and
+// from Alt+Right leaves the micro sign, whose capital is Greek, and the
+// save writes the page's own bytes, not a UTF-8 form of it.
+TEST_F(PagewrightCommandsTest, CaseConversionKeepsAWindows1252PageInItsCodePage) {
+  const QString page = writeFile(QStringLiteral("ansi.htm"), "<p>Stra\xdf" "e 5 \xb5m \xe4pfel</p>\r\nende");
+  G().FileToOpen = page;
+  G().OpenDocuments(0);
+  ASSERT_EQ(box()->text(), QString::fromUtf8("<p>Stra\u00dfe 5 \u00b5m \u00e4pfel</p>\r\nende"));
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuEdit_SelectAll")));
+  frmCaseConvert::setRunner([](frmCaseConvert &w) {
+    w.Option1->setChecked(true);
+    w.cmdOk->click();
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuEdit_CaseConvert")));
+  frmCaseConvert::setRunner({});
+  EXPECT_EQ(box()->text(), QString::fromUtf8("<P>STRASSE 5 \u00b5M \u00c4PFEL</P>\r\nENDE"));
+  EXPECT_TRUE(box()->dataChanged());
+  prompts().clear();
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Save")));
+  EXPECT_TRUE(prompts().messages.isEmpty()) << lastMessage().toStdString();
+  QFile saved(page);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_EQ(saved.readAll(), QByteArray("<P>STRASSE 5 \xb5M \xc4PFEL</P>\r\nENDE"));
+  EXPECT_FALSE(box()->dataChanged());
+
+  // Alt+Left and Alt+Right on a selection at the very end.
+  select(box()->textLength() - 4, 4);
+  key(Qt::Key_Left, Qt::AltModifier);
+  EXPECT_TRUE(box()->text().endsWith(QStringLiteral("\r\nende")));
+  box()->setText(QString::fromUtf8("x \u00b5"));
+  select(0, box()->textLength());
+  key(Qt::Key_Right, Qt::AltModifier);
+  EXPECT_EQ(box()->text(), QString::fromUtf8("X \u00b5"));
 }
 
 // Ctrl+Alt+C puts the selection on the clipboard with blanks for its

@@ -16,6 +16,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QTreeWidget>
 
 #include "common/platform/system/units.h"
@@ -196,6 +197,34 @@ TEST_F(PagewrightFindTest, AFindThroughThePagesGoesBackToTheLastFind) {
   EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("No (further) find for string:")));
   EXPECT_EQ(active()->Tag, withFind);
   EXPECT_EQ(findState().FoundInSlot, withFind);
+}
+
+// Searching upward through the pages, each further page is searched from
+// its end: from its top upward nothing would ever be found there.
+TEST_F(PagewrightFindTest, AnUpwardFindThroughThePagesSearchesEachFromItsEnd) {
+  setSource(QStringLiteral("beta one, beta two"));
+  const int other = active()->Tag;
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_New")));
+  setSource(QStringLiteral("none here"), 9);
+  QList<QPair<int, int>> finds;  // slot, place of each find
+  frmFindForm::setRunner([&](frmFindForm &w) {
+    if (active()->Tag != other) {
+      // The start page, searched upward from its end: nothing there.
+      w.chkAllTexts->setChecked(true);
+      w.Image1->click();
+      w.txtFind->setText(QStringLiteral("beta"));
+      w.cmdFindNext->click();
+      return;
+    }
+    while (findState().LastFindResult == -1) {
+      finds << qMakePair(active()->Tag, box()->selStart());
+      w.cmdFindNext->click();
+    }
+  });
+  menu("mnuEdit_Search");
+  EXPECT_EQ(findState().SearchUpward, 1);
+  EXPECT_EQ(finds, (QList<QPair<int, int>>{{other, 10}, {other, 0}}));
+  EXPECT_EQ(lastMessage(), QStringLiteral("No (further) find for string:\r\n\r\n\"beta\"\r\n\r\n(string found 2 times)\r\n"));
 }
 
 TEST_F(PagewrightFindTest, EscapeStopsAFindThroughThePages) {
@@ -404,6 +433,31 @@ TEST_F(PagewrightFindTest, TheInstanceAskedAboutIsShownSelected) {
   menu("mnuEdit_Replace");
   EXPECT_TRUE(shownWhileAsked);
   EXPECT_FALSE(box()->selectionShownWhileInactive());
+}
+
+// A find far below the caret is shown with the four lines under it in
+// view, as when the user scrolls to it, not on the box's last line.
+TEST_F(PagewrightFindTest, AFindIsShownWithFourLinesBelowIt) {
+  QStringList lines;
+  for (int i = 1; i <= 300; ++i) lines << QStringLiteral("line %1").arg(i);
+  lines[199] += QStringLiteral(" needle");
+  setSource(lines.join(QStringLiteral("\r\n")));
+  QTextEdit *editor = box()->editor();
+  const auto inView = [editor](int line) {
+    QTextCursor at(editor->document()->findBlockByNumber(line - 1));
+    const QRect r = editor->cursorRect(at);
+    return r.top() >= 0 && r.bottom() <= editor->viewport()->height();
+  };
+  ASSERT_FALSE(inView(200));
+  frmFindForm::setRunner([&](frmFindForm &w) {
+    w.txtFind->setText(QStringLiteral("needle"));
+    w.cmdFindNext->click();
+    EXPECT_EQ(box()->selText(), QStringLiteral("needle"));
+    EXPECT_TRUE(inView(200));
+    EXPECT_TRUE(inView(204));
+    w.cmdCancel->click();
+  });
+  menu("mnuEdit_Search");
 }
 
 TEST_F(PagewrightFindTest, ReplaceAllAsksCountsAndIsOneUndoStep) {

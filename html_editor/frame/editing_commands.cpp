@@ -20,6 +20,7 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/saved_files_report.h"
+#include "common/platform/system/ansi.h"
 #include "common/platform/system/message_box.h"
 #include "common/format_dialogs/tree_help_window.h"
 #include "common/platform/widgets/text_control.h"
@@ -59,7 +60,7 @@ TextControl *Pagewright::editorOrWarn() const {
 // The selection in the other case, piece by piece in each piece's own
 // format, so that a bold word in the text pad stays bold and the source's
 // colours stay; selected again afterwards (a letter may become two).
-void convertSelectionCase(TextControl *t, bool upper, bool htmlSource) {
+void convertSelectionCase(TextControl *t, bool upper, bool htmlSource, bool ansiPage) {
   QTextEdit *e = t->editor();
   const QTextCursor selection = e->textCursor();
   const int from = selection.selectionStart(), to = selection.selectionEnd();
@@ -75,7 +76,7 @@ void convertSelectionCase(TextControl *t, bool upper, bool htmlSource) {
       const int a = std::max(from, f.position()), z = std::min(to, f.position() + f.length());
       if (a >= z) continue;
       const QString text = f.text().mid(a - f.position(), z - a);
-      const QString changed = htmlSource ? sourceInOtherCase(text, upper) : upper ? text.toUpper() : text.toLower();
+      const QString changed = htmlSource ? sourceInOtherCase(text, upper, ansiPage) : upper ? text.toUpper() : text.toLower();
       if (changed != text) pieces.push_back({a, z - a, changed, f.charFormat()});
     }
   }
@@ -134,7 +135,27 @@ QString referenceInOtherCase(const QString &name, bool upper) {
 }
 }  // namespace
 
-QString sourceInOtherCase(const QString &text, bool upper) {
+namespace {
+// Letters in the other case; in a Windows-1252 page a letter keeps its
+// case where the other one has no byte there.
+QString lettersInOtherCase(const QString &text, bool upper, bool ansiPage) {
+  const QString changed = upper ? text.toUpper() : text.toLower();
+  if (!ansiPage || ansiCanHold(changed)) return changed;
+  QString out;
+  out.reserve(text.size());
+  for (qsizetype i = 0; i < text.size();) {
+    const qsizetype width =
+        text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate() ? 2 : 1;
+    const QString letter = text.mid(i, width);
+    const QString other = upper ? letter.toUpper() : letter.toLower();
+    out += ansiCanHold(other) ? other : letter;
+    i += width;
+  }
+  return out;
+}
+}  // namespace
+
+QString sourceInOtherCase(const QString &text, bool upper, bool ansiPage) {
   QString out;
   out.reserve(text.size());
   qsizetype i = 0;
@@ -166,7 +187,7 @@ QString sourceInOtherCase(const QString &text, bool upper) {
     }
     const qsizetype next = text.indexOf(u'&', i + 1);
     const QString plain = text.mid(i, (next < 0 ? n : next) - i);
-    out += upper ? plain.toUpper() : plain.toLower();
+    out += lettersInOtherCase(plain, upper, ansiPage);
     i = next < 0 ? n : next;
   }
   return out;
@@ -181,11 +202,17 @@ bool holdsHtmlSource(const Pagewright &g, const TextControl *t) {
 }  // namespace
 
 void Pagewright::LowerCaseSelection() {
-  if (TextControl *t = editorOrWarn(); t && t->selLength() > 0) convertSelectionCase(t, false, holdsHtmlSource(*this, t));
+  if (TextControl *t = editorOrWarn(); t && t->selLength() > 0) {
+    const bool source = holdsHtmlSource(*this, t);
+    convertSelectionCase(t, false, source, source && activeDocument()->encoding == TextEncoding::Ansi);
+  }
 }
 
 void Pagewright::UpperCaseSelection() {
-  if (TextControl *t = editorOrWarn(); t && t->selLength() > 0) convertSelectionCase(t, true, holdsHtmlSource(*this, t));
+  if (TextControl *t = editorOrWarn(); t && t->selLength() > 0) {
+    const bool source = holdsHtmlSource(*this, t);
+    convertSelectionCase(t, true, source, source && activeDocument()->encoding == TextEncoding::Ansi);
+  }
 }
 
 void Pagewright::DeleteSelection() {

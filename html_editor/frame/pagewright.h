@@ -48,11 +48,14 @@ struct FontChoiceResult {
 // character in the other case ("&Auml;") where HTML has one, and stays as
 // it is where it has none ("&nbsp;", "&szlig;") or where the name is not
 // one it can read, so the page shows what the conversion says; numeric
-// references are left alone.
-QString sourceInOtherCase(const QString &text, bool upper);
+// references are left alone.  In a page held in Windows-1252
+// (`ansiPage`) a letter whose other case that code page lacks ("\u00b5",
+// whose capital is the Greek "\u039c") stays as it is: the conversion
+// alone must not make the page one that is saved in another encoding.
+QString sourceInOtherCase(const QString &text, bool upper, bool ansiPage = false);
 // The selection of a box in the other case, each piece in its own format,
 // selected again afterwards; HTML source by the rule above.
-void convertSelectionCase(TextControl *box, bool upper, bool htmlSource);
+void convertSelectionCase(TextControl *box, bool upper, bool htmlSource, bool ansiPage = false);
 
 struct DocumentSlot {
   int Free = 0;  // -1 when its window was closed

@@ -60,6 +60,25 @@ TEST(PagewrightRoutines, SourceInTheOtherCaseKeepsWhatItsReferencesShow) {
     EXPECT_EQ(sourceInOtherCase(QString::fromUtf8(c.text), c.upper), QString::fromUtf8(c.expected)) << c.text;
 }
 
+// A page held in Windows-1252 keeps a letter whose other case has no byte
+// there; the other letters change as in any page.
+TEST(PagewrightRoutines, SourceInTheOtherCaseKeepsAWindows1252PageInItsCodePage) {
+  const struct {
+    const char *text;
+    bool upper, ansiPage;
+    const char *expected;
+  } cases[] = {
+      {"5 \u00b5m \u00e4 \u00ff stra\u00dfe", true, true, "5 \u00b5M \u00c4 \u0178 STRASSE"},
+      {"5 \u00b5m \u00e4 \u00ff stra\u00dfe", true, false, "5 \u039cM \u00c4 \u0178 STRASSE"},
+      {"\u0130X &Auml; \U00010400", false, true, "\u0130x &auml; \U00010400"},
+      {"\u0152\u0160\u017d\u0178", false, true, "\u0153\u0161\u017e\u00ff"},
+      {"", true, true, ""},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(sourceInOtherCase(QString::fromUtf8(c.text), c.upper, c.ansiPage), QString::fromUtf8(c.expected))
+        << c.text;
+}
+
 TEST_F(PagewrightSlots, AClosedSlotIsTakenAgainBeforeTheTableGrows) {
   EXPECT_EQ(G().NewDocumentSlot(), 1);
   EXPECT_EQ(G().NewDocumentSlot(), 2);
