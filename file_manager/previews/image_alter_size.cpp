@@ -90,7 +90,23 @@ QString resizeOutputName(const QString &sourceName, const QString &addition, boo
 
 QSize percentSize(QSize size, int percent) {
   if (percent == 100) return size;
-  return {int(std::lround(size.width() * percent / 100.0)), int(std::lround(size.height() * percent / 100.0))};
+  // A side of a few pixels rounds to nothing at a small share; it keeps
+  // one pixel, so a small picture is written small instead of ending the
+  // run as a file that cannot be written.
+  const auto side = [percent](int pixels) {
+    return pixels <= 0 ? 0 : std::max(1, int(std::lround(pixels * percent / 100.0)));
+  };
+  return {side(size.width()), side(size.height())};
+}
+
+bool resizeFitsMemory(QSize size) {
+  return double(size.width()) * size.height() * 4 <= double(kImageAllocationLimitMb) * 1024 * 1024;
+}
+
+QString resizeTooLargeText(QSize size) {
+  return QStringLiteral("A picture of ") + QString::number(size.width()) + QStringLiteral(" x ") +
+         QString::number(size.height()) + QStringLiteral(" pixels would need more than ") +
+         QString::number(kImageAllocationLimitMb) + QStringLiteral(" MB of memory.");
 }
 
 int otherSide(int typed, QSize reference, bool typedIsHeight) {
@@ -106,8 +122,9 @@ int otherSide(int typed, QSize reference, bool typedIsHeight) {
 }
 
 bool resizeImageFile(const QString &source, const QString &target, int percent, QSize fixed, int quality,
-                     QString *error, bool *unreadable) {
+                     QString *error, bool *unreadable, bool *sizeRefused) {
   if (unreadable) *unreadable = false;
+  if (sizeRefused) *sizeRefused = false;
   const QString format = imageWriterFormat(target);
   if (format.isEmpty()) {
     if (error) *error = QStringLiteral("Pictures of this kind cannot be written.");
@@ -122,6 +139,14 @@ bool resizeImageFile(const QString &source, const QString &target, int percent, 
   const QSize size = fixed.isValid() && !fixed.isEmpty() ? fixed : percentSize(header.size, percent);
   if (size.isEmpty()) {
     if (error) *error = QStringLiteral("The new size has no pixels.");
+    if (sizeRefused) *sizeRefused = true;
+    return false;
+  }
+  // Measured before anything is decoded or scaled: a size far beyond the
+  // picture would fill the memory.
+  if (!resizeFitsMemory(size)) {
+    if (error) *error = resizeTooLargeText(size);
+    if (sizeRefused) *sizeRefused = true;
     return false;
   }
   // Read no larger than needed (JPEG decodes a smaller picture many times
@@ -314,7 +339,13 @@ frmImageAlterSize::frmImageAlterSize(ShelverSettings &settings, const QString &f
     const QFileInfo info(QDir(folder_).filePath(item->text(0)));
     txtFileDetails->setText(QStringLiteral("Size: ") + groupedNumber(info.size()) + QStringLiteral(" bytes;  Altered: ") +
                             info.lastModified().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")));
-    percentageClicked();
+    // A fixed or typed size is what the run writes: choosing or checking a
+    // file leaves it.  A typed size keeps the chosen file's shape from here
+    // on; only by percent do the boxes follow the file.
+    if (optSizeType1->isChecked())
+      percentageClicked();
+    else if (optSizeType3->isChecked())
+      reference_ = QSize(item->text(1).toInt(), item->text(2).toInt());
   });
   lstImageFiles->header()->setSectionsClickable(true);
   connect(lstImageFiles->header(), &QHeaderView::sectionClicked, this, [this](int column) {
@@ -464,6 +495,12 @@ std::optional<QSize> frmImageAlterSize::typedSize() {
     (okW && w > 0 ? txtHeight : txtWidth)->setFocus();
     return std::nullopt;
   }
+  if (!resizeFitsMemory(QSize(w, h))) {
+    msgBox(resizeTooLargeText(QSize(w, h)) + QStringLiteral("\r\n\r\nChoose a smaller width or height."),
+           mb::OkOnly | mb::Exclamation, QString(), this);
+    txtWidth->setFocus();
+    return std::nullopt;
+  }
   return QSize(w, h);
 }
 
@@ -513,7 +550,7 @@ int frmImageAlterSize::RunResize() {
   settings_.set(kAddition, addition);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   int processed = 0, written = 0;
-  QStringList unwritten, unreadable, several;
+  QStringList unwritten, unreadable, several, unsized;
   stop_ = false;
   running_ = true;
   for (int i = 0; i < lstImageFiles->topLevelItemCount() && !stop_; ++i) {
@@ -562,12 +599,16 @@ int frmImageAlterSize::RunResize() {
       if (answer == mb::Cancel) break;
       if (answer != mb::Yes) continue;
     }
-    bool readFailed = false;
-    if (!resizeImageFile(source, target, percent, fixed, quality, &error, &readFailed)) {
-      // A picture that cannot be read is passed over; only a file that
-      // cannot be written ends the run.
+    bool readFailed = false, sizeRefused = false;
+    if (!resizeImageFile(source, target, percent, fixed, quality, &error, &readFailed, &sizeRefused)) {
+      // A picture that cannot be read, or not at the size asked, is passed
+      // over; only a file that cannot be written ends the run.
       if (readFailed) {
         unreadable << item->text(0) + QStringLiteral("  (") + error.simplified() + QLatin1Char(')');
+        continue;
+      }
+      if (sizeRefused) {
+        unsized << item->text(0) + QStringLiteral("  (") + error.simplified() + QLatin1Char(')');
         continue;
       }
       QApplication::restoreOverrideCursor();
@@ -597,6 +638,10 @@ int frmImageAlterSize::RunResize() {
   if (!unreadable.isEmpty())
     msgBox(QStringLiteral("These pictures cannot be read; they were passed over:\r\n\r\n") +
                unreadable.join(QStringLiteral("\r\n")),
+           mb::OkOnly | mb::Exclamation, QString(), this);
+  if (!unsized.isEmpty())
+    msgBox(QStringLiteral("These pictures cannot be written at the size asked; they were passed over:\r\n\r\n") +
+               unsized.join(QStringLiteral("\r\n")),
            mb::OkOnly | mb::Exclamation, QString(), this);
   writtenTotal_ += written;
   return written;

@@ -328,6 +328,62 @@ TEST_F(ImageAlterSizeTest, FixedAndTypedSizesAndTheirRefusals) {
   EXPECT_EQ(QImageReader(root + "/portrait.png").size(), QSize(800, 600));
 }
 
+// The size the run writes is the one the boxes hold when it is fixed or
+// typed: choosing and checking files afterwards leaves it; a picture too
+// small for its share keeps a pixel a side and the run goes on; a size
+// beyond the memory allowance is refused before anything is asked, read or
+// written.
+TEST_F(ImageAlterSizeTest, AChosenSizeStaysWhenFilesAreChosenAndSizesAreWrittenExactlyOrRefused) {
+  ASSERT_TRUE(sizedPicture(3, 1).save(root + "/a_tiny.png"));
+  openAndDrive([&](frmImageAlterSize &w) {
+    select(w.lstPercentageSize, "100%");
+    w.optSizeType2->setChecked(true);
+    select(w.lstImageSizes, "800 x 600");
+    // The portrait chosen and checked after the size.
+    w.lstImageFiles->setCurrentItem(w.lstImageFiles->findItems("portrait.png", Qt::MatchExactly).value(0));
+    check(w, "portrait.png");
+    EXPECT_EQ(w.txtWidth->text(), "800");
+    EXPECT_EQ(w.txtHeight->text(), "600");
+    w.chkNoChangeOfExtension->setChecked(true);
+    prompts().queueAnswer(mb::Yes);
+    w.cmdSave->click();
+    // A typed width keeps the shape of the file chosen last.
+    w.optSizeType3->setChecked(true);
+    w.lstImageFiles->setCurrentItem(w.lstImageFiles->findItems("photo.jpg", Qt::MatchExactly).value(0));
+    w.txtWidth->setText("80");
+    QTest::keyClick(w.txtWidth, Qt::Key_0);
+    QTest::keyClick(w.txtWidth, Qt::Key_Backspace);
+    EXPECT_EQ(w.txtHeight->text(), "60");
+    // Far beyond the allowance: refused before the question.
+    w.txtWidth->setText("60000");
+    w.txtHeight->setText("60000");
+    check(w, "photo.jpg");
+    w.cmdSave->click();
+    check(w, "photo.jpg");
+    // A quarter of 3 x 1 pixels, then the photo after it.
+    w.optSizeType1->setChecked(true);
+    select(w.lstPercentageSize, "25%");
+    check(w, "a_tiny.png");
+    prompts().queueAnswer(mb::Yes);
+    w.cmdSave->click();
+  });
+  EXPECT_EQ(QImageReader(root + "/portrait.png").size(), QSize(800, 600));
+  EXPECT_EQ(QImageReader(root + "/a_tiny.png").size(), QSize(1, 1));
+  EXPECT_EQ(QImageReader(root + "/photo.jpg").size(), QSize(400, 300));
+  const QString all = messages().join("|");
+  EXPECT_TRUE(all.contains("A picture of 60000 x 60000 pixels would need more than 1024 MB of memory.")) << all.toStdString();
+  EXPECT_FALSE(all.contains("Fatal error")) << all.toStdString();
+  EXPECT_EQ(messages().last(), "> 2 <  image files resized.");
+  // A share beyond the allowance is refused unread, and nothing is written.
+  QString error;
+  bool unreadable = true, refused = false;
+  EXPECT_FALSE(resizeImageFile(root + "/scan.tif", root + "/big.png", 100, QSize(65535, 65535), 80, &error, &unreadable,
+                               &refused));
+  EXPECT_TRUE(refused);
+  EXPECT_FALSE(unreadable);
+  EXPECT_FALSE(QFileInfo::exists(root + "/big.png"));
+}
+
 TEST_F(ImageAlterSizeTest, NoChangeWritesATifAndNamesAnIconItCannotWrite) {
   openAndDrive([&](frmImageAlterSize &w) {
     w.chkNoChangeOfExtension->setChecked(true);
@@ -550,6 +606,8 @@ TEST(ImageResizeNames, OutputNamesSizesAndTheOtherSide) {
   EXPECT_EQ(resizeOutputName("photo.jpg", "/sub/y", true, false, "PNG"), "y.png");
   EXPECT_EQ(percentSize({1600, 1200}, 38), QSize(608, 456));
   EXPECT_EQ(percentSize({3, 3}, 50), QSize(2, 2));
+  EXPECT_EQ(percentSize({3, 1}, 25), QSize(1, 1));
+  EXPECT_EQ(percentSize({1, 1}, 200), QSize(2, 2));
   EXPECT_EQ(otherSide(600, {1600, 1200}, true), 800);
   EXPECT_EQ(otherSide(800, {1600, 1200}, false), 600);
   EXPECT_EQ(otherSide(600, {1200, 1600}, false), 800);
