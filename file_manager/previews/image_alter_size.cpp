@@ -170,6 +170,10 @@ bool resizeImageFile(const QString &source, const QString &target, int percent, 
     QImageReader orientation(source);
     *image = resizedUpright(*image, orientation.transformation());
   }
+  // A JPEG or BMP keeps no see-through pixels: they are written as the
+  // list's thumbnails show them, over white, not as the colour each
+  // happens to carry (black, mostly).
+  if (jpeg || format == QLatin1String("bmp")) *image = opaqueOver(*image, Qt::white);
   if (jpeg) {
     const QByteArray segments = parts.segments(false, image->colorSpace().isValid());
     return header.greyscale ? saveGreyJpegWhole(*image, target, std::clamp(quality, 1, 100), error, segments)

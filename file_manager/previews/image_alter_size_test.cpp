@@ -384,6 +384,40 @@ TEST_F(ImageAlterSizeTest, AChosenSizeStaysWhenFilesAreChosenAndSizesAreWrittenE
   EXPECT_FALSE(QFileInfo::exists(root + "/big.png"));
 }
 
+// A picture with see-through pixels resized into a JPEG or BMP shows them
+// as its thumbnail did, over white, not black.
+TEST_F(ImageAlterSizeTest, SeeThroughPixelsResizedIntoAJpegOrBmpAreWhite) {
+  QImage clear(40, 20, QImage::Format_ARGB32);
+  clear.fill(Qt::transparent);
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 10; ++x) clear.setPixel(x, y, qRgba(255, 0, 0, 255));
+  ASSERT_TRUE(clear.save(root + "/clear.png"));
+  ASSERT_TRUE(clear.save(root + "/clear2.png"));
+  openAndDrive([&](frmImageAlterSize &w) {
+    w.optSizeType1->setChecked(true);
+    select(w.lstPercentageSize, "50%");
+    w.chkNoChangeOfExtension->setChecked(false);
+    select(w.lstExtensions, "JPG");
+    check(w, "clear.png");
+    prompts().queueAnswer(mb::Yes);
+    w.cmdSave->click();
+    select(w.lstExtensions, "BMP");
+    check(w, "clear2.png");
+    prompts().queueAnswer(mb::Yes);
+    w.cmdSave->click();
+  });
+  for (const QString &name : {QStringLiteral("clear.jpg"), QStringLiteral("clear2.bmp")}) {
+    const QImage written(root + "/" + name);
+    ASSERT_EQ(written.size(), QSize(20, 10)) << name.toStdString();
+    const QRgb corner = written.pixel(18, 8);
+    EXPECT_GT(qRed(corner), 245) << name.toStdString() << std::hex << " " << corner;
+    EXPECT_GT(qGreen(corner), 245) << name.toStdString();
+    EXPECT_GT(qBlue(corner), 245) << name.toStdString();
+    EXPECT_GT(qRed(written.pixel(1, 1)), 200) << name.toStdString();
+    EXPECT_LT(qGreen(written.pixel(1, 1)), 60) << name.toStdString();
+  }
+}
+
 TEST_F(ImageAlterSizeTest, NoChangeWritesATifAndNamesAnIconItCannotWrite) {
   openAndDrive([&](frmImageAlterSize &w) {
     w.chkNoChangeOfExtension->setChecked(true);

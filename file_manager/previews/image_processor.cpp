@@ -79,7 +79,7 @@ QString imageCaption(const QString &path, int position, int count, bool plain) {
 }
 
 bool saveTurnedImage(const QImage &image, const QString &path, int jpegQuality, QString *error,
-                     const QByteArray &exif, bool overItsOwnFile) {
+                     const QByteArray &exif, bool overItsOwnFile, const QColor &shownOver) {
   const QString format = imageWriterFormat(path);
   if (format.isEmpty()) {
     if (error) *error = QStringLiteral("Pictures of this kind cannot be written; the file is as it was.");
@@ -94,8 +94,11 @@ bool saveTurnedImage(const QImage &image, const QString &path, int jpegQuality, 
       return false;
     }
   }
+  // A JPEG or BMP keeps no see-through pixels: they are written as they
+  // show, not as the colour each happens to carry.
   if (format.compare(QLatin1String("jpeg"), Qt::CaseInsensitive) == 0)
-    return saveJpegWhole(image, path, std::clamp(jpegQuality, 1, 100), error, exif);
+    return saveJpegWhole(opaqueOver(image, shownOver), path, std::clamp(jpegQuality, 1, 100), error, exif);
+  if (format == QLatin1String("bmp")) return saveImageWhole(opaqueOver(image, shownOver), path, error);
   return saveImageWhole(image, path, error);
 }
 
@@ -820,7 +823,8 @@ bool frmImageProcessor::saveTo(QString target) {
   // Another file the user chose to replace is no picture written back.
   const bool overItsOwnFile = shownFile_.isEmpty() || target == file_ || pathsReachOneFile(target, shownFile_);
   const bool saved =
-      saveTurnedImage(ImageViewer1->picture(), target, jpegQuality(), &error, writtenExif(), overItsOwnFile);
+      saveTurnedImage(ImageViewer1->picture(), target, jpegQuality(), &error, writtenExif(), overItsOwnFile,
+                      ImageViewer1->background());
   QApplication::restoreOverrideCursor();
   if (!saved) {
     showSaveFailed(this, target, error);
