@@ -1001,8 +1001,9 @@ void LoadWithImageEditor(frmFileManager &main, const QString &file) {
     ShowCannotLocate(program);
     return;
   }
-  // The file is one argument of its own, blanks and all.
-  startProgram(program, {file});
+  // The file is one argument of its own, blanks and all; a start the
+  // system refuses (a file that is no program) is said.
+  startProgramOrTell({program, {file}, QString()});
 }
 
 void frmImageProcessor::LoadWithImageEditor() { shelver::LoadWithImageEditor(main_, file_); }

@@ -782,8 +782,9 @@ void frmImageEditor::Ok() {
   if (program.isEmpty() || !QFileInfo(program).isFile()) {
     ShowCannotLocate(program);
   } else {
-    // The program and the file as two arguments: blanks in either are kept.
-    startProgram(program, {file_});
+    // The program and the file as two arguments: blanks in either are
+    // kept; a start the system refuses is said.
+    startProgramOrTell({program, {file_}, QString()});
   }
   done(QDialog::Accepted);
 }

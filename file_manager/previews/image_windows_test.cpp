@@ -617,6 +617,29 @@ TEST_F(ImageWindowsTest, TheTemporaryAreaPastesAndSavesAndTheEditorProgramIsStar
   EXPECT_EQ(started[0], "my editor " + root + "/b.png");
 }
 
+// An editor program the system will not start (a file that is no program)
+// is said, from "&Load with image editor" and from "Program to edit images
+// with", where nothing at all happened.
+TEST_F(ImageWindowsTest, AnEditorProgramThatCannotBeStartedIsSaid) {
+  frmImageProcessor *w = openFromList("b.png");
+  ASSERT_NE(w, nullptr);
+  const QString program = writeFile("tools/not a program.txt", "text\n");
+  window->settings.set(833, program);
+  window->settings.set(167, program);
+  QStringList tried;
+  setProgramStarter([&](const ProgramStart &s) {
+    tried << s.program + " " + s.arguments.join(" ");
+    return false;
+  });
+  trigger(w, "&Load with image editor");
+  frmImageEditor::setRunner([&](frmImageEditor &e) { e.cmdOk->click(); });
+  trigger(w, "Custom &edit file");
+  setProgramStarter({});
+  EXPECT_EQ(tried, QStringList({program + " " + root + "/b.png", program + " " + root + "/b.png"}));
+  ASSERT_EQ(messages().size(), 2) << messages().join("|").toStdString();
+  for (const QString &m : messages()) EXPECT_TRUE(m.startsWith("The program could not be started:")) << m.toStdString();
+}
+
 // A name chosen without an ending is written as a JPEG: the file of that
 // name with .jpg, which the picker did not ask about, is never replaced
 // without its own question.
