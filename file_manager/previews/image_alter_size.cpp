@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -491,8 +492,18 @@ void frmImageAlterSize::widthTyped() {
 }
 
 std::optional<QSize> frmImageAlterSize::typedSize() {
+  // A share of a picture shows its fraction ("24.32"): the whole number
+  // nearest is the size; letters are no size at all.
+  const auto whole = [](const QString &text, bool *ok) {
+    const double value = QLocale::c().toDouble(text.trimmed(), ok);
+    if (!*ok || !std::isfinite(value)) {
+      *ok = false;
+      return 0;
+    }
+    return value > 65535 ? 65536 : int(std::lround(value));
+  };
   bool okW = false, okH = false;
-  const int w = txtWidth->text().trimmed().toInt(&okW), h = txtHeight->text().trimmed().toInt(&okH);
+  const int w = whole(txtWidth->text(), &okW), h = whole(txtHeight->text(), &okH);
   if (!okW || !okH || w <= 0 || h <= 0 || w > 65535 || h > 65535) {
     msgBox(QStringLiteral("Width and height must be whole numbers of pixels, 1 or more."), mb::OkOnly | mb::Exclamation,
            QString(), this);

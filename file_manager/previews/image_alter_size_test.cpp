@@ -360,6 +360,16 @@ TEST_F(ImageAlterSizeTest, AChosenSizeStaysWhenFilesAreChosenAndSizesAreWrittenE
     check(w, "photo.jpg");
     w.cmdSave->click();
     check(w, "photo.jpg");
+    // A share with a fraction, typed or from the percentage list, is the
+    // whole number nearest.
+    w.CheckAll(false);
+    w.lstImageFiles->setCurrentItem(w.lstImageFiles->findItems("scan.tif", Qt::MatchExactly).value(0));
+    select(w.lstPercentageSize, "38%");
+    EXPECT_EQ(w.txtWidth->text(), "24.32");
+    check(w, "scan.tif");
+    prompts().queueAnswer(mb::Yes);
+    w.cmdSave->click();
+    check(w, "photo.jpg");
     // A quarter of 3 x 1 pixels, then the photo after it.
     w.optSizeType1->setChecked(true);
     select(w.lstPercentageSize, "25%");
@@ -370,10 +380,12 @@ TEST_F(ImageAlterSizeTest, AChosenSizeStaysWhenFilesAreChosenAndSizesAreWrittenE
   EXPECT_EQ(QImageReader(root + "/portrait.png").size(), QSize(800, 600));
   EXPECT_EQ(QImageReader(root + "/a_tiny.png").size(), QSize(1, 1));
   EXPECT_EQ(QImageReader(root + "/photo.jpg").size(), QSize(400, 300));
+  EXPECT_EQ(QImageReader(root + "/scan.tif").size(), QSize(24, 24));
   const QString all = messages().join("|");
   EXPECT_TRUE(all.contains("A picture of 60000 x 60000 pixels would need more than 1024 MB of memory.")) << all.toStdString();
   EXPECT_FALSE(all.contains("Fatal error")) << all.toStdString();
   EXPECT_EQ(messages().last(), "> 2 <  image files resized.");
+  EXPECT_EQ(messages().filter("image files resized.").size(), 3) << all.toStdString();
   // A share beyond the allowance is refused unread, and nothing is written.
   QString error;
   bool unreadable = true, refused = false;
