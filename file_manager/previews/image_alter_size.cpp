@@ -697,6 +697,10 @@ bool frmImageAlterSize::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void frmImageAlterSize::done(int result) {
+  // Closed while a run lets events through (Cancel, E&xit, the close box):
+  // the run ends before its next file, as on Esc, instead of writing on
+  // behind a window that is gone.
+  if (running_) stop_ = true;
   settings_.set(kPercentIndex, lstPercentageSize->currentRow());
   settings_.set(kQualityIndex, qualityOfRow(lstJPEGQuality->currentRow()));
   settings_.set(kExtensionIndex, lstExtensions->currentRow());

@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -593,6 +594,22 @@ TEST_F(ImageAlterSizeTest, EscStopsTheRunBeforeTheNextFile) {
   EXPECT_TRUE(messages().contains("Stopped by the user.")) << messages().join("|").toStdString();
   EXPECT_EQ(messages().last(), "> 0 <  image files resized.");
   EXPECT_EQ(QImageReader(root + "/photo.jpg").size(), QSize(1600, 1200));
+}
+
+// Closing the window while a run lets events through ends the run before
+// its next file, as Esc does.
+TEST_F(ImageAlterSizeTest, ClosingTheWindowDuringARunStopsItBeforeTheNextFile) {
+  openAndDrive([&](frmImageAlterSize &w) {
+    w.CheckAll(true);
+    select(w.lstPercentageSize, "50%");
+    QTimer::singleShot(0, &w, [&w] { w.cmdCancel->click(); });
+    prompts().queueAnswer(mb::Yes);
+    w.cmdSave->click();
+  });
+  EXPECT_TRUE(messages().contains("Stopped by the user.")) << messages().join("|").toStdString();
+  EXPECT_EQ(messages().last(), "> 0 <  image files resized.");
+  EXPECT_EQ(QImageReader(root + "/photo.jpg").size(), QSize(1600, 1200));
+  EXPECT_EQ(QImageReader(root + "/portrait.png").size(), QSize(300, 600));
 }
 
 TEST_F(ImageAlterSizeTest, TheMenuChecksViewsAndClosesAndCtrlUMakesTheAdditionANameAndTheWindowShowsWhole) {
