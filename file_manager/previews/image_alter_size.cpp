@@ -137,7 +137,21 @@ bool resizeImageFile(const QString &source, const QString &target, int percent, 
     if (unreadable) *unreadable = true;
     return false;
   }
-  const QSize size = fixed.isValid() && !fixed.isEmpty() ? fixed : percentSize(header.size, percent);
+  // A photo keeps its camera's block (its date, place and orientation,
+  // which still applies: the pixels are as stored), its captions and
+  // keywords, its colour profile and its comments.
+  const bool jpeg = format.compare(QLatin1String("jpeg"), Qt::CaseInsensitive) == 0;
+  const JpegHeaderParts parts = jpeg ? jpegHeaderParts(source) : JpegHeaderParts();
+  // Where no Exif block goes along (another format, or a JPEG made from a
+  // TIFF), the orientation is gone: the pixels are turned upright, or a
+  // photo taken upright would come out lying on its side.
+  const QImageIOHandler::Transformations orientation =
+      parts.exif.isEmpty() ? QImageReader(source).transformation() : QImageIOHandler::TransformationNone;
+  QSize size = fixed.isValid() && !fixed.isEmpty() ? fixed : percentSize(header.size, percent);
+  // Pixels turned a quarter afterwards are resized to the size asked lying
+  // on their side, so the file written has exactly the width and height
+  // asked.
+  if (fixed.isValid() && !fixed.isEmpty() && (orientation & QImageIOHandler::TransformationRotate90)) size.transpose();
   if (size.isEmpty()) {
     if (error) *error = QStringLiteral("The new size has no pixels.");
     if (sizeRefused) *sizeRefused = true;
@@ -158,23 +172,12 @@ bool resizeImageFile(const QString &source, const QString &target, int percent, 
     return false;
   }
   if (image->size() != size) *image = image->scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  // A grey picture stays 8-bit grey, any other becomes 24-bit colour.  A
-  // photo keeps its camera's block (its date, place and orientation, which
-  // still applies: the pixels are as stored), its captions and keywords,
-  // its colour profile and its comments.
-  const bool jpeg = format.compare(QLatin1String("jpeg"), Qt::CaseInsensitive) == 0;
-  const JpegHeaderParts parts = jpeg ? jpegHeaderParts(source) : JpegHeaderParts();
-  // Where no Exif block goes along (another format, or a JPEG made from a
-  // TIFF), the orientation is gone: the pixels are turned upright, or a
-  // photo taken upright would come out lying on its side.
-  if (parts.exif.isEmpty()) {
-    QImageReader orientation(source);
-    *image = resizedUpright(*image, orientation.transformation());
-  }
+  *image = resizedUpright(*image, orientation);
   // A JPEG or BMP keeps no see-through pixels: they are written as the
   // list's thumbnails show them, over white, not as the colour each
   // happens to carry (black, mostly).
   if (jpeg || format == QLatin1String("bmp")) *image = opaqueOver(*image, Qt::white);
+  // A grey picture stays 8-bit grey, any other becomes 24-bit colour.
   if (jpeg) {
     const QByteArray segments = parts.segments(false, image->colorSpace().isValid());
     return header.greyscale ? saveGreyJpegWhole(*image, target, std::clamp(quality, 1, 100), error, segments)

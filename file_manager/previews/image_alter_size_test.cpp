@@ -431,6 +431,33 @@ TEST_F(ImageAlterSizeTest, SeeThroughPixelsResizedIntoAJpegOrBmpAreWhite) {
   }
 }
 
+// A photo whose camera turns it a quarter, written without its camera's
+// block (a PNG) and so turned upright, has exactly the fixed width and
+// height asked, not the two swapped.
+TEST_F(ImageAlterSizeTest, AnUprightTurnedPhotoHasExactlyTheFixedSizeAsked) {
+  QByteArray jpeg;
+  {
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(sizedPicture(160, 120).save(&buffer, "JPEG", 95));
+  }
+  const QByteArray exif = resizeTestSegment(
+      0xE1, QByteArray("Exif\0\0II*\0\x08\0\0\0\x01\0\x12\x01\x03\0\x01\0\0\0\x06\0\0\0\0\0\0\0", 32));
+  writeFile("texts/turned.jpg", jpeg.left(2) + exif + jpeg.mid(2));
+  ASSERT_EQ(QImageReader(root + "/turned.jpg").transformation(), QImageIOHandler::TransformationRotate90);
+  openAndDrive([&](frmImageAlterSize &w) {
+    w.optSizeType2->setChecked(true);
+    select(w.lstImageSizes, "800 x 600");
+    select(w.lstExtensions, "PNG");
+    w.chkNoChangeOfExtension->setChecked(false);
+    check(w, "turned.jpg");
+    prompts().queueAnswer(mb::Yes);
+    w.cmdSave->click();
+  });
+  EXPECT_EQ(QImageReader(root + "/turned.png").size(), QSize(800, 600));
+  EXPECT_EQ(messages().last(), "> 1 <  image files resized.");
+}
+
 TEST_F(ImageAlterSizeTest, NoChangeWritesATifAndNamesAnIconItCannotWrite) {
   openAndDrive([&](frmImageAlterSize &w) {
     w.chkNoChangeOfExtension->setChecked(true);
