@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -90,7 +91,23 @@ QString resizeOutputName(const QString &sourceName, const QString &addition, boo
 
 QSize percentSize(QSize size, int percent) {
   if (percent == 100) return size;
-  return {int(std::lround(size.width() * percent / 100.0)), int(std::lround(size.height() * percent / 100.0))};
+  // A side of a few pixels rounds to nothing at a small share; it keeps
+  // one pixel, so a small picture is written small instead of ending the
+  // run as a file that cannot be written.
+  const auto side = [percent](int pixels) {
+    return pixels <= 0 ? 0 : std::max(1, int(std::lround(pixels * percent / 100.0)));
+  };
+  return {side(size.width()), side(size.height())};
+}
+
+bool resizeFitsMemory(QSize size) {
+  return double(size.width()) * size.height() * 4 <= double(kImageAllocationLimitMb) * 1024 * 1024;
+}
+
+QString resizeTooLargeText(QSize size) {
+  return QStringLiteral("A picture of ") + QString::number(size.width()) + QStringLiteral(" x ") +
+         QString::number(size.height()) + QStringLiteral(" pixels would need more than ") +
+         QString::number(kImageAllocationLimitMb) + QStringLiteral(" MB of memory.");
 }
 
 int otherSide(int typed, QSize reference, bool typedIsHeight) {
@@ -106,8 +123,9 @@ int otherSide(int typed, QSize reference, bool typedIsHeight) {
 }
 
 bool resizeImageFile(const QString &source, const QString &target, int percent, QSize fixed, int quality,
-                     QString *error, bool *unreadable) {
+                     QString *error, bool *unreadable, bool *sizeRefused) {
   if (unreadable) *unreadable = false;
+  if (sizeRefused) *sizeRefused = false;
   const QString format = imageWriterFormat(target);
   if (format.isEmpty()) {
     if (error) *error = QStringLiteral("Pictures of this kind cannot be written.");
@@ -119,9 +137,31 @@ bool resizeImageFile(const QString &source, const QString &target, int percent, 
     if (unreadable) *unreadable = true;
     return false;
   }
-  const QSize size = fixed.isValid() && !fixed.isEmpty() ? fixed : percentSize(header.size, percent);
+  // A photo keeps its camera's block (its date, place and orientation,
+  // which still applies: the pixels are as stored), its captions and
+  // keywords, its colour profile and its comments.
+  const bool jpeg = format.compare(QLatin1String("jpeg"), Qt::CaseInsensitive) == 0;
+  const JpegHeaderParts parts = jpeg ? jpegHeaderParts(source) : JpegHeaderParts();
+  // Where no Exif block goes along (another format, or a JPEG made from a
+  // TIFF), the orientation is gone: the pixels are turned upright, or a
+  // photo taken upright would come out lying on its side.
+  const QImageIOHandler::Transformations orientation =
+      parts.exif.isEmpty() ? QImageReader(source).transformation() : QImageIOHandler::TransformationNone;
+  QSize size = fixed.isValid() && !fixed.isEmpty() ? fixed : percentSize(header.size, percent);
+  // Pixels turned a quarter afterwards are resized to the size asked lying
+  // on their side, so the file written has exactly the width and height
+  // asked.
+  if (fixed.isValid() && !fixed.isEmpty() && (orientation & QImageIOHandler::TransformationRotate90)) size.transpose();
   if (size.isEmpty()) {
     if (error) *error = QStringLiteral("The new size has no pixels.");
+    if (sizeRefused) *sizeRefused = true;
+    return false;
+  }
+  // Measured before anything is decoded or scaled: a size far beyond the
+  // picture would fill the memory.
+  if (!resizeFitsMemory(size)) {
+    if (error) *error = resizeTooLargeText(size);
+    if (sizeRefused) *sizeRefused = true;
     return false;
   }
   // Read no larger than needed (JPEG decodes a smaller picture many times
@@ -132,19 +172,12 @@ bool resizeImageFile(const QString &source, const QString &target, int percent, 
     return false;
   }
   if (image->size() != size) *image = image->scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  // A grey picture stays 8-bit grey, any other becomes 24-bit colour.  A
-  // photo keeps its camera's block (its date, place and orientation, which
-  // still applies: the pixels are as stored), its captions and keywords,
-  // its colour profile and its comments.
-  const bool jpeg = format.compare(QLatin1String("jpeg"), Qt::CaseInsensitive) == 0;
-  const JpegHeaderParts parts = jpeg ? jpegHeaderParts(source) : JpegHeaderParts();
-  // Where no Exif block goes along (another format, or a JPEG made from a
-  // TIFF), the orientation is gone: the pixels are turned upright, or a
-  // photo taken upright would come out lying on its side.
-  if (parts.exif.isEmpty()) {
-    QImageReader orientation(source);
-    *image = resizedUpright(*image, orientation.transformation());
-  }
+  *image = resizedUpright(*image, orientation);
+  // A JPEG or BMP keeps no see-through pixels: they are written as the
+  // list's thumbnails show them, over white, not as the colour each
+  // happens to carry (black, mostly).
+  if (jpeg || format == QLatin1String("bmp")) *image = opaqueOver(*image, Qt::white);
+  // A grey picture stays 8-bit grey, any other becomes 24-bit colour.
   if (jpeg) {
     const QByteArray segments = parts.segments(false, image->colorSpace().isValid());
     return header.greyscale ? saveGreyJpegWhole(*image, target, std::clamp(quality, 1, 100), error, segments)
@@ -314,7 +347,13 @@ frmImageAlterSize::frmImageAlterSize(ShelverSettings &settings, const QString &f
     const QFileInfo info(QDir(folder_).filePath(item->text(0)));
     txtFileDetails->setText(QStringLiteral("Size: ") + groupedNumber(info.size()) + QStringLiteral(" bytes;  Altered: ") +
                             info.lastModified().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")));
-    percentageClicked();
+    // A fixed or typed size is what the run writes: choosing or checking a
+    // file leaves it.  A typed size keeps the chosen file's shape from here
+    // on; only by percent do the boxes follow the file.
+    if (optSizeType1->isChecked())
+      percentageClicked();
+    else if (optSizeType3->isChecked())
+      reference_ = QSize(item->text(1).toInt(), item->text(2).toInt());
   });
   lstImageFiles->header()->setSectionsClickable(true);
   connect(lstImageFiles->header(), &QHeaderView::sectionClicked, this, [this](int column) {
@@ -456,12 +495,28 @@ void frmImageAlterSize::widthTyped() {
 }
 
 std::optional<QSize> frmImageAlterSize::typedSize() {
+  // A share of a picture shows its fraction ("24.32"): the whole number
+  // nearest is the size; letters are no size at all.
+  const auto whole = [](const QString &text, bool *ok) {
+    const double value = QLocale::c().toDouble(text.trimmed(), ok);
+    if (!*ok || !std::isfinite(value)) {
+      *ok = false;
+      return 0;
+    }
+    return value > 65535 ? 65536 : int(std::lround(value));
+  };
   bool okW = false, okH = false;
-  const int w = txtWidth->text().trimmed().toInt(&okW), h = txtHeight->text().trimmed().toInt(&okH);
+  const int w = whole(txtWidth->text(), &okW), h = whole(txtHeight->text(), &okH);
   if (!okW || !okH || w <= 0 || h <= 0 || w > 65535 || h > 65535) {
     msgBox(QStringLiteral("Width and height must be whole numbers of pixels, 1 or more."), mb::OkOnly | mb::Exclamation,
            QString(), this);
     (okW && w > 0 ? txtHeight : txtWidth)->setFocus();
+    return std::nullopt;
+  }
+  if (!resizeFitsMemory(QSize(w, h))) {
+    msgBox(resizeTooLargeText(QSize(w, h)) + QStringLiteral("\r\n\r\nChoose a smaller width or height."),
+           mb::OkOnly | mb::Exclamation, QString(), this);
+    txtWidth->setFocus();
     return std::nullopt;
   }
   return QSize(w, h);
@@ -513,7 +568,7 @@ int frmImageAlterSize::RunResize() {
   settings_.set(kAddition, addition);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   int processed = 0, written = 0;
-  QStringList unwritten, unreadable, several;
+  QStringList unwritten, unreadable, several, unsized;
   stop_ = false;
   running_ = true;
   for (int i = 0; i < lstImageFiles->topLevelItemCount() && !stop_; ++i) {
@@ -562,12 +617,16 @@ int frmImageAlterSize::RunResize() {
       if (answer == mb::Cancel) break;
       if (answer != mb::Yes) continue;
     }
-    bool readFailed = false;
-    if (!resizeImageFile(source, target, percent, fixed, quality, &error, &readFailed)) {
-      // A picture that cannot be read is passed over; only a file that
-      // cannot be written ends the run.
+    bool readFailed = false, sizeRefused = false;
+    if (!resizeImageFile(source, target, percent, fixed, quality, &error, &readFailed, &sizeRefused)) {
+      // A picture that cannot be read, or not at the size asked, is passed
+      // over; only a file that cannot be written ends the run.
       if (readFailed) {
         unreadable << item->text(0) + QStringLiteral("  (") + error.simplified() + QLatin1Char(')');
+        continue;
+      }
+      if (sizeRefused) {
+        unsized << item->text(0) + QStringLiteral("  (") + error.simplified() + QLatin1Char(')');
         continue;
       }
       QApplication::restoreOverrideCursor();
@@ -597,6 +656,10 @@ int frmImageAlterSize::RunResize() {
   if (!unreadable.isEmpty())
     msgBox(QStringLiteral("These pictures cannot be read; they were passed over:\r\n\r\n") +
                unreadable.join(QStringLiteral("\r\n")),
+           mb::OkOnly | mb::Exclamation, QString(), this);
+  if (!unsized.isEmpty())
+    msgBox(QStringLiteral("These pictures cannot be written at the size asked; they were passed over:\r\n\r\n") +
+               unsized.join(QStringLiteral("\r\n")),
            mb::OkOnly | mb::Exclamation, QString(), this);
   writtenTotal_ += written;
   return written;
@@ -637,6 +700,10 @@ bool frmImageAlterSize::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void frmImageAlterSize::done(int result) {
+  // Closed while a run lets events through (Cancel, E&xit, the close box):
+  // the run ends before its next file, as on Esc, instead of writing on
+  // behind a window that is gone.
+  if (running_) stop_ = true;
   settings_.set(kPercentIndex, lstPercentageSize->currentRow());
   settings_.set(kQualityIndex, qualityOfRow(lstJPEGQuality->currentRow()));
   settings_.set(kExtensionIndex, lstExtensions->currentRow());

@@ -36,8 +36,13 @@ class ShelverSettings;
 // before the last "."; its ending replaced by `extension` unless `keep`.
 QString resizeOutputName(const QString &sourceName, const QString &addition, bool useAddition, bool keep,
                          const QString &extension);
-// The size a picture of `size` becomes at `percent` (rounded; 100 keeps).
+// The size a picture of `size` becomes at `percent` (rounded, a side at
+// least one pixel; 100 keeps).
 QSize percentSize(QSize size, int percent);
+// Whether a picture of `size` fits the pictures' memory allowance
+// (kImageAllocationLimitMb), and the words for one that does not.
+bool resizeFitsMemory(QSize size);
+QString resizeTooLargeText(QSize size);
 // The width box's value for a typed height (and the other way round),
 // keeping the reference's shape; 0 for a reference without a size.
 int otherSide(int typed, QSize reference, bool typedIsHeight);
@@ -45,10 +50,11 @@ int otherSide(int typed, QSize reference, bool typedIsHeight);
 // One file of a run: read at no more than the size needed, resized and
 // written whole to `target` in the format its ending names (JPEG at
 // `quality`).  False with the reason when nothing was written;
-// `unreadable` tells a source that could not be read from a target that
-// could not be written.
+// `unreadable` tells a source that could not be read, and `sizeRefused` a
+// new size of no pixels or of more than the memory allowance (refused
+// before anything is decoded), from a target that could not be written.
 bool resizeImageFile(const QString &source, const QString &target, int percent, QSize fixed, int quality,
-                     QString *error, bool *unreadable = nullptr);
+                     QString *error, bool *unreadable = nullptr, bool *sizeRefused = nullptr);
 
 class frmImageAlterSize : public QDialog, public ModalDriver<frmImageAlterSize> {
  public:

@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -328,6 +329,135 @@ TEST_F(ImageAlterSizeTest, FixedAndTypedSizesAndTheirRefusals) {
   EXPECT_EQ(QImageReader(root + "/portrait.png").size(), QSize(800, 600));
 }
 
+// The size the run writes is the one the boxes hold when it is fixed or
+// typed: choosing and checking files afterwards leaves it; a picture too
+// small for its share keeps a pixel a side and the run goes on; a size
+// beyond the memory allowance is refused before anything is asked, read or
+// written.
+TEST_F(ImageAlterSizeTest, AChosenSizeStaysWhenFilesAreChosenAndSizesAreWrittenExactlyOrRefused) {
+  ASSERT_TRUE(sizedPicture(3, 1).save(root + "/a_tiny.png"));
+  openAndDrive([&](frmImageAlterSize &w) {
+    select(w.lstPercentageSize, "100%");
+    w.optSizeType2->setChecked(true);
+    select(w.lstImageSizes, "800 x 600");
+    // The portrait chosen and checked after the size.
+    w.lstImageFiles->setCurrentItem(w.lstImageFiles->findItems("portrait.png", Qt::MatchExactly).value(0));
+    check(w, "portrait.png");
+    EXPECT_EQ(w.txtWidth->text(), "800");
+    EXPECT_EQ(w.txtHeight->text(), "600");
+    w.chkNoChangeOfExtension->setChecked(true);
+    prompts().queueAnswer(mb::Yes);
+    w.cmdSave->click();
+    // A typed width keeps the shape of the file chosen last.
+    w.optSizeType3->setChecked(true);
+    w.lstImageFiles->setCurrentItem(w.lstImageFiles->findItems("photo.jpg", Qt::MatchExactly).value(0));
+    w.txtWidth->setText("80");
+    QTest::keyClick(w.txtWidth, Qt::Key_0);
+    QTest::keyClick(w.txtWidth, Qt::Key_Backspace);
+    EXPECT_EQ(w.txtHeight->text(), "60");
+    // Far beyond the allowance: refused before the question.
+    w.txtWidth->setText("60000");
+    w.txtHeight->setText("60000");
+    check(w, "photo.jpg");
+    w.cmdSave->click();
+    check(w, "photo.jpg");
+    // A share with a fraction, typed or from the percentage list, is the
+    // whole number nearest.
+    w.CheckAll(false);
+    w.lstImageFiles->setCurrentItem(w.lstImageFiles->findItems("scan.tif", Qt::MatchExactly).value(0));
+    select(w.lstPercentageSize, "38%");
+    EXPECT_EQ(w.txtWidth->text(), "24.32");
+    check(w, "scan.tif");
+    prompts().queueAnswer(mb::Yes);
+    w.cmdSave->click();
+    check(w, "photo.jpg");
+    // A quarter of 3 x 1 pixels, then the photo after it.
+    w.optSizeType1->setChecked(true);
+    select(w.lstPercentageSize, "25%");
+    check(w, "a_tiny.png");
+    prompts().queueAnswer(mb::Yes);
+    w.cmdSave->click();
+  });
+  EXPECT_EQ(QImageReader(root + "/portrait.png").size(), QSize(800, 600));
+  EXPECT_EQ(QImageReader(root + "/a_tiny.png").size(), QSize(1, 1));
+  EXPECT_EQ(QImageReader(root + "/photo.jpg").size(), QSize(400, 300));
+  EXPECT_EQ(QImageReader(root + "/scan.tif").size(), QSize(24, 24));
+  const QString all = messages().join("|");
+  EXPECT_TRUE(all.contains("A picture of 60000 x 60000 pixels would need more than 1024 MB of memory.")) << all.toStdString();
+  EXPECT_FALSE(all.contains("Fatal error")) << all.toStdString();
+  EXPECT_EQ(messages().last(), "> 2 <  image files resized.");
+  EXPECT_EQ(messages().filter("image files resized.").size(), 3) << all.toStdString();
+  // A share beyond the allowance is refused unread, and nothing is written.
+  QString error;
+  bool unreadable = true, refused = false;
+  EXPECT_FALSE(resizeImageFile(root + "/scan.tif", root + "/big.png", 100, QSize(65535, 65535), 80, &error, &unreadable,
+                               &refused));
+  EXPECT_TRUE(refused);
+  EXPECT_FALSE(unreadable);
+  EXPECT_FALSE(QFileInfo::exists(root + "/big.png"));
+}
+
+// A picture with see-through pixels resized into a JPEG or BMP shows them
+// as its thumbnail did, over white, not black.
+TEST_F(ImageAlterSizeTest, SeeThroughPixelsResizedIntoAJpegOrBmpAreWhite) {
+  QImage clear(40, 20, QImage::Format_ARGB32);
+  clear.fill(Qt::transparent);
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 10; ++x) clear.setPixel(x, y, qRgba(255, 0, 0, 255));
+  ASSERT_TRUE(clear.save(root + "/clear.png"));
+  ASSERT_TRUE(clear.save(root + "/clear2.png"));
+  openAndDrive([&](frmImageAlterSize &w) {
+    w.optSizeType1->setChecked(true);
+    select(w.lstPercentageSize, "50%");
+    w.chkNoChangeOfExtension->setChecked(false);
+    select(w.lstExtensions, "JPG");
+    check(w, "clear.png");
+    prompts().queueAnswer(mb::Yes);
+    w.cmdSave->click();
+    select(w.lstExtensions, "BMP");
+    check(w, "clear2.png");
+    prompts().queueAnswer(mb::Yes);
+    w.cmdSave->click();
+  });
+  for (const QString &name : {QStringLiteral("clear.jpg"), QStringLiteral("clear2.bmp")}) {
+    const QImage written(root + "/" + name);
+    ASSERT_EQ(written.size(), QSize(20, 10)) << name.toStdString();
+    const QRgb corner = written.pixel(18, 8);
+    EXPECT_GT(qRed(corner), 245) << name.toStdString() << std::hex << " " << corner;
+    EXPECT_GT(qGreen(corner), 245) << name.toStdString();
+    EXPECT_GT(qBlue(corner), 245) << name.toStdString();
+    EXPECT_GT(qRed(written.pixel(1, 1)), 200) << name.toStdString();
+    EXPECT_LT(qGreen(written.pixel(1, 1)), 60) << name.toStdString();
+  }
+}
+
+// A photo whose camera turns it a quarter, written without its camera's
+// block (a PNG) and so turned upright, has exactly the fixed width and
+// height asked, not the two swapped.
+TEST_F(ImageAlterSizeTest, AnUprightTurnedPhotoHasExactlyTheFixedSizeAsked) {
+  QByteArray jpeg;
+  {
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(sizedPicture(160, 120).save(&buffer, "JPEG", 95));
+  }
+  const QByteArray exif = resizeTestSegment(
+      0xE1, QByteArray("Exif\0\0II*\0\x08\0\0\0\x01\0\x12\x01\x03\0\x01\0\0\0\x06\0\0\0\0\0\0\0", 32));
+  writeFile("texts/turned.jpg", jpeg.left(2) + exif + jpeg.mid(2));
+  ASSERT_EQ(QImageReader(root + "/turned.jpg").transformation(), QImageIOHandler::TransformationRotate90);
+  openAndDrive([&](frmImageAlterSize &w) {
+    w.optSizeType2->setChecked(true);
+    select(w.lstImageSizes, "800 x 600");
+    select(w.lstExtensions, "PNG");
+    w.chkNoChangeOfExtension->setChecked(false);
+    check(w, "turned.jpg");
+    prompts().queueAnswer(mb::Yes);
+    w.cmdSave->click();
+  });
+  EXPECT_EQ(QImageReader(root + "/turned.png").size(), QSize(800, 600));
+  EXPECT_EQ(messages().last(), "> 1 <  image files resized.");
+}
+
 TEST_F(ImageAlterSizeTest, NoChangeWritesATifAndNamesAnIconItCannotWrite) {
   openAndDrive([&](frmImageAlterSize &w) {
     w.chkNoChangeOfExtension->setChecked(true);
@@ -493,6 +623,22 @@ TEST_F(ImageAlterSizeTest, EscStopsTheRunBeforeTheNextFile) {
   EXPECT_EQ(QImageReader(root + "/photo.jpg").size(), QSize(1600, 1200));
 }
 
+// Closing the window while a run lets events through ends the run before
+// its next file, as Esc does.
+TEST_F(ImageAlterSizeTest, ClosingTheWindowDuringARunStopsItBeforeTheNextFile) {
+  openAndDrive([&](frmImageAlterSize &w) {
+    w.CheckAll(true);
+    select(w.lstPercentageSize, "50%");
+    QTimer::singleShot(0, &w, [&w] { w.cmdCancel->click(); });
+    prompts().queueAnswer(mb::Yes);
+    w.cmdSave->click();
+  });
+  EXPECT_TRUE(messages().contains("Stopped by the user.")) << messages().join("|").toStdString();
+  EXPECT_EQ(messages().last(), "> 0 <  image files resized.");
+  EXPECT_EQ(QImageReader(root + "/photo.jpg").size(), QSize(1600, 1200));
+  EXPECT_EQ(QImageReader(root + "/portrait.png").size(), QSize(300, 600));
+}
+
 TEST_F(ImageAlterSizeTest, TheMenuChecksViewsAndClosesAndCtrlUMakesTheAdditionANameAndTheWindowShowsWhole) {
   QStringList viewed;
   QStringList problems, small;
@@ -550,6 +696,8 @@ TEST(ImageResizeNames, OutputNamesSizesAndTheOtherSide) {
   EXPECT_EQ(resizeOutputName("photo.jpg", "/sub/y", true, false, "PNG"), "y.png");
   EXPECT_EQ(percentSize({1600, 1200}, 38), QSize(608, 456));
   EXPECT_EQ(percentSize({3, 3}, 50), QSize(2, 2));
+  EXPECT_EQ(percentSize({3, 1}, 25), QSize(1, 1));
+  EXPECT_EQ(percentSize({1, 1}, 200), QSize(2, 2));
   EXPECT_EQ(otherSide(600, {1600, 1200}, true), 800);
   EXPECT_EQ(otherSide(800, {1600, 1200}, false), 600);
   EXPECT_EQ(otherSide(600, {1200, 1600}, false), 800);

@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "common/file_dialogs/file_dialog_layout.h"
 #include "common/core/control_helpers.h"
@@ -79,7 +80,7 @@ QString imageCaption(const QString &path, int position, int count, bool plain) {
 }
 
 bool saveTurnedImage(const QImage &image, const QString &path, int jpegQuality, QString *error,
-                     const QByteArray &exif, bool overItsOwnFile) {
+                     const QByteArray &exif, bool overItsOwnFile, const QColor &shownOver) {
   const QString format = imageWriterFormat(path);
   if (format.isEmpty()) {
     if (error) *error = QStringLiteral("Pictures of this kind cannot be written; the file is as it was.");
@@ -94,13 +95,32 @@ bool saveTurnedImage(const QImage &image, const QString &path, int jpegQuality, 
       return false;
     }
   }
+  // A JPEG or BMP keeps no see-through pixels: they are written as they
+  // show, not as the colour each happens to carry.
   if (format.compare(QLatin1String("jpeg"), Qt::CaseInsensitive) == 0)
-    return saveJpegWhole(image, path, std::clamp(jpegQuality, 1, 100), error, exif);
+    return saveJpegWhole(opaqueOver(image, shownOver), path, std::clamp(jpegQuality, 1, 100), error, exif);
+  if (format == QLatin1String("bmp")) return saveImageWhole(opaqueOver(image, shownOver), path, error);
   return saveImageWhole(image, path, error);
 }
 
 QImage gammaAdjusted(const QImage &image, double gamma) {
   if (image.isNull() || gamma <= 0) return image;
+  // 16 bits a colour stay 16 bits: brought to 8 here, the picture would be
+  // written back over its file with its finer steps gone.
+  if (image.depth() > 32 || image.format() == QImage::Format_Grayscale16) {
+    std::vector<quint16> curve(65536);
+    for (int i = 0; i < 65536; ++i)
+      curve[size_t(i)] = quint16(std::clamp(std::lround(65535.0 * std::pow(i / 65535.0, gamma)), 0L, 65535L));
+    QImage out = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_RGBA64 : QImage::Format_RGBX64);
+    for (int y = 0; y < out.height(); ++y) {
+      auto *line = reinterpret_cast<QRgba64 *>(out.scanLine(y));
+      for (int x = 0; x < out.width(); ++x) {
+        QRgba64 &p = line[x];
+        p = QRgba64::fromRgba64(curve[p.red()], curve[p.green()], curve[p.blue()], p.alpha());
+      }
+    }
+    return image.format() == QImage::Format_Grayscale16 ? out.convertToFormat(QImage::Format_Grayscale16) : out;
+  }
   uchar table[256];
   for (int i = 0; i < 256; ++i) table[i] = uchar(std::clamp(std::lround(255.0 * std::pow(i / 255.0, gamma)), 0L, 255L));
   QImage out = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
@@ -820,7 +840,8 @@ bool frmImageProcessor::saveTo(QString target) {
   // Another file the user chose to replace is no picture written back.
   const bool overItsOwnFile = shownFile_.isEmpty() || target == file_ || pathsReachOneFile(target, shownFile_);
   const bool saved =
-      saveTurnedImage(ImageViewer1->picture(), target, jpegQuality(), &error, writtenExif(), overItsOwnFile);
+      saveTurnedImage(ImageViewer1->picture(), target, jpegQuality(), &error, writtenExif(), overItsOwnFile,
+                      ImageViewer1->background());
   QApplication::restoreOverrideCursor();
   if (!saved) {
     showSaveFailed(this, target, error);
@@ -997,8 +1018,9 @@ void LoadWithImageEditor(frmFileManager &main, const QString &file) {
     ShowCannotLocate(program);
     return;
   }
-  // The file is one argument of its own, blanks and all.
-  startProgram(program, {file});
+  // The file is one argument of its own, blanks and all; a start the
+  // system refuses (a file that is no program) is said.
+  startProgramOrTell({program, {file}, QString()});
 }
 
 void frmImageProcessor::LoadWithImageEditor() { shelver::LoadWithImageEditor(main_, file_); }

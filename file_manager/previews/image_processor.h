@@ -50,9 +50,11 @@ QString imageCaption(const QString &path, int position, int count, bool plain);
 // JPEG carries the header segments given (JpegHeaderParts::segments).
 // Those refusals guard the file the picture was read from: with
 // overItsOwnFile false (another file the user chose to replace) the
-// picture is written as the name's format holds it.
+// picture is written as the name's format holds it, its see-through
+// pixels in a JPEG or BMP as they show over `shownOver`.
 bool saveTurnedImage(const QImage &image, const QString &path, int jpegQuality, QString *error,
-                     const QByteArray &exif = QByteArray(), bool overItsOwnFile = true);
+                     const QByteArray &exif = QByteArray(), bool overItsOwnFile = true,
+                     const QColor &shownOver = Qt::white);
 // Each channel through the gamma curve (0.9 lightens, 1.1 darkens).
 QImage gammaAdjusted(const QImage &image, double gamma);
 

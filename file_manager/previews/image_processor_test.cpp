@@ -16,6 +16,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <Magick++.h>
 
 #include "common/core/brief_help.h"
@@ -255,6 +257,45 @@ TEST_F(ImageProcessorTest, TheTurnButtonsWriteTheFileWholeAndBrightenIsUndone) {
   EXPECT_EQ(qBlue(w->ImageViewer1->picture().pixel(5, 5)), qBlue(original) + 8);
   // Nothing but the turn buttons wrote the file.
   EXPECT_EQ(QImage(root + "/b.png").pixel(5, 5), original);
+}
+
+// A picture of 16 bits a colour brightened, darkened or given another
+// gamma and saved over its file keeps its 16 bits, colour and grey.
+TEST_F(ImageProcessorTest, BrightenAndGammaKeepSixteenBitsAColourWhenSavedOverTheFile) {
+  QImage deep(30, 20, QImage::Format_RGBA64);
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 30; ++x) deep.setPixelColor(x, y, QColor::fromRgba64(1000 + x, 20000, 40000 + y, 65535));
+  ASSERT_TRUE(deep.save(root + "/deep.png"));
+  QImage grey(30, 20, QImage::Format_Grayscale16);
+  for (int y = 0; y < 20; ++y) {
+    auto *line = reinterpret_cast<quint16 *>(grey.scanLine(y));
+    for (int x = 0; x < 30; ++x) line[x] = quint16(3001 + x * 7);
+  }
+  ASSERT_TRUE(grey.save(root + "/grey16.png"));
+  start({root});
+  installPreviewCommands(*window);
+  frmImageProcessor *w = openFromList("deep.png");
+  ASSERT_NE(w, nullptr);
+  w->cmdBrighten->click();
+  chooseMenuEntry(w, "Increase ga&mma value");
+  chooseMenuEntry(w, "Save");
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+  const QImage written(root + "/deep.png");
+  EXPECT_EQ(written.depth(), 64);
+  // 1000 + 8 x 257 through the gamma curve, neither on 257's steps.
+  const int expected = int(std::lround(65535.0 * std::pow((1000 + 3 + 8 * 257) / 65535.0, 0.9)));
+  EXPECT_NEAR(written.pixelColor(3, 0).rgba64().red(), expected, 1);
+  EXPECT_NE(written.pixelColor(3, 0).rgba64().red() % 257, 0);
+  w->ShowNextImage();
+  ASSERT_EQ(w->currentFile(), root + "/grey16.png");
+  w->cmdDarken->click();
+  chooseMenuEntry(w, "Decrease gamma &value");
+  chooseMenuEntry(w, "Save");
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+  const QImage greyWritten(root + "/grey16.png");
+  EXPECT_EQ(greyWritten.format(), QImage::Format_Grayscale16);
+  const int greyExpected = int(std::lround(65535.0 * std::pow((3001 + 7 - 8 * 257) / 65535.0, 1.1)));
+  EXPECT_NEAR(reinterpret_cast<const quint16 *>(greyWritten.constScanLine(0))[1], greyExpected, 4);
 }
 
 TEST_F(ImageProcessorTest, ATurnedJpegIsWrittenAtTheQualityOfTheBox) {

@@ -721,7 +721,7 @@ bool frmImageStorage::SaveToDisk() {
   }
   QString error;
   // A pasted picture has no file of its own to guard.
-  if (!saveTurnedImage(ImageViewer1->picture(), chosen, 90, &error, QByteArray(), false)) {
+  if (!saveTurnedImage(ImageViewer1->picture(), chosen, 90, &error, QByteArray(), false, ImageViewer1->background())) {
     msgBox(QStringLiteral("Save to disk failed\r\n\r\n") + chosen + QStringLiteral("\r\n") + error,
            mb::OkOnly | mb::Critical, QString(), this);
     return false;
@@ -782,8 +782,9 @@ void frmImageEditor::Ok() {
   if (program.isEmpty() || !QFileInfo(program).isFile()) {
     ShowCannotLocate(program);
   } else {
-    // The program and the file as two arguments: blanks in either are kept.
-    startProgram(program, {file_});
+    // The program and the file as two arguments: blanks in either are
+    // kept; a start the system refuses is said.
+    startProgramOrTell({program, {file_}, QString()});
   }
   done(QDialog::Accepted);
 }

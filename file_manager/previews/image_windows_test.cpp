@@ -617,6 +617,29 @@ TEST_F(ImageWindowsTest, TheTemporaryAreaPastesAndSavesAndTheEditorProgramIsStar
   EXPECT_EQ(started[0], "my editor " + root + "/b.png");
 }
 
+// An editor program the system will not start (a file that is no program)
+// is said, from "&Load with image editor" and from "Program to edit images
+// with", where nothing at all happened.
+TEST_F(ImageWindowsTest, AnEditorProgramThatCannotBeStartedIsSaid) {
+  frmImageProcessor *w = openFromList("b.png");
+  ASSERT_NE(w, nullptr);
+  const QString program = writeFile("tools/not a program.txt", "text\n");
+  window->settings.set(833, program);
+  window->settings.set(167, program);
+  QStringList tried;
+  setProgramStarter([&](const ProgramStart &s) {
+    tried << s.program + " " + s.arguments.join(" ");
+    return false;
+  });
+  trigger(w, "&Load with image editor");
+  frmImageEditor::setRunner([&](frmImageEditor &e) { e.cmdOk->click(); });
+  trigger(w, "Custom &edit file");
+  setProgramStarter({});
+  EXPECT_EQ(tried, QStringList({program + " " + root + "/b.png", program + " " + root + "/b.png"}));
+  ASSERT_EQ(messages().size(), 2) << messages().join("|").toStdString();
+  for (const QString &m : messages()) EXPECT_TRUE(m.startsWith("The program could not be started:")) << m.toStdString();
+}
+
 // A name chosen without an ending is written as a JPEG: the file of that
 // name with .jpg, which the picker did not ask about, is never replaced
 // without its own question.
@@ -677,6 +700,54 @@ TEST_F(ImageWindowsTest, APictureWithSeeThroughPixelsReplacesAnotherJpegTheUserC
   EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
   EXPECT_EQ(QImage(root + "/c.jpeg").size(), QSize(20, 10));
   frmAskOverwrite::setRunner({});
+}
+
+// A JPEG or BMP keeps no see-through pixels: a copy saved in one shows
+// them as the window showed them, over the viewer's background, where the
+// writers gave the colour each clear pixel carried (black).
+TEST_F(ImageWindowsTest, SeeThroughPixelsSavedAsJpegOrBmpKeepTheColoursTheyShowedIn) {
+  QImage clear(20, 10, QImage::Format_ARGB32);
+  clear.fill(Qt::transparent);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) clear.setPixel(x, y, qRgba(255, 0, 0, 255));
+  ASSERT_TRUE(clear.save(root + "/clear.png"));
+  const auto choose = [&](const QString &name) {
+    frmGetFileFromTree::setRunner([name](frmGetFileFromTree &p) {
+      p.txtFileName->setText(name);
+      p.cmdProceed->click();
+    });
+  };
+  const auto near = [](QRgb a, const QColor &b) {
+    return std::abs(qRed(a) - b.red()) <= 4 && std::abs(qGreen(a) - b.green()) <= 4 && std::abs(qBlue(a) - b.blue()) <= 4;
+  };
+  frmImageProcessor *w = openFromList("clear.png");
+  ASSERT_NE(w, nullptr);
+  // White, so the background is far from the black the writers gave.
+  trigger(w, "&Frame colour");
+  const QColor shown = w->ImageViewer1->background();
+  EXPECT_EQ(shown, QColor(Qt::white));
+  for (const QString &name : {QStringLiteral("flat.jpg"), QStringLiteral("flat.bmp")}) {
+    choose(name);
+    trigger(w, "Sa&ve as");
+    const QImage written(root + "/" + name);
+    ASSERT_EQ(written.size(), QSize(20, 10)) << name.toStdString();
+    EXPECT_TRUE(near(written.pixel(15, 8), shown)) << name.toStdString() << " " << std::hex << written.pixel(15, 8);
+    EXPECT_GT(qRed(written.pixel(3, 3)), 200) << name.toStdString();
+  }
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+  // The temporary area's pasted picture, over its own viewer's background.
+  QApplication::clipboard()->setImage(clear);
+  choose("area.jpg");
+  QColor areaShown;
+  frmImageStorage::setRunner([&](frmImageStorage &t) {
+    t.mnuPaste->trigger();
+    areaShown = t.ImageViewer1->background();
+    EXPECT_TRUE(t.SaveToDisk());
+  });
+  QTest::keyClick(w, Qt::Key_F6, Qt::ShiftModifier);
+  const QImage area(root + "/area.jpg");
+  ASSERT_FALSE(area.isNull());
+  EXPECT_TRUE(near(area.pixel(15, 8), areaShown)) << std::hex << area.pixel(15, 8);
 }
 
 TEST_F(ImageWindowsTest, ASelectionDrawnWithTheMouseCropsThePictureOrGoesToTheClipboard) {

@@ -1732,6 +1732,26 @@ QString pictureFormatLoss(const QImage &image, const QString &format) {
   return QString();
 }
 
+QImage opaqueOver(const QImage &image, const QColor &background) {
+  if (image.isNull() || !hasSeeThroughPixels(image)) return image;
+  QImage out(image.size(), QImage::Format_RGB32);
+  if (out.isNull()) return image;
+  out.fill(QColor(background.red(), background.green(), background.blue()));
+  {
+    QPainter painter(&out);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    // Pixel for pixel, whatever the ratio of the screen it came from.
+    QImage source = image;
+    source.setDevicePixelRatio(1.0);
+    painter.drawImage(0, 0, source);
+  }
+  out.setColorSpace(image.colorSpace());
+  out.setDotsPerMeterX(image.dotsPerMeterX());
+  out.setDotsPerMeterY(image.dotsPerMeterY());
+  for (const QString &key : image.textKeys()) out.setText(key, image.text(key));
+  return out;
+}
+
 QString pictureWriteBackLoss(const QImage &image, const QString &path) {
   if (const QString loss = writeBackLoss(path, true); !loss.isEmpty()) return loss;
   return pictureFormatLoss(image, imageWriterFormat(path));

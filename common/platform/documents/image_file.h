@@ -127,6 +127,12 @@ QString inksWriteBackLoss(const QString &path);
 // more colours than a GIF holds (a file whose ending names another format
 // than it holds, a PNG named .jpg among them).  Empty when it would.
 QString pictureFormatLoss(const QImage &image, const QString &format);
+// The picture as it shows over `background`, for a file of a format that
+// keeps no see-through pixels (JPEG, BMP): each such pixel mixed with the
+// background by its opacity, where the writers would give the colour the
+// pixel happens to carry (black, mostly).  The picture itself when every
+// pixel is opaque.
+QImage opaqueOver(const QImage &image, const QColor &background);
 // Why this picture, written back over the file at `path` it was read from,
 // would lose something: first what the file holds that one picture cannot
 // carry, printing inks included (writeBackLoss), then what the format of
