@@ -985,7 +985,9 @@ void DocumentWindow::addEditingCommands() {
   c[QStringLiteral("InsertCommentMarker")] = [this, t] {
     const QString marker = G().settings.text(line::CommentMarker);
     if (!marker.isEmpty()) {
-      const int s = t->selStart(), n = t->selLength();
+      // The marker's length in the text's positions (one beyond the basic
+      // plane is two units of the string).
+      const int s = t->selStart(), n = t->selLength(), m = controlLength(marker);
       UndoStepRun undo(*t);
       undo.edit([&] {
         t->setFontBold(0);
@@ -995,12 +997,12 @@ void DocumentWindow::addEditingCommands() {
       });
       undo.edit([&] {
         t->setSelStart(s);
-        t->setSelLength(n + int(marker.size()));
+        t->setSelLength(n + m);
         t->setForeColor(long(G().settings.number(kMarkerTextColourLine)));
         // A background never chosen (0) would hide the black marker.
         if (const long back = long(G().settings.number(kMarkerBackColourLine)); back > 0) t->setTextBkColor(back);
       });
-      t->setSelStart(s + int(marker.size()));
+      t->setSelStart(s + m);
       t->setSelLength(0);
       markAltered(this);
     }

@@ -14,6 +14,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/prompt_recorder.h"
 #include "word_processor/core/document_table.h"
+#include "word_processor/main_window/held_positions_window.h"
 #include "word_processor/main_window/test_scribe.h"
 
 namespace vh::scribe {
@@ -26,6 +27,12 @@ const QString kWide = QString::fromUtf8("\xF0\x9F\x98\x80");
 
 class ScribeTextPositionsTest : public test::ScribeTest {
  protected:
+  void TearDown() override {
+    frmHoldPosition::setRunner({});
+    frmQuickReposition::setRunner({});
+    if (frmHoldPosition *w = frmHoldPosition::current()) delete w;
+    ScribeTest::TearDown();
+  }
   TextControl *startWith(const char *content) {
     start(writeFile(QStringLiteral("a.txt"), content));
     return active() ? active()->TXTextControl1 : nullptr;
@@ -42,6 +49,18 @@ class ScribeTextPositionsTest : public test::ScribeTest {
       for (auto it = b.begin(); !it.atEnd(); ++it)
         if (it.fragment().charFormat().isImageFormat()) ++n;
     return n;
+  }
+  // The positions [from, to) of the text in the text colour, and none of
+  // their neighbours.
+  static void expectColouredExactly(TextControl *t, int from, int to, long colour) {
+    for (int at = std::max(0, from - 1); at <= to && at < t->textLength(); ++at) {
+      select(t, at, 1);
+      if (at >= from && at < to) {
+        EXPECT_EQ(t->foreColor(), colour) << at;
+      } else {
+        EXPECT_NE(t->foreColor(), colour) << at;
+      }
+    }
   }
 };
 
@@ -102,6 +121,116 @@ TEST_F(ScribeTextPositionsTest, AltSSwapsAPictureAWideCharacterAndFormattedLette
   EXPECT_EQ(t->fontBold(), 0);
   select(t, 1, 1);
   EXPECT_EQ(t->fontBold(), 1);
+}
+
+TEST_F(ScribeTextPositionsTest, TheGotoKeysSelectTheMarkerAfterWideCharacters) {
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  // Ctrl+PageUp/Down and Ctrl+G on the comment string.
+  G().settings.set(74, 2);
+  G().settings.set(75, 2);
+  G().settings.set(1086, 0);
+  for (const QString &marker : {QStringLiteral("##"), QString(kWide + QStringLiteral("#"))}) {
+    G().settings.set(77, marker);
+    const int m = 2;  // either marker is two characters
+    // Positions: two wide characters, "ab ", the marker at 5, " cd ", the
+    // marker again at 5 + m + 4.
+    t->setText(kWide + kWide + QStringLiteral("ab ") + marker + QStringLiteral(" cd ") + marker + QStringLiteral(" ef"));
+    const int first = 5, second = 5 + m + 4;
+    select(t, 0, 0);
+    key(t, Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(t->selStart(), first);
+    EXPECT_EQ(t->selText(), marker);
+    key(t, Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(t->selStart(), second);
+    EXPECT_EQ(t->selText(), marker);
+    key(t, Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_EQ(t->selStart(), first);
+    EXPECT_EQ(t->selText(), marker);
+    select(t, 0, 0);
+    key(t, Qt::Key_G, Qt::ControlModifier);
+    EXPECT_EQ(t->selStart(), first);
+    EXPECT_EQ(t->selText(), marker);
+    select(t, t->textLength(), 0);
+    key(t, Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(t->selStart(), second);
+    EXPECT_EQ(t->selText(), marker);
+    // Past the last one: said, and the selection stays.
+    prompts().clear();
+    key(t, Qt::Key_G, Qt::ControlModifier);
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages.back().text.startsWith(QStringLiteral("No (further) find for this string:")));
+    EXPECT_EQ(t->selStart(), second);
+    EXPECT_EQ(t->selText(), marker);
+  }
+}
+
+TEST_F(ScribeTextPositionsTest, HeldPositionsCountWideCharactersOnce) {
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  // A first paragraph of 60 wide characters, then 60 letters and "TAIL";
+  // the caret before "TAIL" at position 60 + 2 + 60.
+  QString wide;
+  for (int i = 0; i < 60; ++i) wide += kWide;
+  t->setText(wide + QStringLiteral("\r\n") + QString(60, u'a') + QStringLiteral("TAIL"));
+  t->editor()->setLineWrapMode(QTextEdit::NoWrap);
+  select(t, 122, 0);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_HoldPosition")));
+  frmHoldPosition *w = frmHoldPosition::current();
+  ASSERT_TRUE(w);
+  ASSERT_EQ(w->igBookmarks->rowCount(), 1);
+  // The line feed lies within the 96 characters before the caret: its
+  // line's start is held, and the caret goes there.
+  EXPECT_EQ(w->igBookmarks->item(0, 1)->text(), QStringLiteral("62"));
+  EXPECT_EQ(w->igBookmarks->item(0, 0)->text(), QStringLiteral("Line 2:  ") + QString(60, u'a') + QStringLiteral("TAIL"));
+  EXPECT_EQ(t->selStart(), 62);
+
+  // The quick hold's stretch begins with the character before the caret.
+  t->setText(kWide + kWide + kWide + QStringLiteral("abcdef"));
+  select(t, 3, 0);
+  key(t, Qt::Key_F10, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(active()->quickHeldPosition(), 3);
+  QString label;
+  frmQuickReposition::setRunner([&](frmQuickReposition &q) {
+    label = q.lblTextStretch->text();
+    q.Goto();
+  });
+  select(t, 8, 0);
+  key(t, Qt::Key_F10, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(label, kWide + QStringLiteral("abcdef"));
+  EXPECT_EQ(t->selStart(), 3);
+}
+
+TEST_F(ScribeTextPositionsTest, WideMarkerStringsAreColouredWholeAndTheCaretFollowsThem) {
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  G().settings.set(460, 0x0000FF);  // Alt+G text colour
+  G().settings.set(317, 0x00FF00);  // markers' text colour
+  // Alt+G: one wide symbol before, one after the selected word.
+  G().settings.set(318, kWide);
+  G().settings.set(761, kWide);
+  t->setText(QStringLiteral("one word two"));
+  select(t, 4, 4);
+  key(t, Qt::Key_G, Qt::AltModifier);
+  EXPECT_EQ(t->text(), QStringLiteral("one ") + kWide + QStringLiteral("word") + kWide + QStringLiteral(" two"));
+  EXPECT_EQ(t->selStart(), 5);
+  expectColouredExactly(t, 4, 10, 0x0000FF);
+  // Alt+J: the joker string at the caret, the caret after it.
+  G().settings.set(76, QString(kWide + QStringLiteral("J")));
+  t->setText(QStringLiteral("abc"));
+  select(t, 1, 0);
+  key(t, Qt::Key_J, Qt::AltModifier);
+  EXPECT_EQ(t->text(), QStringLiteral("a") + kWide + QStringLiteral("Jbc"));
+  EXPECT_EQ(t->selStart(), 3);
+  expectColouredExactly(t, 1, 3, 0x00FF00);
+  // Alt+C: the marker before the selection, both coloured.
+  G().settings.set(77, kWide);
+  t->setText(QStringLiteral("abc def"));
+  select(t, 4, 3);
+  key(t, Qt::Key_C, Qt::AltModifier);
+  EXPECT_EQ(t->text(), QStringLiteral("abc ") + kWide + QStringLiteral("def"));
+  EXPECT_EQ(t->selStart(), 5);
+  expectColouredExactly(t, 4, 8, 0x00FF00);
 }
 
 }  // namespace
