@@ -281,6 +281,13 @@ bool SwapCharactersAtCaret(TextControl &t) {
   // Two characters, either of them perhaps one beyond the basic plane (two
   // units of the string); a line end or a cell's edge between them stays.
   if (pair.contains(QLatin1Char('\r')) || pair.contains(QLatin1Char('\n')) || controlLength(pair) != 2) return false;
+  // A character of a field and one beside it stay: the swap would carry a
+  // letter into the field's text and one out of it.
+  const int fieldBefore = t.fieldAtInputPos();
+  t.setSelStart(caret + 1);
+  const int fieldAfter = t.fieldAtInputPos();
+  t.setSelStart(caret);
+  if (fieldBefore != fieldAfter) return false;
   if (t.isTrackChangesEnabled()) {
     // The swap is then a deletion and an insertion as typing makes them; a
     // picture cannot be typed, and would come back as a blank mark.

@@ -110,6 +110,30 @@ TEST_F(ScribeTextPositionsTest, AltSSwapsAPictureAWideCharacterAndFormattedLette
     EXPECT_EQ(t->selStart(), c.caret + 1);
   }
 
+  // Inside a field the letters swap; at its edges a letter would go into
+  // the field's text or out of it, so nothing changes.
+  struct FieldCase {
+    int caret;
+    QString text, fieldText;
+  };
+  const QList<FieldCase> fieldCases = {
+      {2, QStringLiteral("aLFDb cd"), QStringLiteral("LFD")},
+      {1, QStringLiteral("aFLDb cd"), QStringLiteral("FLD")},
+      {4, QStringLiteral("aFLDb cd"), QStringLiteral("FLD")},
+  };
+  for (const FieldCase &c : fieldCases) {
+    t->setText(QStringLiteral("ab cd"));
+    select(t, 1, 0);
+    const int id = t->fieldInsert(QStringLiteral("FLD"));
+    ASSERT_NE(id, 0);
+    ASSERT_EQ(t->text(), QStringLiteral("aFLDb cd"));
+    select(t, c.caret, 0);
+    key(t, Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(t->text(), c.text) << c.caret;
+    t->setFieldCurrent(id);
+    EXPECT_EQ(t->fieldText(), c.fieldText) << c.caret;
+  }
+
   // Each letter keeps its own format.
   t->setText(QStringLiteral("ab"));
   select(t, 0, 1);
