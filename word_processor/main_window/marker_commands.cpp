@@ -130,9 +130,13 @@ void DocumentWindow::SetForegroundColour() {
     const QVariant v = host.value(QLatin1String(now));
     return long(v.isValid() ? v.toLongLong() : host.keptValue(QLatin1String(last)).toLongLong());
   };
+  // The colours of one choice go back with one undo.
+  UndoStepRun undo(*t);
   if (mode == 1) {
-    if (choice == 0 || choice == 1) t->setForeColor(chosen("TextForeColour", "LastForeColour"));
-    if (choice == 0 || choice == 2) t->setTextBkColor(chosen("TextBackColour", "LastBackColour"));
+    undo.edit([&] {
+      if (choice == 0 || choice == 1) t->setForeColor(chosen("TextForeColour", "LastForeColour"));
+      if (choice == 0 || choice == 2) t->setTextBkColor(chosen("TextBackColour", "LastBackColour"));
+    });
     markTextAltered();
   }
   if (mode == 2 || mode == 3) {
@@ -144,7 +148,7 @@ void DocumentWindow::SetForegroundColour() {
     }
     const long back = long(colourOr("DefaultBackColour", ln::BackColour));
     if (answer == mb::No) {
-      t->setTextBkColor(back);
+      undo.edit([&] { t->setTextBkColor(back); });
       markTextAltered();
     } else {
       QPalette p = t->editor()->palette();
@@ -156,7 +160,7 @@ void DocumentWindow::SetForegroundColour() {
     }
   }
   if ((mode == 3 || mode == 4) && (choice == 0 || choice == 1)) {
-    t->setForeColor(long(colourOr("DefaultForeColour", ln::ForeColour)));
+    undo.edit([&] { t->setForeColor(long(colourOr("DefaultForeColour", ln::ForeColour))); });
     markTextAltered();
   }
   FocusActiveText();
