@@ -590,11 +590,15 @@ void DocumentWindow::KeyPress(int &charCode) {
   const int caret = t->selStart();
   if (text.size() < 2 || caret <= 0 || !IsDelimiterCode(typed, punctuation)) return;
   const AutoCorrectionList &list = autoCorrectionList();
-  if (const auto fix = findAutoCorrection(text, caret, list.wrong, list.right, punctuation)) {
-    t->setSelStart(fix->start);
-    t->setSelLength(fix->length);
+  // The word is looked for in the text's string, where a character beyond
+  // the basic plane is two units; the control counts it once.
+  const StringPositions positions(text);
+  if (const auto fix = findAutoCorrection(text, int(positions.index(caret)), list.wrong, list.right, punctuation)) {
+    const int start = positions.position(fix->start);
+    t->setSelStart(start);
+    t->setSelLength(StringPositions::length(QStringView(text).mid(fix->start, fix->length)));
     t->setSelText(fix->replacement);
-    t->setSelStart(fix->start + int(fix->replacement.size()));
+    t->setSelStart(start + controlLength(fix->replacement));
     markAltered(this);
   }
 }

@@ -257,5 +257,23 @@ TEST_F(ScribeTextPositionsTest, WideMarkerStringsAreColouredWholeAndTheCaretFoll
   expectColouredExactly(t, 4, 8, 0x00FF00);
 }
 
+// The word just typed is corrected where it stands, after characters
+// beyond the basic plane too, and the caret goes on after the correction.
+TEST_F(ScribeTextPositionsTest, AutoCorrectionReplacesTheWordTypedAfterWideCharacters) {
+  const QString list = writeFile(QStringLiteral("corr.lst"), "teh\r\nthe\r\n");
+  QByteArray settings;
+  for (int i = 1; i <= 1245; ++i)
+    settings += (i == 51 ? QByteArray("1") : i == 52 ? list.toUtf8() : QByteArray()) + "\r\n";
+  writeFile(kSettingsFileName, settings);
+  start(writeFile(QStringLiteral("a.txt"), "x\r\n"));
+  ASSERT_TRUE(active());
+  TextControl *t = active()->TXTextControl1;
+  t->setText(kWide + kWide + QStringLiteral(" ab"));
+  select(t, 3, 0);
+  QTest::keyClicks(t->editor(), QStringLiteral("teh x"));
+  EXPECT_EQ(t->text(), kWide + kWide + QStringLiteral(" the xab"));
+  EXPECT_EQ(t->selStart(), 8);
+}
+
 }  // namespace
 }  // namespace vh::scribe
