@@ -134,6 +134,26 @@ TEST_F(ScribeTextPositionsTest, AltSSwapsAPictureAWideCharacterAndFormattedLette
     EXPECT_EQ(t->fieldText(), c.fieldText) << c.caret;
   }
 
+  // While changes are tracked the swap is a tracked edit; a picture, which
+  // cannot be typed, stays where it is.
+  t->setText(QStringLiteral("a") + kWide + QStringLiteral("b"));
+  t->setTrackChangesEnabled(true);
+  select(t, 2, 0);
+  key(t, Qt::Key_S, Qt::AltModifier);
+  EXPECT_GT(t->trackChangeCount(), 0);
+  t->setTrackChangesEnabled(false);
+  for (int id = t->trackChangeNext(0); id != 0; id = t->trackChangeNext(0)) ASSERT_TRUE(t->trackChangeAccept(id, true));
+  EXPECT_EQ(t->text(), QStringLiteral("ab") + kWide);
+  t->setText(QStringLiteral("ab"));
+  ASSERT_TRUE(t->objectInsertAsChar(png, 1));
+  t->setTrackChangesEnabled(true);
+  select(t, 1, 0);
+  key(t, Qt::Key_S, Qt::AltModifier);
+  t->setTrackChangesEnabled(false);
+  EXPECT_EQ(t->trackChangeCount(), 0);
+  EXPECT_EQ(t->text(), withPicture);
+  EXPECT_EQ(pictures(*t->document()), 1);
+
   // Each letter keeps its own format.
   t->setText(QStringLiteral("ab"));
   select(t, 0, 1);
