@@ -3,6 +3,9 @@
 #include <QDate>
 #include <QLocale>
 #include <QStringList>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <algorithm>
 #include <array>
 
@@ -278,11 +281,41 @@ bool SwapCharactersAtCaret(TextControl &t) {
   t.setSelStart(caret - 1);
   t.setSelLength(2);
   const QString pair = t.selText();
-  if (pair.size() != 2 || pair.contains(QLatin1Char('\r')) || pair.contains(QLatin1Char('\n'))) {
-    t.setSelStart(caret);
-    return false;
+  t.setSelStart(caret);
+  // Two characters, either of them perhaps one beyond the basic plane (two
+  // units of the string); a line end or a cell's edge between them stays.
+  if (pair.contains(QLatin1Char('\r')) || pair.contains(QLatin1Char('\n')) || controlLength(pair) != 2) return false;
+  // A character of a field and one beside it stay: the swap would carry a
+  // letter into the field's text and one out of it.
+  const int fieldBefore = t.fieldAtInputPos();
+  t.setSelStart(caret + 1);
+  const int fieldAfter = t.fieldAtInputPos();
+  t.setSelStart(caret);
+  if (fieldBefore != fieldAfter) return false;
+  if (t.isTrackChangesEnabled()) {
+    // The swap is then a deletion and an insertion as typing makes them; a
+    // picture cannot be typed, and would come back as a blank mark.
+    if (pair.contains(QChar::ObjectReplacementCharacter)) return false;
+    t.setSelStart(caret - 1);
+    t.setSelLength(2);
+    const qsizetype split = pair.at(0).isHighSurrogate() ? 2 : 1;
+    t.setSelText(pair.mid(split) + pair.left(split));
+    return true;
   }
-  t.setSelText(QString(pair.at(1)) + pair.at(0));
+  // The character after the caret goes before the one in front of it with
+  // its own format: a picture stays a picture, a bold letter bold.
+  const int before = t.placeAt(caret - 1).position(), at = t.placeAt(caret).position(),
+            after = t.placeAt(caret + 1).position();
+  QTextCursor edit(t.document());
+  edit.setPosition(at);
+  edit.setPosition(after, QTextCursor::KeepAnchor);
+  const QTextDocumentFragment second = edit.selection();
+  edit.beginEditBlock();
+  edit.removeSelectedText();
+  edit.setPosition(before);
+  edit.insertFragment(second);
+  edit.endEditBlock();
+  t.setSelStart(caret + 1);
   return true;
 }
 

@@ -28,9 +28,10 @@ class TextControl;
 int zoomStepIn(int zoom);
 int zoomStepOut(int zoom);
 
-// The two characters on either side of the caret change places (the caret
-// ends after them); nothing at either end of the text or across a line
-// end.  True when they changed.
+// The two characters on either side of the caret change places, each with
+// its own format (the caret ends after them); nothing at either end of the
+// text, across a line end or across a field's edge.  True when they
+// changed.
 bool SwapCharactersAtCaret(TextControl &text);
 
 // A typed double quote or apostrophe (Windows-1252 codes) as its curly form

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "common/platform/system/positional_settings.h"
+#include "common/platform/widgets/text_control_positions.h"
 
 namespace vh::scribe {
 
@@ -54,8 +55,12 @@ QString holdDisplayEntry(int position, int page, int line, bool pageView, const 
 }
 
 HoldExcerpt holdExcerpt(const QString &text, int from) {
-  from = std::clamp(from, 0, int(text.size()));
-  QString shown = text.mid(from, 96);
+  // Positions, not string units: a character beyond the basic plane is one
+  // of the 96, as the text control counts it.
+  const StringPositions positions(text);
+  const qsizetype begin = std::clamp(positions.index(std::max(from, 0)), qsizetype(0), text.size());
+  const qsizetype end = std::clamp(positions.index(std::max(from, 0) + 96), begin, text.size());
+  QString shown = text.mid(begin, end - begin);
   HoldExcerpt out;
   const qsizetype cut = shown.indexOf(QRegularExpression(QStringLiteral("[\t\r\n\v]")));
   out.firstLine = cut < 0 ? shown : shown.left(cut);
@@ -66,12 +71,13 @@ HoldExcerpt holdExcerpt(const QString &text, int from) {
 }
 
 int holdPosition(const QString &text, int caret) {
-  if (caret < 97 || caret > text.size()) return caret;
-  const QString before = text.mid(caret - 98, 96);
-  const qsizetype lf = before.lastIndexOf(QLatin1Char('\n'));
-  if (lf < 0) return caret;
-  const int j = int(before.size() - lf - 1);  // characters after the line feed
-  return caret - 2 - j;
+  const StringPositions positions(text);
+  if (caret < 97 || caret > StringPositions::length(text)) return caret;
+  // The 96 characters that end two before the caret, as string indices.
+  const qsizetype from = positions.index(caret - 98), to = positions.index(caret - 2);
+  const qsizetype lf = text.lastIndexOf(QLatin1Char('\n'), to - 1);
+  if (lf < from) return caret;
+  return positions.position(lf + 1);
 }
 
 HeldListRead readHeldList(const QByteArray &bytes) {

@@ -42,7 +42,9 @@ HeldEntry handedOverEntry(const QString &entry, const QString &raw);
 // page view.
 QString holdDisplayEntry(int position, int page, int line, bool pageView, const QString &excerpt);
 // The 96 characters (at most) from `from`, tabs and line ends as blanks,
-// and the part before the first of them (the raw string).
+// and the part before the first of them (the raw string).  Positions and
+// counts are the text control's: a character beyond the basic plane is
+// one, though two units of the string.
 struct HoldExcerpt {
   QString shown;
   QString firstLine;
@@ -50,7 +52,7 @@ struct HoldExcerpt {
 HoldExcerpt holdExcerpt(const QString &text, int from);
 // Where a hold goes: the caret, or when it stands 97 or more characters
 // into the text and a line feed lies within the 96 characters that end two
-// before it, the character after that line feed.
+// before it, the character after that line feed (positions as above).
 int holdPosition(const QString &text, int caret);
 
 // A list file read: the entries and what was wrong with it (nothing is

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "common/platform/widgets/text_control_positions.h"
 #include "word_processor/core/held_positions.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
@@ -35,6 +36,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   const int p = holdPosition(text, caret);
   if (p < 0 || p > caret) abort();
   const HoldExcerpt x = holdExcerpt(text, caret);
-  if (x.shown.size() > 96 || x.shown.contains(QLatin1Char('\n')) || x.firstLine.size() > x.shown.size()) abort();
+  if (vh::StringPositions::length(x.shown) > 96 || x.shown.contains(QLatin1Char('\n')) || x.firstLine.size() > x.shown.size()) abort();
   return 0;
 }

@@ -48,6 +48,17 @@ TEST(HeldPositions, TheHeldPositionGoesToTheLineStartOnlyFarIntoTheText) {
   EXPECT_EQ(holdPosition(QStringLiteral("ab\ncd"), 4), 4);
   const QString text = QString(120, u'a') + QLatin1Char('\n') + QString(40, u'b');
   EXPECT_EQ(holdPosition(text, 150), 121);
+  // A character beyond the basic plane is one position of the 96, though
+  // two units of the string.
+  const QString wide = QString::fromUtf8("\xF0\x9F\x98\x80");
+  QString wideLine;
+  for (int i = 0; i < 120; ++i) wideLine += wide;
+  EXPECT_EQ(holdPosition(wideLine + QLatin1Char('\n') + QString(40, u'b'), 150), 121);
+  EXPECT_EQ(holdPosition(QString(120, u'a') + QLatin1Char('\n') + wideLine, 150), 121);
+  const HoldExcerpt x = holdExcerpt(wideLine + QStringLiteral("\tend"), 100);
+  EXPECT_EQ(x.firstLine, wideLine.right(40));
+  EXPECT_EQ(x.shown, wideLine.right(40) + QStringLiteral(" end"));
+  EXPECT_EQ(holdExcerpt(wideLine, 0).shown, wideLine.left(192));
 }
 
 TEST(HeldPositions, ListFilesKeepTickedRowsAndNameTheirFaults) {

@@ -590,11 +590,15 @@ void DocumentWindow::KeyPress(int &charCode) {
   const int caret = t->selStart();
   if (text.size() < 2 || caret <= 0 || !IsDelimiterCode(typed, punctuation)) return;
   const AutoCorrectionList &list = autoCorrectionList();
-  if (const auto fix = findAutoCorrection(text, caret, list.wrong, list.right, punctuation)) {
-    t->setSelStart(fix->start);
-    t->setSelLength(fix->length);
+  // The word is looked for in the text's string, where a character beyond
+  // the basic plane is two units; the control counts it once.
+  const StringPositions positions(text);
+  if (const auto fix = findAutoCorrection(text, int(positions.index(caret)), list.wrong, list.right, punctuation)) {
+    const int start = positions.position(fix->start);
+    t->setSelStart(start);
+    t->setSelLength(StringPositions::length(QStringView(text).mid(fix->start, fix->length)));
     t->setSelText(fix->replacement);
-    t->setSelStart(fix->start + int(fix->replacement.size()));
+    t->setSelStart(start + controlLength(fix->replacement));
     markAltered(this);
   }
 }
@@ -985,7 +989,9 @@ void DocumentWindow::addEditingCommands() {
   c[QStringLiteral("InsertCommentMarker")] = [this, t] {
     const QString marker = G().settings.text(line::CommentMarker);
     if (!marker.isEmpty()) {
-      const int s = t->selStart(), n = t->selLength();
+      // The marker's length in the text's positions (one beyond the basic
+      // plane is two units of the string).
+      const int s = t->selStart(), n = t->selLength(), m = controlLength(marker);
       UndoStepRun undo(*t);
       undo.edit([&] {
         t->setFontBold(0);
@@ -995,12 +1001,12 @@ void DocumentWindow::addEditingCommands() {
       });
       undo.edit([&] {
         t->setSelStart(s);
-        t->setSelLength(n + int(marker.size()));
+        t->setSelLength(n + m);
         t->setForeColor(long(G().settings.number(kMarkerTextColourLine)));
         // A background never chosen (0) would hide the black marker.
         if (const long back = long(G().settings.number(kMarkerBackColourLine)); back > 0) t->setTextBkColor(back);
       });
-      t->setSelStart(s + int(marker.size()));
+      t->setSelStart(s + m);
       t->setSelLength(0);
       markAltered(this);
     }

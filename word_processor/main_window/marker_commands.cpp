@@ -130,9 +130,13 @@ void DocumentWindow::SetForegroundColour() {
     const QVariant v = host.value(QLatin1String(now));
     return long(v.isValid() ? v.toLongLong() : host.keptValue(QLatin1String(last)).toLongLong());
   };
+  // The colours of one choice go back with one undo.
+  UndoStepRun undo(*t);
   if (mode == 1) {
-    if (choice == 0 || choice == 1) t->setForeColor(chosen("TextForeColour", "LastForeColour"));
-    if (choice == 0 || choice == 2) t->setTextBkColor(chosen("TextBackColour", "LastBackColour"));
+    undo.edit([&] {
+      if (choice == 0 || choice == 1) t->setForeColor(chosen("TextForeColour", "LastForeColour"));
+      if (choice == 0 || choice == 2) t->setTextBkColor(chosen("TextBackColour", "LastBackColour"));
+    });
     markTextAltered();
   }
   if (mode == 2 || mode == 3) {
@@ -144,7 +148,7 @@ void DocumentWindow::SetForegroundColour() {
     }
     const long back = long(colourOr("DefaultBackColour", ln::BackColour));
     if (answer == mb::No) {
-      t->setTextBkColor(back);
+      undo.edit([&] { t->setTextBkColor(back); });
       markTextAltered();
     } else {
       QPalette p = t->editor()->palette();
@@ -156,7 +160,7 @@ void DocumentWindow::SetForegroundColour() {
     }
   }
   if ((mode == 3 || mode == 4) && (choice == 0 || choice == 1)) {
-    t->setForeColor(long(colourOr("DefaultForeColour", ln::ForeColour)));
+    undo.edit([&] { t->setForeColor(long(colourOr("DefaultForeColour", ln::ForeColour))); });
     markTextAltered();
   }
   FocusActiveText();
@@ -195,6 +199,9 @@ void DocumentWindow::ColourForAltG() {
   TextControl *t = TXTextControl1;
   const int s = t->selStart(), n = t->selLength();
   const QString before = S().text(ln::AltGBefore), after = S().text(ln::AltGAfter);
+  // The symbols' lengths in the text's positions: one beyond the basic
+  // plane is two units of the string but one position.
+  const int b = controlLength(before), a = controlLength(after);
   // Symbols and colours go back with one undo.
   UndoStepRun undo(*t);
   undo.edit([&] {
@@ -204,18 +211,18 @@ void DocumentWindow::ColourForAltG() {
   });
   // The after-symbol goes after the passage, however long the symbols are.
   undo.edit([&] {
-    t->setSelStart(s + int(before.size()) + n);
+    t->setSelStart(s + b + n);
     t->setSelLength(0);
     t->setSelText(after);
   });
   undo.edit([&] {
     t->setSelStart(s);
-    t->setSelLength(int(before.size()) + n + int(after.size()));
+    t->setSelLength(b + n + a);
     t->setForeColor(long(S().number(ln::AltGFore)));
     setBackground(t, S().number(ln::AltGBack));
   });
   t->setSelLength(0);
-  t->setSelStart(s + int(before.size()));
+  t->setSelStart(s + b);
   markTextAltered();
 }
 
@@ -227,16 +234,16 @@ void DocumentWindow::InsertJokerString() {
     t->setFocus();
     return;
   }
-  const int s = t->selStart();
+  const int s = t->selStart(), length = controlLength(joker);
   UndoStepRun undo(*t);
   undo.edit([&] { t->setSelText(joker); });
   undo.edit([&] {
     t->setSelStart(s);
-    t->setSelLength(int(joker.size()));
+    t->setSelLength(length);
     t->setForeColor(long(S().number(ln::MarkerText)));
     setBackground(t, S().number(ln::MarkerBack));
   });
-  t->setSelStart(s + int(joker.size()));
+  t->setSelStart(s + length);
   t->setSelLength(0);
   markTextAltered();
   t->setFocus();
@@ -608,19 +615,23 @@ void DocumentWindow::GotoString(const QString &needle, int direction) {
     return;
   }
   const QString text = t->text();
+  // The search runs in the text's string, where a character beyond the
+  // basic plane is two units; the control counts it once.
+  const StringPositions positions(text);
   qsizetype at = -1;
   if (direction == 1) {
-    at = text.indexOf(needle, t->selStart() + t->selLength());
+    at = text.indexOf(needle, positions.index(t->selStart() + t->selLength()));
   } else {
-    const qsizetype from = qsizetype(t->selStart()) - needle.size();
+    const qsizetype from = positions.index(t->selStart()) - needle.size();
     at = from < 0 ? -1 : text.lastIndexOf(needle, from);
   }
   if (at < 0) {
     warn(noFindText(needle));
   } else {
-    t->setSelStart(int(at));
-    t->setSelLength(int(needle.size()));
-    ScrollToCharPosition(t, int(at), 0);
+    const int position = positions.position(at);
+    t->setSelStart(position);
+    t->setSelLength(StringPositions::length(needle));
+    ScrollToCharPosition(t, position, 0);
   }
   FocusActiveText();
 }
@@ -773,8 +784,10 @@ void DocumentWindow::DoQuickHoldPosition() {
   // The caret at the very start is held like any other place.
   quickHeld_ = t->selStart();
   const QString text = t->text();
-  const int from = std::max(0, quickHeld_ - 1);
-  quickHeldStretch_ = cleanStretch(text.mid(from, 64));
+  // 64 characters of the text, one beyond the basic plane among them.
+  const StringPositions positions(text);
+  const qsizetype from = positions.index(std::max(0, quickHeld_ - 1));
+  quickHeldStretch_ = cleanStretch(text.mid(from, positions.index(std::max(0, quickHeld_ - 1) + 64) - from));
   SetDialogStatus(-1);
   frmQuickReposition::showModal(quickHeldStretch_, window());
   SetDialogStatus(0);

@@ -779,6 +779,49 @@ TEST_F(ScribeMarkersTest, SetColoursAppliesTheChoiceAndAsksBeforeColouringThePag
   Host::install(host.get());
 }
 
+// Both colours of one "Set colours" go back with one Ctrl+Z, and the
+// text is marked altered.
+TEST_F(ScribeMarkersTest, OneUndoTakesBackBothColoursOfSetColours) {
+  TextControl *t = startWith("some coloured words");
+  ASSERT_TRUE(t);
+  ColoursHost colourHost(main.get());
+  Host::install(&colourHost);
+  bindScribeSettings(colourHost);
+  struct Case {
+    int mode, target;
+    int answer;  // to the question of modes 2 and 3
+  };
+  // Mode 1 "Set both colours"; mode 3 answered No: the selection's
+  // background and its text colour.
+  for (const Case &c : {Case{1, 0, 0}, Case{3, 0, mb::No}}) {
+    colourHost.colours = [c](Host &h) {
+      h.DialogResult = 1;
+      h.setValue(QStringLiteral("ColourApplyMode"), c.mode);
+      h.setValue(QStringLiteral("ColourTarget"), c.target);
+      h.setValue(QStringLiteral("LastForeColour"), 0x0000FF);
+      h.setValue(QStringLiteral("LastBackColour"), 0x00FFFF);
+      h.setValue(QStringLiteral("DefaultForeColour"), 0x0000FF);
+      h.setValue(QStringLiteral("DefaultBackColour"), 0x00FFFF);
+    };
+    t->setText(QStringLiteral("some coloured words"));
+    t->document()->clearUndoRedoStacks();
+    SlotOf(active())->Altered = 0;
+    select(t, 5, 8);
+    const long fore = t->foreColor(), back = t->textBkColor();
+    if (c.answer) prompts().queueAnswer(c.answer);
+    key(t, Qt::Key_1, Qt::ControlModifier | Qt::ShiftModifier);
+    select(t, 5, 8);
+    ASSERT_EQ(t->foreColor(), 0x0000FF) << c.mode;
+    ASSERT_EQ(t->textBkColor(), 0x00FFFF) << c.mode;
+    EXPECT_EQ(SlotOf(active())->Altered, -1);
+    key(t, Qt::Key_Z, Qt::ControlModifier);
+    select(t, 5, 8);
+    EXPECT_EQ(t->foreColor(), fore) << c.mode;
+    EXPECT_EQ(t->textBkColor(), back) << c.mode;
+  }
+  Host::install(host.get());
+}
+
 TEST_F(ScribeMarkersTest, ThreeArrangementKeysTileHorizontallyThenVerticallyThenCascade) {
   start(writeFile(QStringLiteral("1.txt"), "one"));
   LoadTextFiles(writeFile(QStringLiteral("2.txt"), "two"));
