@@ -273,7 +273,7 @@ void adoptPastedNotes(QTextDocument *doc, int from, int to) {
   }
   // A reference that came without its note is a number of the text.
   for (const auto &[at, end] : refs) {
-    if (std::any_of(runs.cbegin(), runs.cend(), [end](const Run &r) { return r.referenced && r.from == end; })) continue;
+    if (std::any_of(runs.cbegin(), runs.cend(), [to = end](const Run &r) { return r.referenced && r.from == to; })) continue;
     QTextCursor c(doc);
     c.setPosition(at);
     c.setPosition(end, QTextCursor::KeepAnchor);
