@@ -9,6 +9,8 @@
 #include <cstring>
 #include <vector>
 
+#include "common/core/text_helpers.h"
+
 namespace vh {
 
 namespace {
@@ -132,12 +134,6 @@ bool oneFormatThroughout(const QTextDocument &doc) {
   return charFormats == 1 && blockFormats == 1;
 }
 
-bool blank(QStringView text) {
-  for (QChar c : text)
-    if (!c.isSpace()) return false;
-  return true;
-}
-
 }  // namespace
 
 ParagraphRange paragraphSortRange(const QTextDocument &document, int selStart, int selEnd, bool wholeLast) {
@@ -203,7 +199,7 @@ ParagraphSortOutcome sortParagraphRange(QTextDocument &doc, ParagraphRange range
       start = stop + 1;
       if (end <= from) continue;
       const QStringView view = QStringView(raw).mid(from, end - from);
-      if (blank(view)) continue;
+      if (onlyBlanks(view)) continue;
       paragraphs.push_back(keyedView(view));
     }
   }
@@ -213,7 +209,7 @@ ParagraphSortOutcome sortParagraphRange(QTextDocument &doc, ParagraphRange range
     const int stop = std::min(range.to, b.position() + b.length() - 1);
     if (stop <= start) continue;
     const QString text = b.text().mid(start - b.position(), stop - start);
-    if (blank(text)) continue;
+    if (onlyBlanks(text)) continue;
     Paragraph p = keyed(text, b.blockFormat(), b.charFormat());
     if (!framesInside || plainParagraph(b)) {
       for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {

@@ -3,9 +3,9 @@
 // their first 80 characters without regard to case, each keeping its own
 // character and paragraph formatting.  The range is the one the paragraph
 // window collects from, and the paragraphs are the same: the first begins
-// at the range start, a paragraph blank after trimming is left out, and
-// the last is taken even without a line end.  The text is changed
-// directly, in one undo step; the clipboard is not used.
+// at the range start, a paragraph of blanks alone is left out (a tab is
+// text), and the last is taken even without a line end.  The text is
+// changed directly, in one undo step; the clipboard is not used.
 
 #include <functional>
 

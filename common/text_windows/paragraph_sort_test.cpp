@@ -54,6 +54,8 @@ TEST(ParagraphSort, TheRangeIsTheOneTheParagraphWindowCollects) {
       {"head\nbeta\nalpha\ntail", 1, 16, {"halpha", "beta", "ead", "tail"}},
       // Blank paragraphs are no entries and are not in the sorted text.
       {"pear\n\n  \napple\nfig", 0, 0, {"apple", "fig", "pear"}},
+      // A paragraph of a tab is text, and goes back with the rest.
+      {"pear\n\t\napple", 0, 0, {"\t", "apple", "pear"}},
       // Ending at the start of a paragraph leaves it and its line end.
       {"b\na\nc", 0, 4, {"a", "b", "c"}},
   };
