@@ -137,6 +137,11 @@ void setLetter(QTextDocument &doc, int at, QChar letter) {
 
 
 // The text of a cell, from its first to its last place.
+bool structuralMark(QChar c) {
+  return c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == QChar::ObjectReplacementCharacter ||
+         c.unicode() == 0xFDD0 || c.unicode() == 0xFDD1;
+}
+
 QString cellText(const QTextTableCell &cell) {
   QTextCursor c = cell.firstCursorPosition();
   c.setPosition(cell.lastPosition(), QTextCursor::KeepAnchor);
@@ -167,8 +172,13 @@ bool frmCaseAlteration::copyBackIntoCells(QTextCursor &over) {
       const QTextTableCell cell = table->cellAt(firstRow + r, firstColumn + c);
       const QString was = cellText(cell), now = cellText(copy->cellAt(r, c));
       fits = was.size() == now.size();
-      for (qsizetype i = 0; fits && i < was.size(); ++i)
-        if (was[i] != now[i]) letters.push_back({cell.firstPosition() + int(i), now[i]});
+      for (qsizetype i = 0; fits && i < was.size(); ++i) {
+        if (was[i] == now[i]) continue;
+        // Only a letter goes over a letter: a paragraph end, a picture or
+        // a frame's edge is the document's build, not a character to set.
+        fits = !structuralMark(was[i]) && !structuralMark(now[i]);
+        letters.push_back({cell.firstPosition() + int(i), now[i]});
+      }
     }
   if (!fits) {
     msgBox(QStringLiteral("The copy no longer fits the table cells it was taken from, so it cannot go back.\r\n\r\n"

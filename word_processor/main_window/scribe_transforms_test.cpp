@@ -519,7 +519,9 @@ TEST_F(ScribeTransformsTest, ACaseChangeOverTableCellsGoesBackIntoEachCellAndACo
   ASSERT_TRUE(t);
   G().settings.set(344, 1);  // Alt+D: the case window
   G().settings.set(345, 0);
-  for (const bool edited : {false, true}) {
+  // 1: a letter typed in; 2: a paragraph end in a letter's place, the
+  // copy as long as before.
+  for (const int edited : {0, 1, 2}) {
     t->setText(QString());
     QTextCursor c(t->document());
     c.insertText(QStringLiteral("before table"));
@@ -542,10 +544,15 @@ TEST_F(ScribeTransformsTest, ACaseChangeOverTableCellsGoesBackIntoEachCellAndACo
       w.chkOnlyApplyToItalics->click();
       prompts().queueAnswer(mb::No);  // the small words too
       w.cmdProceed->click();
-      if (edited) {
+      if (edited == 1) {
         QTextCursor typed(w.TXTextControl1->document());
         typed.setPosition(2);
         typed.insertText(QStringLiteral("x"));
+      } else if (edited == 2) {
+        QTextCursor typed(w.TXTextControl1->document());
+        typed.setPosition(2);
+        typed.setPosition(3, QTextCursor::KeepAnchor);
+        typed.insertBlock();
       }
       w.cmdCopyBack->click();
       if (edited) {
