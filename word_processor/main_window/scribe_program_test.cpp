@@ -1033,6 +1033,33 @@ TEST_F(ScribeTest, TheLoadedFilesListReachesTheChosenTextMinimisedOrOfASharedNam
   EXPECT_EQ(active(), second);
 }
 
+// The right button chooses the row as it goes down and opens the list's
+// menu when it is let go; its "Switch to text" reaches that row's text.
+TEST_F(ScribeTest, TheLoadedFilesMenuOpensWhenTheRightButtonIsLetGo) {
+  start();
+  main->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+  LoadTextFiles(writeFile(QStringLiteral("a.txt"), "alpha"));
+  DocumentWindow *first = active();
+  LoadTextFiles(writeFile(QStringLiteral("b.txt"), "beta"));
+  ASSERT_NE(active(), first);
+  main->findChild<QAction *>(QStringLiteral("mnuWindow_ShowLoadedFiles"))->trigger();
+  LoadedFilesPanel *panel = main->picLoadedFiles;
+  QTreeWidget *list = panel->lvLoadedFiles;
+  QMenu *popup = panel->findChild<QMenu *>(QStringLiteral("mnuPopup"));
+  ASSERT_TRUE(popup);
+  QApplication::processEvents();
+  const QPoint at = list->visualItemRect(list->topLevelItem(0)).center();
+  QTest::mousePress(list->viewport(), Qt::RightButton, {}, at);
+  EXPECT_FALSE(popup->isVisible()) << "opened as the button went down";
+  EXPECT_EQ(list->currentItem(), list->topLevelItem(0));
+  QTest::mouseRelease(list->viewport(), Qt::RightButton, {}, at);
+  EXPECT_TRUE(popup->isVisible());
+  popup->actions()[0]->trigger();
+  popup->hide();
+  EXPECT_EQ(active(), first);
+}
+
 // Ctrl+Alt+S and Alt+X in the loaded-files list switch the focus as they
 // do in the side bar: out of the list to the command grid, and from there
 // to the text.
