@@ -123,8 +123,9 @@ void LoadedFilesPanel::ListLoadedDocuments() {
   QTreeWidgetItem *select = nullptr;
   for (const LoadedDocumentInfo &d : Host::current().loadedDocuments()) {
     const qsizetype slash = d.path.lastIndexOf(QLatin1Char('/'));
-    auto *item = new QTreeWidgetItem(lvLoadedFiles, {loadedFilesRowNumber(d), d.path.mid(slash + 1),
-                                                     slash < 0 ? QString() : d.path.left(slash)});
+    // A file of the root folder is in "/", not in a folder without a name.
+    const QString folder = slash < 0 ? QString() : slash == 0 ? QStringLiteral("/") : d.path.left(slash);
+    auto *item = new QTreeWidgetItem(lvLoadedFiles, {loadedFilesRowNumber(d), d.path.mid(slash + 1), folder});
     item->setData(0, Qt::UserRole, d.slot);
     if (d.active) select = item;
   }
