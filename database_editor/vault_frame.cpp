@@ -547,10 +547,13 @@ QList<LoadedDocumentInfo> VaultFrame::loadedDocuments() const {
 void VaultFrame::switchFocus() {
   TableWindow *t = activeTable();
   if (FocusOnGrid == 1) {
-    if (!Picture2->isVisible()) return;
-    iGridListBar->setFocus();
-    const int row = std::max(1, iGridListBar->CurRow());
-    iGridListBar->setCellSelected(row, 1, true);
+    // With the bar hidden the focus stays, and the next switch goes to the
+    // table: a flag left standing would make every later switch a dead key.
+    if (Picture2->isVisible()) {
+      iGridListBar->setFocus();
+      const int row = std::max(1, iGridListBar->CurRow());
+      iGridListBar->setCellSelected(row, 1, true);
+    }
     FocusOnGrid = 0;
   } else {
     if (t) t->grdDataGrid->setFocus();

@@ -323,6 +323,32 @@ TEST_F(VaultTest, KeysOfTheGridAndTheFocusSwitch) {
   EXPECT_EQ(fontChoosers, 1);
 }
 
+// With the side bar hidden the focus switch leaves the focus where it is
+// and still turns round, so that the next one goes back to the table: the
+// key never goes dead.
+TEST_F(VaultTest, TheFocusSwitchWithTheSideBarHiddenStillTurnsRound) {
+  startWith({{line::SideBarShown, "1"}}, {sample()});
+  frame->show();
+  frame->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+  TableWindow *t = active();
+  ASSERT_NE(t, nullptr);
+  QTableView *view = t->grdDataGrid->view();
+  ASSERT_TRUE(trigger("mnuDockstrip"));
+  ASSERT_FALSE(frame->Picture2->isVisible());
+  // The focus elsewhere; the first switch would go to the hidden bar, the
+  // second brings it to the table.
+  frame->picLoadedFiles->lvLoadedFiles->setFocus();
+  ASSERT_FALSE(view->hasFocus());
+  const int start = frame->FocusOnGrid;
+  QTest::keyClick(view, Qt::Key_X, Qt::AltModifier);
+  EXPECT_NE(frame->FocusOnGrid, start);
+  EXPECT_FALSE(view->hasFocus()) << "the step to the hidden bar moves nothing";
+  QTest::keyClick(view, Qt::Key_X, Qt::AltModifier);
+  EXPECT_EQ(frame->FocusOnGrid, start);
+  EXPECT_TRUE(view->hasFocus() || t->grdDataGrid->isAncestorOf(QApplication::focusWidget()));
+}
+
 TEST_F(VaultTest, AltCAndAltSReachTheGridNotTheMenusMnemonics) {
   startWith({{line::SideBarShown, "1"}}, {sample()});
   frame->show();

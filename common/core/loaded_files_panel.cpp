@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -108,8 +110,12 @@ LoadedFilesPanel::LoadedFilesPanel(QMainWindow *mainWindow) : QDockWidget(QStrin
     // The menu's groups: the text, the panel's place, the facts, closing.
     if (button == cmdLFUpdate || button == cmdLFSize || button == cmdLF_HoldCols) popup->addSeparator();
   }
+  popup_ = popup;
+  // The menu key opens it at once; the mouse's right button when it is let
+  // go (below), after its press has chosen the row.
   connect(lvLoadedFiles, &QWidget::customContextMenuRequested, this,
           [this, popup](const QPoint &at) { popup->popup(lvLoadedFiles->viewport()->mapToGlobal(at)); });
+  lvLoadedFiles->viewport()->installEventFilter(this);
 }
 
 void LoadedFilesPanel::ListLoadedDocuments() {
@@ -117,8 +123,9 @@ void LoadedFilesPanel::ListLoadedDocuments() {
   QTreeWidgetItem *select = nullptr;
   for (const LoadedDocumentInfo &d : Host::current().loadedDocuments()) {
     const qsizetype slash = d.path.lastIndexOf(QLatin1Char('/'));
-    auto *item = new QTreeWidgetItem(lvLoadedFiles, {loadedFilesRowNumber(d), d.path.mid(slash + 1),
-                                                     slash < 0 ? QString() : d.path.left(slash)});
+    // A file of the root folder is in "/", not in a folder without a name.
+    const QString folder = slash < 0 ? QString() : slash == 0 ? QStringLiteral("/") : d.path.left(slash);
+    auto *item = new QTreeWidgetItem(lvLoadedFiles, {loadedFilesRowNumber(d), d.path.mid(slash + 1), folder});
     item->setData(0, Qt::UserRole, d.slot);
     if (d.active) select = item;
   }
@@ -259,6 +266,19 @@ void LoadedFilesPanel::ApplyLoadedFilesFont() {
 }
 
 bool LoadedFilesPanel::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == lvLoadedFiles->viewport()) {
+    if (event->type() == QEvent::ContextMenu &&
+        static_cast<QContextMenuEvent *>(event)->reason() == QContextMenuEvent::Mouse)
+      return true;
+    if (event->type() == QEvent::MouseButtonRelease) {
+      const auto *mouse = static_cast<QMouseEvent *>(event);
+      if (mouse->button() == Qt::RightButton && popup_) {
+        popup_->popup(lvLoadedFiles->viewport()->mapToGlobal(mouse->position().toPoint()));
+        return true;
+      }
+    }
+    return QDockWidget::eventFilter(watched, event);
+  }
   if (watched == lvLoadedFiles && event->type() == QEvent::KeyPress) {
     const KeyCode k = keyCodeOf(*static_cast<QKeyEvent *>(event));
     if (k.key == vk::Enter && k.shift == 0) {

@@ -18,6 +18,7 @@
 
 class QHBoxLayout;
 class QMainWindow;
+class QMenu;
 class QPushButton;
 class QTreeWidget;
 
@@ -79,6 +80,7 @@ class LoadedFilesPanel : public QDockWidget {
  private:
   QMainWindow *main_;
   QHBoxLayout *buttonRow_ = nullptr;
+  QMenu *popup_ = nullptr;
   // The width the columns were last shared out for: a refill sizes them
   // again by it, since the rows' numbers may have grown.
   int lastListWidth_ = 0;

@@ -30,6 +30,16 @@ QList<QMdiSubWindow *> shownSubWindows(const QMdiArea *area) {
 
 }  // namespace
 
+void takeStateOfFrontWindow(QMdiSubWindow *window, const QMdiSubWindow *front) {
+  if (!window) return;
+  const bool maximised = front && front != window ? front->isMaximized() : window->isMaximized();
+  if (maximised) {
+    if (!window->isMaximized()) window->showMaximized();
+  } else if (window->isMinimized() || window->isMaximized()) {
+    window->showNormal();
+  }
+}
+
 void tileSubWindows(QMdiArea *area, Qt::Orientation stacking) {
   const QList<QMdiSubWindow *> shown = shownSubWindows(area);
   if (shown.isEmpty()) return;

@@ -15,6 +15,10 @@ namespace vh {
 // The area's window that holds the widget, nullptr when none does.
 QMdiSubWindow *subWindowHolding(const QMdiArea *area, const QWidget *widget);
 
+// A window about to be brought forward takes the state of the window in
+// front, maximised or normal; a minimised one comes back either way.
+void takeStateOfFrontWindow(QMdiSubWindow *window, const QMdiSubWindow *front);
+
 // The area's shown windows one above the other (Qt::Vertical, "tile
 // horizontal") or side by side (Qt::Horizontal, "tile vertical"), each as
 // large as its share.

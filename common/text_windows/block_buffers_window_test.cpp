@@ -10,6 +10,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/text_windows/secondary_text_window.h"
+#include "common/testing/document_pictures.h"
 
 namespace vh {
 namespace {
@@ -133,6 +134,46 @@ TEST_F(BlockBuffersTest, StoreModeInsertsOnlyTheFirstAndChooseModePicksOne) {
   EXPECT_EQ(frmBlockBuffs::showModal(nullptr, BlockBuffersMode::Choose), 0);
   frmBlockBuffs::setRunner({});
   EXPECT_TRUE(blockBuffers().text[3].contains("typed"));
+}
+
+// What a store puts in comes back whole through the window's closing and
+// opening again and "Block &1": the text beyond the basic plane, the
+// picture, the field and the bold; a buffer saved as rich text is the
+// file whole.
+TEST_F(BlockBuffersTest, AStoredTextComesBackWithItsPictureFieldEmojiAndBold) {
+  QImage picture(8, 6, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  document.setText(QStringLiteral("Grüße 😀 𝄞 Привет "));
+  test::insertPicture(document.editor()->document(), picture, QStringLiteral("p1"));
+  document.setSelStart(document.textLength());
+  ASSERT_NE(document.fieldInsert(QStringLiteral("FIELD")), 0);
+  document.selectAll();
+  document.setFontBold(1);
+  const QString before = document.text();
+  StoreInBlockBuffer(document);
+  frmBlockBuffs *w = frmBlockBuffs::loaded();
+  ASSERT_NE(w, nullptr);
+  w->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  w = frmBlockBuffs::showModeless();
+  ASSERT_NE(w, nullptr);
+  document.setText(QString());
+  w->CopyBufferToDocument(1);
+  EXPECT_EQ(document.text(), before);
+  const QList<QImage> pictures = test::picturesIn(*document.editor()->document());
+  ASSERT_EQ(pictures.size(), 1);
+  EXPECT_EQ(pictures[0].size(), picture.size());
+  document.setSelStart(0);
+  EXPECT_NE(document.fieldNext(0), 0);
+  document.setSelStart(3);
+  document.setSelLength(1);
+  EXPECT_EQ(document.fontBold(), 1);
+  setTextWindowPicker([this](const TextWindowPick &) -> std::optional<QString> { return path("buffer.rtf"); });
+  ASSERT_TRUE(w->SaveBufferAs(1));
+  TextControl reread;
+  ASSERT_TRUE(reread.load(path("buffer.rtf"), textformat::Rtf));
+  EXPECT_EQ(reread.text(), before);
+  EXPECT_EQ(test::picturesIn(*reread.editor()->document()).size(), 1);
 }
 
 }  // namespace

@@ -38,6 +38,9 @@ frmSpecial::frmSpecial(const QStringList &markers, const QList<bool> &openTarget
     codes_ << marker;
   }
   build(names, openTargets, false, QStringLiteral("Add special character to find/replace string"), false);
+  // The list of codes and markers is read in the user's control font, as
+  // the find window beside it is.
+  ApplyUserFontToControls(this, 0);
 }
 
 frmSpecial::frmSpecial(const SpecialCodeList &list, const QList<bool> &openTargets, QWidget *parent)

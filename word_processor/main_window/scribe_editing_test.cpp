@@ -620,6 +620,32 @@ TEST_F(ScribeFindWindowTest, SpecialPutsTheChosenCodeOrMarkerInPlaceOfTheSelecti
   frmSpecial::setRunner({});
 }
 
+// The find window's special characters stand in the user's control font.
+TEST_F(ScribeFindWindowTest, SpecialCharactersShowInTheUsersControlFont) {
+  start(writeFile(QStringLiteral("a.txt"), "text"));
+  Host &h = Host::current();
+  h.setSetting(QStringLiteral("ControlFont.Use"), 1);
+  h.setSetting(QStringLiteral("ControlFont.Name"), QStringLiteral("DejaVu Serif"));
+  h.setSetting(QStringLiteral("ControlFont.Size"), 13);
+  QFont listFont, buttonFont;
+  frmSpecial::setRunner([&](frmSpecial &d) {
+    listFont = d.lstSpecial->font();
+    buttonFont = d.cmdFind->font();
+    d.cmdCancel->click();
+  });
+  frmFindForm::setRunner([](frmFindForm &f) {
+    f.show();
+    f.cmdSpecial->click();
+    f.close();
+  });
+  main->runCommand(QStringLiteral("mnuEdit_ExtendedSearch"));
+  frmSpecial::setRunner({});
+  frmFindForm::setRunner({});
+  EXPECT_EQ(listFont.family(), QStringLiteral("DejaVu Serif"));
+  EXPECT_EQ(listFont.pointSize(), 13);
+  EXPECT_EQ(buttonFont.family(), QStringLiteral("DejaVu Serif"));
+}
+
 TEST_F(ScribeFindWindowTest, F1AndHelpShowTheFindAndReplaceHelpFile) {
   start(writeFile(QStringLiteral("a.txt"), "text"));
   QString shownTitle, shownBody;

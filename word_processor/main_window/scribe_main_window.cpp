@@ -232,8 +232,13 @@ ScribeMainWindow::ScribeMainWindow() {
                             QStringLiteral("Page: "));
   TXStatusBar1->setFont(QFont(QStringLiteral("Segoe UI"), 10));
   picLoadedFiles = new LoadedFilesPanel(this);
-  picLoadedFiles->onSwitchTo = [](int slot) {
-    if (DocumentWindowBase *w = DocumentInSlot(slot)) w->showDocument();
+  picLoadedFiles->onSwitchTo = [this](int slot) {
+    DocumentWindowBase *w = DocumentInSlot(slot);
+    if (!w) return;
+    // The text chosen takes the look of the one in front: a minimised
+    // text would otherwise come forward as an icon.
+    takeStateOfFrontWindow(subWindowHolding(mdiArea, w), mdiArea->activeSubWindow());
+    w->showDocument();
   };
   picLoadedFiles->onFileInformation = [](int slot) {
     if (DocumentWindowBase *w = DocumentInSlot(slot)) {

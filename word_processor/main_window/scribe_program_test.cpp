@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -968,6 +969,95 @@ TEST_F(ScribeTest, TheLoadedFilesPaneListsTheTextsAndMarksAnAlteredOne) {
   main->picLoadedFiles->SwitchToSelected();
   ASSERT_NE(active(), nullptr);
   EXPECT_EQ(active()->caption(), a);
+}
+
+// Two texts of one name in two folders (umlauts, Cyrillic) are two rows,
+// each reaching its own text; a minimised text comes back in the look of
+// the text in front, normal or maximised; a row whose text has closed
+// reaches nothing once the list is refilled.
+TEST_F(ScribeTest, TheLoadedFilesListReachesTheChosenTextMinimisedOrOfASharedName) {
+  start();
+  main->show();
+  QDir(folder()).mkpath(QStringLiteral("Ordner Ä"));
+  QDir(folder()).mkpath(QStringLiteral("Папка"));
+  const QString a = writeFile(QStringLiteral("Ordner Ä/Grüße.txt"), "alpha");
+  const QString b = writeFile(QStringLiteral("Папка/Grüße.txt"), "beta");
+  const QString c = writeFile(QStringLiteral("c.txt"), "gamma");
+  LoadTextFiles(a);
+  DocumentWindow *first = active();
+  LoadTextFiles(b);
+  DocumentWindow *second = active();
+  LoadTextFiles(c);
+  DocumentWindow *third = active();
+  ASSERT_TRUE(first && second && third);
+  ASSERT_EQ(QSet<DocumentWindow *>({first, second, third}).size(), 3);
+  third->subWindow()->showNormal();
+  first->subWindow()->showMinimized();
+  second->showDocument();
+  second->subWindow()->showNormal();
+  QApplication::processEvents();
+  main->findChild<QAction *>(QStringLiteral("mnuWindow_ShowLoadedFiles"))->trigger();
+  QTreeWidget *list = main->picLoadedFiles->lvLoadedFiles;
+  ASSERT_EQ(list->topLevelItemCount(), 3);
+  EXPECT_EQ(list->topLevelItem(0)->text(1), QStringLiteral("Grüße.txt"));
+  EXPECT_EQ(list->topLevelItem(1)->text(1), QStringLiteral("Grüße.txt"));
+  EXPECT_EQ(list->topLevelItem(1)->text(2), QFileInfo(b).absolutePath());
+  // Enter on the second row: the text of the Cyrillic folder.
+  list->setCurrentItem(list->topLevelItem(1));
+  QTest::keyClick(list, Qt::Key_Return);
+  EXPECT_EQ(active(), second);
+  // Enter on the first row: the minimised text, normal as the one in front.
+  list->setCurrentItem(list->topLevelItem(0));
+  QTest::keyClick(list, Qt::Key_Return);
+  EXPECT_EQ(active(), first);
+  EXPECT_FALSE(first->subWindow()->isMinimized());
+  EXPECT_FALSE(first->subWindow()->isMaximized());
+  // Minimised again, and reached from a maximised text: maximised.
+  first->subWindow()->showMinimized();
+  second->showDocument();
+  second->subWindow()->showMaximized();
+  QApplication::processEvents();
+  main->ListLoadedDocuments();
+  list->setCurrentItem(list->topLevelItem(0));
+  main->picLoadedFiles->cmdLFSwitchToText->click();
+  EXPECT_EQ(active(), first);
+  EXPECT_TRUE(first->subWindow()->isMaximized());
+  // The last text closed: its row is gone and the others still reach theirs.
+  answerSaveQuestion(2);
+  third->subWindow()->close();
+  QApplication::processEvents();
+  main->ListLoadedDocuments();
+  ASSERT_EQ(list->topLevelItemCount(), 2);
+  list->setCurrentItem(list->topLevelItem(1));
+  QTest::keyClick(list, Qt::Key_Return);
+  EXPECT_EQ(active(), second);
+}
+
+// The right button chooses the row as it goes down and opens the list's
+// menu when it is let go; its "Switch to text" reaches that row's text.
+TEST_F(ScribeTest, TheLoadedFilesMenuOpensWhenTheRightButtonIsLetGo) {
+  start();
+  main->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+  LoadTextFiles(writeFile(QStringLiteral("a.txt"), "alpha"));
+  DocumentWindow *first = active();
+  LoadTextFiles(writeFile(QStringLiteral("b.txt"), "beta"));
+  ASSERT_NE(active(), first);
+  main->findChild<QAction *>(QStringLiteral("mnuWindow_ShowLoadedFiles"))->trigger();
+  LoadedFilesPanel *panel = main->picLoadedFiles;
+  QTreeWidget *list = panel->lvLoadedFiles;
+  QMenu *popup = panel->findChild<QMenu *>(QStringLiteral("mnuPopup"));
+  ASSERT_TRUE(popup);
+  QApplication::processEvents();
+  const QPoint at = list->visualItemRect(list->topLevelItem(0)).center();
+  QTest::mousePress(list->viewport(), Qt::RightButton, {}, at);
+  EXPECT_FALSE(popup->isVisible()) << "opened as the button went down";
+  EXPECT_EQ(list->currentItem(), list->topLevelItem(0));
+  QTest::mouseRelease(list->viewport(), Qt::RightButton, {}, at);
+  EXPECT_TRUE(popup->isVisible());
+  popup->actions()[0]->trigger();
+  popup->hide();
+  EXPECT_EQ(active(), first);
 }
 
 // Ctrl+Alt+S and Alt+X in the loaded-files list switch the focus as they
