@@ -475,8 +475,9 @@ void frmListFields::fillEditBoxes() {
 }
 
 int frmListFields::rowOfShownField() const {
+  if (shownField_ == 0) return -1;
   for (int r = 0; r < igFields->rowCount(); ++r)
-    if (validRow(r) && shownField_ != 0 && fieldAt(r).number == shownField_) return r;
+    if (validRow(r) && fieldAt(r).number == shownField_) return r;
   return -1;
 }
 
