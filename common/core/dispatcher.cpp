@@ -165,12 +165,13 @@ bool ShowExportedSpreadsheet(const QString &path, int rowsWritten, bool cutAtRow
   return false;
 }
 
-int OpenLinkedFileByType(const QString &path) {
-  if (endsWithAny(path.toUpper(), {".RTF", ".TXT", ".LST", ".ASC"})) {
+void OpenLinkedFile(const QString &path, bool textsInEditor) {
+  if (!QFileInfo::exists(path)) return ShowCannotLocate(path, CannotLocateForm::Brief);
+  if (textsInEditor && endsWithAny(path.toUpper(), {".RTF", ".TXT", ".LST", ".ASC"})) {
     EditInTextEditor(path);
-    return 1;
+    return;
   }
-  return OpenByExtension(path);
+  if (OpenByExtension(path) == 0) openWithDesktop(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
 }
 
 bool RunWordProcessor(const QString &path) { return RunSuiteProgram(kWordProcessor, path); }

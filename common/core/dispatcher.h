@@ -28,10 +28,14 @@ int OpenByExtension(const QString &path);
 // with the user's viewer).  The file dialog passes mode 1.
 int OpenByExtension(const QString &path, int mode);
 
-// The word processor's links (its fields list and link window): a text
-// (".RTF", ".TXT", ".LST", ".ASC") in the suite's text editor, any other
-// file as OpenByExtension(path) opens it; its result.
-int OpenLinkedFileByType(const QString &path);
+// A link's local file, which the links of the fields list and the link
+// window follow alike: one that is not there is said as such (the program
+// for its type would otherwise be started on nothing); with
+// `textsInEditor` (the word processor's) a text (".RTF", ".TXT", ".LST",
+// ".ASC") goes to the suite's text editor; any other file as
+// OpenByExtension(path) opens it, or where that leaves it, with the
+// desktop's program for it.
+void OpenLinkedFile(const QString &path, bool textsInEditor);
 
 // The word processor with a file, through the launcher.
 bool RunWordProcessor(const QString &path);

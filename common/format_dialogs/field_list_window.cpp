@@ -475,8 +475,9 @@ void frmListFields::fillEditBoxes() {
 }
 
 int frmListFields::rowOfShownField() const {
+  if (shownField_ == 0) return -1;
   for (int r = 0; r < igFields->rowCount(); ++r)
-    if (validRow(r) && shownField_ != 0 && fieldAt(r).number == shownField_) return r;
+    if (validRow(r) && fieldAt(r).number == shownField_) return r;
   return -1;
 }
 
@@ -727,11 +728,7 @@ void frmListFields::cmdLoad_Click() {
     return;
   }
   if (linkNamesProgram(address)) return TellLinkProgramNotStarted(address);
-  // A file that is not there is said as such: the program for its type
-  // would otherwise be started on nothing, or say its own name is missing.
-  const QString path = linkLocalPath(address);
-  if (!QFileInfo::exists(path)) return ShowCannotLocate(path, CannotLocateForm::Brief);
-  if ((scribeForm() ? OpenLinkedFileByType(path) : OpenByExtension(path)) == 0) OpenLink(address);
+  OpenLinkedFile(linkLocalPath(address), scribeForm());
 }
 
 void frmListFields::ToggleContentsFrame() {

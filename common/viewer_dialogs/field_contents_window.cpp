@@ -316,12 +316,7 @@ void frmShowFieldContents::mnuGotoLink_Click() {
   }
   if (linkNamesProgram(link)) return TellLinkProgramNotStarted(link);
   // A path coded by "Link to &Hex" still names its file.
-  const QString path = linkLocalPath(decodedLink(link));
-  if (!QFileInfo::exists(path)) {
-    ShowCannotLocate(path, CannotLocateForm::Brief);
-    return;
-  }
-  if ((withToggle() ? OpenLinkedFileByType(path) : OpenByExtension(path)) == 0) openWithDesktop(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+  OpenLinkedFile(linkLocalPath(decodedLink(link)), withToggle());
 }
 
 void frmShowFieldContents::mnuAscToHex_Click() {

@@ -579,15 +579,16 @@ bool frmViewEditField::AskSaveFile() {
            mb::OkOnly | mb::Exclamation, QString(), this);
     return false;
   }
-  // Nor over another text the program holds open: its window would still
-  // show, and save again, what is no longer on the disk.
-  for (const QString &open : host.value(QStringLiteral("FieldTextOpenTexts")).toStringList())
-    if (pathsReachOneFile(*chosen, open)) {
-      msgBox(joinLines({QStringLiteral("The field's text cannot be saved over a text open in the program:"), QString(),
-                        QDir::toNativeSeparators(*chosen), QString(), QStringLiteral("Choose another name for it.")}),
-             mb::OkOnly | mb::Exclamation, QString(), this);
-      return false;
-    }
+  // Nor, in the word processor, over another text it holds open: its
+  // window would still show, and save again, what is no longer on the disk.
+  if (markerTools_)
+    for (const LoadedDocumentInfo &open : host.loadedDocuments())
+      if (QFileInfo(open.path).isAbsolute() && pathsReachOneFile(*chosen, open.path)) {
+        msgBox(joinLines({QStringLiteral("The field's text cannot be saved over a text open in the program:"), QString(),
+                          QDir::toNativeSeparators(*chosen), QString(), QStringLiteral("Choose another name for it.")}),
+               mb::OkOnly | mb::Exclamation, QString(), this);
+        return false;
+      }
   host.setValue(kept, *chosen);
   TextControl &shown = all ? *txtAllFields : *txtFieldEntry;
   QString why;

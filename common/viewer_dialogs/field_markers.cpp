@@ -21,24 +21,6 @@ struct KeptCaret {
   int start, length;
 };
 
-// The text's position of an index into its letters (TextControl::text()):
-// a character beyond the basic plane is two letters but one position.
-int positionOfIndex(const QString &plain, qsizetype index) { return controlLength(QStringView(plain).left(index)); }
-
-// The index into the letters of a position of the text.
-qsizetype indexOfPosition(const QString &plain, int position) {
-  qsizetype i = 0;
-  for (int p = 0; i < plain.size() && p < position;) {
-    const qsizetype step = i + 1 < plain.size() && ((plain[i].isHighSurrogate() && plain[i + 1].isLowSurrogate()) ||
-                                                    (plain[i] == u'\r' && plain[i + 1] == u'\n'))
-                               ? 2
-                               : 1;
-    p += controlLength(QStringView(plain).mid(i, step));
-    i += step;
-  }
-  return i;
-}
-
 // The field holding the character at position (from 0), or 0.
 int fieldHolding(TextControl &text, int position) {
   text.setSelStart(position + 1);
@@ -65,11 +47,14 @@ bool splitFieldLabel(const QString &label, FieldLabelParts *parts) {
 int markerOutsideField(TextControl &text, const QString &start, const QString &end, bool *whichEnd) {
   KeptCaret kept(text);
   const QString plain = text.text();
+  // Finds are string indices; the text's positions count a character
+  // beyond the basic plane once.
+  const StringPositions positions(plain);
   for (int pass = 0; pass < 2; ++pass) {
     const QString &m = pass == 0 ? start : end;
     if (m.isEmpty()) continue;
     for (qsizetype hit = plain.indexOf(m); hit >= 0; hit = plain.indexOf(m, hit + m.size())) {
-      const int at = positionOfIndex(plain, hit);
+      const int at = positions.position(hit);
       if (fieldHolding(text, at)) continue;
       if (whichEnd) *whichEnd = pass == 1;
       return at;
@@ -85,11 +70,11 @@ FieldRenumbering renumberTextFields(TextControl &text, const QString &start, con
   QTextCursor group(text.document());
   group.beginEditBlock();
   int counter = 1, section = 1;
+  QString plain = text.text();
   for (qsizetype from = 0;;) {
-    const QString plain = text.text();
     const qsizetype hit = plain.indexOf(start, from);
     if (hit < 0) break;
-    const int at = positionOfIndex(plain, hit);
+    const int at = StringPositions(plain).position(hit);
     const int id = fieldHolding(text, at);
     if (!id) {
       result.stoppedAt = at;
@@ -109,7 +94,9 @@ FieldRenumbering renumberTextFields(TextControl &text, const QString &start, con
     }
     // On after the field, whatever its new label's length.
     text.setFieldCurrent(id);
-    from = std::max<qsizetype>(indexOfPosition(text.text(), text.fieldEnd()), hit + start.size());
+    // The text as the new label left it, for this step and the next find.
+    plain = text.text();
+    from = std::max<qsizetype>(StringPositions(plain).index(text.fieldEnd()), hit + start.size());
   }
   group.endEditBlock();
   return result;

@@ -742,12 +742,6 @@ ScribeHost::ScribeHost(ScribeMainWindow *main) : main_(main) {
     setValue(QStringLiteral("FieldMarkerTools"), 1);
     // The editor saves no field's text over the document's own file.
     setValue(QStringLiteral("FieldTextDocument"), QFileInfo(w->windowTitle()).isAbsolute() ? w->windowTitle() : QString());
-    // Nor over any other text open in the program.
-    QStringList openTexts;
-    for (int i = 0; i < G().DocumentSlots.size(); ++i)
-      if (G().DocumentSlots[i].Free != -1 && G().DocumentWindows[i] && QFileInfo(G().DocumentWindows[i]->caption()).isAbsolute())
-        openTexts << G().DocumentWindows[i]->caption();
-    setValue(QStringLiteral("FieldTextOpenTexts"), openTexts);
     // A raised or lowered link moves by the offset the new fields take.
     setValue(QStringLiteral("SubSuperOffset"), int(G().settings.number(line::SuperscriptOffset)));
     if (edit) {
@@ -776,7 +770,6 @@ ScribeHost::ScribeHost(ScribeMainWindow *main) : main_(main) {
     setValue(QStringLiteral("FieldDataRich"), 0);
     setValue(QStringLiteral("FieldMarkerTools"), 0);
     setValue(QStringLiteral("FieldTextDocument"), QVariant());
-    setValue(QStringLiteral("FieldTextOpenTexts"), QVariant());
   });
   setSharedWindow(QStringLiteral("KeyShortcuts"), [main] { frmShortcuts::showModal(ActiveModalOr(main)); });
   // Shift+Alt+G of the secondary text window puts the main window back at
