@@ -826,6 +826,35 @@ TEST_F(PagewrightPickerFilesTest, TheTextPaneShowsTheSelectedFileAndStopsMovesAn
   EXPECT_EQ(G().settings.number(line::ShowQuickView), 0);
 }
 
+// Ctrl+F3 typed in the text pane shows and hides the pane's control
+// characters; the window's "F&ile calls in texts" on the same key stays
+// the list's.
+TEST_F(PagewrightPickerFilesTest, CtrlF3InTheTextPaneTogglesControlCharactersNotTheFileCalls) {
+  writeFile(QStringLiteral("notes.txt"), "pane words");
+  int callsShown = 0;
+  frmFileCalls::setRunner([&](frmFileCalls &) { ++callsShown; });
+  bool before = true, afterOne = false, afterTwo = true;
+  int callsFromPane = -1;
+  inPicker(QStringLiteral("notes.txt"), [&](frmMyGetFile &d) {
+    QApplication::setActiveWindow(&d);
+    command(d, "mnuQuickView")->trigger();
+    ASSERT_TRUE(d.QuickViewFrame->isVisible());
+    before = d.TXTextControl1->controlChars();
+    keyIn(d.TXTextControl1->editor(), Qt::Key_F3, Qt::ControlModifier);
+    afterOne = d.TXTextControl1->controlChars();
+    keyIn(d.TXTextControl1->editor(), Qt::Key_F3, Qt::ControlModifier);
+    afterTwo = d.TXTextControl1->controlChars();
+    callsFromPane = callsShown;
+    keyIn(d.ListView1, Qt::Key_F3, Qt::ControlModifier);
+    command(d, "mnuQuickView")->trigger();
+  });
+  EXPECT_FALSE(before);
+  EXPECT_TRUE(afterOne);
+  EXPECT_FALSE(afterTwo);
+  EXPECT_EQ(callsFromPane, 0);
+  EXPECT_EQ(callsShown, 1);
+}
+
 // Down in the list shows the next file in the text pane and leaves the
 // focus in the list throughout: a key typed while the pane fills goes to
 // the list, never into the text just shown.
