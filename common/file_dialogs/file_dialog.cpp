@@ -1461,6 +1461,17 @@ void frmMyGetFile::rememberVisited(const QString &folder) {
   Host::current().setValue(QStringLiteral("FileDialogVisitedFolders"), visited);
 }
 
+QString frmMyGetFile::typedSaveName() const {
+  // Blanks typed round a name are dropped, but a listed file whose name
+  // begins or ends with blanks keeps them: cut off, the name would be
+  // another file's, asked about and written over in place of the one chosen.
+  const QString typed = txtFileName->text();
+  const QString trimmed = typed.trimmed();
+  if (typed == trimmed || trimmed.isEmpty()) return trimmed;
+  const QFileInfo exact(joinFolderName(folder_, typed));
+  return exact.exists() || exact.isSymLink() ? typed : trimmed;
+}
+
 void frmMyGetFile::AcceptChoice() {
   if (paneLoading_) return;
   if (listerCloses() && !listing_) {
@@ -1470,7 +1481,7 @@ void frmMyGetFile::AcceptChoice() {
   if (listing_ || !acceptEnabled(mode_)) return;
   Host &h = Host::current();
   if (saveMode_ == fdsave::Save) {
-    const QString name = txtFileName->text().trimmed();
+    const QString name = typedSaveName();
     if (!checkSaveName(name)) return;
     const QString path = joinFolderName(folder_, name);
     if (RefusedFolderAsSaveTarget(path)) return;
@@ -1493,7 +1504,7 @@ void frmMyGetFile::AcceptChoice() {
     return;
   }
   if (saveMode_ == fdsave::Append) {
-    const QString name = txtFileName->text().trimmed();
+    const QString name = typedSaveName();
     if (name.isEmpty()) {
       msgBox(joinLines({QStringLiteral("You must choose a file to append data to."), QString(),
                         QStringLiteral("Check input line on bottom of screen.")}),

@@ -323,6 +323,8 @@ class frmMyGetFile : public QDialog, public ModalDriver<frmMyGetFile> {
   // command to another file: the command says so and does nothing.  Looks
   // at the selected rows, or only at the current one.
   bool refusedUnreachableName(bool currentOnly);
+  // The name box's text as the name to save or append under.
+  QString typedSaveName() const;
   // Asks about altered pane text before the window closes; false keeps
   // it open.
   bool paneMayClose();

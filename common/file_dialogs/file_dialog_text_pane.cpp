@@ -2,6 +2,8 @@
 // full rich-text control at the right edge, where it can be read, edited,
 // searched and saved; its change guard, buttons, keys and width keys.
 
+#include <cerrno>
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -29,6 +31,7 @@
 #include "common/file_dialogs/file_dialog_form.h"
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/keys.h"
+#include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/vb_format.h"
@@ -266,11 +269,12 @@ void frmMyGetFile::ShowCurrentTextFile() {
       // A plain text goes in step by step, so that a long one (a single
       // line of millions of characters) keeps the window answering and
       // Esc stops it.
-      QFile file(paneFile_);
-      if (!file.open(QIODevice::ReadOnly)) {
-        error = file.errorString();
+      // A listed file may have become a pipe or a device since the folder
+      // was read: the reader refuses them instead of waiting for ever.
+      QByteArray bytes;
+      if (const ListFileStatus read = readListFileBytes(paneFile_, &bytes, &error); read != ListFileStatus::Ok) {
+        if (read == ListFileStatus::Missing) error = qt_error_string(ENOENT);
       } else {
-        const QByteArray bytes = file.readAll();
         const DecodedText decoded = decodePlainText(bytes);
         // What is shown of a file with a zero byte past the first bytes
         // looked at, or of stray control characters, is not the file: it

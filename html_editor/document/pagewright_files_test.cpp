@@ -338,6 +338,48 @@ TEST_F(PagewrightFilesTest, ClosingWithSaveWritesThroughThePickerAfterTheOverwri
   EXPECT_EQ(fileBytes(target), QByteArray("<p>new</p>"));
 }
 
+// A file whose name begins or ends with blanks, clicked in the list of the
+// save picker, is the file asked about and written over; blanks typed
+// round a new name are still dropped.
+TEST_F(PagewrightFilesTest, SaveAsWritesOverTheListedFileWhoseNameHasBlanksNotItsTrimmedNamesake) {
+  writeSettings();
+  const QString lead = writeFile(QStringLiteral(" lead.htm"), "lead old");
+  const QString trail = writeFile(QStringLiteral("trail.htm "), "trail old");
+  const QString plainLead = writeFile(QStringLiteral("lead.htm"), "other");
+  const QString plainTrail = writeFile(QStringLiteral("trail.htm"), "other too");
+  start();
+  struct Case {
+    QString clicked, saved, asked;
+  };
+  const QList<Case> cases = {
+      {QStringLiteral(" lead.htm"), lead, QStringLiteral(" lead.htm")},
+      {QStringLiteral("trail.htm "), trail, QStringLiteral("trail.htm ")},
+      {QStringLiteral("  fresh.htm  "), path(QStringLiteral("fresh.htm")), QString()},
+  };
+  for (const Case &c : cases) {
+    G().NewDocument();
+    type(QStringLiteral("<p>new</p>"));
+    frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+      d.show();
+      d.txtSearchSpec->setCurrentText(QStringLiteral("*.*"));
+      d.GoToFolder(folder());
+      d.txtFileName->setText(c.clicked);
+      d.cmdRetrieve->click();
+    });
+    QString asked;
+    const OverwriteAnswer overwrite([&asked](frmAskOverwrite &w) {
+      asked = w.lblFile->text();
+      w.cmdYes->click();
+    });
+    ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_SaveAs")));
+    EXPECT_EQ(asked, c.asked) << qPrintable(c.clicked);
+    EXPECT_EQ(fileBytes(c.saved), QByteArray("<p>new</p>")) << qPrintable(c.clicked);
+    EXPECT_EQ(active()->Caption(), QDir::toNativeSeparators(c.saved)) << qPrintable(c.clicked);
+  }
+  EXPECT_EQ(fileBytes(plainLead), QByteArray("other"));
+  EXPECT_EQ(fileBytes(plainTrail), QByteArray("other too"));
+}
+
 TEST_F(PagewrightFilesTest, AnOverwriteAnsweredNoKeepsThePickerOpenAndCancelEndsTheSave) {
   writeSettings();
   const QString target = writeFile(QStringLiteral("keep.htm"), "old");

@@ -3,6 +3,8 @@
 // the PDF viewer's choice and the browser row, each from the picker's own
 // menu items, keys and command-bar rows.
 
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -824,6 +826,64 @@ TEST_F(PagewrightPickerFilesTest, TheTextPaneShowsTheSelectedFileAndStopsMovesAn
   EXPECT_FALSE(refusal.isEmpty());
   EXPECT_TRUE(QFile::exists(path(QStringLiteral("notes.txt"))));
   EXPECT_EQ(G().settings.number(line::ShowQuickView), 0);
+}
+
+// A listed file that has become a pipe or a link to a device since the
+// folder was read is refused by the text pane, which says why, instead of
+// waiting for a writer or reading without end.
+TEST_F(PagewrightPickerFilesTest, TheTextPaneRefusesAListedFileThatHasBecomeAPipeOrADevice) {
+  struct Case {
+    const char *name;
+    std::function<void(const QString &)> turn;
+  };
+  const QList<Case> cases = {
+      {"pipe.txt", [](const QString &p) { ::mkfifo(QFile::encodeName(p).constData(), 0600); }},
+      {"zero.txt", [](const QString &p) { QFile::link(QStringLiteral("/dev/zero"), p); }},
+  };
+  for (const Case &c : cases) {
+    const QString name = QString::fromLatin1(c.name);
+    const QString file = writeFile(name, "plain words");
+    QString paneText;
+    inPicker(name, [&](frmMyGetFile &d) {
+      QFile::remove(file);
+      c.turn(file);
+      command(d, "mnuQuickView")->trigger();
+      paneText = d.TXTextControl1->text();
+      command(d, "mnuQuickView")->trigger();
+    });
+    EXPECT_TRUE(paneText.contains(QStringLiteral("Cannot load this file:"))) << c.name << qPrintable(paneText);
+    EXPECT_TRUE(paneText.contains(name)) << c.name;
+    QFile::remove(file);
+  }
+}
+
+// Ctrl+F3 typed in the text pane shows and hides the pane's control
+// characters; the window's "F&ile calls in texts" on the same key stays
+// the list's.
+TEST_F(PagewrightPickerFilesTest, CtrlF3InTheTextPaneTogglesControlCharactersNotTheFileCalls) {
+  writeFile(QStringLiteral("notes.txt"), "pane words");
+  int callsShown = 0;
+  frmFileCalls::setRunner([&](frmFileCalls &) { ++callsShown; });
+  bool before = true, afterOne = false, afterTwo = true;
+  int callsFromPane = -1;
+  inPicker(QStringLiteral("notes.txt"), [&](frmMyGetFile &d) {
+    QApplication::setActiveWindow(&d);
+    command(d, "mnuQuickView")->trigger();
+    ASSERT_TRUE(d.QuickViewFrame->isVisible());
+    before = d.TXTextControl1->controlChars();
+    keyIn(d.TXTextControl1->editor(), Qt::Key_F3, Qt::ControlModifier);
+    afterOne = d.TXTextControl1->controlChars();
+    keyIn(d.TXTextControl1->editor(), Qt::Key_F3, Qt::ControlModifier);
+    afterTwo = d.TXTextControl1->controlChars();
+    callsFromPane = callsShown;
+    keyIn(d.ListView1, Qt::Key_F3, Qt::ControlModifier);
+    command(d, "mnuQuickView")->trigger();
+  });
+  EXPECT_FALSE(before);
+  EXPECT_TRUE(afterOne);
+  EXPECT_FALSE(afterTwo);
+  EXPECT_EQ(callsFromPane, 0);
+  EXPECT_EQ(callsShown, 1);
 }
 
 // Down in the list shows the next file in the text pane and leaves the

@@ -750,6 +750,10 @@ void installPagewrightPicker(Pagewright &g) {
                                                      p->settings.number(line::FileTimeFormat) == 1));
     // The text pane's keys of this program beside the suite's: F1 the help
     // window; F11 would start another suite's launcher.
+    // Ctrl+F3 in the pane shows its control characters; the window's "F&ile
+    // calls in texts" on the same key would take it first.
+    if (dialog.TXTextControl1)
+      dialog.TXTextControl1->editor()->setProperty("ClaimedKeys", QStringList{QStringLiteral("Ctrl+F3")});
     if (dialog.TXTextControl1)
       QObject::connect(dialog.TXTextControl1, &TextControl::KeyDown, &dialog, [](int &code, int &shiftState) {
         if (shiftState != 0 || (code != vk::F1 && code != vk::F11)) return;
