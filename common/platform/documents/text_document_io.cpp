@@ -494,8 +494,39 @@ bool mixesLineEnds(const QString &text) {
   return int(crlf) + int(cr) + int(lf) > 1;
 }
 
-QByteArray documentPlainBytes(const QTextDocument &document, const QString &lineEnd, TextEncoding &encoding) {
+namespace {
+
+// The document's text as a plain file holds it: a picture, a bookmark or a
+// form field stands in the text as U+FFFC, which a plain file has no form
+// for (an invisible character there, and one Windows-1252 lacks, so the
+// whole file would go to UTF-8).  A U+FFFC that is text, as a plain file
+// read it, stays.
+QString plainTextToSave(const QTextDocument &document) {
   QString text = documentPlainText(document);
+  if (!text.contains(QChar::ObjectReplacementCharacter)) return text;
+  // The marks in the order the text has them, each an object or not.
+  std::vector<bool> object;
+  for (QTextBlock b = document.begin(); b.isValid(); b = b.next())
+    for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment f = it.fragment();
+      const qsizetype marks = f.text().count(QChar::ObjectReplacementCharacter);
+      const bool isObject = f.charFormat().objectType() != QTextFormat::NoObject;
+      object.insert(object.end(), size_t(marks), isObject);
+    }
+  QString out;
+  out.reserve(text.size());
+  size_t k = 0;
+  for (const QChar c : std::as_const(text)) {
+    if (c == QChar::ObjectReplacementCharacter && k < object.size() && object[k++]) continue;
+    out += c;
+  }
+  return out;
+}
+
+}  // namespace
+
+QByteArray documentPlainBytes(const QTextDocument &document, const QString &lineEnd, TextEncoding &encoding) {
+  QString text = plainTextToSave(document);
   if (lineEnd != QLatin1String("\r\n")) text.replace(QStringLiteral("\r\n"), lineEnd);
   return encodePlainText(text, encoding);
 }
@@ -542,7 +573,7 @@ bool documentFileBytes(int format, const QTextDocument &document, const PageAttr
     case textformat::Plain:
     case textformat::Xml:
     case textformat::Css:
-      *bytes = encodePlainText(documentPlainText(document), encoding);
+      *bytes = encodePlainText(plainTextToSave(document), encoding);
       return true;
     case textformat::Html:
       *bytes = documentHtml(document).toUtf8();

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QImage>
+#include <QTextImageFormat>
+#include <QUrl>
 #include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QThread>
@@ -244,6 +247,37 @@ TEST(TextDocumentIo, AnsiTextWithAForeignCharacterIsSavedAsUtf8) {
   ASSERT_TRUE(saved.ok);
   EXPECT_EQ(saved.encoding, TextEncoding::Utf8);
   EXPECT_EQ(decodePlainText(readAll(path)).text, QStringLiteral("caf\u00e9 \u4e2d"));
+}
+
+// A picture has no form in a plain file: the text around it is saved in
+// its own encoding, without the picture's stand-in mark; a U+FFFC that is
+// text stays.
+TEST(TextDocumentIo, APlainSaveLeavesOutAPicturesMarkAndKeepsItsEncoding) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("t.txt"));
+  QTextDocument doc;
+  QImage picture(4, 4, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  doc.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("p.png")), picture);
+  QTextCursor c(&doc);
+  c.insertText(QString::fromUtf8("Gr\u00fc\u00dfe "));
+  QTextImageFormat image;
+  image.setName(QStringLiteral("p.png"));
+  c.insertImage(image);
+  c.insertText(QString::fromUtf8(" \uFFFC end"));
+  const IoResult saved = saveTextDocument(path, textformat::Plain, doc, {}, TextEncoding::Ansi);
+  ASSERT_TRUE(saved.ok);
+  EXPECT_EQ(saved.encoding, TextEncoding::Utf8);  // the text's own U+FFFC needs it
+  EXPECT_EQ(decodePlainText(readAll(path)).text, QString::fromUtf8("Gr\u00fc\u00dfe  \uFFFC end"));
+  // Without a U+FFFC of its own, the text keeps Windows-1252.
+  QTextDocument only;
+  QTextCursor o(&only);
+  o.insertText(QString::fromUtf8("Gr\u00fc\u00dfe "));
+  o.insertImage(image);
+  const IoResult ansi = saveTextDocument(path, textformat::Plain, only, {}, TextEncoding::Ansi);
+  ASSERT_TRUE(ansi.ok);
+  EXPECT_EQ(ansi.encoding, TextEncoding::Ansi);
+  EXPECT_EQ(readAll(path), QByteArray("Gr\xfc\xdf" "e "));
 }
 
 TEST(TextDocumentIo, LineEndsOfEveryKindStartParagraphsAndAreWrittenAsCrLf) {
