@@ -15,6 +15,8 @@
 #include "common/text_windows/keywords_window.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/main_window/test_scribe.h"
+#include "word_processor/main_window/toc_chooser.h"
+#include "word_processor/structure/table_of_contents_window.h"
 #include "word_processor/structure/toc_marker_windows.h"
 
 namespace vh::scribe {
@@ -34,6 +36,8 @@ class ScribeMarkerPositionsTest : public test::ScribeTest {
   void TearDown() override {
     frmEnterToC::setRunner({});
     frmKeywordEntry::setRunner({});
+    frmToC_Word::setRunner({});
+    if (frmTableOfContents *w = frmTableOfContents::current()) delete w;
     ScribeTest::TearDown();
   }
   TextControl *startWith(const QString &content) {
@@ -227,6 +231,45 @@ TEST_F(ScribeMarkerPositionsTest, TheNextToCMarkerIsFoundAfterWideCharactersAndA
     EXPECT_EQ(t->selStart(), 10);
     EXPECT_EQ(SlotOf(active())->Altered, 0);
   }
+}
+
+// Shift+Alt+F12, the program's own table of contents: each entry's target
+// and its Goto stand at its heading's marker, wide characters before it
+// and in the headings before counted once.
+TEST_F(ScribeMarkerPositionsTest, TheTableOfContentsTargetsAndGoesToTheMarkersAfterWideCharacters) {
+  TextControl *t = startWith(kWide + kWide + QStringLiteral("\r\n") + kSection + QStringLiteral("1A") + kWide +
+                             QStringLiteral("\r\nbody ") + kWide + QStringLiteral("\r\n") + kSection + QStringLiteral("2B"));
+  ASSERT_TRUE(t);
+  G().settings.set(line::TocMarker, kSection);
+  G().settings.set(line::UseTocMarker2, 0);
+  G().settings.set(line::TocMarkerChoice, 1);
+  // The markers stand at 4 and 18.
+  const int first = 4, second = 18;
+  select(t, first, 1);
+  ASSERT_EQ(t->selText(), kSection);
+  select(t, second, 1);
+  ASSERT_EQ(t->selText(), kSection);
+  select(t, 0, 0);
+  frmToC_Word::setRunner([](frmToC_Word &c) { c.cmdScribeToC->click(); });
+  key(t, Qt::Key_F12, Qt::AltModifier | Qt::ShiftModifier);
+  frmTableOfContents *w = frmTableOfContents::current();
+  ASSERT_TRUE(w);
+  w->chkInsertBookmark->setChecked(true);
+  w->findChild<QAction *>(QStringLiteral("mnuRemake"))->trigger();
+  TextControl &pane = *w->TXTextControl1;
+  ASSERT_GT(w->TableId, 0);
+  ASSERT_EQ(pane.tableRows(w->TableId), 4);
+  EXPECT_EQ(pane.tableCellText(w->TableId, 3, 1), QStringLiteral("A") + kWide);
+  QList<int> at;
+  for (int id = t->targetNext(0); id; id = t->targetNext(id)) at << t->targetPosition(id);
+  EXPECT_EQ(at, (QList<int>{first, second}));
+  // Goto: the caret just after the marker.
+  pane.setSelStart(pane.tableCellStart(w->TableId, 4, 1) - 1);
+  w->cmdGoto->click();
+  EXPECT_EQ(t->selStart(), second + 1);
+  pane.setSelStart(pane.tableCellStart(w->TableId, 3, 2) - 1);
+  w->cmdGoto->click();
+  EXPECT_EQ(t->selStart(), first + 1);
 }
 
 }  // namespace
