@@ -812,22 +812,32 @@ void DocumentWindow::EnterKeywordMarkers() {
   const int s = t->selStart(), n = t->selLength();
   // A marker's character beyond the basic plane is one place of the text.
   const int b = controlLength(begin), e = controlLength(end);
-  if (n > 0) colour();
-  t->setSelStart(s);
-  t->setSelLength(0);
-  t->setSelText(begin);
-  t->setSelStart(s);
-  t->setSelLength(b);
-  t->setFontBold(0);
-  t->setFontItalic(0);
-  t->setFontUnderline(0);
-  colour();
-  t->setSelStart(s + n + b);
-  t->setSelLength(0);
-  t->setSelText(end);
-  t->setSelStart(s + n + b);
-  t->setSelLength(e);
-  colour();
+  // One undo takes the markers and their colours back.
+  UndoStepRun undo(*t);
+  if (n > 0) undo.edit(colour);
+  undo.edit([&] {
+    t->setSelStart(s);
+    t->setSelLength(0);
+    t->setSelText(begin);
+  });
+  undo.edit([&] {
+    t->setSelStart(s);
+    t->setSelLength(b);
+    t->setFontBold(0);
+    t->setFontItalic(0);
+    t->setFontUnderline(0);
+    colour();
+  });
+  undo.edit([&] {
+    t->setSelStart(s + n + b);
+    t->setSelLength(0);
+    t->setSelText(end);
+  });
+  undo.edit([&] {
+    t->setSelStart(s + n + b);
+    t->setSelLength(e);
+    colour();
+  });
   // Collapsing the end marker's selection leaves the caret before it:
   // between the two markers when nothing was selected.
   t->setSelLength(0);
@@ -849,25 +859,35 @@ void DocumentWindow::EnterKeywordsAltK() {
   // A trailing blank stays outside the keyword.
   const int length = n > 0 && selected.endsWith(QLatin1Char(' ')) ? n - 1 : n;
   const long back = long(S().number(ln::KeywordBack)), fore = long(S().number(ln::KeywordFore));
-  if (n > 0) {
+  // One undo takes the markers and their colours back.
+  UndoStepRun undo(*t);
+  if (n > 0) undo.edit([&] {
     setBackground(t, back);
     t->setForeColor(fore);
-  }
-  t->setSelStart(s);
-  t->setSelLength(0);
-  t->setSelText(begin);
-  t->setSelStart(s);
-  t->setSelLength(controlLength(begin));
-  setBackground(t, back);
-  t->setForeColor(fore);
+  });
+  undo.edit([&] {
+    t->setSelStart(s);
+    t->setSelLength(0);
+    t->setSelText(begin);
+  });
+  undo.edit([&] {
+    t->setSelStart(s);
+    t->setSelLength(controlLength(begin));
+    setBackground(t, back);
+    t->setForeColor(fore);
+  });
   const int endAt = s + length + controlLength(begin);
-  t->setSelStart(endAt);
-  t->setSelLength(0);
-  t->setSelText(end);
-  t->setSelStart(endAt);
-  t->setSelLength(controlLength(end));
-  setBackground(t, back);
-  t->setForeColor(fore);
+  undo.edit([&] {
+    t->setSelStart(endAt);
+    t->setSelLength(0);
+    t->setSelText(end);
+  });
+  undo.edit([&] {
+    t->setSelStart(endAt);
+    t->setSelLength(controlLength(end));
+    setBackground(t, back);
+    t->setForeColor(fore);
+  });
   t->setSelLength(0);
   t->setSelStart(endAt);
   markTextAltered();

@@ -116,6 +116,9 @@ TEST_F(ScribeMarkerPositionsTest, KeywordMarkersGoAroundTheSelectionAfterAndArou
     const int b = 2, e = 2 + 2 + 3 + 2;
     expectColouredExactly(t, b, altK ? e + 1 : e, kFore);
     EXPECT_EQ(SlotOf(active())->Altered, -1);
+    // One undo takes both markers back.
+    t->undo();
+    EXPECT_EQ(t->text(), kWide + QStringLiteral(" a") + kWide + QStringLiteral("b tail"));
     // With nothing selected the caret goes between the markers.
     t->setText(kWide + QStringLiteral("xy"));
     select(t, 2, 0);
@@ -167,6 +170,9 @@ TEST_F(ScribeMarkerPositionsTest, Ctrl6MarksTheHeadingAfterAndAroundWideCharacte
       EXPECT_EQ(t->fontSize() == 8, at <= 4 || at == 8) << at;
     }
     EXPECT_EQ(SlotOf(active())->Altered, -1);
+    // One undo takes both markers back.
+    t->undo();
+    EXPECT_EQ(t->text(), kWide + QStringLiteral("\r\nH") + kWide + QStringLiteral("d tail"));
   }
 }
 

@@ -238,9 +238,11 @@ bool EnterTocMarker(TextControl &t, QWidget *parent) {
       t.setFontItalic(0);
     }
   };
-  // The closing marker first, so that the caret's offset stays good.
-  if (length > 0) put(caret + length, marker);
-  put(caret, marker + level);
+  // The closing marker first, so that the caret's offset stays good; one
+  // undo takes both markers back.
+  UndoStepRun undo(t);
+  if (length > 0) undo.edit([&] { put(caret + length, marker); });
+  undo.edit([&] { put(caret, marker + level); });
   t.setSelStart(caret + controlLength(QString(marker + level)));
   t.setSelLength(0);
   if (size > 0) t.setFontSize(size);
