@@ -391,11 +391,15 @@ bool WriteHeadingFontFile() {
   return false;
 }
 
+QString firstCharacter(const QString &text) {
+  return text.left(text.size() > 1 && text[0].isHighSurrogate() && text[1].isLowSurrogate() ? 2 : 1);
+}
+
 HeadingOptions currentHeadingOptions() {
   const ScribeSettings &s = G().settings;
   HeadingOptions o;
-  o.marker1 = s.text(line::TocMarker).left(1);
-  o.marker2 = s.text(line::SecondOutlineMarker).left(1);
+  o.marker1 = firstCharacter(s.text(line::TocMarker));
+  o.marker2 = firstCharacter(s.text(line::SecondOutlineMarker));
   o.useMarker2 = s.number(kUseMarker2Line) == 1;
   o.tocWithHeading = s.number(kTocWithHeadingLine) != 0;
   o.centre = s.number(kCentreLine) != 0;

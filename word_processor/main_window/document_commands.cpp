@@ -542,16 +542,20 @@ void DocumentWindow::RemoveToCMarker() {
   const TrackChangesPause untracked(*t);
   t->setSelLength(0);
   const QString text = t->text();
-  const int caret = std::min(t->selStart(), int(text.size()));
-  const int start = caret == 0 ? 0 : int(text.left(caret).lastIndexOf(u'\n') + 1);
-  const int m = int(marker.size());
-  if (m > 0 && start + m < text.size() && text.mid(start, m) == marker && text.at(start + m) >= u'1' &&
+  // The paragraph is found in the text's string, where a character beyond
+  // the basic plane is two units; the control counts it once.
+  const StringPositions positions(text);
+  const int caret = t->selStart();
+  const qsizetype at = std::min(positions.index(caret), text.size());
+  const qsizetype start = at == 0 ? 0 : text.left(at).lastIndexOf(u'\n') + 1;
+  const qsizetype m = marker.size();
+  if (m > 0 && start + m < text.size() && QStringView(text).mid(start, m) == marker && text.at(start + m) >= u'1' &&
       text.at(start + m) <= u'6') {
-    const int length = m + 1;
-    t->setSelStart(start);
+    const int from = positions.position(start), length = StringPositions::length(marker) + 1;
+    t->setSelStart(from);
     t->setSelLength(length);
     t->setSelText(QString());
-    t->setSelStart(caret >= start + length ? caret - length : start);
+    t->setSelStart(caret >= from + length ? caret - length : from);
     markAltered(this);
   }
   FocusActiveText();

@@ -810,26 +810,38 @@ void DocumentWindow::EnterKeywordMarkers() {
     t->setForeColor(fore);
   };
   const int s = t->selStart(), n = t->selLength();
-  if (n > 0) colour();
-  t->setSelStart(s);
-  t->setSelLength(0);
-  t->setSelText(begin);
-  t->setSelStart(s);
-  t->setSelLength(int(begin.size()));
-  t->setFontBold(0);
-  t->setFontItalic(0);
-  t->setFontUnderline(0);
-  colour();
-  t->setSelStart(s + n + int(begin.size()));
-  t->setSelLength(0);
-  t->setSelText(end);
-  t->setSelStart(s + n + int(begin.size()));
-  t->setSelLength(int(end.size()));
-  colour();
+  // A marker's character beyond the basic plane is one place of the text.
+  const int b = controlLength(begin), e = controlLength(end);
+  // One undo takes the markers and their colours back.
+  UndoStepRun undo(*t);
+  if (n > 0) undo.edit(colour);
+  undo.edit([&] {
+    t->setSelStart(s);
+    t->setSelLength(0);
+    t->setSelText(begin);
+  });
+  undo.edit([&] {
+    t->setSelStart(s);
+    t->setSelLength(b);
+    t->setFontBold(0);
+    t->setFontItalic(0);
+    t->setFontUnderline(0);
+    colour();
+  });
+  undo.edit([&] {
+    t->setSelStart(s + n + b);
+    t->setSelLength(0);
+    t->setSelText(end);
+  });
+  undo.edit([&] {
+    t->setSelStart(s + n + b);
+    t->setSelLength(e);
+    colour();
+  });
   // Collapsing the end marker's selection leaves the caret before it:
   // between the two markers when nothing was selected.
   t->setSelLength(0);
-  t->setSelStart(s + n + int(begin.size()));
+  t->setSelStart(s + n + b);
   markTextAltered();
   FocusActiveText();
 }
@@ -847,25 +859,35 @@ void DocumentWindow::EnterKeywordsAltK() {
   // A trailing blank stays outside the keyword.
   const int length = n > 0 && selected.endsWith(QLatin1Char(' ')) ? n - 1 : n;
   const long back = long(S().number(ln::KeywordBack)), fore = long(S().number(ln::KeywordFore));
-  if (n > 0) {
+  // One undo takes the markers and their colours back.
+  UndoStepRun undo(*t);
+  if (n > 0) undo.edit([&] {
     setBackground(t, back);
     t->setForeColor(fore);
-  }
-  t->setSelStart(s);
-  t->setSelLength(0);
-  t->setSelText(begin);
-  t->setSelStart(s);
-  t->setSelLength(int(begin.size()));
-  setBackground(t, back);
-  t->setForeColor(fore);
-  const int endAt = s + length + int(begin.size());
-  t->setSelStart(endAt);
-  t->setSelLength(0);
-  t->setSelText(end);
-  t->setSelStart(endAt);
-  t->setSelLength(int(end.size()));
-  setBackground(t, back);
-  t->setForeColor(fore);
+  });
+  undo.edit([&] {
+    t->setSelStart(s);
+    t->setSelLength(0);
+    t->setSelText(begin);
+  });
+  undo.edit([&] {
+    t->setSelStart(s);
+    t->setSelLength(controlLength(begin));
+    setBackground(t, back);
+    t->setForeColor(fore);
+  });
+  const int endAt = s + length + controlLength(begin);
+  undo.edit([&] {
+    t->setSelStart(endAt);
+    t->setSelLength(0);
+    t->setSelText(end);
+  });
+  undo.edit([&] {
+    t->setSelStart(endAt);
+    t->setSelLength(controlLength(end));
+    setBackground(t, back);
+    t->setForeColor(fore);
+  });
   t->setSelLength(0);
   t->setSelStart(endAt);
   markTextAltered();
@@ -881,12 +903,18 @@ void DocumentWindow::FindNextToCMarker() {
     FocusActiveText();
     return;
   }
-  const qsizetype at = t->text().indexOf(marker, t->selStart() + 1);
+  // The search runs in the text's string, where a character beyond the
+  // basic plane is two units; the control counts it once.  A marker right
+  // at the caret is the next one.
+  const QString text = t->text();
+  const StringPositions positions(text);
+  const qsizetype at = text.indexOf(marker, positions.index(t->selStart()));
   if (at >= 0) {
     // One character into the marker, so that the next call finds the next.
-    t->setSelStart(int(at) + 1);
+    const int behind = positions.position(at) + 1;
+    t->setSelStart(behind);
     t->setSelLength(0);
-    ScrollToCharPosition(t, int(at) + 1, 0);
+    ScrollToCharPosition(t, behind, 0);
   }
   FocusActiveText();
 }

@@ -25,6 +25,7 @@
 #include "common/text_windows/show_text_window.h"
 #include "common/text_windows/text_colours_dialog.h"
 #include "common/text_windows/text_viewer_window.h"
+#include "word_processor/core/scribe_messages.h"
 #include "word_processor/editing_aids/find_window.h"
 #include "word_processor/main_window/test_scribe.h"
 

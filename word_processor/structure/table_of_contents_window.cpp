@@ -166,10 +166,14 @@ void InsertWordTableOfContents(TextControl &t, bool atTop) {
 TocTable buildTableOfContents(TextControl &doc, TextControl &pane, const QString &marker, bool bookmarks,
                               int increment) {
   TocTable t;
-  const QList<TocEntry> entries = scanTocEntries(doc.text(), marker);
+  const QString text = doc.text();
+  const QList<TocEntry> entries = scanTocEntries(text, marker);
+  // The entries stand at indices of the text's string, where a character
+  // beyond the basic plane is two units; the control counts it once.
+  const StringPositions places(text);
   QList<int> positions;
   positions.reserve(entries.size());
-  for (const TocEntry &e : entries) positions << e.position - 1;
+  for (const TocEntry &e : entries) positions << places.position(e.position - 1);
   const QList<int> pages = doc.pagesAtPositions(positions);
   t.text.clear();
   t.page.clear();
@@ -179,8 +183,8 @@ TocTable buildTableOfContents(TextControl &doc, TextControl &pane, const QString
     const TocEntry &e = entries[k];
     t.text << QString(4 * std::max(0, e.level - 1), u' ') + e.text;
     t.page << QString::number(pages.value(k, 1));
-    t.position << QString::number(e.position);
-    if (bookmarks) wanted.append({0, tocTargetName(int(k) + 1, t.text.back()), e.position - 1});
+    t.position << QString::number(positions[k] + 1);
+    if (bookmarks) wanted.append({0, tocTargetName(int(k) + 1, t.text.back()), positions[k]});
   }
   // Per entry the target made for it, empty when the text refused one.
   QStringList targets(entries.size());

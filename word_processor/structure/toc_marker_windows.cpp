@@ -19,6 +19,7 @@
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_dialogs.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "common/text_windows/character_table.h"
 #include "word_processor/core/headings.h"
 #include "word_processor/core/scribe_globals.h"
@@ -218,7 +219,7 @@ bool EnterTocMarker(TextControl &t, QWidget *parent) {
   const QString level = G().ChosenTocLevel;
   if (level.size() != 1) return false;
   const HeadingOptions o = currentHeadingOptions();
-  QString marker = (o.useMarker2 ? o.marker2 : o.marker1).trimmed().left(1);
+  QString marker = firstCharacter((o.useMarker2 ? o.marker2 : o.marker1).trimmed());
   // An emptied marker box leaves the marker's default in force.
   if (marker.isEmpty()) marker = o.useMarker2 ? QStringLiteral("#") : QStringLiteral("\u00a7");
   // Points, or in an older settings file the size list's index.
@@ -229,7 +230,7 @@ bool EnterTocMarker(TextControl &t, QWidget *parent) {
     t.setSelLength(0);
     t.setSelText(what);
     t.setSelStart(at);
-    t.setSelLength(int(what.size()));
+    t.setSelLength(controlLength(what));
     if (markerSize > 0) t.setFontSize(markerSize);
     if (o.faded) {
       t.setForeColor(o.fadedColour);
@@ -237,10 +238,12 @@ bool EnterTocMarker(TextControl &t, QWidget *parent) {
       t.setFontItalic(0);
     }
   };
-  // The closing marker first, so that the caret's offset stays good.
-  if (length > 0) put(caret + length, marker);
-  put(caret, marker + level);
-  t.setSelStart(caret + 2);
+  // The closing marker first, so that the caret's offset stays good; one
+  // undo takes both markers back.
+  UndoStepRun undo(t);
+  if (length > 0) undo.edit([&] { put(caret + length, marker); });
+  undo.edit([&] { put(caret, marker + level); });
+  t.setSelStart(caret + controlLength(QString(marker + level)));
   t.setSelLength(0);
   if (size > 0) t.setFontSize(size);
   t.setFontBold(bold);
