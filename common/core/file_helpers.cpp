@@ -382,11 +382,16 @@ QString BrowseForFolderPath(const QString &title) {
 
 CommonDialogResult ShowWindowsFileDialog(const QString &pattern, const QString &title, const QString &fileName,
                                          QString &initDir, int saveMode) {
-  if (initDir.isEmpty() && fileName.contains(QLatin1Char('/'))) initDir = folderOf(fileName);
+  // Names kept in settings and lists are often in Windows form ("C:\texts\a.rtf"):
+  // the dialog opens where the drive table puts them, not on a name that
+  // holds backslashes in the current folder.
+  const QString name = hasWindowsDriveForm(fileName) ? nativeFormPath(fileName) : fileName;
+  if (hasWindowsDriveForm(initDir)) initDir = EnsureTrailingBackslash(nativeFormPath(initDir));
+  if (initDir.isEmpty() && name.contains(QLatin1Char('/'))) initDir = folderOf(name);
   FileDialogRequest r;
   r.kind = saveMode != 0 ? FileDialogRequest::Save : FileDialogRequest::Open;
   r.title = title;
-  r.fileName = fileName;
+  r.fileName = name;
   r.initialFolder = initDir;
   QString patterns = pattern;
   patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
@@ -395,7 +400,11 @@ CommonDialogResult ShowWindowsFileDialog(const QString &pattern, const QString &
   Host &host = Host::current();
   CommonDialogResult result;
   result.folder = host.value(QStringLiteral("CommonDialogFolder")).toString();
-  const std::optional<QString> chosen = runDialog(r);
+  std::optional<QString> chosen = runDialog(r);
+  // The save dialog asks about a file of the chosen name only; a link whose
+  // target is gone would have the save make a file wherever it points.
+  if (chosen && !chosen->isEmpty() && saveMode != 0 && !mayWriteThroughDanglingLink(*chosen, host.mainWindow()))
+    chosen.reset();
   if (chosen && !chosen->isEmpty()) {
     result = {*chosen, folderOf(*chosen), 1};
   } else if (chosen) {

@@ -265,6 +265,60 @@ TEST_F(FileHelpersTest, WindowsFileDialog) {
   EXPECT_EQ(BrowseForFolderPath("Pick"), "");
 }
 
+TEST_F(FileHelpersTest, AWindowsFormNameOpensTheDialogInItsFolderOnThisMachine) {
+  QList<FileDialogRequest> asked;
+  setFileDialogHook([&](const FileDialogRequest &r) {
+    asked.append(r);
+    return std::optional<QString>(path("c/texts/b.rtf"));
+  });
+  writeFile("c/texts/a.rtf", "x");
+  struct Case {
+    QString fileName, folder, name;
+  } cases[] = {
+      {"C:\\texts\\a.rtf", path("c/texts/"), path("c/texts/a.rtf")},
+      {"c:/texts/a.rtf", path("c/texts/"), path("c/texts/a.rtf")},
+      {"G:\\Neue Texte\\\u00fcber \u0436.rtf", path("g/Neue Texte/"), path("g/Neue Texte/\u00fcber \u0436.rtf")},
+      {path("c/texts/a.rtf"), path("c/texts/"), path("c/texts/a.rtf")},
+  };
+  for (const Case &c : cases) {
+    QString initDir;
+    ShowWindowsFileDialog("*.rtf", "Open", c.fileName, initDir, 0);
+    ASSERT_FALSE(asked.isEmpty());
+    EXPECT_EQ(asked.back().initialFolder, c.folder) << c.fileName.toStdString();
+    EXPECT_EQ(asked.back().fileName, c.name) << c.fileName.toStdString();
+    EXPECT_EQ(initDir, c.folder) << c.fileName.toStdString();
+  }
+}
+
+TEST_F(FileHelpersTest, ASaveThroughALinkWhoseTargetIsGoneIsAskedFirst) {
+  const QString link = path("c/texts/gone.rtf");
+  QDir().mkpath(path("c/texts"));
+  ASSERT_EQ(::symlink(path("c/elsewhere/x.rtf").toLocal8Bit().constData(), link.toLocal8Bit().constData()), 0);
+  setFileDialogHook([&](const FileDialogRequest &) { return std::optional<QString>(link); });
+  QString initDir;
+  prompts().queueAnswer(mb::No);
+  CommonDialogResult r = ShowWindowsFileDialog("*.rtf", "Save", "gone.rtf", initDir, 1);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages.back().text.contains("already exists")) << prompts().messages.back().text.toStdString();
+  EXPECT_TRUE(r.file.isEmpty());
+  EXPECT_EQ(r.success, 0);
+  EXPECT_EQ(Host::current().value("CommonDialogSuccess").toInt(), 0);
+
+  prompts().queueAnswer(mb::Yes);
+  r = ShowWindowsFileDialog("*.rtf", "Save", "gone.rtf", initDir, 1);
+  EXPECT_EQ(r.file, link);
+  EXPECT_EQ(r.success, 1);
+
+  // Opening a file asks nothing, nor does saving over a file that is there.
+  const int before = int(prompts().messages.size());
+  ShowWindowsFileDialog("*.rtf", "Open", "gone.rtf", initDir, 0);
+  const QString there = writeFile("c/texts/there.rtf", "x");
+  setFileDialogHook([&](const FileDialogRequest &) { return std::optional<QString>(there); });
+  r = ShowWindowsFileDialog("*.rtf", "Save", "there.rtf", initDir, 1);
+  EXPECT_EQ(r.file, there);
+  EXPECT_EQ(int(prompts().messages.size()), before);
+}
+
 TEST_F(FileHelpersTest, DialogFiltersGiveQtEveryPatternOfTheFilter) {
   // A caption that names its patterns as Qt reads them stays as it is.
   EXPECT_EQ(dialogFilters(QStringLiteral("Wave files (*.wav)|*.wav|All files (*.*)|*.*")),
