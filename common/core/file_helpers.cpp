@@ -236,8 +236,21 @@ bool KillFileIfPresent(const QString &path, int mode) {
   return false;
 }
 
+namespace {
+// The drive that holds what the path names: a folder linked from another
+// drive is on its own drive, whatever the path's letters say.  A path that
+// leads nowhere (yet) is on the drive of the nearest folder above it.
+std::optional<Drive> driveHolding(const QString &path) {
+  const QString native = nativeListPath(path);
+  const QString real = QFileInfo(nearestExistingFolder(native)).canonicalFilePath();
+  if (!real.isEmpty())
+    if (std::optional<Drive> d = driveOfPath(real)) return d;
+  return driveOfPath(native);
+}
+}  // namespace
+
 QString GetVolumeLabel(const QString &path) {
-  const std::optional<Drive> d = driveOfPath(nativeListPath(path));
+  const std::optional<Drive> d = driveHolding(path);
   return d ? d->name : QString();
 }
 
@@ -301,7 +314,7 @@ bool ConfirmLargeFileView(const QString &path) {
 
 DriveSpace GetDriveSpace(const QString &path) {
   DriveSpace space;
-  if (const std::optional<Drive> d = driveOfPath(nativeListPath(path))) space = {d->totalBytes, d->freeBytes};
+  if (const std::optional<Drive> d = driveHolding(path)) space = {d->totalBytes, d->freeBytes};
   Host::current().setValue(QStringLiteral("DriveTotalSize"), space.totalBytes);
   Host::current().setValue(QStringLiteral("DriveFreeSpace"), space.freeBytes);
   return space;

@@ -227,6 +227,32 @@ TEST_F(FileHelpersTest, DriveSpaceTypeAndLabel) {
   EXPECT_EQ(GetVolumeLabel("G:\\x"), "Archive");
 }
 
+TEST_F(FileHelpersTest, DriveSpaceIsTheDriveThatHoldsTheFileNotTheOneTheLinkIsOn) {
+  QDir().mkpath(path("g/texts"));
+  ASSERT_EQ(::symlink(path("g/texts").toLocal8Bit().constData(), path("c/to g").toLocal8Bit().constData()), 0);
+  ASSERT_EQ(::symlink(path("g/nowhere").toLocal8Bit().constData(), path("c/gone").toLocal8Bit().constData()), 0);
+  const QString plain = writeFile("c/plain.txt", "x");
+  struct Case {
+    QString path;
+    qint64 total, free;
+    QString label;
+  };
+  const QList<Case> cases = {
+      {path("c/to g/\u00fcber.txt"), 3000, 300, "Archive"},  // through a linked folder
+      {path("c/to g"), 3000, 300, "Archive"},
+      {"C:\\to g\\a.txt", 3000, 300, "Archive"},
+      {path("c/gone/a.txt"), 1000, 100, ""},  // a dangling link: the drive it is on
+      {plain + "/under", 1000, 100, ""},      // a path under a regular file
+      {path("g/texts/a.txt"), 3000, 300, "Archive"},
+  };
+  for (const Case &c : cases) {
+    const DriveSpace s = GetDriveSpace(c.path);
+    EXPECT_EQ(s.totalBytes, c.total) << c.path.toStdString();
+    EXPECT_EQ(s.freeBytes, c.free) << c.path.toStdString();
+    EXPECT_EQ(GetVolumeLabel(c.path), c.label) << c.path.toStdString();
+  }
+}
+
 TEST_F(FileHelpersTest, WindowsFileDialog) {
   QList<FileDialogRequest> asked;
   std::optional<QString> answer = path("c/texts/b.rtf");
