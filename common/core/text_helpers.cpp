@@ -141,9 +141,9 @@ QString UnderscoreAndCapsName(const QString &name) {
     if (out.at(j) != QLatin1Char(' ')) continue;
     qsizetype e = j + 1;
     while (e < n && out.at(e) != QLatin1Char(' ')) ++e;
-    if (!fileNameSmallWords().contains(out.mid(j + 1, e - j - 1).trimmed())) out[j + 1] = out.at(j + 1).toUpper();
+    if (!fileNameSmallWords().contains(out.mid(j + 1, e - j - 1).trimmed())) upperAt(out, j + 1);
   }
-  if (!out.isEmpty()) out[0] = out.at(0).toUpper();
+  if (!out.isEmpty()) upperAt(out, 0);
   out.replace(QLatin1Char(' '), QLatin1Char('_'));
   return out;
 }

@@ -78,6 +78,9 @@ TEST(TitleCaseTest, LettersOfEveryScriptAndPlane) {
     QString caller = c.text;
     EXPECT_EQ(UnderscoreAndTitleCase(caller, 1), c.out) << c.text.toStdString();
   }
+  // The rename window's form of it parts words at blanks only.
+  EXPECT_EQ(UnderscoreAndCapsName(" " + smallDeseret + "x " + smallDeseret + "y "), capitalDeseret + "x_" + capitalDeseret + "y");
+  EXPECT_EQ(UnderscoreAndCapsName("\u00fcber die \u00e4ra"), "\u00dcber_Die_\u00c4ra");
 }
 
 TEST(FileNameCheckTest, FirstForbiddenCharacterInListOrder) {
