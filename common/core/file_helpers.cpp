@@ -487,18 +487,20 @@ QString userFolder(UserFolder which) {
 
 void ReadEmailTextFile() {
   Host &host = Host::current();
-  const QString path = host.setting(QStringLiteral("EmailTextFile")).toString();
+  // Settings files come from Windows as often as not: "C:\..." is read
+  // through the drive table.
+  const QString path = nativeFormPath(host.setting(QStringLiteral("EmailTextFile")).toString());
   if (path.isEmpty() || !QFileInfo(path).isFile()) return;
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return;
   const QString text = decodeUserText(file.readAll());
-  QStringList lines = text.split(QLatin1Char('\n'));
+  // A line ends at CR LF, LF or a CR alone, as a line read from a text file
+  // always did.
+  static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+  QStringList lines = text.split(lineEnd);
   if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
   QString email;
-  for (QString &line : lines) {
-    if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
-    email += line + QStringLiteral("\r\n");
-  }
+  for (const QString &line : lines) email += line + QStringLiteral("\r\n");
   host.setValue(QStringLiteral("EmailText"), email);
 }
 
@@ -629,9 +631,10 @@ void ShowHelpTree() {
   const QString role = QStringLiteral("HelpTreeFile");
   // A program that keeps no settings line for its help file names it as a
   // host value.
-  const QString path = host.hasSetting(role) ? host.setting(role).toString() : host.value(role).toString();
+  const QString named = host.hasSetting(role) ? host.setting(role).toString() : host.value(role).toString();
+  const QString path = nativeFormPath(named);
   if (path.isEmpty() || !QFileInfo(path).isFile()) {
-    ShowCannotLocate(path);
+    ShowCannotLocate(named);
     return;
   }
   if (helpTreeHandler())

@@ -411,6 +411,24 @@ TEST_F(FileHelpersTest, EmailTextAndHelpTree) {
   EXPECT_EQ(opened, QStringList{path("tree.hlp")});
 }
 
+TEST_F(FileHelpersTest, HelpTreeAndEmailFilesNamedInWindowsFormAreFoundThroughTheDriveTable) {
+  test::ScopedSettingsHost settings({"EmailTextFile", "HelpTreeFile"});
+  Host &host = settings.host();
+  const QString tree = writeFile("c/Hilfe \u00fcber/tree.hlp", "x");
+  QStringList opened;
+  setHelpTreeHandler([&](const QString &p) { opened.append(p); });
+  host.setSetting("HelpTreeFile", "C:\\Hilfe \u00fcber\\tree.hlp");
+  ShowHelpTree();
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+  EXPECT_EQ(opened, QStringList{tree});
+
+  // Lines end in CR LF, LF or CR alone; each is one line of the text.
+  writeFile("g/mail/text.txt", "Dear \xc3\xa9mile,\rsee you\nsoon\r\nregards");
+  host.setSetting("EmailTextFile", "G:\\mail\\text.txt");
+  ReadEmailTextFile();
+  EXPECT_EQ(host.value("EmailText").toString(), QString("Dear \u00e9mile,\r\nsee you\r\nsoon\r\nregards\r\n"));
+}
+
 TEST_F(FileHelpersTest, CannotChangeDirectoryText) {
   QDir::setCurrent(path("c"));
   ShowCannotChangeDirectory("/no/such");
