@@ -236,8 +236,21 @@ bool KillFileIfPresent(const QString &path, int mode) {
   return false;
 }
 
+namespace {
+// The drive that holds what the path names: a folder linked from another
+// drive is on its own drive, whatever the path's letters say.  A path that
+// leads nowhere (yet) is on the drive of the nearest folder above it.
+std::optional<Drive> driveHolding(const QString &path) {
+  const QString native = nativeListPath(path);
+  const QString real = QFileInfo(nearestExistingFolder(native)).canonicalFilePath();
+  if (!real.isEmpty())
+    if (std::optional<Drive> d = driveOfPath(real)) return d;
+  return driveOfPath(native);
+}
+}  // namespace
+
 QString GetVolumeLabel(const QString &path) {
-  const std::optional<Drive> d = driveOfPath(nativeListPath(path));
+  const std::optional<Drive> d = driveHolding(path);
   return d ? d->name : QString();
 }
 
@@ -301,7 +314,7 @@ bool ConfirmLargeFileView(const QString &path) {
 
 DriveSpace GetDriveSpace(const QString &path) {
   DriveSpace space;
-  if (const std::optional<Drive> d = driveOfPath(nativeListPath(path))) space = {d->totalBytes, d->freeBytes};
+  if (const std::optional<Drive> d = driveHolding(path)) space = {d->totalBytes, d->freeBytes};
   Host::current().setValue(QStringLiteral("DriveTotalSize"), space.totalBytes);
   Host::current().setValue(QStringLiteral("DriveFreeSpace"), space.freeBytes);
   return space;
@@ -382,11 +395,16 @@ QString BrowseForFolderPath(const QString &title) {
 
 CommonDialogResult ShowWindowsFileDialog(const QString &pattern, const QString &title, const QString &fileName,
                                          QString &initDir, int saveMode) {
-  if (initDir.isEmpty() && fileName.contains(QLatin1Char('/'))) initDir = folderOf(fileName);
+  // Names kept in settings and lists are often in Windows form ("C:\texts\a.rtf"):
+  // the dialog opens where the drive table puts them, not on a name that
+  // holds backslashes in the current folder.
+  const QString name = hasWindowsDriveForm(fileName) ? nativeFormPath(fileName) : fileName;
+  if (hasWindowsDriveForm(initDir)) initDir = EnsureTrailingBackslash(nativeFormPath(initDir));
+  if (initDir.isEmpty() && name.contains(QLatin1Char('/'))) initDir = folderOf(name);
   FileDialogRequest r;
   r.kind = saveMode != 0 ? FileDialogRequest::Save : FileDialogRequest::Open;
   r.title = title;
-  r.fileName = fileName;
+  r.fileName = name;
   r.initialFolder = initDir;
   QString patterns = pattern;
   patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
@@ -395,7 +413,11 @@ CommonDialogResult ShowWindowsFileDialog(const QString &pattern, const QString &
   Host &host = Host::current();
   CommonDialogResult result;
   result.folder = host.value(QStringLiteral("CommonDialogFolder")).toString();
-  const std::optional<QString> chosen = runDialog(r);
+  std::optional<QString> chosen = runDialog(r);
+  // The save dialog asks about a file of the chosen name only; a link whose
+  // target is gone would have the save make a file wherever it points.
+  if (chosen && !chosen->isEmpty() && saveMode != 0 && !mayWriteThroughDanglingLink(*chosen, host.mainWindow()))
+    chosen.reset();
   if (chosen && !chosen->isEmpty()) {
     result = {*chosen, folderOf(*chosen), 1};
   } else if (chosen) {
@@ -465,18 +487,20 @@ QString userFolder(UserFolder which) {
 
 void ReadEmailTextFile() {
   Host &host = Host::current();
-  const QString path = host.setting(QStringLiteral("EmailTextFile")).toString();
+  // Settings files come from Windows as often as not: "C:\..." is read
+  // through the drive table.
+  const QString path = nativeFormPath(host.setting(QStringLiteral("EmailTextFile")).toString());
   if (path.isEmpty() || !QFileInfo(path).isFile()) return;
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return;
   const QString text = decodeUserText(file.readAll());
-  QStringList lines = text.split(QLatin1Char('\n'));
+  // A line ends at CR LF, LF or a CR alone, as a line read from a text file
+  // always did.
+  static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+  QStringList lines = text.split(lineEnd);
   if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
   QString email;
-  for (QString &line : lines) {
-    if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
-    email += line + QStringLiteral("\r\n");
-  }
+  for (const QString &line : lines) email += line + QStringLiteral("\r\n");
   host.setValue(QStringLiteral("EmailText"), email);
 }
 
@@ -607,9 +631,10 @@ void ShowHelpTree() {
   const QString role = QStringLiteral("HelpTreeFile");
   // A program that keeps no settings line for its help file names it as a
   // host value.
-  const QString path = host.hasSetting(role) ? host.setting(role).toString() : host.value(role).toString();
+  const QString named = host.hasSetting(role) ? host.setting(role).toString() : host.value(role).toString();
+  const QString path = nativeFormPath(named);
   if (path.isEmpty() || !QFileInfo(path).isFile()) {
-    ShowCannotLocate(path);
+    ShowCannotLocate(named);
     return;
   }
   if (helpTreeHandler())

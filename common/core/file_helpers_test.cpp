@@ -227,6 +227,32 @@ TEST_F(FileHelpersTest, DriveSpaceTypeAndLabel) {
   EXPECT_EQ(GetVolumeLabel("G:\\x"), "Archive");
 }
 
+TEST_F(FileHelpersTest, DriveSpaceIsTheDriveThatHoldsTheFileNotTheOneTheLinkIsOn) {
+  QDir().mkpath(path("g/texts"));
+  ASSERT_EQ(::symlink(path("g/texts").toLocal8Bit().constData(), path("c/to g").toLocal8Bit().constData()), 0);
+  ASSERT_EQ(::symlink(path("g/nowhere").toLocal8Bit().constData(), path("c/gone").toLocal8Bit().constData()), 0);
+  const QString plain = writeFile("c/plain.txt", "x");
+  struct Case {
+    QString path;
+    qint64 total, free;
+    QString label;
+  };
+  const QList<Case> cases = {
+      {path("c/to g/\u00fcber.txt"), 3000, 300, "Archive"},  // through a linked folder
+      {path("c/to g"), 3000, 300, "Archive"},
+      {"C:\\to g\\a.txt", 3000, 300, "Archive"},
+      {path("c/gone/a.txt"), 1000, 100, ""},  // a dangling link: the drive it is on
+      {plain + "/under", 1000, 100, ""},      // a path under a regular file
+      {path("g/texts/a.txt"), 3000, 300, "Archive"},
+  };
+  for (const Case &c : cases) {
+    const DriveSpace s = GetDriveSpace(c.path);
+    EXPECT_EQ(s.totalBytes, c.total) << c.path.toStdString();
+    EXPECT_EQ(s.freeBytes, c.free) << c.path.toStdString();
+    EXPECT_EQ(GetVolumeLabel(c.path), c.label) << c.path.toStdString();
+  }
+}
+
 TEST_F(FileHelpersTest, WindowsFileDialog) {
   QList<FileDialogRequest> asked;
   std::optional<QString> answer = path("c/texts/b.rtf");
@@ -263,6 +289,60 @@ TEST_F(FileHelpersTest, WindowsFileDialog) {
   EXPECT_EQ(asked.back().kind, FileDialogRequest::Folder);
   answer = std::nullopt;
   EXPECT_EQ(BrowseForFolderPath("Pick"), "");
+}
+
+TEST_F(FileHelpersTest, AWindowsFormNameOpensTheDialogInItsFolderOnThisMachine) {
+  QList<FileDialogRequest> asked;
+  setFileDialogHook([&](const FileDialogRequest &r) {
+    asked.append(r);
+    return std::optional<QString>(path("c/texts/b.rtf"));
+  });
+  writeFile("c/texts/a.rtf", "x");
+  struct Case {
+    QString fileName, folder, name;
+  } cases[] = {
+      {"C:\\texts\\a.rtf", path("c/texts/"), path("c/texts/a.rtf")},
+      {"c:/texts/a.rtf", path("c/texts/"), path("c/texts/a.rtf")},
+      {"G:\\Neue Texte\\\u00fcber \u0436.rtf", path("g/Neue Texte/"), path("g/Neue Texte/\u00fcber \u0436.rtf")},
+      {path("c/texts/a.rtf"), path("c/texts/"), path("c/texts/a.rtf")},
+  };
+  for (const Case &c : cases) {
+    QString initDir;
+    ShowWindowsFileDialog("*.rtf", "Open", c.fileName, initDir, 0);
+    ASSERT_FALSE(asked.isEmpty());
+    EXPECT_EQ(asked.back().initialFolder, c.folder) << c.fileName.toStdString();
+    EXPECT_EQ(asked.back().fileName, c.name) << c.fileName.toStdString();
+    EXPECT_EQ(initDir, c.folder) << c.fileName.toStdString();
+  }
+}
+
+TEST_F(FileHelpersTest, ASaveThroughALinkWhoseTargetIsGoneIsAskedFirst) {
+  const QString link = path("c/texts/gone.rtf");
+  QDir().mkpath(path("c/texts"));
+  ASSERT_EQ(::symlink(path("c/elsewhere/x.rtf").toLocal8Bit().constData(), link.toLocal8Bit().constData()), 0);
+  setFileDialogHook([&](const FileDialogRequest &) { return std::optional<QString>(link); });
+  QString initDir;
+  prompts().queueAnswer(mb::No);
+  CommonDialogResult r = ShowWindowsFileDialog("*.rtf", "Save", "gone.rtf", initDir, 1);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages.back().text.contains("already exists")) << prompts().messages.back().text.toStdString();
+  EXPECT_TRUE(r.file.isEmpty());
+  EXPECT_EQ(r.success, 0);
+  EXPECT_EQ(Host::current().value("CommonDialogSuccess").toInt(), 0);
+
+  prompts().queueAnswer(mb::Yes);
+  r = ShowWindowsFileDialog("*.rtf", "Save", "gone.rtf", initDir, 1);
+  EXPECT_EQ(r.file, link);
+  EXPECT_EQ(r.success, 1);
+
+  // Opening a file asks nothing, nor does saving over a file that is there.
+  const int before = int(prompts().messages.size());
+  ShowWindowsFileDialog("*.rtf", "Open", "gone.rtf", initDir, 0);
+  const QString there = writeFile("c/texts/there.rtf", "x");
+  setFileDialogHook([&](const FileDialogRequest &) { return std::optional<QString>(there); });
+  r = ShowWindowsFileDialog("*.rtf", "Save", "there.rtf", initDir, 1);
+  EXPECT_EQ(r.file, there);
+  EXPECT_EQ(int(prompts().messages.size()), before);
 }
 
 TEST_F(FileHelpersTest, DialogFiltersGiveQtEveryPatternOfTheFilter) {
@@ -329,6 +409,24 @@ TEST_F(FileHelpersTest, EmailTextAndHelpTree) {
   host.setSetting("HelpTreeFile", writeFile("tree.hlp", "x"));
   ShowHelpTree();
   EXPECT_EQ(opened, QStringList{path("tree.hlp")});
+}
+
+TEST_F(FileHelpersTest, HelpTreeAndEmailFilesNamedInWindowsFormAreFoundThroughTheDriveTable) {
+  test::ScopedSettingsHost settings({"EmailTextFile", "HelpTreeFile"});
+  Host &host = settings.host();
+  const QString tree = writeFile("c/Hilfe \u00fcber/tree.hlp", "x");
+  QStringList opened;
+  setHelpTreeHandler([&](const QString &p) { opened.append(p); });
+  host.setSetting("HelpTreeFile", "C:\\Hilfe \u00fcber\\tree.hlp");
+  ShowHelpTree();
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+  EXPECT_EQ(opened, QStringList{tree});
+
+  // Lines end in CR LF, LF or CR alone; each is one line of the text.
+  writeFile("g/mail/text.txt", "Dear \xc3\xa9mile,\rsee you\nsoon\r\nregards");
+  host.setSetting("EmailTextFile", "G:\\mail\\text.txt");
+  ReadEmailTextFile();
+  EXPECT_EQ(host.value("EmailText").toString(), QString("Dear \u00e9mile,\r\nsee you\r\nsoon\r\nregards\r\n"));
 }
 
 TEST_F(FileHelpersTest, CannotChangeDirectoryText) {

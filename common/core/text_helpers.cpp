@@ -79,6 +79,21 @@ bool isWordEndSeparator(QChar c) {
   return false;
 }
 
+// The letter at i in capitals where it has a one-letter capital.  A letter
+// beyond the basic plane is two units of the string, neither of which has
+// a case of its own.
+void upperAt(QString &text, qsizetype i) {
+  if (i + 1 < text.size() && text.at(i).isHighSurrogate() && text.at(i + 1).isLowSurrogate()) {
+    const char32_t upper = QChar::toUpper(QChar::surrogateToUcs4(text.at(i), text.at(i + 1)));
+    if (QChar::requiresSurrogates(upper)) {
+      text[i] = QChar(QChar::highSurrogate(upper));
+      text[i + 1] = QChar(QChar::lowSurrogate(upper));
+    }
+    return;
+  }
+  text[i] = text.at(i).toUpper();
+}
+
 bool isCountSeparator(unsigned char b) { return b == 9 || b == 10 || b == 12 || b == 13 || b == 32; }
 
 }  // namespace
@@ -93,7 +108,7 @@ QString TitleCaseText(const QString &text, const QString &charBefore) {
     } else {
       upper = isTitleSeparator(text.at(i - 1)) && !startsWithSmallWordAndBlank(text, i);
     }
-    if (upper) out[i] = out.at(i).toUpper();
+    if (upper) upperAt(out, i);
   }
   return out;
 }
@@ -111,9 +126,9 @@ QString UnderscoreAndTitleCase(QString &text, int mode) {
       qsizetype e = j + 1;
       while (e < n && out.at(e) != QLatin1Char(' ') && out.at(e) != QLatin1Char('_')) ++e;
       const QString word = out.mid(j + 1, e - j - 1).trimmed();
-      if (!fileNameSmallWords().contains(word)) out[j + 1] = out.at(j + 1).toUpper();
+      if (!fileNameSmallWords().contains(word)) upperAt(out, j + 1);
     }
-    if (!out.isEmpty()) out[0] = out.at(0).toUpper();
+    if (!out.isEmpty()) upperAt(out, 0);
   }
   out.replace(QLatin1Char(' '), QLatin1Char('_'));
   return out;
@@ -126,9 +141,9 @@ QString UnderscoreAndCapsName(const QString &name) {
     if (out.at(j) != QLatin1Char(' ')) continue;
     qsizetype e = j + 1;
     while (e < n && out.at(e) != QLatin1Char(' ')) ++e;
-    if (!fileNameSmallWords().contains(out.mid(j + 1, e - j - 1).trimmed())) out[j + 1] = out.at(j + 1).toUpper();
+    if (!fileNameSmallWords().contains(out.mid(j + 1, e - j - 1).trimmed())) upperAt(out, j + 1);
   }
-  if (!out.isEmpty()) out[0] = out.at(0).toUpper();
+  if (!out.isEmpty()) upperAt(out, 0);
   out.replace(QLatin1Char(' '), QLatin1Char('_'));
   return out;
 }

@@ -47,6 +47,42 @@ TEST(TitleCaseTest, FileNames) {
   }
 }
 
+TEST(TitleCaseTest, LettersOfEveryScriptAndPlane) {
+  // U+10428 and U+10400 are one Deseret letter, small and capital: two
+  // units of a string each, as every letter beyond the basic plane.
+  const QString smallDeseret = QString::fromUcs4(U"\U00010428"), capitalDeseret = QString::fromUcs4(U"\U00010400");
+  const QString smile = QString::fromUcs4(U"\U0001F600");
+  struct Case {
+    QString text, before, out;
+  };
+  const QList<Case> cases = {
+      {"\u00fcber \u00e4rger", "\n", "\u00dcber \u00c4rger"},
+      {"\u0436\u0438\u0437\u043d\u044c \u0438 \u0441\u0443\u0434\u044c\u0431\u0430", " ",
+       "\u0416\u0438\u0437\u043d\u044c \u0418 \u0421\u0443\u0434\u044c\u0431\u0430"},
+      {"stra\u00dfe ist", " ", "Stra\u00dfe Ist"},  // \u00df has no one-letter capital: kept
+      {smallDeseret + "a " + smallDeseret + "b", "\n", capitalDeseret + "a " + capitalDeseret + "b"},
+      {smile + " x", " ", smile + " X"},
+  };
+  for (const Case &c : cases) EXPECT_EQ(TitleCaseText(c.text, c.before), c.out) << c.text.toStdString();
+
+  struct NameCase {
+    QString text;
+    QString out;
+  };
+  const QList<NameCase> names = {
+      {"\u00fcber die \u00e4ra", "\u00dcber_Die_\u00c4ra"},
+      {smallDeseret + "x " + smallDeseret + "y", capitalDeseret + "x_" + capitalDeseret + "y"},
+      {smile + " of " + smile, smile + "_of_" + smile},
+  };
+  for (const NameCase &c : names) {
+    QString caller = c.text;
+    EXPECT_EQ(UnderscoreAndTitleCase(caller, 1), c.out) << c.text.toStdString();
+  }
+  // The rename window's form of it parts words at blanks only.
+  EXPECT_EQ(UnderscoreAndCapsName(" " + smallDeseret + "x " + smallDeseret + "y "), capitalDeseret + "x_" + capitalDeseret + "y");
+  EXPECT_EQ(UnderscoreAndCapsName("\u00fcber die \u00e4ra"), "\u00dcber_Die_\u00c4ra");
+}
+
 TEST(FileNameCheckTest, FirstForbiddenCharacterInListOrder) {
   struct Case {
     QString name;

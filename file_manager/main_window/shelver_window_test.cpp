@@ -2218,6 +2218,30 @@ TEST_F(ShelverFileOpsTest, F2RenamesTheSelectedFile) {
 }
 
 
+// F2's "Spaces to underscores + Caps" capitalises every script's letters,
+// those beyond the basic plane (two units of a string each) too, and the
+// file takes that name.
+TEST_F(ShelverFileOpsTest, F2CapitalisesTheNameInEveryScriptAndRenamesToIt) {
+  const QString deseretSmall = QString::fromUcs4(U"\U00010428"), deseretCapital = QString::fromUcs4(U"\U00010400");
+  const QString old = deseretSmall + "x " + QString::fromUtf8("\u00fcber \u0436\u0438\u0437\u043d\u044c.txt");
+  const QString wanted = deseretCapital + "x_" + QString::fromUtf8("\u00dcber_\u0416\u0438\u0437\u043d\u044c.txt");
+  ASSERT_TRUE(makeFile(root + "/" + old, 3, QDateTime::currentDateTime()));
+  start({root});
+  selectName(old);
+  QString proposed;
+  frmRenFile::setRunner([&](frmRenFile &r) {
+    r.cmdUnderscoreAndCaps->click();
+    proposed = r.Text2->text();
+    r.cmdAccept->click();
+  });
+  keyOnList(Qt::Key_F2);
+  frmRenFile::setRunner({});
+  EXPECT_EQ(proposed, wanted);
+  EXPECT_TRUE(QFileInfo::exists(root + "/" + wanted));
+  EXPECT_FALSE(QFileInfo::exists(root + "/" + old));
+  EXPECT_TRUE(names().contains(wanted));
+}
+
 // The list's rename (F2) and duplicate (Ctrl+Insert) windows are the file
 // manager's own: the rename shows the file's folder and refuses the
 // unchanged name, the duplicate's frames are " Current file " and
