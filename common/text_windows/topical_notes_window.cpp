@@ -32,6 +32,7 @@
 #include "common/text_windows/find_replace_window.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/storage_area_text.h"
+#include "common/text_windows/text_format_helpers.h"
 
 namespace vh {
 
@@ -72,6 +73,11 @@ int shiftedDigitKey(const QKeyEvent &key) {
 QByteArray &topicalNotesMemory() {
   static QByteArray memory;
   return memory;
+}
+
+TopicalNotesFileForm &topicalNotesFileForm() {
+  static TopicalNotesFileForm form;
+  return form;
 }
 
 bool notesFileIsRtf(const QString &path) { return path.right(4).toUpper() == QLatin1String(".RTF"); }
@@ -182,22 +188,33 @@ frmStoreSelectedText::frmStoreSelectedText(TopicalNotesOptions options, QWidget 
       if (!loadingNotes_) TextAltered = 1;
     });
   } else if (topicalNotesMemory().isEmpty() && !path.isEmpty() && QFileInfo(path).isFile()) {
-    if (!notesFileIsRtf(path) && fileTextKind(path) == TextFileKind::Binary) {
+    const int format = notesFileIsRtf(path) ? textformat::Rtf : textformat::Plain;
+    QString problem;
+    if (format == textformat::Plain && fileTextKind(path) == TextFileKind::Binary) {
       unreadable_ = true;
       msgBox(QStringLiteral("The notes file is not a text and is left as it is:\r\n\r\n") + QDir::toNativeSeparators(path),
              mb::OkOnly | mb::Exclamation, QString(), this);
-    } else if (QString problem;
-               !loadTextWhole(*RichTextBox1, path, notesFileIsRtf(path) ? textformat::Rtf : textformat::Plain, &problem,
-                              false)) {
-      // Read only in part, the file is kept from any save over it: what the
-      // box could not take would be gone.
+    } else if (!loadTextWhole(*RichTextBox1, path, format, &problem, false) ||
+               !(problem = LoadedFileLoss(*RichTextBox1, path, format, false, true)).isEmpty()) {
+      // Read only in part, or holding what a save would not give back, the
+      // file is kept from any save over it: what the box could not take
+      // would be gone.
       unreadable_ = true;
       msgBox(QStringLiteral("The notes file cannot be read and is left as it is:\r\n\r\n") +
                  QDir::toNativeSeparators(path) + QStringLiteral("\r\n\r\n") + problem,
              mb::OkOnly | mb::Exclamation, QString(), this);
     }
   }
-  if (!options_.fileManagerForm && !topicalNotesMemory().isEmpty()) RichTextBox1->setRtfSelText(topicalNotesMemory());
+  if (!options_.fileManagerForm && !topicalNotesMemory().isEmpty()) {
+    RichTextBox1->setRtfSelText(topicalNotesMemory());
+    // No file was read this time: what the first reading learnt holds.
+    const TopicalNotesFileForm &form = topicalNotesFileForm();
+    if (sameStorageFile(form.path, path)) {
+      unreadable_ = form.keepFile;
+      RichTextBox1->setPlainTextEncoding(form.encoding);
+      RichTextBox1->setSavedLineEnd(form.lineEnd);
+    }
+  }
 
   setMinimumSize(twipsToPixels(3200), twipsToPixels(2000));
   // The file manager's longer button row sets the narrowest width.
@@ -334,6 +351,12 @@ void frmStoreSelectedText::mnuSave_Click() {
   }
   QDir::setCurrent(folder);
   if (!chosen || chosen->isEmpty()) return;
+  if (unreadable_ && sameStorageFile(*chosen, notesPath())) {
+    msgBox(QStringLiteral("The notes were not saved over a file that could not be read:\r\n\r\n") +
+               QDir::toNativeSeparators(*chosen),
+           mb::OkOnly | mb::Exclamation, QString(), this);
+    return;
+  }
   QString reason;
   // A new name is created as well as an existing one written.
   if (!writeNotes(*chosen, &reason)) {
@@ -639,8 +662,9 @@ void frmStoreSelectedText::keepOnClose() {
   RichTextBox1->hide();
   RichTextBox1->selectAll();
   topicalNotesMemory() = RichTextBox1->rtfSelText();
-  if (role(kAutoSaveRole, 0).toInt() != 1) return;
   const QString path = notesPath();
+  topicalNotesFileForm() = {path, unreadable_, RichTextBox1->plainTextEncoding(), RichTextBox1->savedLineEnd()};
+  if (role(kAutoSaveRole, 0).toInt() != 1) return;
   if (unreadable_) {
     msgBox(QStringLiteral("The notes were not saved over a file that could not be read:\r\n\r\n") +
                QDir::toNativeSeparators(path),

@@ -23,6 +23,7 @@
 #include <functional>
 #include <optional>
 
+#include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/modal_driver.h"
 
 class QAction;
@@ -72,6 +73,17 @@ inline constexpr int kTopicalNotesCallerCode = -8;
 
 // The notes as the window last closed in this run (RTF; empty at start).
 QByteArray &topicalNotesMemory();
+// What the run knows of the notes file beside the notes kept in memory:
+// whether it may be written over, and the form a plain-text file was read
+// in.  A later showing takes the notes from memory and reads no file, so
+// it learns both from here.
+struct TopicalNotesFileForm {
+  QString path;           // the file this was learnt from
+  bool keepFile = false;  // not read whole, or not given back by a save
+  TextEncoding encoding = TextEncoding::Ansi;
+  QString lineEnd;
+};
+TopicalNotesFileForm &topicalNotesFileForm();
 // ".RTF" in any case at the end of the name: RTF, else plain text.
 bool notesFileIsRtf(const QString &path);
 

@@ -377,6 +377,68 @@ TEST_F(NotesCommandsTest, ANotesFileReadOnlyInPartIsNeverAutosavedOver) {
   }
 }
 
+TEST_F(NotesCommandsTest, ANotesFileThatCouldNotBeReadIsNotAutosavedOverAtTheNextOpeningEither) {
+  // Read in part, or not read at all; the second opening takes the notes
+  // from memory, not from the file, and must still leave the file alone.
+  const QByteArray files[] = {
+      "{\\rtf1\\ansi First note.\\par {\\b Second note",
+      QByteArray("bin\0ary\x01\x02 notes", 16),
+  };
+  const char *names[] = {"notes/part.rtf", "notes/part.txt"};
+  for (int i = 0; i < 2; ++i) {
+    const QString file = writeFile(QString::fromLatin1(names[i]), files[i]);
+    frame->GLOBAL.settings.set(line::NotesAutoSave, 1);
+    frame->GLOBAL.settings.set(line::TopicalNotesFile, file);
+    if (!active()) {
+      start();
+      openEach({writeFile("texts/n.txt", "abc")});
+    }
+    topicalNotesMemory().clear();
+    for (int opening = 0; opening < 2; ++opening) {
+      prompts().clear();
+      inNotes([](frmStoreSelectedText &w) {
+        w.RichTextBox1->setSelStart(0);
+        w.RichTextBox1->setSelText(QStringLiteral("typed "));
+      });
+      EXPECT_EQ(readFile(QString::fromLatin1(names[i])), files[i]) << names[i] << " opening " << opening;
+      ASSERT_FALSE(prompts().messages.isEmpty()) << names[i] << " opening " << opening;
+      EXPECT_TRUE(prompts().messages.back().text.startsWith(QStringLiteral("The notes were not saved over a file")))
+          << prompts().messages.back().text.toStdString();
+    }
+  }
+}
+
+TEST_F(NotesCommandsTest, APlainNotesFileKeepsItsEncodingAndLineEndsThroughEveryAutosaveOfTheRun) {
+  const QString notes = QStringLiteral("Gr\u00FC\u00DFe \u00E4\u00F6\u00FC\nzweite Zeile \U0001F600\n");
+  struct Case {
+    const char *name;
+    QByteArray bytes;
+  };
+  QByteArray utf16("\xFF\xFE", 2);
+  const QString crlf = QString(notes).replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+  utf16 += QByteArray(reinterpret_cast<const char *>(crlf.utf16()), crlf.size() * 2);
+  const Case cases[] = {
+      {"notes/utf16.txt", utf16},
+      {"notes/utf8cr.txt", QString(notes).replace(QStringLiteral("\n"), QStringLiteral("\r")).toUtf8()},
+      {"notes/ansi.txt", QByteArray("Gr\xFC\xDF" "e \xE4\xF6\xFC\nzweite Zeile\n")},
+  };
+  for (const Case &c : cases) {
+    const QString file = writeFile(QString::fromLatin1(c.name), c.bytes);
+    frame->GLOBAL.settings.set(line::NotesAutoSave, 1);
+    frame->GLOBAL.settings.set(line::TopicalNotesFile, file);
+    if (!active()) {
+      start();
+      openEach({writeFile("texts/n.txt", "abc")});
+    }
+    topicalNotesMemory().clear();
+    // Opened and closed twice unchanged: the file is given back as it was.
+    for (int opening = 0; opening < 2; ++opening) {
+      inNotes([](frmStoreSelectedText &) {});
+      EXPECT_EQ(readFile(QString::fromLatin1(c.name)), c.bytes) << c.name << " opening " << opening;
+    }
+  }
+}
+
 TEST_F(NotesCommandsTest, AnAltMacroListOfMoreThanTenLinesIsNamedOnceAndItsFirstLineTyped) {
   QByteArray twelve;
   for (int i = 0; i < 12; ++i) twelve += "alt" + QByteArray::number(i) + "\r\n";
