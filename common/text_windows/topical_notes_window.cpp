@@ -21,6 +21,7 @@
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/text_helpers.h"
 #include "common/core/text_receivers.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/file_information_window.h"
@@ -29,6 +30,7 @@
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "common/text_windows/find_replace_window.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/storage_area_text.h"
@@ -304,7 +306,9 @@ void frmStoreSelectedText::TakeInSelection() {
     } else {
       RichTextBox1->setSelStart(0);
       RichTextBox1->setRtfSelText(rtf);
-      RichTextBox1->setSelStart(int(plain.size()));
+      // Behind the selection as the box counts it: a character beyond the
+      // Basic Multilingual Plane is one place and two string units.
+      RichTextBox1->setSelStart(StringPositions::length(plain));
       RichTextBox1->setSelText(QStringLiteral("\r\n\r\n"));
       RichTextBox1->setSelStart(0);
     }
@@ -497,15 +501,7 @@ void frmStoreSelectedText::EnterBrackets(int pair) {
   RichTextBox1->setFocus();
 }
 
-void frmStoreSelectedText::SwapCharacters() {
-  const QString text = RichTextBox1->text();
-  const int at = RichTextBox1->selStart();
-  if (at <= 0 || at >= text.size()) return;
-  RichTextBox1->setSelStart(at - 1);
-  RichTextBox1->setSelLength(2);
-  RichTextBox1->setSelText(QString(text.at(at)) + text.at(at - 1));
-  RichTextBox1->setSelStart(at);
-}
+void frmStoreSelectedText::SwapCharacters() { SwapCharactersAtCaret(*RichTextBox1); }
 
 void frmStoreSelectedText::ToggleBold() { RichTextBox1->setFontBold(RichTextBox1->fontBold() ? 0 : 1); }
 void frmStoreSelectedText::ToggleItalic() { RichTextBox1->setFontItalic(RichTextBox1->fontItalic() ? 0 : 1); }

@@ -439,6 +439,29 @@ TEST_F(NotesCommandsTest, APlainNotesFileKeepsItsEncodingAndLineEndsThroughEvery
   }
 }
 
+// Characters beyond the Basic Multilingual Plane count once in the text
+// and twice in a string: the selection taken in keeps its empty line right
+// behind it, and Alt+S swaps whole characters.
+TEST_F(NotesCommandsTest, WideCharactersTakenInAndSwappedStayWhole) {
+  openText("x");
+  box()->setText(QStringLiteral("Emoji \U0001F600\U0001F601 here"));
+  QString takenIn, swapped;
+  inNotes([&](frmStoreSelectedText &w) { w.RichTextBox1->setText(QStringLiteral("old notes")); });
+  box()->setSelStart(6);
+  box()->setSelLength(2);
+  ASSERT_EQ(box()->selText(), QStringLiteral("\U0001F600\U0001F601"));
+  inNotes([&](frmStoreSelectedText &w) {
+    takenIn = w.RichTextBox1->text();
+    w.RichTextBox1->setText(QStringLiteral("a\U0001F600b"));
+    w.RichTextBox1->setSelStart(1);
+    key(w, Qt::Key_S, Qt::AltModifier);
+    swapped = w.RichTextBox1->text();
+  });
+  EXPECT_TRUE(takenIn.startsWith(QStringLiteral("\U0001F600\U0001F601\r\n"))) << takenIn.toStdString();
+  EXPECT_TRUE(takenIn.endsWith(QStringLiteral("old notes"))) << takenIn.toStdString();
+  EXPECT_EQ(swapped, QStringLiteral("\U0001F600ab"));
+}
+
 TEST_F(NotesCommandsTest, AnAltMacroListOfMoreThanTenLinesIsNamedOnceAndItsFirstLineTyped) {
   QByteArray twelve;
   for (int i = 0; i < 12; ++i) twelve += "alt" + QByteArray::number(i) + "\r\n";
