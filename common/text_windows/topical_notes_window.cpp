@@ -623,7 +623,10 @@ bool frmStoreSelectedText::eventFilter(QObject *watched, QEvent *event) {
         role(QStringLiteral("SmartQuotesWhenTyping"), 0).toInt() == 1) {
       const QString text = RichTextBox1->text();
       const int at = RichTextBox1->selStart();
-      const QChar before = at > 0 && at <= text.size() ? text.at(at - 1) : QChar();
+      // The caret counts a character beyond the Basic Multilingual Plane
+      // once, the string twice.
+      const qsizetype index = StringPositions(text).index(at);
+      const QChar before = index > 0 && index <= text.size() ? text.at(index - 1) : QChar();
       const bool dbl = typed == QLatin1String("\"");
       static const QString kOpeners = QStringLiteral(" ([\t\n\f\r");
       const bool opening = at == 0 || kOpeners.contains(before) ||

@@ -462,6 +462,21 @@ TEST_F(NotesCommandsTest, WideCharactersTakenInAndSwappedStayWhole) {
   EXPECT_EQ(swapped, QStringLiteral("\U0001F600ab"));
 }
 
+TEST_F(NotesCommandsTest, SmartQuotesLookAtTheCharacterBeforeTheCaretBehindWideCharacters) {
+  openText("x");
+  frame->GLOBAL.settings.set(line::SmartQuotesWhenTyping, 1);
+  QString typed;
+  inNotes([&](frmStoreSelectedText &w) {
+    w.RichTextBox1->setText(QStringLiteral("\U0001F600 a\U0001F600"));
+    w.RichTextBox1->setSelStart(2);
+    QTest::keyClicks(w.RichTextBox1->editor(), QStringLiteral("\""));
+    w.RichTextBox1->setSelStart(w.RichTextBox1->textLength());
+    QTest::keyClicks(w.RichTextBox1->editor(), QStringLiteral("'"));
+    typed = w.RichTextBox1->text();
+  });
+  EXPECT_EQ(typed, QStringLiteral("\U0001F600 \u201Ca\U0001F600\u2019"));
+}
+
 TEST_F(NotesCommandsTest, AnAltMacroListOfMoreThanTenLinesIsNamedOnceAndItsFirstLineTyped) {
   QByteArray twelve;
   for (int i = 0; i < 12; ++i) twelve += "alt" + QByteArray::number(i) + "\r\n";
