@@ -192,7 +192,12 @@ frmStoreSelectedText::frmStoreSelectedText(TopicalNotesOptions options, QWidget 
   } else if (topicalNotesMemory().isEmpty() && !path.isEmpty() && QFileInfo(path).isFile()) {
     const int format = notesFileIsRtf(path) ? textformat::Rtf : textformat::Plain;
     QString problem;
-    if (format == textformat::Plain && fileTextKind(path) == TextFileKind::Binary) {
+    if (QFileInfo(path).size() > kLargestNotesFile) {
+      unreadable_ = true;
+      msgBox(QStringLiteral("The notes file cannot be read and is left as it is:\r\n\r\n") +
+                 QDir::toNativeSeparators(path) + QStringLiteral("\r\n\r\nThe file is larger than 64 MB."),
+             mb::OkOnly | mb::Exclamation, QString(), this);
+    } else if (format == textformat::Plain && fileTextKind(path) == TextFileKind::Binary) {
       unreadable_ = true;
       msgBox(QStringLiteral("The notes file is not a text and is left as it is:\r\n\r\n") + QDir::toNativeSeparators(path),
              mb::OkOnly | mb::Exclamation, QString(), this);

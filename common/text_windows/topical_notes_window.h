@@ -71,6 +71,10 @@ void storeSelectionAtTop(TextControl &notes, const QByteArray &rtf, int plainLen
 // The caller code of the notes window, under which its box receives.
 inline constexpr int kTopicalNotesCallerCode = -8;
 
+// A notes file beyond this is not read: the pad is for notes, and a file
+// that large is kept as it is rather than held and written back.
+inline constexpr qint64 kLargestNotesFile = qint64(64) << 20;
+
 // The notes as the window last closed in this run (RTF; empty at start).
 QByteArray &topicalNotesMemory();
 // What the run knows of the notes file beside the notes kept in memory:

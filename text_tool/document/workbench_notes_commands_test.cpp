@@ -477,6 +477,25 @@ TEST_F(NotesCommandsTest, SmartQuotesLookAtTheCharacterBeforeTheCaretBehindWideC
   EXPECT_EQ(typed, QStringLiteral("\U0001F600 \u201Ca\U0001F600\u2019"));
 }
 
+// A notes file far larger than notes ever are is not read into the pad,
+// and so never written over by it.
+TEST_F(NotesCommandsTest, ANotesFileOverTheLimitIsNeitherReadNorAutosavedOver) {
+  const QByteArray line = QByteArray(62, 'a') + "\r\n";
+  const QString file = writeFile("notes/huge.txt", line.repeated((64 << 20) / line.size() + 2));
+  const qint64 size = QFileInfo(file).size();
+  frame->GLOBAL.settings.set(line::NotesAutoSave, 1);
+  start();
+  frame->GLOBAL.settings.set(line::TopicalNotesFile, file);
+  openEach({writeFile("texts/n.txt", "abc")});
+  prompts().clear();
+  QString shown;
+  inNotes([&](frmStoreSelectedText &w) { shown = w.RichTextBox1->text(); });
+  EXPECT_TRUE(shown.isEmpty());
+  EXPECT_EQ(QFileInfo(file).size(), size);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("larger than 64 MB"))) << prompts().messages[0].text.toStdString();
+}
+
 TEST_F(NotesCommandsTest, AnAltMacroListOfMoreThanTenLinesIsNamedOnceAndItsFirstLineTyped) {
   QByteArray twelve;
   for (int i = 0; i < 12; ++i) twelve += "alt" + QByteArray::number(i) + "\r\n";
