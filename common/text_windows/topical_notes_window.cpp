@@ -21,6 +21,7 @@
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/text_helpers.h"
 #include "common/core/text_receivers.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/file_information_window.h"
@@ -29,9 +30,11 @@
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "common/text_windows/find_replace_window.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/storage_area_text.h"
+#include "common/text_windows/text_format_helpers.h"
 
 namespace vh {
 
@@ -72,6 +75,11 @@ int shiftedDigitKey(const QKeyEvent &key) {
 QByteArray &topicalNotesMemory() {
   static QByteArray memory;
   return memory;
+}
+
+TopicalNotesFileForm &topicalNotesFileForm() {
+  static TopicalNotesFileForm form;
+  return form;
 }
 
 bool notesFileIsRtf(const QString &path) { return path.right(4).toUpper() == QLatin1String(".RTF"); }
@@ -182,22 +190,38 @@ frmStoreSelectedText::frmStoreSelectedText(TopicalNotesOptions options, QWidget 
       if (!loadingNotes_) TextAltered = 1;
     });
   } else if (topicalNotesMemory().isEmpty() && !path.isEmpty() && QFileInfo(path).isFile()) {
-    if (!notesFileIsRtf(path) && fileTextKind(path) == TextFileKind::Binary) {
+    const int format = notesFileIsRtf(path) ? textformat::Rtf : textformat::Plain;
+    QString problem;
+    if (QFileInfo(path).size() > kLargestNotesFile) {
+      unreadable_ = true;
+      msgBox(QStringLiteral("The notes file cannot be read and is left as it is:\r\n\r\n") +
+                 QDir::toNativeSeparators(path) + QStringLiteral("\r\n\r\nThe file is larger than 64 MB."),
+             mb::OkOnly | mb::Exclamation, QString(), this);
+    } else if (format == textformat::Plain && fileTextKind(path) == TextFileKind::Binary) {
       unreadable_ = true;
       msgBox(QStringLiteral("The notes file is not a text and is left as it is:\r\n\r\n") + QDir::toNativeSeparators(path),
              mb::OkOnly | mb::Exclamation, QString(), this);
-    } else if (QString problem;
-               !loadTextWhole(*RichTextBox1, path, notesFileIsRtf(path) ? textformat::Rtf : textformat::Plain, &problem,
-                              false)) {
-      // Read only in part, the file is kept from any save over it: what the
-      // box could not take would be gone.
+    } else if (!loadTextWhole(*RichTextBox1, path, format, &problem, false) ||
+               !(problem = LoadedFileLoss(*RichTextBox1, path, format, false, true)).isEmpty()) {
+      // Read only in part, or holding what a save would not give back, the
+      // file is kept from any save over it: what the box could not take
+      // would be gone.
       unreadable_ = true;
       msgBox(QStringLiteral("The notes file cannot be read and is left as it is:\r\n\r\n") +
                  QDir::toNativeSeparators(path) + QStringLiteral("\r\n\r\n") + problem,
              mb::OkOnly | mb::Exclamation, QString(), this);
     }
   }
-  if (!options_.fileManagerForm && !topicalNotesMemory().isEmpty()) RichTextBox1->setRtfSelText(topicalNotesMemory());
+  if (!options_.fileManagerForm && !topicalNotesMemory().isEmpty()) {
+    RichTextBox1->setRtfSelText(topicalNotesMemory());
+    // No file was read this time: what the first reading learnt holds.
+    const TopicalNotesFileForm &form = topicalNotesFileForm();
+    if (sameStorageFile(form.path, path)) {
+      unreadable_ = form.keepFile;
+      RichTextBox1->setPlainTextEncoding(form.encoding);
+      RichTextBox1->setSavedLineEnd(form.lineEnd);
+    }
+  }
 
   setMinimumSize(twipsToPixels(3200), twipsToPixels(2000));
   // The file manager's longer button row sets the narrowest width.
@@ -287,7 +311,9 @@ void frmStoreSelectedText::TakeInSelection() {
     } else {
       RichTextBox1->setSelStart(0);
       RichTextBox1->setRtfSelText(rtf);
-      RichTextBox1->setSelStart(int(plain.size()));
+      // Behind the selection as the box counts it: a character beyond the
+      // Basic Multilingual Plane is one place and two string units.
+      RichTextBox1->setSelStart(StringPositions::length(plain));
       RichTextBox1->setSelText(QStringLiteral("\r\n\r\n"));
       RichTextBox1->setSelStart(0);
     }
@@ -334,6 +360,12 @@ void frmStoreSelectedText::mnuSave_Click() {
   }
   QDir::setCurrent(folder);
   if (!chosen || chosen->isEmpty()) return;
+  if (unreadable_ && sameStorageFile(*chosen, notesPath())) {
+    msgBox(QStringLiteral("The notes were not saved over a file that could not be read:\r\n\r\n") +
+               QDir::toNativeSeparators(*chosen),
+           mb::OkOnly | mb::Exclamation, QString(), this);
+    return;
+  }
   QString reason;
   // A new name is created as well as an existing one written.
   if (!writeNotes(*chosen, &reason)) {
@@ -474,15 +506,7 @@ void frmStoreSelectedText::EnterBrackets(int pair) {
   RichTextBox1->setFocus();
 }
 
-void frmStoreSelectedText::SwapCharacters() {
-  const QString text = RichTextBox1->text();
-  const int at = RichTextBox1->selStart();
-  if (at <= 0 || at >= text.size()) return;
-  RichTextBox1->setSelStart(at - 1);
-  RichTextBox1->setSelLength(2);
-  RichTextBox1->setSelText(QString(text.at(at)) + text.at(at - 1));
-  RichTextBox1->setSelStart(at);
-}
+void frmStoreSelectedText::SwapCharacters() { SwapCharactersAtCaret(*RichTextBox1); }
 
 void frmStoreSelectedText::ToggleBold() { RichTextBox1->setFontBold(RichTextBox1->fontBold() ? 0 : 1); }
 void frmStoreSelectedText::ToggleItalic() { RichTextBox1->setFontItalic(RichTextBox1->fontItalic() ? 0 : 1); }
@@ -604,7 +628,10 @@ bool frmStoreSelectedText::eventFilter(QObject *watched, QEvent *event) {
         role(QStringLiteral("SmartQuotesWhenTyping"), 0).toInt() == 1) {
       const QString text = RichTextBox1->text();
       const int at = RichTextBox1->selStart();
-      const QChar before = at > 0 && at <= text.size() ? text.at(at - 1) : QChar();
+      // The caret counts a character beyond the Basic Multilingual Plane
+      // once, the string twice.
+      const qsizetype index = StringPositions(text).index(at);
+      const QChar before = index > 0 && index <= text.size() ? text.at(index - 1) : QChar();
       const bool dbl = typed == QLatin1String("\"");
       static const QString kOpeners = QStringLiteral(" ([\t\n\f\r");
       const bool opening = at == 0 || kOpeners.contains(before) ||
@@ -639,8 +666,9 @@ void frmStoreSelectedText::keepOnClose() {
   RichTextBox1->hide();
   RichTextBox1->selectAll();
   topicalNotesMemory() = RichTextBox1->rtfSelText();
-  if (role(kAutoSaveRole, 0).toInt() != 1) return;
   const QString path = notesPath();
+  topicalNotesFileForm() = {path, unreadable_, RichTextBox1->plainTextEncoding(), RichTextBox1->savedLineEnd()};
+  if (role(kAutoSaveRole, 0).toInt() != 1) return;
   if (unreadable_) {
     msgBox(QStringLiteral("The notes were not saved over a file that could not be read:\r\n\r\n") +
                QDir::toNativeSeparators(path),

@@ -23,6 +23,7 @@
 #include <functional>
 #include <optional>
 
+#include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/modal_driver.h"
 
 class QAction;
@@ -70,8 +71,23 @@ void storeSelectionAtTop(TextControl &notes, const QByteArray &rtf, int plainLen
 // The caller code of the notes window, under which its box receives.
 inline constexpr int kTopicalNotesCallerCode = -8;
 
+// A notes file beyond this is not read: the pad is for notes, and a file
+// that large is kept as it is rather than held and written back.
+inline constexpr qint64 kLargestNotesFile = qint64(64) << 20;
+
 // The notes as the window last closed in this run (RTF; empty at start).
 QByteArray &topicalNotesMemory();
+// What the run knows of the notes file beside the notes kept in memory:
+// whether it may be written over, and the form a plain-text file was read
+// in.  A later showing takes the notes from memory and reads no file, so
+// it learns both from here.
+struct TopicalNotesFileForm {
+  QString path;           // the file this was learnt from
+  bool keepFile = false;  // not read whole, or not given back by a save
+  TextEncoding encoding = TextEncoding::Ansi;
+  QString lineEnd;
+};
+TopicalNotesFileForm &topicalNotesFileForm();
 // ".RTF" in any case at the end of the name: RTF, else plain text.
 bool notesFileIsRtf(const QString &path);
 

@@ -42,9 +42,6 @@ namespace vh {
 namespace {
 
 const QString kNotesPattern = QStringLiteral("*.rtf;*.doc;*.docx");
-// A notes file beyond this is not read: the pad is for notes, and a file
-// that large is kept as it is rather than held and written back.
-constexpr qint64 kLargestNotesFile = qint64(64) << 20;
 
 QVariant notesSetting(const QString &name, const QVariant &fallback = QVariant()) {
   return Host::current().setting(name, fallback);

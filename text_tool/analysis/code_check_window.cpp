@@ -18,6 +18,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
+#include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
@@ -152,18 +153,25 @@ QString frmCodeCheck::chooseList(const QString &title) {
 
 namespace {
 
-// The file's bytes, or nothing when it is no readable file.
-std::optional<QByteArray> listBytes(const QString &path) {
-  if (path.isEmpty() || !QFileInfo(path).isFile()) return std::nullopt;
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-  return f.readAll();
+// The file's bytes, or nothing when it is missing or is no list: a pipe, a
+// device, a file with zero bytes or one far too large for a list is not
+// read, and says why.
+std::optional<QByteArray> listBytes(const QString &path, QWidget *parent) {
+  QByteArray bytes;
+  QString error;
+  const ListFileStatus status = readListBytes(path, &bytes, &error, QStringLiteral("It holds zero bytes."));
+  if (status == ListFileStatus::Ok) return bytes;
+  if (status == ListFileStatus::ReadError)
+    msgBox(QStringLiteral("This list cannot be read and is not loaded:\r\n\r\n") + QDir::toNativeSeparators(path) +
+               QStringLiteral("\r\n\r\n") + error,
+           mb::OkOnly | mb::Exclamation, QString(), parent);
+  return std::nullopt;
 }
 
 }  // namespace
 
 bool frmCodeCheck::LoadCodes(const QString &path) {
-  const std::optional<QByteArray> bytes = listBytes(path);
+  const std::optional<QByteArray> bytes = listBytes(path, this);
   if (!bytes) return false;
   codes_ = readCodeList(*bytes);
   lstCodes->clear();
@@ -174,7 +182,7 @@ bool frmCodeCheck::LoadCodes(const QString &path) {
 }
 
 bool frmCodeCheck::LoadOtherChars(const QString &path) {
-  const std::optional<QByteArray> bytes = listBytes(path);
+  const std::optional<QByteArray> bytes = listBytes(path, this);
   if (!bytes) return false;
   others_ = readOtherChars(*bytes);
   lstOtherChars->clear();

@@ -77,13 +77,21 @@ QList<ReferenceItem> collectReferences(const QString &t, int contextSize, bool a
     const QString b = t.mid(p, q - p + 1);
     QString left, locate = b;
     if (alwaysLeft) {
+      // Characters, not string units: one beyond the Basic Multilingual
+      // Plane is never cut in half at the left edge.
+      qsizetype from = p;
+      int counted = 0;
+      while (counted < contextSize && from > 0) {
+        --from;
+        if (from > 0 && t.at(from).isLowSurrogate() && t.at(from - 1).isHighSurrogate()) --from;
+        ++counted;
+      }
       if (!isCapital(first) && first.unicode() <= 126 && contextSize > 0) {
-        const qsizetype from = std::max<qsizetype>(0, p - contextSize);
         left = t.mid(from, p - from);
         const qsizetype close = left.lastIndexOf(QLatin1Char(')'));
         if (close >= 0) left = left.mid(close + 1);
       }
-      if (contextSize > 0 && p >= contextSize) locate = t.mid(p - contextSize, contextSize) + b;
+      if (contextSize > 0 && counted == contextSize) locate = t.mid(from, p - from) + b;
     } else if (first.isDigit() && first.unicode() < 128) {
       qsizetype end = p;
       QString w1, w2, w3;

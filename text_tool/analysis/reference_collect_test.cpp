@@ -34,6 +34,23 @@ TEST(ReferenceCollect, BracketsWithDigitsAndTheirLeftContext) {
   EXPECT_EQ(words[1].locate, "Smith & Jones (1998)");
 }
 
+// The context is counted in characters: one beyond the Basic Multilingual
+// Plane is never cut in half at the context's left edge.
+TEST(ReferenceCollect, TheLeftContextTakesWholeCharacters) {
+  const QString emoji = QStringLiteral("\U0001F600");
+  const QString t = emoji.repeated(10) + QStringLiteral(" M\u00FCller (1998)");
+  const QList<ReferenceItem> items = collectReferences(t, 11, true);
+  ASSERT_EQ(items.size(), 1);
+  EXPECT_EQ(items[0].text, emoji.repeated(3) + QStringLiteral(" M\u00FCller (1998)"));
+  EXPECT_EQ(items[0].locate, emoji.repeated(3) + QStringLiteral(" M\u00FCller (1998)"));
+  // Fewer characters before the bracket than the context: the bracket alone
+  // locates it, though the string units would be enough.
+  const QList<ReferenceItem> short_ = collectReferences(emoji.repeated(3) + QStringLiteral("(1998)"), 4, true);
+  ASSERT_EQ(short_.size(), 1);
+  EXPECT_EQ(short_[0].text, emoji.repeated(3) + QStringLiteral("(1998)"));
+  EXPECT_EQ(short_[0].locate, QStringLiteral("(1998)"));
+}
+
 TEST(ReferenceCollect, RearrangeCleansCutsAndSortsOnceEach) {
   const QList<ReferenceItem> items = {{"Smith (1998: 23)", "a"},
                                       {"(Smith 1998; Jones 2001)", "b"},

@@ -19,6 +19,7 @@
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "text_tool/frame/workbench.h"
 #include "text_tool/frame/workbench_routines.h"
 
@@ -221,10 +222,15 @@ void frmCollectRefs::cmdLocate_Click() {
   const int row = txtReferences->currentRow();
   if (row < 0 || row >= items_.size()) return;
   const QString &locate = items_[row].locate;
-  const qsizetype at = locate.isEmpty() ? -1 : rtfText->text().indexOf(locate);
+  const QString t = rtfText->text();
+  const qsizetype at = locate.isEmpty() ? -1 : t.indexOf(locate);
   if (at < 0) return;
-  rtfText->setSelStart(int(at));
-  rtfText->setSelLength(int(locate.size()));
+  // The find is a string index, where a character beyond the Basic
+  // Multilingual Plane counts two; the text box counts it once.
+  const StringPositions positions(t);
+  const int from = positions.position(at);
+  rtfText->setSelStart(from);
+  rtfText->setSelLength(positions.position(at + locate.size()) - from);
 }
 
 void frmCollectRefs::cmdClip_Click() {

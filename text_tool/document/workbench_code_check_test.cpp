@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "common/platform/widgets/text_control.h"
 #include "text_tool/analysis/code_check_window.h"
@@ -123,6 +124,45 @@ TEST_F(WorkbenchCodeCheckTest, CleanTextReportsNoErrorsAndAnIllegalCharacterIsNa
   EXPECT_EQ(active()->rtfRichTextBox1->selLength(), 1);
   EXPECT_EQ(frame->GLOBAL.settings.number(line::DoCharCheck), 1);
   EXPECT_EQ(frame->GLOBAL.settings.number(line::CodeRangeEnd), 255);
+}
+
+// A codes file saved by an editor in its "Unicode" form is read by its
+// characters: codes with umlauts are met, and one at the very end of the
+// text is the fault selected.  A pipe or a device named as the list is not
+// read and says why.
+TEST_F(WorkbenchCodeCheckTest, AWideCodesFileIsReadByItsCharactersAndAPipeIsRefused) {
+  const QString codes = QStringLiteral("; Paare\r\n\u00ABü\u00BB\t\u00AB/ü\u00BB\r\n");
+  QByteArray wide("\xFF\xFE", 2);
+  wide += QByteArray(reinterpret_cast<const char *>(codes.utf16()), codes.size() * 2);
+  frame->GLOBAL.settings.set(line::CodesFile, writeFile("lists/wide codes.lst", wide));
+  frame->GLOBAL.settings.set(line::OtherCharsFile, writeFile("lists/chars.lst", "; none\r\n"));
+  frame->GLOBAL.settings.set(line::DoCodeCheck, 1);
+  frame->GLOBAL.settings.set(line::DoCharCheck, 0);
+  openText("");
+  active()->rtfRichTextBox1->setText(QStringLiteral("Gr\u00FC\u00DFe \U0001F600 \u00ABü\u00BBx\u00AB/ü\u00BB und \u00ABü\u00BB"));
+  const QString pipe = path("lists/pipe.lst");
+  ASSERT_EQ(::mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
+  QStringList listed, afterPipe;
+  frmCodeCheck::setRunner([&](frmCodeCheck &w) {
+    for (int i = 0; i < w.lstCodes->count(); ++i) listed << w.lstCodes->item(i)->text();
+    prompts().queueAnswer(mb::Yes);
+    w.cmdStart->click();
+    EXPECT_FALSE(w.LoadCodes(pipe));
+    EXPECT_FALSE(w.LoadCodes(QStringLiteral("/dev/zero")));
+    for (int i = 0; i < w.lstCodes->count(); ++i) afterPipe << w.lstCodes->item(i)->text();
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(trigger("mnuMacro_CodeCheck"));
+  EXPECT_EQ(listed, QStringList{QStringLiteral("\u00ABü\u00BB\t\u00AB/ü\u00BB")});
+  EXPECT_EQ(afterPipe, listed);
+  ASSERT_EQ(prompts().messages.size(), 4);
+  EXPECT_EQ(prompts().messages[1].text, QStringLiteral("Text ends before closing last code !"));
+  EXPECT_TRUE(prompts().messages[2].text.startsWith(QStringLiteral("This list cannot be read"))) << prompts().messages[2].text.toStdString();
+  EXPECT_TRUE(prompts().messages[3].text.startsWith(QStringLiteral("This list cannot be read")));
+  EXPECT_EQ(active()->rtfRichTextBox1->selText(), QStringLiteral("\u00ABü\u00BB"));
+  EXPECT_EQ(active()->rtfRichTextBox1->selStart() + active()->rtfRichTextBox1->selLength(),
+            int(active()->rtfRichTextBox1->text().size()) - 1);
+  EXPECT_EQ(frame->GLOBAL.settings.text(line::CodesFile), path("lists/wide codes.lst"));
 }
 
 TEST_F(WorkbenchCodeCheckTest, WithoutACodesFileItAsksAndAnEmptyListIsRefused) {

@@ -377,6 +377,125 @@ TEST_F(NotesCommandsTest, ANotesFileReadOnlyInPartIsNeverAutosavedOver) {
   }
 }
 
+TEST_F(NotesCommandsTest, ANotesFileThatCouldNotBeReadIsNotAutosavedOverAtTheNextOpeningEither) {
+  // Read in part, or not read at all; the second opening takes the notes
+  // from memory, not from the file, and must still leave the file alone.
+  const QByteArray files[] = {
+      "{\\rtf1\\ansi First note.\\par {\\b Second note",
+      QByteArray("bin\0ary\x01\x02 notes", 16),
+  };
+  const char *names[] = {"notes/part.rtf", "notes/part.txt"};
+  for (int i = 0; i < 2; ++i) {
+    const QString file = writeFile(QString::fromLatin1(names[i]), files[i]);
+    frame->GLOBAL.settings.set(line::NotesAutoSave, 1);
+    frame->GLOBAL.settings.set(line::TopicalNotesFile, file);
+    if (!active()) {
+      start();
+      openEach({writeFile("texts/n.txt", "abc")});
+    }
+    topicalNotesMemory().clear();
+    for (int opening = 0; opening < 2; ++opening) {
+      prompts().clear();
+      inNotes([](frmStoreSelectedText &w) {
+        w.RichTextBox1->setSelStart(0);
+        w.RichTextBox1->setSelText(QStringLiteral("typed "));
+      });
+      EXPECT_EQ(readFile(QString::fromLatin1(names[i])), files[i]) << names[i] << " opening " << opening;
+      ASSERT_FALSE(prompts().messages.isEmpty()) << names[i] << " opening " << opening;
+      EXPECT_TRUE(prompts().messages.back().text.startsWith(QStringLiteral("The notes were not saved over a file")))
+          << prompts().messages.back().text.toStdString();
+    }
+  }
+}
+
+TEST_F(NotesCommandsTest, APlainNotesFileKeepsItsEncodingAndLineEndsThroughEveryAutosaveOfTheRun) {
+  const QString notes = QStringLiteral("Gr\u00FC\u00DFe \u00E4\u00F6\u00FC\nzweite Zeile \U0001F600\n");
+  struct Case {
+    const char *name;
+    QByteArray bytes;
+  };
+  QByteArray utf16("\xFF\xFE", 2);
+  const QString crlf = QString(notes).replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+  utf16 += QByteArray(reinterpret_cast<const char *>(crlf.utf16()), crlf.size() * 2);
+  const Case cases[] = {
+      {"notes/utf16.txt", utf16},
+      {"notes/utf8cr.txt", QString(notes).replace(QStringLiteral("\n"), QStringLiteral("\r")).toUtf8()},
+      {"notes/ansi.txt", QByteArray("Gr\xFC\xDF" "e \xE4\xF6\xFC\nzweite Zeile\n")},
+  };
+  for (const Case &c : cases) {
+    const QString file = writeFile(QString::fromLatin1(c.name), c.bytes);
+    frame->GLOBAL.settings.set(line::NotesAutoSave, 1);
+    frame->GLOBAL.settings.set(line::TopicalNotesFile, file);
+    if (!active()) {
+      start();
+      openEach({writeFile("texts/n.txt", "abc")});
+    }
+    topicalNotesMemory().clear();
+    // Opened and closed twice unchanged: the file is given back as it was.
+    for (int opening = 0; opening < 2; ++opening) {
+      inNotes([](frmStoreSelectedText &) {});
+      EXPECT_EQ(readFile(QString::fromLatin1(c.name)), c.bytes) << c.name << " opening " << opening;
+    }
+  }
+}
+
+// Characters beyond the Basic Multilingual Plane count once in the text
+// and twice in a string: the selection taken in keeps its empty line right
+// behind it, and Alt+S swaps whole characters.
+TEST_F(NotesCommandsTest, WideCharactersTakenInAndSwappedStayWhole) {
+  openText("x");
+  box()->setText(QStringLiteral("Emoji \U0001F600\U0001F601 here"));
+  QString takenIn, swapped;
+  inNotes([&](frmStoreSelectedText &w) { w.RichTextBox1->setText(QStringLiteral("old notes")); });
+  box()->setSelStart(6);
+  box()->setSelLength(2);
+  ASSERT_EQ(box()->selText(), QStringLiteral("\U0001F600\U0001F601"));
+  inNotes([&](frmStoreSelectedText &w) {
+    takenIn = w.RichTextBox1->text();
+    w.RichTextBox1->setText(QStringLiteral("a\U0001F600b"));
+    w.RichTextBox1->setSelStart(1);
+    key(w, Qt::Key_S, Qt::AltModifier);
+    swapped = w.RichTextBox1->text();
+  });
+  EXPECT_TRUE(takenIn.startsWith(QStringLiteral("\U0001F600\U0001F601\r\n"))) << takenIn.toStdString();
+  EXPECT_TRUE(takenIn.endsWith(QStringLiteral("old notes"))) << takenIn.toStdString();
+  EXPECT_EQ(swapped, QStringLiteral("\U0001F600ab"));
+}
+
+TEST_F(NotesCommandsTest, SmartQuotesLookAtTheCharacterBeforeTheCaretBehindWideCharacters) {
+  openText("x");
+  frame->GLOBAL.settings.set(line::SmartQuotesWhenTyping, 1);
+  QString typed;
+  inNotes([&](frmStoreSelectedText &w) {
+    w.RichTextBox1->setText(QStringLiteral("\U0001F600 a\U0001F600"));
+    w.RichTextBox1->setSelStart(2);
+    QTest::keyClicks(w.RichTextBox1->editor(), QStringLiteral("\""));
+    w.RichTextBox1->setSelStart(w.RichTextBox1->textLength());
+    QTest::keyClicks(w.RichTextBox1->editor(), QStringLiteral("'"));
+    typed = w.RichTextBox1->text();
+  });
+  EXPECT_EQ(typed, QStringLiteral("\U0001F600 \u201Ca\U0001F600\u2019"));
+}
+
+// A notes file far larger than notes ever are is not read into the pad,
+// and so never written over by it.
+TEST_F(NotesCommandsTest, ANotesFileOverTheLimitIsNeitherReadNorAutosavedOver) {
+  const QByteArray line = QByteArray(62, 'a') + "\r\n";
+  const QString file = writeFile("notes/huge.txt", line.repeated((64 << 20) / line.size() + 2));
+  const qint64 size = QFileInfo(file).size();
+  frame->GLOBAL.settings.set(line::NotesAutoSave, 1);
+  start();
+  frame->GLOBAL.settings.set(line::TopicalNotesFile, file);
+  openEach({writeFile("texts/n.txt", "abc")});
+  prompts().clear();
+  QString shown;
+  inNotes([&](frmStoreSelectedText &w) { shown = w.RichTextBox1->text(); });
+  EXPECT_TRUE(shown.isEmpty());
+  EXPECT_EQ(QFileInfo(file).size(), size);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("larger than 64 MB"))) << prompts().messages[0].text.toStdString();
+}
+
 TEST_F(NotesCommandsTest, AnAltMacroListOfMoreThanTenLinesIsNamedOnceAndItsFirstLineTyped) {
   QByteArray twelve;
   for (int i = 0; i < 12; ++i) twelve += "alt" + QByteArray::number(i) + "\r\n";

@@ -70,6 +70,25 @@ TEST_F(WorkbenchReferencesTest, CollectRearrangeLocateAndClipFromTheMenu) {
   EXPECT_EQ(active()->rtfRichTextBox1->text(), before);
 }
 
+// Emoji and other characters beyond the Basic Multilingual Plane before a
+// reference: Locate still selects exactly the reference's stretch.
+TEST_F(WorkbenchReferencesTest, LocateSelectsTheReferenceBehindWideCharacters) {
+  start();
+  openEach({writeFile("texts/r.txt", "x")});
+  ASSERT_NE(active(), nullptr);
+  active()->rtfRichTextBox1->setText(QStringLiteral("\U0001F600\U0001F600 M\u00FCller (1998: 23) sah \U0001D465."));
+  ASSERT_TRUE(trigger("mnuMisc_CollectRefs"));
+  frmCollectRefs *w = frmCollectRefs::current();
+  ASSERT_NE(w, nullptr);
+  w->chkAlwaysTakeContext->click();
+  w->cmdCollect->click();
+  ASSERT_EQ(rows(w->txtReferences), QStringList{QStringLiteral("M\u00FCller (1998: 23)")});
+  w->txtReferences->setCurrentRow(0);
+  w->cmdLocate->click();
+  EXPECT_EQ(w->rtfText->selText(), QStringLiteral("M\u00FCller (1998: 23)"));
+  EXPECT_EQ(w->rtfText->selStart(), 3);
+}
+
 TEST_F(WorkbenchReferencesTest, FindAsksForTheStartAndTheEndMarker) {
   frame->GLOBAL.settings.set(line::CollectStartString, QStringLiteral("Smith"));
   start();

@@ -1078,6 +1078,10 @@ void TextControl::forgetLoadedFile() {
 }
 
 TextEncoding TextControl::plainTextEncoding() const { return d->encoding; }
+QString TextControl::savedLineEnd() const { return d->lineEnd; }
+void TextControl::setSavedLineEnd(const QString &lineEnd) {
+  d->lineEnd = lineEnd == QLatin1String("\r\n") ? QString() : lineEnd;
+}
 void TextControl::setPlainTextEncoding(TextEncoding encoding) { d->encoding = encoding; }
 
 

@@ -608,6 +608,11 @@ class TextControl : public QWidget {
   void forgetLoadedFile();
   TextEncoding plainTextEncoding() const;
   void setPlainTextEncoding(TextEncoding encoding);
+  // The line end a plain-text save writes ("" for CR LF): that of the file
+  // loaded, so that a text carried over from an earlier load (kept in
+  // memory as rich text) can be saved back in the form its file has.
+  QString savedLineEnd() const;
+  void setSavedLineEnd(const QString &lineEnd);
 
   // While held (the holds counted), the bars that follow this text wait,
   // and they catch up once when the last hold ends: a command that makes
