@@ -71,6 +71,11 @@ OfficeApart::AfterStart &afterStart() {
   return hook;
 }
 
+OfficeApart::BeforeLook &beforeLook() {
+  static OfficeApart::BeforeLook hook;
+  return hook;
+}
+
 // The state letter of /proc/<pid>/stat ('T' stopped, 't' stopped by its
 // tracer, 'Z' ended), or 0 once it is gone.
 char processState(pid_t pid) {
@@ -100,8 +105,8 @@ char processState(pid_t pid) {
 // none of its own.
 class StartWatch {
  public:
-  StartWatch(int pipeRead, int pipeWrite, QDeadlineTimer bound)
-      : pipeRead_(pipeRead), pipeWrite_(pipeWrite), bound_(bound) {
+  StartWatch(int pipeRead, int pipeWrite, QDeadlineTimer bound, OfficeApart::BeforeLook beforeLook)
+      : pipeRead_(pipeRead), pipeWrite_(pipeWrite), bound_(bound), beforeLook_(std::move(beforeLook)) {
     void *page = ::mmap(nullptr, sizeof(std::atomic<pid_t>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     // Without the page the store is seen only through a vfork's shared
     // memory, which is the start Qt makes here.
@@ -147,6 +152,7 @@ class StartWatch {
       while (child_->load() <= 0)
         if (returnedOrBound_.wait_for(held, std::chrono::milliseconds(10), [this] { return returned_; })) return;
     }
+    if (beforeLook_) beforeLook_();
     const pid_t child = child_->load();
     // Not reaped while this runs (the caller is in its start or waits for
     // this thread), so the pid is still the child's.
@@ -185,6 +191,7 @@ class StartWatch {
 
   const int pipeRead_, pipeWrite_;
   const QDeadlineTimer bound_;
+  const OfficeApart::BeforeLook beforeLook_;
   std::mutex lock_;
   std::condition_variable returnedOrBound_;
   bool returned_ = false;
@@ -210,6 +217,8 @@ void OfficeApart::setGroupMakerForTests(GroupMaker maker) { groupMaker() = std::
 void OfficeApart::setStartBoundForTests(int ms) { startBoundMs = ms > 0 ? ms : kStartTimeoutMs; }
 
 void OfficeApart::setAfterStartForTests(AfterStart hook) { afterStart() = std::move(hook); }
+
+void OfficeApart::setBeforeLookForTests(BeforeLook hook) { beforeLook() = std::move(hook); }
 
 OfficeApart::OfficeApart() {
   if (!folder_.isValid()) {
@@ -265,7 +274,7 @@ bool OfficeApart::start(QProcess &process, const QString &program, const QString
     // One bound from before the start, whatever the start itself spends.
     std::optional<StartWatch> watch;
     try {
-      watch.emplace(told[0], tell, QDeadlineTimer(startBoundMs));
+      watch.emplace(told[0], tell, QDeadlineTimer(startBoundMs), beforeLook());
     } catch (const std::system_error &failure) {
       ::close(tell);
       return notStarted(QStringLiteral("its start could not be watched (") + QString::fromLocal8Bit(failure.what()) +

@@ -85,6 +85,13 @@ class OfficeApart {
   // removes it.
   using AfterStart = std::function<void()>;
   static void setAfterStartForTests(AfterStart hook);
+  // Test hook: run by a start's watch once the bound has passed and the
+  // child is there, before the watch looks at it, so that a test can first
+  // finish putting the child where it wants it (a second process in its
+  // group, the child stopped), however slowly a loaded machine gets there;
+  // nullptr removes it.
+  using BeforeLook = std::function<void()>;
+  static void setBeforeLookForTests(BeforeLook hook);
 
  private:
   QTemporaryDir folder_;

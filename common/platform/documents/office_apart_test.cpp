@@ -18,6 +18,7 @@
 #include <memory>
 #include <thread>
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -297,6 +298,15 @@ pid_t startInGroup(pid_t group) {
   return failed == 0 ? pid : 0;
 }
 
+// Whether the process is stopped (by a signal or its tracer).
+bool processStoppedNow(pid_t pid) {
+  QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+  if (!stat.open(QIODevice::ReadOnly)) return false;
+  const QByteArray line = stat.readAll();
+  const qsizetype at = line.lastIndexOf(')') + 2;
+  return at > 1 && at < line.size() && (line[at] == 'T' || line[at] == 't');
+}
+
 // A child that blocks before its exec (a caller's step that never returns)
 // or is stopped there (a debugger, a SIGSTOP) would leave the window
 // waiting on the start for good: the start fails within its bound, says
@@ -304,7 +314,10 @@ pid_t startInGroup(pid_t group) {
 // A companion thread puts the group's second process in (the child only
 // makes calls that are safe between a fork and an exec) and, should the
 // start hold this thread far past its bound, kills the child so that the
-// test fails rather than hangs.
+// test fails rather than hangs.  The start looks at its child only once
+// the case has it in place (the second process in, the child stopped):
+// on a loaded machine the bound passed before that, and a second process
+// put in after the group was ended was taken for one the end left running.
 TEST(OfficeApart, AChildThatBlocksOrIsStoppedBeforeItsExecFailsTheStartAndIsEndedWithItsGroup) {
   test::TemporaryDir dir;
   const QString ran = dir.filePath(QStringLiteral("ran"));
@@ -330,17 +343,33 @@ TEST(OfficeApart, AChildThatBlocksOrIsStoppedBeforeItsExecFailsTheStartAndIsEnde
     int report[2], goOn[2];
     ASSERT_EQ(::pipe2(report, O_CLOEXEC), 0);
     ASSERT_EQ(::pipe2(goOn, O_CLOEXEC), 0);
-    pid_t child = 0, member = 0;
-    std::atomic<bool> returned{false};
+    std::atomic<pid_t> child{0};
+    pid_t member = 0;
+    std::atomic<bool> returned{false}, inPlace{false}, lookedInPlace{false};
     const bool makesItsGroup = c.makesItsGroup, stops = c.stops, closes = c.closesDescriptors;
     std::thread companion([&] {
-      if (::read(report[0], &child, sizeof child) != static_cast<ssize_t>(sizeof child)) return;
-      if (makesItsGroup) member = startInGroup(child);
+      // Polled: a child ended before it told its pid leaves no thread here.
+      pollfd told{report[0], POLLIN, 0};
+      while (!returned && ::poll(&told, 1, 10) == 0) {
+      }
+      pid_t toldPid = 0;
+      if (returned || ::read(report[0], &toldPid, sizeof toldPid) != static_cast<ssize_t>(sizeof toldPid)) return;
+      child = toldPid;
+      if (makesItsGroup) member = startInGroup(toldPid);
       const char go = 1;
       (void)!::write(goOn[1], &go, 1);
+      inPlace = true;
       for (int i = 0; i < 2000 && !returned; ++i) QThread::msleep(10);
-      if (!returned) ::kill(child, SIGKILL);
+      if (!returned) ::kill(toldPid, SIGKILL);
     });
+    OfficeApart::setBeforeLookForTests([&] {
+      QElapsedTimer waited;
+      waited.start();
+      const auto ready = [&] { return inPlace && (!stops || processStoppedNow(child)); };
+      while (!ready() && waited.elapsed() < 10000) QThread::usleep(500);
+      lookedInPlace = ready();
+    });
+    const auto noLookHook = qScopeGuard([] { OfficeApart::setBeforeLookForTests(nullptr); });
     QElapsedTimer clock;
     clock.start();
     bool started = true;
@@ -367,12 +396,13 @@ TEST(OfficeApart, AChildThatBlocksOrIsStoppedBeforeItsExecFailsTheStartAndIsEnde
     const qint64 took = clock.elapsed();
     companion.join();
     for (const int fd : {report[0], report[1], goOn[0], goOn[1]}) ::close(fd);
-    ASSERT_GT(child, 0) << "the child's step never ran";
+    ASSERT_GT(child.load(), 0) << "the child's step never ran";
+    EXPECT_TRUE(lookedInPlace) << "the start looked at its child before the case had it in place";
     EXPECT_FALSE(started);
     EXPECT_LT(took, 10000) << "the start waited far past its bound";
     EXPECT_TRUE(error.contains(QStringLiteral("did not get as far as running the program"))) << error.toStdString();
-    EXPECT_TRUE(test::processEnded(child)) << "the blocked child still runs";
-    if (!test::processEnded(child)) ::kill(child, SIGKILL);
+    EXPECT_TRUE(test::processEnded(child.load())) << "the blocked child still runs";
+    if (!test::processEnded(child.load())) ::kill(child.load(), SIGKILL);
     if (makesItsGroup) {
       EXPECT_GT(member, 0) << "no second process was put into the child's group";
       if (member > 0) {
