@@ -107,19 +107,11 @@ QImage gammaAdjusted(const QImage &image, double gamma) {
   if (image.isNull() || gamma <= 0) return image;
   // 16 bits a colour stay 16 bits: brought to 8 here, the picture would be
   // written back over its file with its finer steps gone.
-  if (image.depth() > 32 || image.format() == QImage::Format_Grayscale16) {
+  if (holdsSixteenBitColour(image)) {
     std::vector<quint16> curve(65536);
     for (int i = 0; i < 65536; ++i)
       curve[size_t(i)] = quint16(std::clamp(std::lround(65535.0 * std::pow(i / 65535.0, gamma)), 0L, 65535L));
-    QImage out = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_RGBA64 : QImage::Format_RGBX64);
-    for (int y = 0; y < out.height(); ++y) {
-      auto *line = reinterpret_cast<QRgba64 *>(out.scanLine(y));
-      for (int x = 0; x < out.width(); ++x) {
-        QRgba64 &p = line[x];
-        p = QRgba64::fromRgba64(curve[p.red()], curve[p.green()], curve[p.blue()], p.alpha());
-      }
-    }
-    return image.format() == QImage::Format_Grayscale16 ? out.convertToFormat(QImage::Format_Grayscale16) : out;
+    return sixteenBitChannelsMapped(image, [&curve](int, quint16 value) { return curve[value]; }, true);
   }
   uchar table[256];
   for (int i = 0; i < 256; ++i) table[i] = uchar(std::clamp(std::lround(255.0 * std::pow(i / 255.0, gamma)), 0L, 255L));

@@ -199,20 +199,20 @@ bool holdsHtmlSource(const Pagewright &g, const TextControl *t) {
   const DocumentWindowBase *w = g.activeDocument();
   return w && t == w->rtfText;
 }
+
+// Only the source box's page has an encoding of its own to keep to.
+void convertEditorSelectionCase(const Pagewright &g, TextControl *t, bool upper) {
+  const bool source = holdsHtmlSource(g, t);
+  convertSelectionCase(t, upper, source, source && g.activeDocument()->encoding == TextEncoding::Ansi);
+}
 }  // namespace
 
 void Pagewright::LowerCaseSelection() {
-  if (TextControl *t = editorOrWarn(); t && t->selLength() > 0) {
-    const bool source = holdsHtmlSource(*this, t);
-    convertSelectionCase(t, false, source, source && activeDocument()->encoding == TextEncoding::Ansi);
-  }
+  if (TextControl *t = editorOrWarn(); t && t->selLength() > 0) convertEditorSelectionCase(*this, t, false);
 }
 
 void Pagewright::UpperCaseSelection() {
-  if (TextControl *t = editorOrWarn(); t && t->selLength() > 0) {
-    const bool source = holdsHtmlSource(*this, t);
-    convertSelectionCase(t, true, source, source && activeDocument()->encoding == TextEncoding::Ansi);
-  }
+  if (TextControl *t = editorOrWarn(); t && t->selLength() > 0) convertEditorSelectionCase(*this, t, true);
 }
 
 void Pagewright::DeleteSelection() {

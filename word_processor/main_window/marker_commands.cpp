@@ -865,29 +865,22 @@ void DocumentWindow::EnterKeywordsAltK() {
     setBackground(t, back);
     t->setForeColor(fore);
   });
-  undo.edit([&] {
-    t->setSelStart(s);
-    t->setSelLength(0);
-    t->setSelText(begin);
-  });
-  undo.edit([&] {
-    t->setSelStart(s);
-    t->setSelLength(controlLength(begin));
-    setBackground(t, back);
-    t->setForeColor(fore);
-  });
+  const auto insertColoured = [&](int at, const QString &marker) {
+    undo.edit([&] {
+      t->setSelStart(at);
+      t->setSelLength(0);
+      t->setSelText(marker);
+    });
+    undo.edit([&] {
+      t->setSelStart(at);
+      t->setSelLength(controlLength(marker));
+      setBackground(t, back);
+      t->setForeColor(fore);
+    });
+  };
+  insertColoured(s, begin);
   const int endAt = s + length + controlLength(begin);
-  undo.edit([&] {
-    t->setSelStart(endAt);
-    t->setSelLength(0);
-    t->setSelText(end);
-  });
-  undo.edit([&] {
-    t->setSelStart(endAt);
-    t->setSelLength(controlLength(end));
-    setBackground(t, back);
-    t->setForeColor(fore);
-  });
+  insertColoured(endAt, end);
   t->setSelLength(0);
   t->setSelStart(endAt);
   markTextAltered();

@@ -133,6 +133,29 @@ QString pictureFormatLoss(const QImage &image, const QString &format);
 // pixel happens to carry (black, mostly).  The picture itself when every
 // pixel is opaque.
 QImage opaqueOver(const QImage &image, const QColor &background);
+// Whether the picture has more than 8 bits a colour (16-bit colour or grey):
+// an edit that brings it to 8 would have a save write it back with its
+// finer steps gone.
+inline bool holdsSixteenBitColour(const QImage &image) {
+  return image.depth() > 32 || image.format() == QImage::Format_Grayscale16;
+}
+// Such a picture with its red, green and blue each taken through
+// `map(value)` of its own (`map(channel, value)`, channel 0 red, 1 green,
+// 2 blue), alpha kept, still 16 bits a colour; a grey one stays grey with
+// `keepGrey`.
+template <class Map>
+QImage sixteenBitChannelsMapped(const QImage &image, Map &&map, bool keepGrey) {
+  QImage out = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_RGBA64 : QImage::Format_RGBX64);
+  for (int y = 0; y < out.height(); ++y) {
+    auto *line = reinterpret_cast<QRgba64 *>(out.scanLine(y));
+    for (int x = 0; x < out.width(); ++x) {
+      QRgba64 &p = line[x];
+      p = QRgba64::fromRgba64(map(0, p.red()), map(1, p.green()), map(2, p.blue()), p.alpha());
+    }
+  }
+  return keepGrey && image.format() == QImage::Format_Grayscale16 ? out.convertToFormat(QImage::Format_Grayscale16)
+                                                                   : out;
+}
 // Why this picture, written back over the file at `path` it was read from,
 // would lose something: first what the file holds that one picture cannot
 // carry, printing inks included (writeBackLoss), then what the format of

@@ -154,18 +154,12 @@ bool ImageView::adjustLevels(int red, int green, int blue) {
   if (picture().isNull()) return false;
   // A picture of 16 bits a colour keeps them: brought to 8 bits here, it
   // would be written back over its file with its finer steps gone.
-  if (full_.depth() > 32 || full_.format() == QImage::Format_Grayscale16) {
-    const bool grey = full_.format() == QImage::Format_Grayscale16 && red == green && red == blue;
-    QImage image = full_.convertToFormat(full_.hasAlphaChannel() ? QImage::Format_RGBA64 : QImage::Format_RGBX64);
-    const auto step = [](quint16 value, int amount) { return quint16(std::clamp(int(value) + amount * 257, 0, 65535)); };
-    for (int y = 0; y < image.height(); ++y) {
-      auto *line = reinterpret_cast<QRgba64 *>(image.scanLine(y));
-      for (int x = 0; x < image.width(); ++x) {
-        QRgba64 &p = line[x];
-        p = QRgba64::fromRgba64(step(p.red(), red), step(p.green(), green), step(p.blue(), blue), p.alpha());
-      }
-    }
-    full_ = grey ? image.convertToFormat(QImage::Format_Grayscale16) : image;
+  if (holdsSixteenBitColour(full_)) {
+    const int amount[3] = {red, green, blue};
+    full_ = sixteenBitChannelsMapped(
+        full_,
+        [&amount](int channel, quint16 value) { return quint16(std::clamp(int(value) + amount[channel] * 257, 0, 65535)); },
+        red == green && red == blue);
     invalidateCache();
     viewport()->update();
     return true;
