@@ -1174,6 +1174,24 @@ class ContentsSearchTest : public VaultFileDialogTest {
     writeFile("Sample/Tree/C/Broken.dbf", "not a table at all");
     ASSERT_TRUE(QFile::link(path("Sample/Tree"), path("Sample/Tree/C/loop")));
   }
+  // Ctrl+O's chooser opens the contents search, which finds `contents` in
+  // one table of `folder` and views that find with Space.
+  bool viewTheOneFind(const char *folder, const QString &contents) {
+    frmFindDbContents::setRunner([this, folder, contents](frmFindDbContents &w) {
+      w.setFolder(path(folder));
+      w.txtContents->setText(contents);
+      w.cmdSearch->click();
+      ASSERT_EQ(w.ListView1->topLevelItemCount(), 1);
+      w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+      QTest::keyClick(w.ListView1, Qt::Key_Space);
+      w.cmdFinish->click();
+    });
+    drive = [](frmMyGetFile &d) {
+      d.findChild<QAction *>("mnuFile_FindString")->trigger();
+      d.Cancel();
+    };
+    return trigger("mnuFile_Open");
+  }
   static QStringList column(QTreeWidget *list, int c) {
     QStringList out;
     for (int i = 0; i < list->topLevelItemCount(); ++i) out << list->topLevelItem(i)->text(c);
@@ -1299,20 +1317,7 @@ TEST_F(ContentsSearchTest, AViewedSearchThatFindsNothingLeavesTheTableAfterItsLa
     warnings = int(prompts().messages.size()) - before;
     v.cmdClose->click();
   });
-  frmFindDbContents::setRunner([&](frmFindDbContents &w) {
-    w.setFolder(path("Sample/Tree/B"));
-    w.txtContents->setText(QStringLiteral("NONE"));
-    w.cmdSearch->click();
-    ASSERT_EQ(w.ListView1->topLevelItemCount(), 1);
-    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
-    QTest::keyClick(w.ListView1, Qt::Key_Space);
-    w.cmdFinish->click();
-  });
-  drive = [](frmMyGetFile &d) {
-    d.findChild<QAction *>("mnuFile_FindString")->trigger();
-    d.Cancel();
-  };
-  ASSERT_TRUE(trigger("mnuFile_Open"));
+  ASSERT_TRUE(viewTheOneFind("Sample/Tree/B", QStringLiteral("NONE")));
   // One step back from after the end is the last record.
   EXPECT_TRUE(afterPrevious.contains(QStringLiteral("xPoLex"))) << afterPrevious.toStdString();
   EXPECT_TRUE(afterNext.contains(QStringLiteral("xPoLex"))) << afterNext.toStdString();
@@ -1354,20 +1359,7 @@ TEST_F(ContentsSearchTest, TheViewOfAFindMovesThroughTheTableWithTheDataControls
     visited << v.grdDataGrid->Bookmark();
     v.cmdClose->click();
   });
-  frmFindDbContents::setRunner([&](frmFindDbContents &w) {
-    w.setFolder(path("Sample/Tree/B"));
-    w.txtContents->setText(QStringLiteral("NONE"));
-    w.cmdSearch->click();
-    ASSERT_EQ(w.ListView1->topLevelItemCount(), 1);
-    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
-    QTest::keyClick(w.ListView1, Qt::Key_Space);
-    w.cmdFinish->click();
-  });
-  drive = [](frmMyGetFile &d) {
-    d.findChild<QAction *>("mnuFile_FindString")->trigger();
-    d.Cancel();
-  };
-  ASSERT_TRUE(trigger("mnuFile_Open"));
+  ASSERT_TRUE(viewTheOneFind("Sample/Tree/B", QStringLiteral("NONE")));
   EXPECT_EQ(visited, (QList<qint64>{0, 1, 0, 1, 0}));
   EXPECT_EQ(marked, QStringLiteral("\u25B6"));
   // The place the program gives the view: nearly the whole screen.
@@ -1425,20 +1417,7 @@ TEST_F(ContentsSearchTest, TheViewOfAFindOutlivesAShorterFileWrittenOverTheTable
     card = v.QuickRecordText;
     v.cmdClose->click();
   });
-  frmFindDbContents::setRunner([&](frmFindDbContents &w) {
-    w.setFolder(path("Sample/Tree/A"));
-    w.txtContents->setText(QStringLiteral("pole"));
-    w.cmdSearch->click();
-    ASSERT_EQ(w.ListView1->topLevelItemCount(), 1);
-    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
-    QTest::keyClick(w.ListView1, Qt::Key_Space);
-    w.cmdFinish->click();
-  });
-  drive = [](frmMyGetFile &d) {
-    d.findChild<QAction *>("mnuFile_FindString")->trigger();
-    d.Cancel();
-  };
-  ASSERT_TRUE(trigger("mnuFile_Open"));
+  ASSERT_TRUE(viewTheOneFind("Sample/Tree/A", QStringLiteral("pole")));
   ASSERT_TRUE(viewed);
   EXPECT_TRUE(card.contains(QStringLiteral("Café Sparrow"))) << card.toStdString();
 }
