@@ -78,25 +78,12 @@ constexpr qint64 kCountPiece = qint64(4) * 1024 * 1024;
 // Whether the row's name reaches the file it was listed for.
 constexpr int kReachesItsFile = Qt::UserRole + 1;
 
-struct WideMark {
-  const char *bytes;
-  int size;
-  QStringConverter::Encoding encoding;
-  int unit;  // bytes of a code unit
-};
-// Longest first: the UTF-32 LE mark begins with the UTF-16 LE one.
-constexpr WideMark kMarks[] = {
-    {"\xFF\xFE\x00\x00", 4, QStringConverter::Utf32LE, 4}, {"\x00\x00\xFE\xFF", 4, QStringConverter::Utf32BE, 4},
-    {"\xEF\xBB\xBF", 3, QStringConverter::Utf8, 1},         {"\xFF\xFE", 2, QStringConverter::Utf16LE, 2},
-    {"\xFE\xFF", 2, QStringConverter::Utf16BE, 2},
-};
-
 // How many bytes at the end of `bytes` begin a character that the next
 // piece completes; they are read again with it, so that no character is
 // decoded in halves.
-qsizetype unfinishedTail(const QByteArray &bytes, const WideMark *mark) {
+qsizetype unfinishedTail(const QByteArray &bytes, const ByteOrderMark *mark) {
   const qsizetype n = bytes.size();
-  if (!mark || mark->unit == 1) {
+  if (!mark || mark->unitBytes == 1) {
     // UTF-8: the last lead byte and the continuation bytes after it.
     for (qsizetype back = 1; back <= 3 && back <= n; ++back) {
       const unsigned char c = uchar(bytes.at(n - back));
@@ -106,10 +93,10 @@ qsizetype unfinishedTail(const QByteArray &bytes, const WideMark *mark) {
     }
     return 0;
   }
-  qsizetype tail = n % mark->unit;
-  if (mark->unit == 2 && n - tail >= 2) {
+  qsizetype tail = n % mark->unitBytes;
+  if (mark->unitBytes == 2 && n - tail >= 2) {
     // A high surrogate whose low one is in the next piece.
-    const bool little = mark->encoding == QStringConverter::Utf16LE;
+    const bool little = mark->converter == QStringConverter::Utf16LE;
     const qsizetype at = n - tail - 2;
     const unsigned unit = little ? uchar(bytes.at(at)) | uchar(bytes.at(at + 1)) << 8
                                  : uchar(bytes.at(at)) << 8 | uchar(bytes.at(at + 1));
@@ -123,14 +110,9 @@ qsizetype unfinishedTail(const QByteArray &bytes, const WideMark *mark) {
 // UTF-8 when all of it is valid UTF-8, else as Windows-1252.
 enum class PieceCount { Counted, NotText, Stopped, Failed };
 PieceCount countPlainPieces(QFile &file, QByteArray piece, FileWordCount *count, const std::function<bool()> &keepGoing) {
-  const WideMark *mark = nullptr;
-  for (const WideMark &m : kMarks)
-    if (piece.startsWith(QByteArrayView(m.bytes, m.size))) {
-      mark = &m;
-      break;
-    }
-  if (mark) piece.remove(0, mark->size);
-  const bool wide = mark && mark->unit > 1;
+  const ByteOrderMark *mark = byteOrderMarkOf(piece);
+  if (mark) piece.remove(0, mark->bytes.size());
+  const bool wide = mark && mark->unitBytes > 1;
   WordRuns runs;
   qint64 characters = 0, bytes = 0;
   bool utf8 = true;
@@ -142,7 +124,7 @@ PieceCount countPlainPieces(QFile &file, QByteArray piece, FileWordCount *count,
     if (!wide && piece.contains('\0')) return PieceCount::NotText;
     if (mark) {
       // A second mark behind the first is a character of the text.
-      QStringDecoder decoder(mark->encoding,
+      QStringDecoder decoder(mark->converter,
                              QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);
       const QString text = decoder(piece);
       if (wide && text.contains(QChar(0))) return PieceCount::NotText;

@@ -33,20 +33,16 @@ namespace vh {
 
 namespace {
 
-struct Bom {
-  QByteArray bytes;
-  TextEncoding encoding;
-  QStringConverter::Encoding converter;
+// Longest first: the UTF-32 LE mark begins with the UTF-16 LE one.
+constexpr ByteOrderMark kBoms[] = {
+    {QByteArrayView("\xFF\xFE\x00\x00", 4), TextEncoding::Utf32LE, QStringConverter::Utf32LE, 4},
+    {QByteArrayView("\x00\x00\xFE\xFF", 4), TextEncoding::Utf32BE, QStringConverter::Utf32BE, 4},
+    {QByteArrayView("\xEF\xBB\xBF", 3), TextEncoding::Utf8Bom, QStringConverter::Utf8, 1},
+    {QByteArrayView("\xFF\xFE", 2), TextEncoding::Utf16LE, QStringConverter::Utf16LE, 2},
+    {QByteArrayView("\xFE\xFF", 2), TextEncoding::Utf16BE, QStringConverter::Utf16BE, 2},
 };
 
-// Longest first: the UTF-32 LE mark begins with the UTF-16 LE one.
-const Bom kBoms[] = {
-    {QByteArray("\xFF\xFE\x00\x00", 4), TextEncoding::Utf32LE, QStringConverter::Utf32LE},
-    {QByteArray("\x00\x00\xFE\xFF", 4), TextEncoding::Utf32BE, QStringConverter::Utf32BE},
-    {QByteArray("\xEF\xBB\xBF", 3), TextEncoding::Utf8Bom, QStringConverter::Utf8},
-    {QByteArray("\xFF\xFE", 2), TextEncoding::Utf16LE, QStringConverter::Utf16LE},
-    {QByteArray("\xFE\xFF", 2), TextEncoding::Utf16BE, QStringConverter::Utf16BE},
-};
+using Bom = ByteOrderMark;
 
 const Bom *bomOf(TextEncoding encoding) {
   for (const Bom &bom : kBoms)
@@ -135,8 +131,7 @@ PageAttributes pageAttributesOf(const rtf::PageSetup &setup) {
 
 // An HTML file's own charset where it names one we know, else by content.
 QString decodeHtml(const QByteArray &bytes) {
-  for (const Bom &bom : kBoms)
-    if (bytes.startsWith(bom.bytes)) return QStringDecoder(bom.converter)(bytes.mid(bom.bytes.size()));
+  if (const Bom *bom = byteOrderMarkOf(bytes)) return QStringDecoder(bom->converter)(bytes.mid(bom->bytes.size()));
   const QByteArray head = bytes.left(2048).toLower();
   const qsizetype at = head.indexOf("charset=");
   if (at >= 0) {
@@ -364,17 +359,22 @@ static QString withoutLoneSurrogates(QString text) {
   return text;
 }
 
+const ByteOrderMark *byteOrderMarkOf(QByteArrayView bytes) {
+  for (const Bom &bom : kBoms)
+    if (bytes.startsWith(bom.bytes)) return &bom;
+  return nullptr;
+}
+
 DecodedText decodePlainText(const QByteArray &bytes) {
   // The mark itself is cut off here; a second one behind it is a character
   // of the text (the decoder would drop it, and every save would lose one).
   // Stateless: a character cut off at the end of the file becomes a
   // replacement character instead of waiting for bytes that never come.
-  for (const Bom &bom : kBoms)
-    if (bytes.startsWith(bom.bytes))
-      return {withoutLoneSurrogates(QStringDecoder(bom.converter, QStringConverter::Flag::ConvertInitialBom |
-                                                                      QStringConverter::Flag::Stateless)(
-                  bytes.mid(bom.bytes.size()))),
-              bom.encoding};
+  if (const Bom *bom = byteOrderMarkOf(bytes))
+    return {withoutLoneSurrogates(QStringDecoder(bom->converter, QStringConverter::Flag::ConvertInitialBom |
+                                                                     QStringConverter::Flag::Stateless)(
+                bytes.mid(bom->bytes.size()))),
+            bom->encoding};
   if (!isAscii(bytes))
     if (auto text = decodeUtf8Strictly(bytes)) return {*text, TextEncoding::Utf8};
   return {fromAnsi(bytes), TextEncoding::Ansi};
@@ -387,7 +387,7 @@ QByteArray encodePlainText(const QString &text, TextEncoding &encoding) {
   }
   if (encoding == TextEncoding::Utf8) return text.toUtf8();
   const Bom *bom = bomOf(encoding);
-  return bom->bytes + QByteArray(QStringEncoder(bom->converter)(text));
+  return bom->bytes.toByteArray() + QByteArray(QStringEncoder(bom->converter)(text));
 }
 
 bool plainTextReadsBackExactly(const QByteArray &bytes, const DecodedText &decoded) {

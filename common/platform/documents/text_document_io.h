@@ -4,6 +4,8 @@
 // word-processor and spreadsheet formats through LibreOffice.
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QStringConverter>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -46,6 +48,17 @@ struct DecodedText {
   QString text;
   TextEncoding encoding = TextEncoding::Ansi;
 };
+
+// A byte-order mark and what it stands for.
+struct ByteOrderMark {
+  QByteArrayView bytes;
+  TextEncoding encoding;
+  QStringConverter::Encoding converter;
+  int unitBytes;  // of a code unit of its encoding
+};
+
+// The mark `bytes` begin with, or null.
+const ByteOrderMark *byteOrderMarkOf(QByteArrayView bytes);
 
 // By byte-order mark; else UTF-8 when the bytes are valid UTF-8 and not
 // plain ASCII; else Windows-1252 (plain ASCII counts as Windows-1252, the
