@@ -1,6 +1,9 @@
 #include "html_editor/document/source_edits.h"
 
+#include <algorithm>
+
 #include "common/platform/system/vb_format.h"
+#include "common/platform/widgets/text_control_positions.h"
 
 namespace vh::pagewright {
 
@@ -268,25 +271,10 @@ SourceEdit swapAtCaret(const QString &text, int caret) {
   return edit;
 }
 
-// The control counts a character outside the basic plane as one position,
-// the text as two units.
-int positionOfIndex(const QString &text, int index) {
-  int pairs = 0;
-  for (int i = 0; i + 1 < index && i + 1 < text.size(); ++i)
-    if (text.at(i).isHighSurrogate() && text.at(i + 1).isLowSurrogate()) {
-      ++pairs;
-      ++i;
-    }
-  return index - pairs;
-}
+int positionOfIndex(const QString &text, int index) { return StringPositions(text).position(index); }
 
 int indexOfPosition(const QString &text, int position) {
-  int index = 0;
-  for (int p = 0; p < position && index < text.size(); ++p) {
-    if (text.at(index).isHighSurrogate() && index + 1 < text.size() && text.at(index + 1).isLowSurrogate()) ++index;
-    ++index;
-  }
-  return index;
+  return int(std::clamp<qsizetype>(StringPositions(text).index(position), 0, text.size()));
 }
 
 }  // namespace vh::pagewright
