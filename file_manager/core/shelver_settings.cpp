@@ -304,30 +304,28 @@ bool ShelverSettings::read(const QString &path) {
     checkRanges();
     return false;
   }
-  QFile file(path);
-  // No settings file comes near this size; it only keeps a wrong file out
-  // of memory.  Lines of any length are read whole.  One byte more than
-  // that tells such a file from one that just fits.
-  const QByteArray bytes =
-      file.open(QIODevice::ReadOnly) ? file.read(PositionalSettings::kMaxFileBytes + 1) : QByteArray();
-  if (!file.isOpen() || file.error() != QFileDevice::NoError) {
-    // The start values stand for this run; the file keeps what it holds
-    // rather than be replaced by them at exit.
-    lines_.keepUnreadFile(path);
+  const PositionalSettings::ReadReport report = lines_.readFile(path);
+  // Where it could not be read the start values stand for this run, and the
+  // file keeps what it holds rather than be replaced by them at exit.
+  if (report.opened) {
+    takeLinesRead();
+  } else {
+    lines_.keepUnreadFile(path);  // readFile lets go of a name that turned into a pipe meanwhile
     checkRanges();
-    return false;
   }
-  const PositionalSettings::ReadReport report = parse(bytes);
-  // A file taken only in part (its tail past the size above, or a UTF-16
+  // A file taken only in part (its tail past the size limit, or a UTF-16
   // file whose units make no characters) is as good as unread: written
   // back, the lines not taken would be this run's start values.
-  const bool whole = !report.tooLarge && !report.undecodable;
-  lines_.keepUnreadFile(whole ? QString() : path);
-  return whole;
+  return report.opened && !report.tooLarge && !report.undecodable;
 }
 
 PositionalSettings::ReadReport ShelverSettings::parse(const QByteArray &bytes) {
   const PositionalSettings::ReadReport report = lines_.parse(bytes);
+  takeLinesRead();
+  return report;
+}
+
+void ShelverSettings::takeLinesRead() {
   QString allowed = lines_.text(kTrimmedTextLine);
   while (allowed.startsWith(QLatin1Char(' '))) allowed.remove(0, 1);
   lines_.setValue(kTrimmedTextLine, allowed);
@@ -338,7 +336,6 @@ PositionalSettings::ReadReport ShelverSettings::parse(const QByteArray &bytes) {
   for (const BesideFile &f : kBesideFiles) lines_.setValue(f.line, fileBesideProgram(lines_.text(f.line), programFolder()));
   lines_.setValue(line::YourPrograms, currentFilesListBeside(lines_.text(line::YourPrograms)));
   checkRanges();
-  return report;
 }
 
 void ShelverSettings::checkRanges() {

@@ -117,6 +117,8 @@ class ShelverSettings {
   bool write(const QString &path) const;
 
  private:
+  // The values of lines just read made fit for this run, then checkRanges.
+  void takeLinesRead();
   PositionalSettings lines_;
 };
 
