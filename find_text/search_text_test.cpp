@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "common/platform/documents/text_document_io.h"
+#include "common/platform/system/not_a_file.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/program_folder_fixture.h"
 
@@ -155,7 +156,10 @@ TEST_F(SearchTextTest, FindsAcrossChunksAndInLargeFiles) {
 TEST_F(SearchTextTest, UnreadableFilesAreToldApart) {
   PlainFileSearcher searcher;
   EXPECT_EQ(searcher.search(path("missing.txt"), SearchPattern("a", false)).status, TextFind::Unreadable);
-  EXPECT_EQ(searcher.search(folder(), SearchPattern("a", false)).status, TextFind::Unreadable);
+  const TextFind inFolder = searcher.search(folder(), SearchPattern("a", false));
+  EXPECT_EQ(inFolder.status, TextFind::Unreadable);
+  // Said as what stands there, never as a stale system error ("Success").
+  EXPECT_EQ(inFolder.reason, QStringLiteral("It is a folder."));
   std::atomic<bool> stop{true};
   EXPECT_EQ(searcher.search(writeFile("s.txt", "abc"), SearchPattern("zz", false), &stop).status,
             TextFind::Stopped);
@@ -168,7 +172,7 @@ TEST_F(SearchTextTest, APipeInAFilesPlaceIsRefusedWithoutWaiting) {
   ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
   auto searched = std::async(std::launch::async, [&] {
     PlainFileSearcher searcher;
-    return searcher.search(fifo, SearchPattern("needle", false)).status;
+    return searcher.search(fifo, SearchPattern("needle", false));
   });
   const bool prompt = searched.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
   if (!prompt) {
@@ -177,7 +181,9 @@ TEST_F(SearchTextTest, APipeInAFilesPlaceIsRefusedWithoutWaiting) {
     if (writer >= 0) ::close(writer);
   }
   EXPECT_TRUE(prompt) << "the search waited on the pipe";
-  EXPECT_EQ(searched.get(), TextFind::Unreadable);
+  const TextFind find = searched.get();
+  EXPECT_EQ(find.status, TextFind::Unreadable);
+  EXPECT_EQ(find.reason, notAFileReason());
 }
 
 TEST_F(SearchTextTest, RichTextAndHtmlAreSearchedInTheirText) {

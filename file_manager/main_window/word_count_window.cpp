@@ -172,15 +172,9 @@ std::optional<FileWordCount> countFileWords(const QString &path, QString *reason
   if (format == textformat::Plain || format == textformat::Xml || format == textformat::Css) {
     QFile f;
 #ifdef Q_OS_UNIX
-    // Opened without waiting: a pipe put in the file's place meanwhile
-    // would hold the open until someone wrote to it.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) return fail(QString::fromLocal8Bit(std::strerror(errno)));
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-      ::close(fd);
-      return fail(notAFileReason());
-    }
+    QString why;
+    const int fd = openRegularFileForReading(path, &why);
+    if (fd < 0) return fail(why);
     if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
       ::close(fd);
       return fail(f.errorString());

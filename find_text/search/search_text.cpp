@@ -10,6 +10,7 @@
 #include "common/platform/documents/rtf_codec.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/ansi.h"
+#include "common/platform/system/not_a_file.h"
 #include "common/platform/widgets/text_control_positions.h"
 
 #if defined(Q_OS_UNIX)
@@ -30,19 +31,10 @@ constexpr bool endsParagraph(char32_t c) { return c == 0x2029 || c == 0xFDD0 || 
 // --- Reading a file by its descriptor, without Qt's buffering ---
 
 #if defined(Q_OS_UNIX)
-int openForReading(const QString &path, qint64 &size) {
-  // Non-blocking: a pipe put in a listed file's place is opened at once and
-  // refused below, and a pseudo-file that waits for data (/proc/kmsg) fails
-  // its read instead of holding the search beyond any stop.
-  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return -1;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return -1;
-  }
-  size = qint64(st.st_size);
-  return fd;
+int openForReading(const QString &path, qint64 &size, QString *reason) {
+  // A pseudo-file that waits for data (/proc/kmsg) fails its read instead
+  // of holding the search beyond any stop.
+  return openRegularFileForReading(path, reason, &size);
 }
 void closeFile(int fd) { ::close(fd); }
 // Reads up to size bytes at offset; the bytes read, -1 on an error.
@@ -63,7 +55,8 @@ std::vector<std::unique_ptr<QFile>> &openFiles() {
   thread_local std::vector<std::unique_ptr<QFile>> files;
   return files;
 }
-int openForReading(const QString &path, qint64 &size) {
+int openForReading(const QString &path, qint64 &size, QString *reason) {
+  *reason = QStringLiteral("read error");
   auto file = std::make_unique<QFile>(path);
   if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return -1;
   size = file->size();
@@ -352,8 +345,9 @@ PlainFileSearcher::PlainFileSearcher(qsizetype chunkBytes) : chunk_(std::max<qsi
 TextFind PlainFileSearcher::search(const QString &path, const SearchPattern &pattern,
                                    const std::atomic<bool> *stop) {
   qint64 size = 0;
-  const int fd = openForReading(path, size);
-  if (fd < 0) return unreadable(lastError());
+  QString reason;
+  const int fd = openForReading(path, size, &reason);
+  if (fd < 0) return unreadable(reason);
   FileCloser closer{fd};
   char head[4] = {0, 0, 0, 0};
   const qint64 headSize = readAt(fd, 0, head, 4);

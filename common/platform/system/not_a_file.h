@@ -14,4 +14,12 @@ inline QString notAFileReason(const QFileInfo &info) {
   return info.isDir() ? QStringLiteral("It is a folder.") : notAFileReason();
 }
 
+#ifdef Q_OS_UNIX
+// Opens a file for reading without waiting: a pipe, a device or a folder
+// put in a listed file's place is refused at once (a pipe would hold the
+// open until someone wrote to it), never made the process's terminal.
+// The descriptor, or -1 with the reason the user is told.
+int openRegularFileForReading(const QString &path, QString *reason, qint64 *size = nullptr);
+#endif
+
 }  // namespace vh
