@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QPointer>
+#include <QFile>
+#include <sys/stat.h>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -27,6 +29,7 @@
 #include "common/core/tree_file_picker.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "common/testing/prompt_recorder.h"
 #include "common/text_windows/text_colours_dialog.h"
 #include "word_processor/core/short_text_window.h"
@@ -566,6 +569,135 @@ TEST_F(ScribeReferenceCheckTest, TickedRowsGoToAListFileAndAUtf16ListIsReadBack)
     EXPECT_EQ(w->lvRefsInText->topLevelItem(1)->text(2), QStringLiteral("9"));
   }
   frmGetFileFromTree::setRunner({});
+}
+
+}  // namespace
+}  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+// The list files are the user's: a pipe, a device, a picture, a file
+// too large or in a form whose characters cannot be read fill no list and
+// are named with the reason; the pane's text and the lists never go over
+// a text the program holds open.
+TEST_F(ScribeReferenceCheckTest, ListFilesNotReadAreNamedAndOpenTextsAreNeverWrittenOver) {
+  const QString essay = writeFile(QStringLiteral("essay.txt"), kEssay);
+  start(essay);
+  G().settings.set(1165, QStringLiteral("\\nReferences"));
+  G().settings.set(1158, 3);
+  frmVeryShortText::setRunner([](frmVeryShortText &) {});
+  frmCollectRefs *w = open();
+  ASSERT_NE(w, nullptr);
+  PromptRecorder::current().clear();
+  PromptRecorder::current().queueAnswer(mb::Yes);
+  QTest::keyClick(w, Qt::Key_F11, Qt::ControlModifier);
+  ASSERT_EQ(w->lvRefsInText->topLevelItemCount(), 3);
+  auto action = [w](const char *text) {
+    for (QAction *a : w->findChildren<QAction *>())
+      if (a->text() == QLatin1String(text)) return a;
+    return static_cast<QAction *>(nullptr);
+  };
+  QString chosen;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    Host::current().setValue(QStringLiteral("PickerFilePath"), chosen);
+    Host::current().DialogResult = 1;
+    p.close();
+  });
+  const QString pipe = folder() + QStringLiteral("/refs pipe");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  QByteArray oddUtf16("\xff\xfe" "A\0l\0d\0e\0r\0" "|", 13);
+  const struct {
+    QString path;
+    QString reason;
+  } refused[] = {{pipe, QStringLiteral("It is a device or a pipe, not a file.")},
+                 {QStringLiteral("/dev/zero"), QStringLiteral("It is a device or a pipe, not a file.")},
+                 {writeFile(QStringLiteral("picture.lst"), QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)), QString()},
+                 {writeFile(QStringLiteral("short.lst"), oddUtf16), QString()}};
+  for (const auto &r : refused) {
+    chosen = r.path;
+    PromptRecorder::current().clear();
+    action("L&oad text references")->trigger();
+    EXPECT_EQ(w->lvRefsInText->topLevelItemCount(), 3) << r.path.toStdString();
+    ASSERT_EQ(PromptRecorder::current().messages.size(), 1) << r.path.toStdString();
+    const QString said = PromptRecorder::current().messages[0].text;
+    EXPECT_TRUE(said.contains(r.path)) << said.toStdString();
+    EXPECT_FALSE(said.contains(QStringLiteral("locate"), Qt::CaseInsensitive)) << said.toStdString();
+    if (!r.reason.isEmpty()) EXPECT_TRUE(said.contains(r.reason)) << said.toStdString();
+  }
+  // The open text is neither the pane's nor a list's target.
+  const QByteArray before = readFile(QStringLiteral("essay.txt"));
+  w->lvRefsInText->topLevelItem(0)->setCheckState(0, Qt::Checked);
+  chosen = essay;
+  PromptRecorder::current().clear();
+  PromptRecorder::current().queueAnswer(mb::Yes);  // Save [ 1 ] Text references to disk ?
+  action("Sa&ve text references")->trigger();
+  EXPECT_EQ(readFile(QStringLiteral("essay.txt")), before);
+  EXPECT_TRUE(PromptRecorder::current().messages.last().text.contains(QStringLiteral("already been loaded")));
+  PromptRecorder::current().clear();
+  action("&Save text box")->trigger();
+  EXPECT_EQ(readFile(QStringLiteral("essay.txt")), before);
+  ASSERT_FALSE(PromptRecorder::current().messages.isEmpty());
+  EXPECT_TRUE(PromptRecorder::current().messages.last().text.contains(QStringLiteral("already been loaded")));
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("References in current text; File: ") + active()->caption());
+  frmGetFileFromTree::setRunner({});
+}
+
+// A character beyond the BMP (an emoji) is one place of the text but two
+// units of its string: the rows' stretches, the marks and the selections
+// are places, so each still holds its own item after one.
+TEST_F(ScribeReferenceCheckTest, StretchesAfterAnEmojiAreTheItemsOwn) {
+  start(writeFile(QStringLiteral("essay.txt"),
+                  QStringLiteral("As \U0001F600 shown (Alder 2003) and (Birch 2004).\r\n"
+                                 "References\r\n"
+                                 "Alder, J. 2003. \U0001F600 Rivers.\r\n"
+                                 "\U0001F600 Dogwood, M. 2001. Hills.\r\n")
+                      .toUtf8()));
+  G().settings.set(1165, QStringLiteral("\\nReferences"));
+  G().settings.set(1158, 3);
+  G().settings.set(1161, 2);
+  G().settings.set(741, 1);
+  frmVeryShortText::setRunner([](frmVeryShortText &) {});
+  frmCollectRefs *w = open();
+  ASSERT_NE(w, nullptr);
+  PromptRecorder::current().clear();
+  PromptRecorder::current().queueAnswer(mb::Yes);
+  QTest::keyClick(w, Qt::Key_F11, Qt::ControlModifier);
+  EXPECT_EQ(texts(w->lvRefsInText), (QStringList{"Alder 2003", "Birch 2004"}));
+  EXPECT_EQ(texts(w->lvReferenceItems), (QStringList{"Alder J 2003", QStringLiteral("\U0001F600 Dogwood M 2001")}));
+  // Return on a row selects its stretch in the pane.
+  const struct {
+    QTreeWidget *list;
+    int row;
+    QString stretch;
+  } rows[] = {{w->lvRefsInText, 0, QStringLiteral("Alder 2003")},
+              {w->lvRefsInText, 1, QStringLiteral("Birch 2004")},
+              {w->lvReferenceItems, 0, QStringLiteral("Alder, J. 2003")},
+              {w->lvReferenceItems, 1, QStringLiteral("\U0001F600 Dogwood, M. 2001")}};
+  for (const auto &r : rows) {
+    r.list->setFocus();
+    r.list->setCurrentItem(r.list->topLevelItem(r.row));
+    QTest::keyClick(r.list, Qt::Key_Return);
+    EXPECT_EQ(w->rtfText->selText(), r.stretch) << r.stretch.toStdString();
+  }
+  // The marks lie on the items in the pane and in the text, and on
+  // nothing before them.
+  TextControl *doc = active()->TXTextControl1;
+  for (TextControl *t : {w->rtfText, doc}) {
+    const QString text = t->text();
+    const StringPositions places(text);
+    auto backAt = [&](const QString &what, int plus) {
+      t->setSelStart(places.position(text.indexOf(what)) + plus);
+      t->setSelLength(1);
+      return t->textBkColor();
+    };
+    EXPECT_NE(backAt(QStringLiteral("(Alder"), 0), 0x00FFFF);
+    EXPECT_EQ(backAt(QStringLiteral("(Alder"), 1), 0x00FFFF);
+    EXPECT_EQ(backAt(QStringLiteral("2003)"), 3), 0x00FFFF);
+    EXPECT_NE(backAt(QStringLiteral("2003)"), 4), 0x00FFFF);
+    EXPECT_EQ(backAt(QStringLiteral("Dogwood"), 0), 0x0000FF);
+    EXPECT_NE(backAt(QStringLiteral(". Hills"), 0), 0x0000FF);
+  }
 }
 
 }  // namespace
