@@ -702,3 +702,41 @@ TEST_F(ScribeReferenceCheckTest, StretchesAfterAnEmojiAreTheItemsOwn) {
 
 }  // namespace
 }  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+// Return on a row does what a double-click does: the pane selects the
+// row's stretch and the text is scrolled to it.
+TEST_F(ScribeReferenceCheckTest, ReturnOnARowScrollsTheTextAsADoubleClickDoes) {
+  QByteArray text;
+  for (int i = 0; i < 300; ++i) text += "A line of the body that cites nobody at all.\r\n";
+  text += "At last (Alder 2003).\r\nReferences\r\nAlder, J. 2003. Rivers.\r\n";
+  start(writeFile(QStringLiteral("essay.txt"), text));
+  G().settings.set(1165, QStringLiteral("\\nReferences"));
+  G().settings.set(1158, 3);
+  frmVeryShortText::setRunner([](frmVeryShortText &) {});
+  frmCollectRefs *w = open();
+  ASSERT_NE(w, nullptr);
+  PromptRecorder::current().queueAnswer(mb::Yes);
+  QTest::keyClick(w, Qt::Key_F11, Qt::ControlModifier);
+  ASSERT_EQ(texts(w->lvRefsInText), QStringList{"Alder 2003"});
+  TextControl *doc = active()->TXTextControl1;
+  for (const bool byReturn : {true, false}) {
+    doc->setScrollPosY(0);
+    w->rtfText->setSelStart(0);
+    w->lvRefsInText->setFocus();
+    w->lvRefsInText->setCurrentItem(w->lvRefsInText->topLevelItem(0));
+    if (byReturn) {
+      QTest::keyClick(w->lvRefsInText, Qt::Key_Return);
+    } else {
+      Q_EMIT w->lvRefsInText->itemDoubleClicked(w->lvRefsInText->topLevelItem(0), 0);
+    }
+    QTest::qWait(20);
+    EXPECT_EQ(w->rtfText->selText(), QStringLiteral("Alder 2003")) << byReturn;
+    EXPECT_GT(doc->scrollPosY(), 0) << byReturn;
+  }
+}
+
+}  // namespace
+}  // namespace vh::scribe

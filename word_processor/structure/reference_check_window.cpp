@@ -416,10 +416,7 @@ frmCollectRefs::frmCollectRefs(TextControl *document, const QString &caption, QW
     connect(lv, &QTreeWidget::itemDoubleClicked, this, [this, n] {
       // After one pass of the message loop, as the row's own click is done.
       QTimer::singleShot(0, this, [this, n] {
-        if (Scanning) return;
-        ShowMatchingRows(n);
-        if (QTreeWidgetItem *row = list(n)->currentItem(); row && document_)
-          ScrollToCharPosition(document_, row->text(1).toInt(), 0);
+        if (!Scanning) RowChosen(n);
       });
     });
     lv->header()->setSectionsClickable(true);
