@@ -740,3 +740,49 @@ TEST_F(ScribeReferenceCheckTest, ReturnOnARowScrollsTheTextAsADoubleClickDoes) {
 
 }  // namespace
 }  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+// A reference section without entries leaves every citation missing: the
+// comparison says the list is empty, and lists [3] and [4] (and the
+// summary) never keep the answers of an earlier comparison.
+TEST_F(ScribeReferenceCheckTest, AnEmptyReferenceSectionLeavesEveryCitationMissing) {
+  start(writeFile(QStringLiteral("essay.txt"), kEssay));
+  G().settings.set(1165, QStringLiteral("\\nReferences"));
+  G().settings.set(1158, 3);
+  G().settings.set(1161, 2);
+  QString summary;
+  frmVeryShortText::setRunner([&](frmVeryShortText &s) { summary = s.txtVeryShortString->text(); });
+  frmCollectRefs *w = open();
+  ASSERT_NE(w, nullptr);
+  PromptRecorder::current().queueAnswer(mb::Yes);
+  QTest::keyClick(w, Qt::Key_F11, Qt::ControlModifier);
+  ASSERT_EQ(texts(w->lvMissingRefs), QStringList{"Elm 1999"});
+  ASSERT_EQ(texts(w->lvSuperfluousRefs), QStringList{"Dogwood M 2001"});
+  // Now the references begin after their last entry: none is left.
+  G().settings.set(1165, QStringLiteral("Hills."));
+  PromptRecorder::current().clear();
+  PromptRecorder::current().queueAnswer(mb::Yes);
+  QTest::keyClick(w, Qt::Key_F11, Qt::ControlModifier);
+  ASSERT_EQ(w->lvReferenceItems->topLevelItemCount(), 0);
+  ASSERT_GT(w->lvRefsInText->topLevelItemCount(), 0);
+  EXPECT_EQ(PromptRecorder::current().messages.last().text, QStringLiteral("References list is empty."));
+  EXPECT_EQ(texts(w->lvMissingRefs), texts(w->lvRefsInText));
+  EXPECT_EQ(w->lvSuperfluousRefs->topLevelItemCount(), 0);
+  EXPECT_EQ(w->lblMissingRefs->text(), QString::number(w->lvRefsInText->topLevelItemCount()));
+  EXPECT_EQ(w->lblSuperfluousRefs->text(), QStringLiteral("0"));
+  EXPECT_TRUE(summary.contains(QStringLiteral("Missing references:   ") + w->lblMissingRefs->text() + QStringLiteral("\r\n")))
+      << summary.toStdString();
+  EXPECT_TRUE(summary.contains(QStringLiteral("Superfluous references:   0\r\n"))) << summary.toStdString();
+  // With no citations left, nothing of the last comparison stays either.
+  w->lvRefsInText->clear();
+  PromptRecorder::current().clear();
+  QTest::keyClick(w, Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(PromptRecorder::current().messages.last().text, QStringLiteral("Text references list is empty."));
+  EXPECT_EQ(w->lvMissingRefs->topLevelItemCount(), 0);
+  EXPECT_EQ(w->lblMissingRefs->text(), QStringLiteral("0"));
+}
+
+}  // namespace
+}  // namespace vh::scribe

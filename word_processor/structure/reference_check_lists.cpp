@@ -280,8 +280,8 @@ void frmCollectRefs::SaveTextBox() {
   // The pane holds marks and notes the text does not: it never goes over
   // a text the program holds open.
   if (path.isEmpty() || IsFileAlreadyLoaded(path)) return;
-  if (!rtfText->save(path, TextFormatFromExtension(path, 0))) return;
   DocumentName = path;
+  if (!rtfText->save(path, TextFormatFromExtension(path, 0))) return;
   setWindowTitle(QStringLiteral("References in current text; File: ") + path);
 }
 

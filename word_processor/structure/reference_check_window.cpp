@@ -951,12 +951,20 @@ void frmCollectRefs::mnuCollectRefs_Click() {
 
 void frmCollectRefs::CompareReferenceLists() {
   if (Scanning) return;
-  if (lvRefsInText->topLevelItemCount() == 0) {
-    msgBox(QStringLiteral("Text references list is empty."), mb::Exclamation);
-    return;
-  }
-  if (lvReferenceItems->topLevelItemCount() == 0) {
-    msgBox(QStringLiteral("References list is empty."), mb::Exclamation);
+  // Lists [3] and [4] answer to lists [1] and [2] as they stand: with
+  // either empty, no answer of an earlier comparison stays in them (nor in
+  // the summary of all checks), and with no entries every citation is
+  // missing.
+  const bool noCitations = lvRefsInText->topLevelItemCount() == 0, noEntries = lvReferenceItems->topLevelItemCount() == 0;
+  if (noCitations || noEntries) {
+    msgBox(noCitations ? QStringLiteral("Text references list is empty.") : QStringLiteral("References list is empty."),
+           mb::Exclamation);
+    lvMissingRefs->clear();
+    lvSuperfluousRefs->clear();
+    if (!noCitations)
+      for (const ReferenceItem &i : rowsOf(1)) addRow(3, i);
+    ShowCount(3);
+    ShowCount(4);
     return;
   }
   const QList<ReferenceItem> entries = rowsOf(2);
