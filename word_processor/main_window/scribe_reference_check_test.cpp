@@ -786,3 +786,36 @@ TEST_F(ScribeReferenceCheckTest, AnEmptyReferenceSectionLeavesEveryCitationMissi
 
 }  // namespace
 }  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+// "Remove duplicates in left grid" leaves the first row of each text as it
+// was, its tick too: the ticks are the user's choice of rows to save.
+TEST_F(ScribeReferenceCheckTest, RemovingDuplicatesKeepsTheTicksOfTheRowsLeft) {
+  start(writeFile(QStringLiteral("essay.txt"), kEssay));
+  frmCollectRefs *w = open();
+  ASSERT_NE(w, nullptr);
+  QTreeWidget *lv = w->lvRefsInText;
+  for (const char *t : {"Alder 2003", "Birch 2004", "Alder 2003", "Cedar 2005"}) {
+    auto *row = new QTreeWidgetItem(lv, {QString::fromLatin1(t), QStringLiteral("1"), QStringLiteral("2")});
+    row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
+    row->setCheckState(0, Qt::Unchecked);
+  }
+  lv->topLevelItem(0)->setCheckState(0, Qt::Checked);
+  lv->topLevelItem(3)->setCheckState(0, Qt::Checked);
+  QAction *remove = nullptr;
+  for (QAction *a : w->mnuFile->actions())
+    if (a->text() == QStringLiteral("Remove duplicates in left &grid")) remove = a;
+  ASSERT_NE(remove, nullptr);
+  remove->trigger();
+  EXPECT_EQ(texts(lv), (QStringList{"Alder 2003", "Birch 2004", "Cedar 2005"}));
+  ASSERT_EQ(lv->topLevelItemCount(), 3);
+  EXPECT_EQ(lv->topLevelItem(0)->checkState(0), Qt::Checked);
+  EXPECT_EQ(lv->topLevelItem(1)->checkState(0), Qt::Unchecked);
+  EXPECT_EQ(lv->topLevelItem(2)->checkState(0), Qt::Checked);
+  EXPECT_EQ(w->lblRefsInText->text(), QStringLiteral("3"));
+}
+
+}  // namespace
+}  // namespace vh::scribe

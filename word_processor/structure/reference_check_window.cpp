@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QSplitter>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -521,10 +522,16 @@ frmCollectRefs::frmCollectRefs(TextControl *document, const QString &caption, QW
       [this] { CompareReferenceLists(); });
   // The body scan leaves out duplicates itself; the entry does it again
   // for a list edited or loaded since.
+  // The first row of each text stays as it is, its tick too.
   add(mnuFile, QStringLiteral("Remove duplicates in left &grid"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F11), [this] {
-    const QList<ReferenceItem> rows = RemoveDuplicateItems(rowsOf(1));
-    lvRefsInText->clear();
-    for (const ReferenceItem &r : rows) addRow(1, r);
+    QSet<QString> seen;
+    QList<QTreeWidgetItem *> later;
+    for (int i = 0; i < lvRefsInText->topLevelItemCount(); ++i) {
+      QTreeWidgetItem *row = lvRefsInText->topLevelItem(i);
+      if (seen.contains(row->text(0))) later << row;
+      else seen.insert(row->text(0));
+    }
+    qDeleteAll(later);
     ShowCount(1);
   });
   mnuTimeRange = mnuFile->addMenu(QStringLiteral("Register &items after year"));
