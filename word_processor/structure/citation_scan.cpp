@@ -434,7 +434,14 @@ qsizetype FindDividingString(const QString &text, const QString &dividing) {
   for (const QString &p : parts) escaped << QRegularExpression::escape(p);
   const QRegularExpression re(escaped.join(QStringLiteral("(?:\\r\\n|\\r|\\n)")));
   const QRegularExpressionMatch m = re.match(text);
-  return m.hasMatch() ? m.capturedStart() : -1;
+  if (!m.hasMatch()) return -1;
+  // A line end the string begins with is the paragraph end's line feed, so
+  // the character before the find (the body's last, with the reference
+  // section) is its CR, not the body's last character.
+  const qsizetype at = m.capturedStart();
+  if (parts.first().isEmpty() && at + 1 < text.size() && text[at] == QLatin1Char('\r') && text[at + 1] == QLatin1Char('\n'))
+    return at + 1;
+  return at;
 }
 
 }  // namespace vh::scribe

@@ -267,6 +267,15 @@ TEST(CitationScan, DividingStringLineEndsMatchParagraphEnds) {
   const QString text = QStringLiteral("Body.\r\nReferences\r\nBooks\r\nAlder 2004");
   EXPECT_EQ(FindDividingString(text, QStringLiteral("References\\nBooks")), 7);
   EXPECT_EQ(FindDividingString(text, QStringLiteral("Nothing")), -1);
+  // A leading line end is the paragraph end's last character, as a lone
+  // line feed is: the character before it, which the body keeps, is the
+  // CR, so the body's last character is scanned too.
+  EXPECT_EQ(FindDividingString(text, QStringLiteral("\\nReferences")), 6);
+  EXPECT_EQ(FindDividingString(QStringLiteral("Body.\nReferences"), QStringLiteral("\\nReferences")), 5);
+  EXPECT_EQ(FindDividingString(QStringLiteral("Body.\rReferences"), QStringLiteral("\\nReferences")), 5);
+  const QString fc = QStringLiteral("As said (Alder fc\r\nReferences\r\nAlder, J. fc. Rivers.\r\n");
+  const qsizetype at = FindDividingString(fc, QStringLiteral("\\nReferences"));
+  EXPECT_EQ(CollectItems(fc, {ScanMode::Body, 2, 0, at - 1}).items.size(), 1);
   EXPECT_EQ(FindDividingString(text, QString()), -1);
 }
 
