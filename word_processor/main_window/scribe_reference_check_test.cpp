@@ -819,3 +819,23 @@ TEST_F(ScribeReferenceCheckTest, RemovingDuplicatesKeepsTheTicksOfTheRowsLeft) {
 
 }  // namespace
 }  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+// The frame of "Clip all lists" shows its heading whole, centred in the
+// window.
+TEST_F(ScribeReferenceCheckTest, TheFrameOfClipAllListsShowsItsHeadingWhole) {
+  start(writeFile(QStringLiteral("essay.txt"), kEssay));
+  frmCollectRefs *w = open();
+  ASSERT_NE(w, nullptr);
+  w->show();
+  QTest::keyClick(w, Qt::Key_F2, Qt::ControlModifier);
+  QGroupBox *frame = w->frameCopyLists;
+  ASSERT_TRUE(frame->isVisible());
+  EXPECT_GE(frame->width(), frame->fontMetrics().horizontalAdvance(frame->title()) + 16);
+  EXPECT_LE(std::abs(frame->geometry().center().x() - w->rect().center().x()), 2);
+}
+
+}  // namespace
+}  // namespace vh::scribe

@@ -75,6 +75,8 @@ void frmCollectRefs::ClipAllLists() {
   const int mask = int(G().settings.number(kRcListsToCopy));
   for (int k = 0; k < 4; ++k)
     if (mask & (1 << k)) chkRefListsToCopy[k]->setChecked(true);
+  // Wide enough for its heading, which the check boxes alone would cut.
+  frameCopyLists->setMinimumWidth(frameCopyLists->fontMetrics().horizontalAdvance(frameCopyLists->title()) + 24);
   frameCopyLists->adjustSize();
   frameCopyLists->move((width() - frameCopyLists->width()) / 2, (height() - frameCopyLists->height()) / 2);
   frameCopyLists->show();
