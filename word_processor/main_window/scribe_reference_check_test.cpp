@@ -839,3 +839,38 @@ TEST_F(ScribeReferenceCheckTest, TheFrameOfClipAllListsShowsItsHeadingWhole) {
 
 }  // namespace
 }  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+// A row the list file would read back as a comment (its text begins with
+// ";") is never written: the save says so and writes nothing, where the
+// file would lose the row unseen.
+TEST_F(ScribeReferenceCheckTest, ARowTheListFileWouldLoseIsNotSaved) {
+  start(writeFile(QStringLiteral("essay.txt"), kEssay));
+  frmCollectRefs *w = open();
+  ASSERT_NE(w, nullptr);
+  QTreeWidget *lv = w->lvRefsInText;
+  for (const char *t : {"Alder 2003", ";Birch fc"}) {
+    auto *row = new QTreeWidgetItem(lv, {QString::fromLatin1(t), QStringLiteral("1"), QStringLiteral("2")});
+    row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
+    row->setCheckState(0, Qt::Checked);
+  }
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    p.SetTreePath(folder());
+    p.txtFileName->setText(QStringLiteral("refs.lst"));
+    p.Accept();
+  });
+  PromptRecorder::current().clear();
+  PromptRecorder::current().queueAnswer(mb::Yes);  // Save [ 2 ] Text references to disk ?
+  for (QAction *a : w->mnuFile->actions())
+    if (a->text() == QStringLiteral("Sa&ve text references")) a->trigger();
+  frmGetFileFromTree::setRunner({});
+  EXPECT_FALSE(QFile::exists(folder() + QStringLiteral("/refs.lst")));
+  ASSERT_EQ(PromptRecorder::current().messages.size(), 2);
+  EXPECT_TRUE(PromptRecorder::current().messages[1].text.contains(QStringLiteral(";Birch fc")))
+      << PromptRecorder::current().messages[1].text.toStdString();
+}
+
+}  // namespace
+}  // namespace vh::scribe

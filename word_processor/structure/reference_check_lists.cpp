@@ -232,6 +232,15 @@ void frmCollectRefs::SaveList(int k) {
     const QTreeWidgetItem *r = lv->topLevelItem(i);
     if (rcTicked(r)) rows << ReferenceItem{r->text(0), r->text(1).toLongLong(), r->text(2).toLongLong()};
   }
+  // A row whose line the file would read back as a comment would be lost
+  // unseen: such a list is not written at all.
+  for (const ReferenceItem &r : rows)
+    if (const QString problem = listEntryProblem(OneLineItem(r.text)); !problem.isEmpty()) {
+      msgBox(QStringLiteral("\"") + path + QStringLiteral("\" was not written:\r\n\r\n") + problem +
+                 QStringLiteral("\r\n") + r.text,
+             mb::Exclamation);
+      return;
+    }
   QString error;
   if (!writeWholeFile(path, WriteReferenceListFile(rows), &error)) ReportFileError(path, false, error, true);
 }
