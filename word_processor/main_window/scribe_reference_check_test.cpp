@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QPointer>
+#include <QFile>
+#include <sys/stat.h>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -27,6 +29,7 @@
 #include "common/core/tree_file_picker.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "common/testing/prompt_recorder.h"
 #include "common/text_windows/text_colours_dialog.h"
 #include "word_processor/core/short_text_window.h"
@@ -566,6 +569,307 @@ TEST_F(ScribeReferenceCheckTest, TickedRowsGoToAListFileAndAUtf16ListIsReadBack)
     EXPECT_EQ(w->lvRefsInText->topLevelItem(1)->text(2), QStringLiteral("9"));
   }
   frmGetFileFromTree::setRunner({});
+}
+
+}  // namespace
+}  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+// The list files are the user's: a pipe, a device, a picture, a file
+// too large or in a form whose characters cannot be read fill no list and
+// are named with the reason; the pane's text and the lists never go over
+// a text the program holds open.
+TEST_F(ScribeReferenceCheckTest, ListFilesNotReadAreNamedAndOpenTextsAreNeverWrittenOver) {
+  const QString essay = writeFile(QStringLiteral("essay.txt"), kEssay);
+  start(essay);
+  G().settings.set(1165, QStringLiteral("\\nReferences"));
+  G().settings.set(1158, 3);
+  frmVeryShortText::setRunner([](frmVeryShortText &) {});
+  frmCollectRefs *w = open();
+  ASSERT_NE(w, nullptr);
+  PromptRecorder::current().clear();
+  PromptRecorder::current().queueAnswer(mb::Yes);
+  QTest::keyClick(w, Qt::Key_F11, Qt::ControlModifier);
+  ASSERT_EQ(w->lvRefsInText->topLevelItemCount(), 3);
+  auto action = [w](const char *text) {
+    for (QAction *a : w->findChildren<QAction *>())
+      if (a->text() == QLatin1String(text)) return a;
+    return static_cast<QAction *>(nullptr);
+  };
+  QString chosen;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    Host::current().setValue(QStringLiteral("PickerFilePath"), chosen);
+    Host::current().DialogResult = 1;
+    p.close();
+  });
+  const QString pipe = folder() + QStringLiteral("/refs pipe");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  QByteArray oddUtf16("\xff\xfe" "A\0l\0d\0e\0r\0" "|", 13);
+  const struct {
+    QString path;
+    QString reason;
+  } refused[] = {{pipe, QStringLiteral("It is a device or a pipe, not a file.")},
+                 {QStringLiteral("/dev/zero"), QStringLiteral("It is a device or a pipe, not a file.")},
+                 {writeFile(QStringLiteral("picture.lst"), QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)), QString()},
+                 {writeFile(QStringLiteral("short.lst"), oddUtf16), QString()}};
+  for (const auto &r : refused) {
+    chosen = r.path;
+    PromptRecorder::current().clear();
+    action("L&oad text references")->trigger();
+    EXPECT_EQ(w->lvRefsInText->topLevelItemCount(), 3) << r.path.toStdString();
+    ASSERT_EQ(PromptRecorder::current().messages.size(), 1) << r.path.toStdString();
+    const QString said = PromptRecorder::current().messages[0].text;
+    EXPECT_TRUE(said.contains(r.path)) << said.toStdString();
+    EXPECT_FALSE(said.contains(QStringLiteral("locate"), Qt::CaseInsensitive)) << said.toStdString();
+    if (!r.reason.isEmpty()) EXPECT_TRUE(said.contains(r.reason)) << said.toStdString();
+  }
+  // The open text is neither the pane's nor a list's target.
+  const QByteArray before = readFile(QStringLiteral("essay.txt"));
+  w->lvRefsInText->topLevelItem(0)->setCheckState(0, Qt::Checked);
+  chosen = essay;
+  PromptRecorder::current().clear();
+  PromptRecorder::current().queueAnswer(mb::Yes);  // Save [ 1 ] Text references to disk ?
+  action("Sa&ve text references")->trigger();
+  EXPECT_EQ(readFile(QStringLiteral("essay.txt")), before);
+  EXPECT_TRUE(PromptRecorder::current().messages.last().text.contains(QStringLiteral("already been loaded")));
+  PromptRecorder::current().clear();
+  action("&Save text box")->trigger();
+  EXPECT_EQ(readFile(QStringLiteral("essay.txt")), before);
+  ASSERT_FALSE(PromptRecorder::current().messages.isEmpty());
+  EXPECT_TRUE(PromptRecorder::current().messages.last().text.contains(QStringLiteral("already been loaded")));
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("References in current text; File: ") + active()->caption());
+  frmGetFileFromTree::setRunner({});
+}
+
+// A character beyond the BMP (an emoji) is one place of the text but two
+// units of its string: the rows' stretches, the marks and the selections
+// are places, so each still holds its own item after one.
+TEST_F(ScribeReferenceCheckTest, StretchesAfterAnEmojiAreTheItemsOwn) {
+  start(writeFile(QStringLiteral("essay.txt"),
+                  QStringLiteral("As \U0001F600 shown (Alder 2003) and (Birch 2004).\r\n"
+                                 "References\r\n"
+                                 "Alder, J. 2003. \U0001F600 Rivers.\r\n"
+                                 "\U0001F600 Dogwood, M. 2001. Hills.\r\n")
+                      .toUtf8()));
+  G().settings.set(1165, QStringLiteral("\\nReferences"));
+  G().settings.set(1158, 3);
+  G().settings.set(1161, 2);
+  G().settings.set(741, 1);
+  frmVeryShortText::setRunner([](frmVeryShortText &) {});
+  frmCollectRefs *w = open();
+  ASSERT_NE(w, nullptr);
+  PromptRecorder::current().clear();
+  PromptRecorder::current().queueAnswer(mb::Yes);
+  QTest::keyClick(w, Qt::Key_F11, Qt::ControlModifier);
+  EXPECT_EQ(texts(w->lvRefsInText), (QStringList{"Alder 2003", "Birch 2004"}));
+  EXPECT_EQ(texts(w->lvReferenceItems), (QStringList{"Alder J 2003", QStringLiteral("\U0001F600 Dogwood M 2001")}));
+  // Return on a row selects its stretch in the pane.
+  const struct {
+    QTreeWidget *list;
+    int row;
+    QString stretch;
+  } rows[] = {{w->lvRefsInText, 0, QStringLiteral("Alder 2003")},
+              {w->lvRefsInText, 1, QStringLiteral("Birch 2004")},
+              {w->lvReferenceItems, 0, QStringLiteral("Alder, J. 2003")},
+              {w->lvReferenceItems, 1, QStringLiteral("\U0001F600 Dogwood, M. 2001")}};
+  for (const auto &r : rows) {
+    r.list->setFocus();
+    r.list->setCurrentItem(r.list->topLevelItem(r.row));
+    QTest::keyClick(r.list, Qt::Key_Return);
+    EXPECT_EQ(w->rtfText->selText(), r.stretch) << r.stretch.toStdString();
+  }
+  // The marks lie on the items in the pane and in the text, and on
+  // nothing before them.
+  TextControl *doc = active()->TXTextControl1;
+  for (TextControl *t : {w->rtfText, doc}) {
+    const QString text = t->text();
+    const StringPositions places(text);
+    auto backAt = [&](const QString &what, int plus) {
+      t->setSelStart(places.position(text.indexOf(what)) + plus);
+      t->setSelLength(1);
+      return t->textBkColor();
+    };
+    EXPECT_NE(backAt(QStringLiteral("(Alder"), 0), 0x00FFFF);
+    EXPECT_EQ(backAt(QStringLiteral("(Alder"), 1), 0x00FFFF);
+    EXPECT_EQ(backAt(QStringLiteral("2003)"), 3), 0x00FFFF);
+    EXPECT_NE(backAt(QStringLiteral("2003)"), 4), 0x00FFFF);
+    EXPECT_EQ(backAt(QStringLiteral("Dogwood"), 0), 0x0000FF);
+    EXPECT_NE(backAt(QStringLiteral(". Hills"), 0), 0x0000FF);
+  }
+}
+
+}  // namespace
+}  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+// Return on a row does what a double-click does: the pane selects the
+// row's stretch and the text is scrolled to it.
+TEST_F(ScribeReferenceCheckTest, ReturnOnARowScrollsTheTextAsADoubleClickDoes) {
+  QByteArray text;
+  for (int i = 0; i < 300; ++i) text += "A line of the body that cites nobody at all.\r\n";
+  text += "At last (Alder 2003).\r\nReferences\r\nAlder, J. 2003. Rivers.\r\n";
+  start(writeFile(QStringLiteral("essay.txt"), text));
+  G().settings.set(1165, QStringLiteral("\\nReferences"));
+  G().settings.set(1158, 3);
+  frmVeryShortText::setRunner([](frmVeryShortText &) {});
+  frmCollectRefs *w = open();
+  ASSERT_NE(w, nullptr);
+  PromptRecorder::current().queueAnswer(mb::Yes);
+  QTest::keyClick(w, Qt::Key_F11, Qt::ControlModifier);
+  ASSERT_EQ(texts(w->lvRefsInText), QStringList{"Alder 2003"});
+  TextControl *doc = active()->TXTextControl1;
+  for (const bool byReturn : {true, false}) {
+    doc->setScrollPosY(0);
+    w->rtfText->setSelStart(0);
+    w->lvRefsInText->setFocus();
+    w->lvRefsInText->setCurrentItem(w->lvRefsInText->topLevelItem(0));
+    if (byReturn) {
+      QTest::keyClick(w->lvRefsInText, Qt::Key_Return);
+    } else {
+      Q_EMIT w->lvRefsInText->itemDoubleClicked(w->lvRefsInText->topLevelItem(0), 0);
+    }
+    QTest::qWait(20);
+    EXPECT_EQ(w->rtfText->selText(), QStringLiteral("Alder 2003")) << byReturn;
+    EXPECT_GT(doc->scrollPosY(), 0) << byReturn;
+  }
+}
+
+}  // namespace
+}  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+// A reference section without entries leaves every citation missing: the
+// comparison says the list is empty, and lists [3] and [4] (and the
+// summary) never keep the answers of an earlier comparison.
+TEST_F(ScribeReferenceCheckTest, AnEmptyReferenceSectionLeavesEveryCitationMissing) {
+  start(writeFile(QStringLiteral("essay.txt"), kEssay));
+  G().settings.set(1165, QStringLiteral("\\nReferences"));
+  G().settings.set(1158, 3);
+  G().settings.set(1161, 2);
+  QString summary;
+  frmVeryShortText::setRunner([&](frmVeryShortText &s) { summary = s.txtVeryShortString->text(); });
+  frmCollectRefs *w = open();
+  ASSERT_NE(w, nullptr);
+  PromptRecorder::current().queueAnswer(mb::Yes);
+  QTest::keyClick(w, Qt::Key_F11, Qt::ControlModifier);
+  ASSERT_EQ(texts(w->lvMissingRefs), QStringList{"Elm 1999"});
+  ASSERT_EQ(texts(w->lvSuperfluousRefs), QStringList{"Dogwood M 2001"});
+  // Now the references begin after their last entry: none is left.
+  G().settings.set(1165, QStringLiteral("Hills."));
+  PromptRecorder::current().clear();
+  PromptRecorder::current().queueAnswer(mb::Yes);
+  QTest::keyClick(w, Qt::Key_F11, Qt::ControlModifier);
+  ASSERT_EQ(w->lvReferenceItems->topLevelItemCount(), 0);
+  ASSERT_GT(w->lvRefsInText->topLevelItemCount(), 0);
+  EXPECT_EQ(PromptRecorder::current().messages.last().text, QStringLiteral("References list is empty."));
+  EXPECT_EQ(texts(w->lvMissingRefs), texts(w->lvRefsInText));
+  EXPECT_EQ(w->lvSuperfluousRefs->topLevelItemCount(), 0);
+  EXPECT_EQ(w->lblMissingRefs->text(), QString::number(w->lvRefsInText->topLevelItemCount()));
+  EXPECT_EQ(w->lblSuperfluousRefs->text(), QStringLiteral("0"));
+  EXPECT_TRUE(summary.contains(QStringLiteral("Missing references:   ") + w->lblMissingRefs->text() + QStringLiteral("\r\n")))
+      << summary.toStdString();
+  EXPECT_TRUE(summary.contains(QStringLiteral("Superfluous references:   0\r\n"))) << summary.toStdString();
+  // With no citations left, nothing of the last comparison stays either.
+  w->lvRefsInText->clear();
+  PromptRecorder::current().clear();
+  QTest::keyClick(w, Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(PromptRecorder::current().messages.last().text, QStringLiteral("Text references list is empty."));
+  EXPECT_EQ(w->lvMissingRefs->topLevelItemCount(), 0);
+  EXPECT_EQ(w->lblMissingRefs->text(), QStringLiteral("0"));
+}
+
+}  // namespace
+}  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+// "Remove duplicates in left grid" leaves the first row of each text as it
+// was, its tick too: the ticks are the user's choice of rows to save.
+TEST_F(ScribeReferenceCheckTest, RemovingDuplicatesKeepsTheTicksOfTheRowsLeft) {
+  start(writeFile(QStringLiteral("essay.txt"), kEssay));
+  frmCollectRefs *w = open();
+  ASSERT_NE(w, nullptr);
+  QTreeWidget *lv = w->lvRefsInText;
+  for (const char *t : {"Alder 2003", "Birch 2004", "Alder 2003", "Cedar 2005"}) {
+    auto *row = new QTreeWidgetItem(lv, {QString::fromLatin1(t), QStringLiteral("1"), QStringLiteral("2")});
+    row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
+    row->setCheckState(0, Qt::Unchecked);
+  }
+  lv->topLevelItem(0)->setCheckState(0, Qt::Checked);
+  lv->topLevelItem(3)->setCheckState(0, Qt::Checked);
+  QAction *remove = nullptr;
+  for (QAction *a : w->mnuFile->actions())
+    if (a->text() == QStringLiteral("Remove duplicates in left &grid")) remove = a;
+  ASSERT_NE(remove, nullptr);
+  remove->trigger();
+  EXPECT_EQ(texts(lv), (QStringList{"Alder 2003", "Birch 2004", "Cedar 2005"}));
+  ASSERT_EQ(lv->topLevelItemCount(), 3);
+  EXPECT_EQ(lv->topLevelItem(0)->checkState(0), Qt::Checked);
+  EXPECT_EQ(lv->topLevelItem(1)->checkState(0), Qt::Unchecked);
+  EXPECT_EQ(lv->topLevelItem(2)->checkState(0), Qt::Checked);
+  EXPECT_EQ(w->lblRefsInText->text(), QStringLiteral("3"));
+}
+
+}  // namespace
+}  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+// The frame of "Clip all lists" shows its heading whole, centred in the
+// window.
+TEST_F(ScribeReferenceCheckTest, TheFrameOfClipAllListsShowsItsHeadingWhole) {
+  start(writeFile(QStringLiteral("essay.txt"), kEssay));
+  frmCollectRefs *w = open();
+  ASSERT_NE(w, nullptr);
+  w->show();
+  QTest::keyClick(w, Qt::Key_F2, Qt::ControlModifier);
+  QGroupBox *frame = w->frameCopyLists;
+  ASSERT_TRUE(frame->isVisible());
+  EXPECT_GE(frame->width(), frame->fontMetrics().horizontalAdvance(frame->title()) + 16);
+  EXPECT_LE(std::abs(frame->geometry().center().x() - w->rect().center().x()), 2);
+}
+
+}  // namespace
+}  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+// A row the list file would read back as a comment (its text begins with
+// ";") is never written: the save says so and writes nothing, where the
+// file would lose the row unseen.
+TEST_F(ScribeReferenceCheckTest, ARowTheListFileWouldLoseIsNotSaved) {
+  start(writeFile(QStringLiteral("essay.txt"), kEssay));
+  frmCollectRefs *w = open();
+  ASSERT_NE(w, nullptr);
+  QTreeWidget *lv = w->lvRefsInText;
+  for (const char *t : {"Alder 2003", ";Birch fc"}) {
+    auto *row = new QTreeWidgetItem(lv, {QString::fromLatin1(t), QStringLiteral("1"), QStringLiteral("2")});
+    row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
+    row->setCheckState(0, Qt::Checked);
+  }
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    p.SetTreePath(folder());
+    p.txtFileName->setText(QStringLiteral("refs.lst"));
+    p.Accept();
+  });
+  PromptRecorder::current().clear();
+  PromptRecorder::current().queueAnswer(mb::Yes);  // Save [ 2 ] Text references to disk ?
+  for (QAction *a : w->mnuFile->actions())
+    if (a->text() == QStringLiteral("Sa&ve text references")) a->trigger();
+  frmGetFileFromTree::setRunner({});
+  EXPECT_FALSE(QFile::exists(folder() + QStringLiteral("/refs.lst")));
+  ASSERT_EQ(PromptRecorder::current().messages.size(), 2);
+  EXPECT_TRUE(PromptRecorder::current().messages[1].text.contains(QStringLiteral(";Birch fc")))
+      << PromptRecorder::current().messages[1].text.toStdString();
 }
 
 }  // namespace

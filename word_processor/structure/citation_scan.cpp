@@ -28,7 +28,9 @@ bool before(const QString &t, qsizetype pos, QStringView what) {
   return QStringView(t).mid(from - 1, what.size()) == what;
 }
 bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
-bool isCapital(QChar c) { return c >= QLatin1Char('A') && c <= QLatin1Char('Z'); }
+// Names of every alphabet begin with a capital: "Özil", "Петров" as much as
+// "Alder".
+bool isCapital(QChar c) { return c.isUpper(); }
 bool isSmall(QChar c) { return c >= QLatin1Char('a') && c <= QLatin1Char('z'); }
 // Paragraph ends are CR LF in the program's texts: a line-feed test takes
 // the CR as well.
@@ -46,6 +48,32 @@ QString asciiSmallLetters(const QString &text) {
   for (QChar &c : out)
     if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) c = QChar(c.unicode() + 32);
   return out;
+}
+
+// Small words that stand before a surname and belong to it ("van Elm",
+// "de Linden", "van der Berg").
+bool isNameParticle(QStringView word) {
+  static const char16_t *const particles[] = {u"van", u"von", u"vom", u"zu",  u"zur",  u"de",  u"der",
+                                              u"den", u"des", u"du",  u"da",  u"di",   u"del", u"della",
+                                              u"dos", u"la",  u"le",  u"ten", u"ter"};
+  for (const char16_t *p : particles)
+    if (word == QStringView(p)) return true;
+  return false;
+}
+// The 1-based start of the particles ("van der ") directly before the
+// capital at 1-based `pos`, each followed by one blank; `pos` itself when
+// none stands there.
+qsizetype particlesStart(const QString &t, qsizetype pos) {
+  qsizetype start = pos;
+  while (start > 2 && t[start - 2] == QLatin1Char(' ')) {
+    qsizetype w = start - 1;  // 1-based place of the blank
+    while (w > 1 && t[w - 2].isLower()) --w;
+    const qsizetype wordEnd = start - 1;
+    if (w == wordEnd || (w > 1 && t[w - 2].isLetterOrNumber())) break;
+    if (!isNameParticle(QStringView(t).mid(w - 1, wordEnd - w))) break;
+    start = w;
+  }
+  return start;
 }
 
 constexpr Key kKeys[] = {{-1, "forthc"}, {0, "fc"}, {1, "20"}, {2, "19"}, {3, "18"}, {4, "17"}, {5, "16"}, {6, "15"}};
@@ -204,6 +232,20 @@ CitationScanResult CollectItems(const QString &text, const CitationScanRequest &
           qsizetype passedCapital = 0;  // the capital passed over last, nearest the text's start
           while (v > 0 && !stop()) {
             const QChar c = text[v - 1];
+            // A surname's particles in small letters are its own: the
+            // citation begins at them when it would begin at a capital
+            // there.
+            if (isCapital(c)) {
+              if (const qsizetype lead = particlesStart(text, v); lead < v) {
+                if (IsCitationStart(text, lead, k)) {
+                  v = lead;
+                  break;
+                }
+                passedCapital = lead;
+                v = lead - 1;
+                continue;
+              }
+            }
             if (isCapital(c) && IsCitationStart(text, v, k)) break;
             if (before(text, v, u") and")) break;
             if ((c == QLatin1Char(',') || c == QLatin1Char(';')) && at(text, v - 1) == QLatin1Char(')')) break;
@@ -392,7 +434,14 @@ qsizetype FindDividingString(const QString &text, const QString &dividing) {
   for (const QString &p : parts) escaped << QRegularExpression::escape(p);
   const QRegularExpression re(escaped.join(QStringLiteral("(?:\\r\\n|\\r|\\n)")));
   const QRegularExpressionMatch m = re.match(text);
-  return m.hasMatch() ? m.capturedStart() : -1;
+  if (!m.hasMatch()) return -1;
+  // A line end the string begins with is the paragraph end's line feed, so
+  // the character before the find (the body's last, with the reference
+  // section) is its CR, not the body's last character.
+  const qsizetype at = m.capturedStart();
+  if (parts.first().isEmpty() && at + 1 < text.size() && text[at] == QLatin1Char('\r') && text[at + 1] == QLatin1Char('\n'))
+    return at + 1;
+  return at;
 }
 
 }  // namespace vh::scribe

@@ -85,7 +85,8 @@ QString StripPunctuation(const QString &text);
 
 // Where the dividing string (its backslash-n pairs standing for a line end,
 // which matches CR LF, CR or LF) first occurs in the text: its offset, -1
-// when it does not.
+// when it does not.  A line end it begins with is found at the line feed
+// of a CR LF.
 qsizetype FindDividingString(const QString &text, const QString &dividing);
 
 }  // namespace vh::scribe

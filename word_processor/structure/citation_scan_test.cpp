@@ -70,6 +70,38 @@ TEST(CitationScan, BodyCitationsAreCutAndNormalised) {
   }
 }
 
+TEST(CitationScan, NamesBeginAtCapitalsOfEveryAlphabetAndAtTheirParticles) {
+  const BodyCase cases[] = {
+      {"As shown (Özil 2003) here.", {"Özil 2003"}},
+      {"As shown (Müller 2003) here.", {"Müller 2003"}},
+      {"Text (Петров 2003) here.", {"Петров 2003"}},
+      {"As (Ünal and Özdemir 2003) here.", {"Ünal and Özdemir 2003"}},
+      {"As (Çelik 2001) here.", {"Çelik 2001"}},
+      {"See (Ärger 2003) and (Öl 2004).", {"Ärger 2003", "Öl 2004"}},
+      {"As (É. Zola 2001) here.", {"Zola 2001"}},
+      {"As (Alder and Ørsted 2001) here.", {"Alder and Ørsted 2001"}},
+      {"As shown (van Elm 1999) here.", {"van Elm 1999"}},
+      {"As shown (de Linden 1916) here.", {"de Linden 1916"}},
+      {"As shown (van der Berg 1999) here.", {"van der Berg 1999"}},
+      {"As (Alder 2003) and (van Elm 1999).", {"Alder 2003", "van Elm 1999"}},
+      {"As (Alder and van Elm 1999) here.", {"Alder and van Elm 1999"}},
+      {"As (Alder 1998 and van Elm 1999) here.", {"van Elm 1999"}},
+      {"Alder (2004) argued, and van Elm (2001) agreed.", {"Alder 2004", "van Elm 2001"}},
+      {"So said van Elm (1999) too.", {"van Elm 1999"}},
+      // Capitals of the Latin alphabet as before.
+      {"See (Van Elm 1999) here.", {"Van Elm 1999"}},
+      {"See (De Linden 1916) here.", {"De Linden 1916"}},
+  };
+  for (const BodyCase &c : cases) {
+    QStringList expected;
+    for (const QString &s : c.items) expected << s;
+    EXPECT_EQ(bodyItems(QString::fromUtf8(c.text), c.range), expected) << c.text;
+  }
+  // An entry of the reference section is its line, whatever its alphabet.
+  EXPECT_EQ(referenceItems(QString::fromUtf8("Özil, A. 2003. Title\r\nПетров, И. 2001. Книга\r\nvan Elm, J. 1999. X\r\n")),
+            (QStringList{QString::fromUtf8("Özil A 2003"), QString::fromUtf8("Петров И 2001"), QStringLiteral("van Elm J 1999")}));
+}
+
 TEST(CitationScan, ForthcomingWorksAreItemsOfTheirOwn) {
   EXPECT_EQ(bodyItems(QStringLiteral("As (Alder forthc) shows.")), QStringList{QStringLiteral("Alder forthc")});
 }
@@ -235,6 +267,15 @@ TEST(CitationScan, DividingStringLineEndsMatchParagraphEnds) {
   const QString text = QStringLiteral("Body.\r\nReferences\r\nBooks\r\nAlder 2004");
   EXPECT_EQ(FindDividingString(text, QStringLiteral("References\\nBooks")), 7);
   EXPECT_EQ(FindDividingString(text, QStringLiteral("Nothing")), -1);
+  // A leading line end is the paragraph end's last character, as a lone
+  // line feed is: the character before it, which the body keeps, is the
+  // CR, so the body's last character is scanned too.
+  EXPECT_EQ(FindDividingString(text, QStringLiteral("\\nReferences")), 6);
+  EXPECT_EQ(FindDividingString(QStringLiteral("Body.\nReferences"), QStringLiteral("\\nReferences")), 5);
+  EXPECT_EQ(FindDividingString(QStringLiteral("Body.\rReferences"), QStringLiteral("\\nReferences")), 5);
+  const QString fc = QStringLiteral("As said (Alder fc\r\nReferences\r\nAlder, J. fc. Rivers.\r\n");
+  const qsizetype at = FindDividingString(fc, QStringLiteral("\\nReferences"));
+  EXPECT_EQ(CollectItems(fc, {ScanMode::Body, 2, 0, at - 1}).items.size(), 1);
   EXPECT_EQ(FindDividingString(text, QString()), -1);
 }
 

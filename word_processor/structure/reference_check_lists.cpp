@@ -16,6 +16,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/widgets/text_control.h"
+#include "word_processor/core/document_table.h"
 #include "word_processor/core/file_dialogs.h"
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/core/scribe_messages.h"
@@ -74,6 +75,8 @@ void frmCollectRefs::ClipAllLists() {
   const int mask = int(G().settings.number(kRcListsToCopy));
   for (int k = 0; k < 4; ++k)
     if (mask & (1 << k)) chkRefListsToCopy[k]->setChecked(true);
+  // Wide enough for its heading, which the check boxes alone would cut.
+  frameCopyLists->setMinimumWidth(frameCopyLists->fontMetrics().horizontalAdvance(frameCopyLists->title()) + 24);
   frameCopyLists->adjustSize();
   frameCopyLists->move((width() - frameCopyLists->width()) / 2, (height() - frameCopyLists->height()) / 2);
   frameCopyLists->show();
@@ -222,13 +225,22 @@ void frmCollectRefs::SaveList(int k) {
                                         k == 1 ? QStringLiteral("Save \"Text references\" list to disk")
                                                : QStringLiteral("Save \"References\" list to disk"),
                                         k == 1 ? QStringLiteral("*.*") : QStringLiteral("*.lst;*.cfl;*.txt;*.asc"), kept, true);
-  if (path.isEmpty()) return;
+  if (path.isEmpty() || IsFileAlreadyLoaded(path)) return;
   kept = path;
   QList<ReferenceItem> rows;
   for (int i = 0; i < lv->topLevelItemCount(); ++i) {
     const QTreeWidgetItem *r = lv->topLevelItem(i);
     if (rcTicked(r)) rows << ReferenceItem{r->text(0), r->text(1).toLongLong(), r->text(2).toLongLong()};
   }
+  // A row whose line the file would read back as a comment would be lost
+  // unseen: such a list is not written at all.
+  for (const ReferenceItem &r : rows)
+    if (const QString problem = listEntryProblem(OneLineItem(r.text)); !problem.isEmpty()) {
+      msgBox(QStringLiteral("\"") + path + QStringLiteral("\" was not written:\r\n\r\n") + problem +
+                 QStringLiteral("\r\n") + r.text,
+             mb::Exclamation);
+      return;
+    }
   QString error;
   if (!writeWholeFile(path, WriteReferenceListFile(rows), &error)) ReportFileError(path, false, error, true);
 }
@@ -242,26 +254,28 @@ void frmCollectRefs::LoadList(int k) {
                                              k == 1 ? QStringLiteral("*.*") : QStringLiteral("*.lst;*.cfl;*.txt;*.asc"), kept, false);
   if (path.isEmpty() || (k == 2 && !QFileInfo::exists(path))) return;
   kept = path;
-  const QFileInfo info(path);
-  if (info.isFile() && info.size() > kRcLargestList) {
-    msgBox(QStringLiteral("\"") + path + QStringLiteral("\" is too large for a list file.\r\n\r\nThe list stays as it was."),
-           mb::Exclamation);
-    return;
-  }
-  // A pipe, a device or a read that fails part way fills no list.
+  // A pipe, a device, a picture or a file too large for a list fills no
+  // list, and the reason is said: the file is there, only not a list.
   QByteArray bytes;
   QString error;
-  if (readListFileBytes(path, &bytes, &error) != ListFileStatus::Ok) {
+  ListReadRules rules;
+  rules.notAList = QStringLiteral("It holds no text.");
+  rules.limit = kRcLargestList + 1;
+  rules.tooLarge = QStringLiteral("It is too large for a list file.");
+  const ListFileStatus status = readListBytes(path, &bytes, &error, rules);
+  if (status == ListFileStatus::Missing) {
     ReportMissingFile(path, 0);
     return;
   }
-  // A list saved as UTF-16 by an editor holds the same rows.
-  if (QByteArray text; wideFileAsUtf8(bytes, &text) == WideFileForm::Converted) bytes = text;
-  // A list file is text, one row a line: anything else (a document, a
-  // program) would fill the list with rubbish.
-  if (bytes.contains('\0') || bytes.startsWith("{\\rtf") || bytes.startsWith("PK\x03\x04")) {
-    msgBox(QStringLiteral("\"") + path + QStringLiteral("\" is no list file (one row a line: text|start|length).\r\n\r\n"
-                                                         "The list stays as it was."),
+  // A list file is text, one row a line: a document would fill the list
+  // with rubbish.
+  if (status == ListFileStatus::Ok && (bytes.startsWith("{\\rtf") || bytes.startsWith("PK\x03\x04")))
+    error = QStringLiteral("It is no list file (one row a line: text|start|length).");
+  else if (status == ListFileStatus::Ok)
+    error.clear();
+  if (status != ListFileStatus::Ok || !error.isEmpty()) {
+    msgBox(QStringLiteral("\"") + path + QStringLiteral("\" was not read:\r\n\r\n") + error +
+               QStringLiteral("\r\n\r\nThe list stays as it was."),
            mb::Exclamation);
     return;
   }
@@ -274,7 +288,9 @@ void frmCollectRefs::SaveTextBox() {
   if (Scanning) return;
   const QString path =
       rcChooseKeepingFolder(this, QStringLiteral("Save text to disk"), QStringLiteral("*.rtf;*.doc;*.docx"), DocumentName, true);
-  if (path.isEmpty()) return;
+  // The pane holds marks and notes the text does not: it never goes over
+  // a text the program holds open.
+  if (path.isEmpty() || IsFileAlreadyLoaded(path)) return;
   DocumentName = path;
   if (!rtfText->save(path, TextFormatFromExtension(path, 0))) return;
   setWindowTitle(QStringLiteral("References in current text; File: ") + path);

@@ -196,6 +196,12 @@ void frmCollectRefs::ShowMatchingRows(int k) {
   }
 }
 
+void frmCollectRefs::RowChosen(int k) {
+  ShowMatchingRows(k);
+  if (QTreeWidgetItem *row = list(k)->currentItem(); row && document_)
+    ScrollToCharPosition(document_, row->text(1).toInt(), 0);
+}
+
 void frmCollectRefs::CentreTextInWindow() {
   QTextEdit *e = rtfText->editor();
   QCoreApplication::processEvents();
@@ -224,7 +230,7 @@ bool frmCollectRefs::listKey(int k, QKeyEvent *e, bool run) {
   std::function<void()> act;
   if (key == Qt::Key_A && mods == Qt::ControlModifier) act = [=, this] { TickAll(k, true); };
   else if (key == Qt::Key_A && mods == (Qt::ControlModifier | Qt::ShiftModifier)) act = [=, this] { TickAll(k, false); };
-  else if (key == Qt::Key_Return || key == Qt::Key_Enter) act = [=, this] { ShowMatchingRows(k); };
+  else if (key == Qt::Key_Return || key == Qt::Key_Enter) act = [=, this] { RowChosen(k); };
   else if (key == Qt::Key_Delete) act = [=, this] { DeleteTicked(k); };
   else if (key == Qt::Key_F2 && mods == Qt::NoModifier) act = [=, this] { EditRow(k); };
   else if ((key == Qt::Key_F3 && mods == Qt::NoModifier) || (key == Qt::Key_Insert && mods == Qt::ControlModifier))

@@ -16,11 +16,13 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QSplitter>
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <climits>
 #include <tuple>
 
 #include "common/core/control_helpers.h"
@@ -415,10 +417,7 @@ frmCollectRefs::frmCollectRefs(TextControl *document, const QString &caption, QW
     connect(lv, &QTreeWidget::itemDoubleClicked, this, [this, n] {
       // After one pass of the message loop, as the row's own click is done.
       QTimer::singleShot(0, this, [this, n] {
-        if (Scanning) return;
-        ShowMatchingRows(n);
-        if (QTreeWidgetItem *row = list(n)->currentItem(); row && document_)
-          ScrollToCharPosition(document_, row->text(1).toInt(), 0);
+        if (!Scanning) RowChosen(n);
       });
     });
     lv->header()->setSectionsClickable(true);
@@ -523,10 +522,16 @@ frmCollectRefs::frmCollectRefs(TextControl *document, const QString &caption, QW
       [this] { CompareReferenceLists(); });
   // The body scan leaves out duplicates itself; the entry does it again
   // for a list edited or loaded since.
+  // The first row of each text stays as it is, its tick too.
   add(mnuFile, QStringLiteral("Remove duplicates in left &grid"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F11), [this] {
-    const QList<ReferenceItem> rows = RemoveDuplicateItems(rowsOf(1));
-    lvRefsInText->clear();
-    for (const ReferenceItem &r : rows) addRow(1, r);
+    QSet<QString> seen;
+    QList<QTreeWidgetItem *> later;
+    for (int i = 0; i < lvRefsInText->topLevelItemCount(); ++i) {
+      QTreeWidgetItem *row = lvRefsInText->topLevelItem(i);
+      if (seen.contains(row->text(0))) later << row;
+      else seen.insert(row->text(0));
+    }
+    qDeleteAll(later);
     ShowCount(1);
   });
   mnuTimeRange = mnuFile->addMenu(QStringLiteral("Register &items after year"));
@@ -794,7 +799,7 @@ void frmCollectRefs::colourPane(qint64 start, qint64 length, long fore, long bac
 bool frmCollectRefs::DocumentMatchesPane(qint64 upTo, bool say) {
   if (!document_) return false;
   const QString pane = rtfText->text(), text = document_->text();
-  upTo = std::min<qint64>(upTo, pane.size());
+  upTo = std::min<qint64>(StringPositions(pane).index(int(std::min<qint64>(upTo, INT_MAX))), pane.size());
   if (text.size() >= upTo && QStringView(text).left(upTo) == QStringView(pane).left(upTo)) return true;
   if (!say) return false;
   // Offsets of the pane would mark (or fill) other places of a text edited
@@ -828,11 +833,11 @@ void frmCollectRefs::CopyFootnotesToEndnotes() {
     t->setSelText(text);
   }
   originalText_ = original_->text();
-  DividingPosition += int(text.size());
+  DividingPosition += StringPositions::length(text);
 }
 
 void frmCollectRefs::CollectItemsNow(ScanMode mode) {
-  const int first = rtfText->selStart(), length = rtfText->selLength();
+  const int firstPlace = rtfText->selStart(), length = rtfText->selLength();
   if (length <= 0) {
     msgBox(QStringLiteral("No text selected yet. Cannot proceed with command."), mb::Exclamation);
     return;
@@ -846,6 +851,16 @@ void frmCollectRefs::CollectItemsNow(ScanMode mode) {
   cmdStop->show();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const QString text = rtfText->text();
+  // The scan counts in the text's string, where a character beyond the
+  // BMP is two units; the rows, the marks and the selections count places
+  // of the pane, where it is one.
+  const StringPositions places(text);
+  const qsizetype first = places.index(firstPlace);
+  const qsizetype last = places.index(firstPlace + length);
+  auto placeOf = [&places](qint64 start, qint64 len) {
+    const int at = places.position(start);
+    return std::pair<int, int>{at, places.position(start + len) - at};
+  };
   const int confirm = setting(kConfirm);
   const bool asks = confirm == 2 || (confirm == 0 && mode == ScanMode::Body) || (confirm == 1 && mode == ScanMode::References);
   const bool highlight = setting(kHighlight) == 1;
@@ -855,7 +870,7 @@ void frmCollectRefs::CollectItemsNow(ScanMode mode) {
   // seen; the pane does not repaint meanwhile.
   // The text's selection follows the finds, where the pane's offsets are
   // still its places.
-  const bool follow = DocumentMatchesPane(first + length, false);
+  const bool follow = DocumentMatchesPane(firstPlace + length, false);
   // Without questions the finds are marked together after the scan, and
   // the text's selection moves on now and then: each selection or mark set
   // one at a time lays the text out up to it, which on a long text costs
@@ -863,8 +878,9 @@ void frmCollectRefs::CollectItemsNow(ScanMode mode) {
   QList<std::pair<int, int>> finds;
   qint64 lastStart = -1, lastLength = 0;
   int seen = 0;
-  hooks.found = [&](qint64 start, qint64 len) {
+  hooks.found = [&](qint64 index, qint64 units) {
     QCoreApplication::processEvents();
+    const auto [start, len] = placeOf(index, units);
     lastStart = start;
     lastLength = len;
     if (follow && document_ && (asks || ++seen % 500 == 0)) {
@@ -888,14 +904,16 @@ void frmCollectRefs::CollectItemsNow(ScanMode mode) {
       QApplication::setOverrideCursor(Qt::WaitCursor);
       if (answer == -1) return FindAnswer::Cancel;
       if (answer == 0) {
-        RestoreColours({{start, len}}, false);
+        const auto [at, places] = placeOf(start, len);
+        RestoreColours({{at, places}}, false);
         return FindAnswer::Reject;
       }
       return FindAnswer::Accept;
     };
   Scanning = 1;
   rtfText->setUpdatesEnabled(false);
-  const CitationScanResult r = CollectItems(text, {mode, setting(kTimeRange), first, length}, hooks);
+  CitationScanResult r = CollectItems(text, {mode, setting(kTimeRange), first, last - first}, hooks);
+  for (ReferenceItem &item : r.items) std::tie(item.start, item.length) = placeOf(item.start, item.length);
   rtfText->setUpdatesEnabled(true);
   Scanning = 0;
   qint64 reach = 0;
@@ -940,12 +958,20 @@ void frmCollectRefs::mnuCollectRefs_Click() {
 
 void frmCollectRefs::CompareReferenceLists() {
   if (Scanning) return;
-  if (lvRefsInText->topLevelItemCount() == 0) {
-    msgBox(QStringLiteral("Text references list is empty."), mb::Exclamation);
-    return;
-  }
-  if (lvReferenceItems->topLevelItemCount() == 0) {
-    msgBox(QStringLiteral("References list is empty."), mb::Exclamation);
+  // Lists [3] and [4] answer to lists [1] and [2] as they stand: with
+  // either empty, no answer of an earlier comparison stays in them (nor in
+  // the summary of all checks), and with no entries every citation is
+  // missing.
+  const bool noCitations = lvRefsInText->topLevelItemCount() == 0, noEntries = lvReferenceItems->topLevelItemCount() == 0;
+  if (noCitations || noEntries) {
+    msgBox(noCitations ? QStringLiteral("Text references list is empty.") : QStringLiteral("References list is empty."),
+           mb::Exclamation);
+    lvMissingRefs->clear();
+    lvSuperfluousRefs->clear();
+    if (!noCitations)
+      for (const ReferenceItem &i : rowsOf(1)) addRow(3, i);
+    ShowCount(3);
+    ShowCount(4);
     return;
   }
   const QList<ReferenceItem> entries = rowsOf(2);
@@ -978,12 +1004,13 @@ void frmCollectRefs::mnuAllChecks_Click() {
     msgBox(QStringLiteral("Enter dividing string."), mb::Exclamation);
     return;
   }
-  const qsizetype found = FindDividingString(rtfText->text(), dividing);
+  const QString paneText = rtfText->text();
+  const qsizetype found = FindDividingString(paneText, dividing);
   if (found < 0) {
     msgBox(QStringLiteral("No find for this dividing string: \r\n\r\n\"") + dividing + QLatin1Char('"'), mb::Exclamation);
     return;
   }
-  DividingPosition = int(std::max<qsizetype>(0, found - 1));
+  DividingPosition = std::max(0, StringPositions(paneText).position(found) - 1);
   DividingFound = true;
   rtfText->setSelStart(DividingPosition);
   rtfText->setSelLength(0);
@@ -997,7 +1024,7 @@ void frmCollectRefs::mnuAllChecks_Click() {
   mnuCollectBodyRefs_Click();
   const int from = p + (DividingPosition - p);  // the dividing position, after any notes put there
   rtfText->setSelStart(from);
-  rtfText->setSelLength(int(rtfText->text().size()) - from);
+  rtfText->setSelLength(rtfText->textLength() - from);
   mnuCollectRefs_Click();
   rtfText->setSelStart(0);
   rtfText->setSelLength(0);
@@ -1029,7 +1056,11 @@ void frmCollectRefs::EditRow(int k) {
   frmEditReference w(lv, this);
   if (k <= 2) {
     const QString text = rtfText->text();
-    const qint64 s = row->text(1).toLongLong(), l = row->text(2).toLongLong();
+    // The row counts places of the pane; its string counts a character
+    // beyond the BMP twice.
+    const StringPositions places(text);
+    const int at = std::max(0, row->text(1).toInt()), count = std::max(0, row->text(2).toInt());
+    const qint64 s = places.index(at), l = places.index(at + count) - s;
     w.appendContext(QStringLiteral("\n... ") + text.mid(std::max<qint64>(0, s - 97), std::min<qint64>(97, s)), false);
     w.appendContext(text.mid(s, k == 1 ? l : std::max<qint64>(0, l - 1)), true);
     w.appendContext(text.mid(s + l, 96) + QStringLiteral(" ..."), false);

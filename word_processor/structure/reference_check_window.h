@@ -162,6 +162,9 @@ class frmCollectRefs : public QDialog, public ModalDriver<frmCollectRefs> {
   void CentreTextInWindow();
   // The lists: double click (and Return), sorting, ticks, the size toggle.
   void ShowMatchingRows(int k);
+  // A double-click on a row or Return in its list: the matching rows, and
+  // the text scrolled to the row's stretch.
+  void RowChosen(int k);
   void SortList(int k);
   void TickAll(int k, bool on);
   void ToggleListSize();
