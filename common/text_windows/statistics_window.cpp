@@ -21,6 +21,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
+#include "common/core/overwrite_prompt.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
@@ -348,6 +349,8 @@ void frmStatistics::cmdUniqueWordsDiskSave_Click() {
   const QString chosen = saveChooser()(this, path);
   QDir::setCurrent(current);
   if (chosen.isEmpty()) return;
+  // A text open in a window stays that window's to save.
+  if (SayIfDocumentWindowHolds(QFileInfo(chosen).absoluteFilePath(), this)) return;
   h.setSetting(kWordListFileRole, chosen);
   QString words;
   for (int i = 0; i < lstUniqueWords->count(); ++i)

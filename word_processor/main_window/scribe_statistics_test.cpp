@@ -15,6 +15,7 @@
 
 #include "common/core/file_helpers.h"
 #include "common/file_dialogs/file_dialog.h"
+#include "common/testing/prompt_recorder.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/statistics_window.h"
 #include "word_processor/main_window/test_scribe.h"
@@ -85,6 +86,29 @@ TEST_F(ScribeStatisticsTest, TheMenuEntrySavesTheUniqueWordsThroughTheProgramsDi
   EXPECT_TRUE(title.startsWith(QStringLiteral("Specify a name for the file to save"))) << title.toStdString();
   EXPECT_EQ(readFile(QStringLiteral("list.out")), QByteArray("a\r\nb\r\n"));
   EXPECT_EQ(G().settings.text(80), target);
+}
+
+// The unique words are not saved over a text the program holds open.
+TEST_F(ScribeStatisticsTest, TheUniqueWordsAreNotSavedOverAnOpenText) {
+  const QString open = writeFile(QStringLiteral("essay.txt"), "b a b");
+  start(open);
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return open; });
+  frmMyGetFile::setRunner([&](frmMyGetFile &) {
+    Host::current().ChosenFile = open;
+    Host::current().DialogResult = 1;
+  });
+  vh::test::PromptRecorder::current().clear();
+  frmStatistics::setRunner([&](frmStatistics &w) {
+    w.chkCalcUniqueWords->setChecked(true);
+    w.cmdCalcWhoelText->click();
+    w.cmdUniqueWordsSelAll->click();
+    w.cmdUniqueWordsDiskSave->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuStr_WordStatistics")));
+  EXPECT_EQ(readFile(QStringLiteral("essay.txt")), QByteArray("b a b"));
+  ASSERT_EQ(vh::test::PromptRecorder::current().messages.size(), 1);
+  EXPECT_TRUE(vh::test::PromptRecorder::current().messages[0].text.startsWith(QStringLiteral("This file is open in another window:")));
+  EXPECT_NE(G().settings.text(80), open);
 }
 
 }  // namespace

@@ -238,6 +238,35 @@ TEST_F(ScribeTotalWordListTest, SavesAsListAndTableWholeAndAFailedSaveIsReported
   EXPECT_EQ(G().settings.text(80), path(QStringLiteral("words.txt/inner.txt")));
 }
 
+// The text being listed (or any open text) is not written over by a list
+// or a table: the window that holds it says so and its file stays.
+TEST_F(ScribeTotalWordListTest, NeitherSaveWritesOverAnOpenText) {
+  const QByteArray essay = "b a b\r\n";
+  const QString open = writeFile(QStringLiteral("essay.txt"), essay);
+  start(open);
+  G().settings.set(86, 0);
+  G().settings.set(84, 0);
+  QList<MessageRequest> said;
+  frmTotalWordList::setRunner([&](frmTotalWordList &w) {
+    PromptRecorder::current().queueAnswer(mb::Yes);
+    w.cmdBegin->click();
+    for (QPushButton *save : {w.cmdSaveAsList, w.cmdSaveAsDb}) {
+      chooseFile(open);
+      PromptRecorder::current().clear();
+      PromptRecorder::current().queueAnswer(mb::No);  // all rows
+      save->click();
+      said += PromptRecorder::current().messages;
+    }
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuStr_TotalWordList")));
+  EXPECT_EQ(readFile(QStringLiteral("essay.txt")), essay);
+  ASSERT_EQ(said.size(), 4);  // each: the rows question, then the refusal
+  for (int i : {1, 3}) EXPECT_TRUE(said[i].text.startsWith(QStringLiteral("This file is open in another window:"))) << i;
+  EXPECT_NE(G().settings.text(80), open);
+  EXPECT_NE(G().settings.text(79), open);
+}
+
 TEST_F(ScribeTotalWordListTest, TheTableSaysWhichRowsLostLettersAndTheBoxesWaitDuringABuild) {
   // A Greek word, one of Windows-1252 and one longer than the word field.
   QByteArray text = "\xCE\xB6\xCF\x89\xCE\xAE caf\xC3\xA9 " + QByteArray(60, 'x') + ' ';

@@ -23,6 +23,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
+#include "common/core/overwrite_prompt.h"
 #include "common/core/text_statistics.h"
 #include "common/platform/documents/dbase_table.h"
 #include "common/platform/system/ansi.h"
@@ -444,6 +445,9 @@ bool frmTotalWordList::PrepareSave(int pathLine, QList<QStringList> *rows, bool 
   const QString chosen = ChooseFileInDialog(0, true, G().settings.text(pathLine));
   QDir::setCurrent(current);
   if (chosen.isEmpty()) return false;
+  // A text open here stays that window's to save: a list written over its
+  // file would leave the text on disk lost until that window saves again.
+  if (SayIfDocumentWindowHolds(QFileInfo(chosen).absoluteFilePath(), this)) return false;
   G().settings.set(pathLine, chosen);
   *selectedOnly = answer == mb::Yes;
   for (int i = 0; i < WordListView->topLevelItemCount(); ++i) {
