@@ -202,6 +202,48 @@ TEST_F(ScribeTotalWordListTest, BinaryListFileIsNamedAndLeftAlone) {
   EXPECT_TRUE(PromptRecorder::current().messages[0].text.startsWith(QStringLiteral("This file is not a word list")));
 }
 
+// A stop list an editor saved as "Unicode" (UTF-16 with its mark) is read
+// by its characters; one cut inside a character is named and not taken.
+TEST_F(ScribeTotalWordListTest, AStopListInUtf16IsReadByItsCharacters) {
+  QByteArray wide("\xFF\xFE", 2);
+  for (const char16_t c : u"Weg\r\n\u043C\u0438\u0440\r\n") {
+    if (c == 0) break;
+    wide += char(c & 0xFF);
+    wide += char(c >> 8);
+  }
+  writeFile(QStringLiteral("stop.lst"), wide);
+  start(writeFile(QStringLiteral("essay.txt"), QStringLiteral("weg Wege \u041C\u0438\u0440 gut").toUtf8()));
+  G().settings.set(81, path(QStringLiteral("stop.lst")));
+  G().settings.set(82, 1);
+  G().settings.set(83, 0);
+  G().settings.set(86, 0);
+  QStringList stop, built;
+  PromptRecorder::current().clear();
+  frmTotalWordList::setRunner([&](frmTotalWordList &w) {
+    for (int i = 0; i < w.StopWordList->count(); ++i) stop << w.StopWordList->item(i)->text();
+    PromptRecorder::current().queueAnswer(mb::Yes);
+    w.cmdBegin->click();
+    built = rows(w);
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuStr_TotalWordList")));
+  EXPECT_EQ(stop, (QStringList{QStringLiteral("Weg"), QStringLiteral("\u043C\u0438\u0440")}));
+  EXPECT_EQ(built, (QStringList{"gut=0001", "Wege=0001"}));
+  EXPECT_FALSE(PromptRecorder::current().messages.first().text.startsWith(QStringLiteral("This file")));
+
+  // An odd byte after the mark: no characters, so the box stays as it was.
+  writeFile(QStringLiteral("stop.lst"), wide + 'x');
+  PromptRecorder::current().clear();
+  frmTotalWordList::setRunner([&](frmTotalWordList &w) {
+    EXPECT_EQ(w.StopWordList->count(), 0);
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuStr_TotalWordList")));
+  ASSERT_EQ(PromptRecorder::current().messages.size(), 1);
+  EXPECT_TRUE(PromptRecorder::current().messages[0].text.startsWith(QStringLiteral("This file cannot be read as a word list")))
+      << PromptRecorder::current().messages[0].text.toStdString();
+}
+
 TEST_F(ScribeTotalWordListTest, SavesAsListAndTableWholeAndAFailedSaveIsReported) {
   start(writeFile(QStringLiteral("essay.txt"), "b a b"));
   G().settings.set(86, 0);

@@ -235,19 +235,22 @@ void frmTotalWordList::ReadListFile(int line, QListWidget *list) {
   if (Building) return;
   const QString path = G().settings.text(line);
   if (path.isEmpty() || !QFileInfo(path).isFile()) return;
-  // A list far beyond any word list, or bytes that are no text, are named
-  // and left alone: the box keeps what it held.
-  if (QFileInfo(path).size() > kLargestListFile) {
-    msgBox(QStringLiteral("This file is too large for a word list and is not read:\r\n\r\n") + path, mb::Exclamation);
-    return;
-  }
+  // A list far beyond any word list, bytes that are no text, or a
+  // "Unicode" list whose characters cannot be read are named and left
+  // alone: the box keeps what it held.  A list saved as UTF-16 or UTF-32 is
+  // read by its characters.
+  ListReadRules rules;
+  rules.notAList = QStringLiteral("This file is not a word list and cannot be read:\r\n\r\n") + path +
+                   QStringLiteral("\r\n\r\nIt is left as it is.");
+  rules.limit = kLargestListFile;
+  rules.tooLarge = QStringLiteral("This file is too large for a word list and is not read:\r\n\r\n") + path;
+  rules.notText = QStringLiteral("This file cannot be read as a word list:\r\n\r\n") + path + QStringLiteral("\r\n\r\n") +
+                  wideListFileText();
   QByteArray bytes;
   QString reason;
-  if (readListFileBytes(path, &bytes, &reason) != ListFileStatus::Ok) return;
-  if (!isListFileBytes(bytes)) {
-    msgBox(QStringLiteral("This file is not a word list and cannot be read:\r\n\r\n") + path +
-               QStringLiteral("\r\n\r\nIt is left as it is."),
-           mb::Exclamation);
+  if (readListBytes(path, &bytes, &reason, rules) != ListFileStatus::Ok) {
+    // A file that merely could not be opened leaves the box as it was.
+    if (reason == rules.notAList || reason == rules.tooLarge || reason == rules.notText) msgBox(reason, mb::Exclamation);
     return;
   }
   list->clear();
