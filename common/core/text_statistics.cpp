@@ -124,6 +124,19 @@ QStringList TextStatistics::sortedUnique() const {
   return list;
 }
 
+namespace {
+
+// A character beyond the Basic Multilingual Plane is one character (and
+// one position of the text control), though two UTF-16 units.
+qint64 characterCount(QStringView w) {
+  qint64 n = w.size();
+  for (qsizetype k = 1; k < w.size(); ++k)
+    if (w[k].isLowSurrogate() && w[k - 1].isHighSurrogate()) --n;
+  return n;
+}
+
+}  // namespace
+
 bool CountTextStatistics(const QString &text, const WordScanOptions &options, bool unique, TextStatistics &out,
                          const std::function<bool(qint64 position)> &yield) {
   out = TextStatistics{};
@@ -134,7 +147,7 @@ bool CountTextStatistics(const QString &text, const WordScanOptions &options, bo
   // own (a copy and a lowering per word were most of a long count).
   QString key;
   sink.word = [&out, unique, &key](QStringView w) {
-    const qint64 length = w.size();
+    const qint64 length = characterCount(w);
     if (unique) {
       const bool ascii = std::all_of(w.begin(), w.end(), [](QChar c) { return c.unicode() < 0x80; });
       if (!ascii) {
@@ -159,7 +172,7 @@ bool CountTextStatistics(const QString &text, const WordScanOptions &options, bo
   };
   sink.yield = yield;
   const bool done = WordScan(text, options, sink);
-  out.charactersExamined += double(text.size());
+  out.charactersExamined += double(characterCount(text));
   out.filesExamined += 1;
   return done;
 }

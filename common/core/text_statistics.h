@@ -63,7 +63,9 @@ struct TextStatistics {
 };
 
 // Counts `text` with the scan (`unique`: collect unique words too); false
-// when stopped, and `out` then holds what was counted so far.
+// when stopped, and `out` then holds what was counted so far.  Lengths are
+// in characters: a character beyond the Basic Multilingual Plane (an
+// emoji) is one, as it is one position of the text control.
 bool CountTextStatistics(const QString &text, const WordScanOptions &options, bool unique, TextStatistics &out,
                          const std::function<bool(qint64 position)> &yield = {});
 

@@ -29,6 +29,7 @@
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "common/text_windows/interrupt_notice.h"
 
 namespace vh {
@@ -229,7 +230,10 @@ void frmStatistics::RunCount() {
   qsizetype wholeLength = 0;
   if (document_) {
     const QString all = document_->text();
-    wholeLength = all.size();
+    // The control's positions count a character beyond the Basic
+    // Multilingual Plane once, the string twice.
+    const StringPositions places(all);
+    wholeLength = StringPositions::length(all);
     if (WholeTextRequest == 2) {
       text = all;
       Label7->setText(QStringLiteral("File length in chars."));
@@ -240,11 +244,11 @@ void frmStatistics::RunCount() {
       text = all;
       Label7->setText(QStringLiteral("File length in chars."));
     } else {
-      text = all.left(document_->selStart());
+      text = all.left(places.index(document_->selStart()));
       Label7->setText(QStringLiteral("Current position in text"));
     }
   }
-  const qsizetype n = text.size();
+  const qsizetype n = StringPositions::length(text);
   Running = 1;
   cmdStop->setText(QStringLiteral("&Stop"));
   cmdStop->setEnabled(true);

@@ -111,5 +111,31 @@ TEST_F(ScribeStatisticsTest, TheUniqueWordsAreNotSavedOverAnOpenText) {
   EXPECT_NE(G().settings.text(80), open);
 }
 
+// A character beyond the Basic Multilingual Plane is one character and one
+// position of the text: the text up to the caret ends at the caret, and
+// lengths count such a character once.
+TEST_F(ScribeStatisticsTest, CharactersBeyondTheBasicPlaneCountOnceAndTheCaretCutsWhereItStands) {
+  start(writeFile(QStringLiteral("essay.txt"), QStringLiteral("\U0001D518\U0001D52B\U0001D526 one two three").toUtf8()));
+  TextControl *t = active()->TXTextControl1;
+  ASSERT_EQ(t->textLength(), 17);
+  t->setSelStart(11);  // after "two"
+  QString soFar, whole, label;
+  frmStatistics::setRunner([&](frmStatistics &w) {
+    w.cmdProceed->click();
+    soFar = w.txtResults->toPlainText();
+    label = w.Label10->text();
+    w.cmdCalcWhoelText->click();
+    whole = w.txtResults->toPlainText();
+    w.cmdExit->click();
+  });
+  QTest::keyClick(t->editor(), Qt::Key_F3, Qt::ShiftModifier);
+  EXPECT_TRUE(soFar.contains(QStringLiteral(" Total no. of words       3\n"))) << soFar.toStdString();
+  EXPECT_TRUE(soFar.contains(QStringLiteral(" Maximum word length      3\n"))) << soFar.toStdString();
+  EXPECT_TRUE(soFar.contains(QStringLiteral(" Total no. of characters  11\n"))) << soFar.toStdString();
+  EXPECT_EQ(label, QStringLiteral(" 11 (17)"));
+  EXPECT_TRUE(whole.contains(QStringLiteral(" Total no. of words       4\n"))) << whole.toStdString();
+  EXPECT_TRUE(whole.contains(QStringLiteral(" Total no. of characters  17\n"))) << whole.toStdString();
+}
+
 }  // namespace
 }  // namespace vh::scribe

@@ -306,6 +306,60 @@ TEST_F(ScribeWordCountsTest, ShiftF8ListsTheSectionsSortsCopiesAndJumps) {
   EXPECT_GT(G().settings.number(sectionwordsline::Width), 0);
 }
 
+// A character beyond the Basic Multilingual Plane is one character and one
+// position of the text: the counts so far end at the caret, the colour
+// count reads the colour of each word's own last character, and the
+// sections' places are the text's, so a jump lands after the marker.
+TEST_F(ScribeWordCountsTest, CharactersBeyondTheBasicPlaneCountOnceInEveryCount) {
+  start(writeFile(QStringLiteral("e.txt"), QStringLiteral("\U0001F600\U0001F600 one two").toUtf8()));
+  TextControl *t = active()->TXTextControl1;
+  ASSERT_EQ(t->textLength(), 10);
+  t->setSelStart(5);  // after "on"
+  QString soFar, all;
+  frmWordsSoFar::setRunner([&](frmWordsSoFar &w) {
+    soFar = w.txtInfo->toPlainText();
+    w.cmdWordsForAllTexts->click();
+    all = w.txtInfo->toPlainText();
+  });
+  QTest::keyClick(t->editor(), Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_TRUE(soFar.contains(QStringLiteral("Words in text so far:  2   -   Characters:  5"))) << soFar.toStdString();
+  EXPECT_TRUE(soFar.contains(QStringLiteral("Word total:  3   \u2013   Characters:  10"))) << soFar.toStdString();
+  EXPECT_TRUE(all.contains(QStringLiteral("Word total:  3   \u2013-   Chars:  10"))) << all.toStdString();
+
+  // "two" in red, the rest black.
+  t->setSelStart(7);
+  t->setSelLength(3);
+  t->setForeColor(255);
+  t->setSelStart(0);
+  G().settings.set(wordsline::ExcludeWithColour, 1);
+  G().settings.set(wordsline::ExclusionFore, 255);
+  G().settings.set(wordsline::ExclusionBack, 0xFFFFFF);
+  QString colour;
+  frmWordsSoFar::setRunner([&](frmWordsSoFar &w) { colour = w.txtInfo->toPlainText(); });
+  QTest::keyClick(t->editor(), Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_TRUE(colour.contains(QStringLiteral("Words in text:  3   --   Chars:  10"))) << colour.toStdString();
+  EXPECT_TRUE(colour.contains(QStringLiteral("Colour excluded words:  1   --   Chars:  3"))) << colour.toStdString();
+  G().settings.set(wordsline::ExcludeWithColour, 0);
+
+  const QString s = QStringLiteral("\u00a7");
+  LoadTextFiles(writeFile(QStringLiteral("s.txt"), (QStringLiteral("\U0001F600\U0001F600 x\n") + s + "1A one\n" + s + "1B \U0001F600").toUtf8()));
+  t = active()->TXTextControl1;
+  ASSERT_EQ(t->textLength(), 20);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuStr_SectionsWords")));
+  QApplication::processEvents();
+  frmSectionsWords *w = frmSectionsWords::instance();
+  ASSERT_TRUE(w);
+  QTreeWidget *g = w->ListView1;
+  ASSERT_EQ(g->topLevelItemCount(), 2);
+  EXPECT_EQ(g->topLevelItem(0)->text(5), QStringLiteral("7"));
+  EXPECT_EQ(g->topLevelItem(1)->text(5), QStringLiteral("16"));
+  EXPECT_EQ(g->topLevelItem(1)->text(1), QStringLiteral("5"));
+  EXPECT_EQ(w->lblCharTotal->text(), QStringLiteral("20"));
+  g->setCurrentItem(g->topLevelItem(1));
+  QTest::keyClick(g, Qt::Key_Return);
+  EXPECT_EQ(t->selText(), QStringLiteral("1B \U0001F600"));
+}
+
 TEST_F(ScribeWordCountsTest, ATextWithoutHeadingsIsSaid) {
   start(writeFile(QStringLiteral("plain.txt"), "no headings here"));
   prompts().clear();

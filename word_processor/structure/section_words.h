@@ -74,8 +74,9 @@ QString plainWordReport(const QString &text, int selStart, int selLength, const 
 struct ColourCount {
   qint64 words = 0, excludedWords = 0, excludedCharacters = 0;
 };
-// `excluded(p)` tells whether the character at the 0-based offset p (the
-// last one of a word) carries both exclusion colours.
+// `excluded(p)` tells whether the character at the 0-based string index p
+// (the last unit of a word) carries both exclusion colours; lengths are in
+// characters, a character beyond the Basic Multilingual Plane one.
 template <class Excluded>
 ColourCount countWordsByColour(const QString &text, int shortWordLength, Excluded excluded);
 QString colourWordReport(const ColourCount &count, qint64 textLength, const FileFacts &file, const QDateTime &now);
@@ -100,8 +101,11 @@ ColourCount countWordsByColour(const QString &text, int shortWordLength, Exclude
     while (i < n && isWordSeparator(text.at(i))) ++i;
     const qsizetype begin = i;
     while (i < n && !isWordSeparator(text.at(i))) ++i;
-    const qsizetype length = i - begin;
-    if (length <= 0) continue;
+    if (i <= begin) continue;
+    // In characters: a character beyond the Basic Multilingual Plane is one.
+    qsizetype length = i - begin;
+    for (qsizetype k = begin + 1; k < i; ++k)
+      if (text.at(k).isLowSurrogate() && text.at(k - 1).isHighSurrogate()) --length;
     const bool counted = shortWordLength <= 0 || length > shortWordLength;
     if (counted) ++out.words;
     if (excluded(int(i - 1))) {

@@ -34,6 +34,7 @@
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "word_processor/core/file_dialogs.h"
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/core/scribe_messages.h"
@@ -306,7 +307,9 @@ void frmTotalWordList::cmdBegin_Click() {
   const QString text = document_ ? document_->text() : QString();
   const QString picture = QStringLiteral("###,###,###");
   Label9->setText(caption_);
-  Label10->setText(formatNumber(double(text.size()), picture));
+  // In characters, as the text control counts them.
+  const int length = StringPositions::length(text);
+  Label10->setText(formatNumber(double(length), picture));
   QApplication::setOverrideCursor(Qt::WaitCursor);
 
   TotalWordListOptions o;
@@ -326,7 +329,7 @@ void frmTotalWordList::cmdBegin_Click() {
     return ContinueFlag == 0;
   });
 
-  Label11->setText(formatNumber(double(list.stopped ? reached : text.size()), picture));
+  Label11->setText(formatNumber(double(list.stopped ? reached : length), picture));
   // Arranging: the grid in sorted order.
   frameArrangingList->show();
   Label16->setText(formatNumber(double(list.totalWords), QStringLiteral("###,###")));

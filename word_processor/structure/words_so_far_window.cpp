@@ -22,6 +22,7 @@
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "common/text_windows/text_colours_dialog.h"
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/structure/section_words.h"
@@ -169,7 +170,7 @@ void frmWordsSoFar::PlainReport() {
   const QString text = document_ ? document_->text() : QString();
   const int start = document_ ? document_->selStart() : 0, length = document_ ? document_->selLength() : 0;
   const QString selected = document_ && length > 0 ? document_->selText() : QString();
-  ProgressBar1->setRange(0, std::max(1, int(text.size())));
+  ProgressBar1->setRange(0, std::max(1, StringPositions::length(text)));
   ProgressBar1->setValue(ProgressBar1->maximum());
   lblRunningCount->setText(QStringLiteral("100%"));
   FileFacts facts = fileFactsOf(caption_);
@@ -190,9 +191,14 @@ bool frmWordsSoFar::ColourReport() {
   const int keptStart = t ? t->selStart() : 0, keptLength = t ? t->selLength() : 0;
   const long fore = long(wordsSettings().number(wordsline::ExclusionFore));
   const long back = backOrWhite(exclusionBack());
-  ProgressBar1->setRange(0, std::max(1, int(text.size())));
+  // The caret goes by the control's positions, which count a character
+  // beyond the Basic Multilingual Plane once.
+  const StringPositions places(text);
+  const int length = StringPositions::length(text);
+  ProgressBar1->setRange(0, std::max(1, length));
   int sinceYield = 0;
-  const ColourCount counted = countWordsByColour(text, shortWordSetting(), [&](int last) {
+  const ColourCount counted = countWordsByColour(text, shortWordSetting(), [&](int lastUnit) {
+    const int last = places.position(lastUnit + 1) - 1;
     if (stopRequested || !t) return false;
     if (++sinceYield >= 64) {
       sinceYield = 0;
@@ -203,7 +209,7 @@ bool frmWordsSoFar::ColourReport() {
     const bool excluded = t->foreColor() == fore && backOrWhite(t->textBkColor()) == back;
     ProgressBar1->setValue(last + 1);
     lblRunningCount->setText(QStringLiteral(" ") +
-                             QString::number(text.isEmpty() ? 0 : int(100.0 * (last + 1) / double(text.size()))) +
+                             QString::number(length == 0 ? 0 : int(100.0 * (last + 1) / double(length))) +
                              QStringLiteral(" %"));
     return excluded;
   });
@@ -220,7 +226,7 @@ bool frmWordsSoFar::ColourReport() {
     lblRunningCount->clear();
     return false;
   }
-  txtInfo->setPlainText(colourWordReport(counted, text.size(), fileFactsOf(caption_), QDateTime::currentDateTime()));
+  txtInfo->setPlainText(colourWordReport(counted, length, fileFactsOf(caption_), QDateTime::currentDateTime()));
   return true;
 }
 
