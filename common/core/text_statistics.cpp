@@ -30,7 +30,9 @@ enum : unsigned char { Separator = 1, Punctuation = 2, SentenceEnd = 4 };
 // character however many settings take part.
 std::vector<unsigned char> characterClasses(const WordScanOptions &o) {
   std::vector<unsigned char> flags(0x10000, 0);
-  for (const char16_t c : {u' ', u'\t', u'\f', u'\r', u'\n'}) flags[c] |= Separator;
+  // An object in the text (a picture, a comment's mark) stands there as
+  // U+FFFC: no letter of any word, it parts words as a blank does.
+  for (const char16_t c : {u' ', u'\t', u'\f', u'\r', u'\n', u'\uFFFC'}) flags[c] |= Separator;
   if (o.endOfLine.size() == 1) flags[o.endOfLine.at(0).unicode()] |= Separator;
   const std::array<bool, 256> &table = PunctuationTable();
   for (int code = 0; code < 256; ++code)

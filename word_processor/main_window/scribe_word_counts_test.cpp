@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -19,12 +20,14 @@
 #include <QTreeWidget>
 
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/statistics_window.h"
 #include "common/text_windows/text_colours_dialog.h"
 #include "common/testing/prompt_recorder.h"
 #include "word_processor/core/file_load.h"
 #include "word_processor/main_window/test_scribe.h"
 #include "word_processor/structure/section_words.h"
 #include "word_processor/structure/sections_words_window.h"
+#include "word_processor/structure/total_word_list_window.h"
 #include "word_processor/structure/words_so_far_window.h"
 
 namespace vh::scribe {
@@ -358,6 +361,50 @@ TEST_F(ScribeWordCountsTest, CharactersBeyondTheBasicPlaneCountOnceInEveryCount)
   g->setCurrentItem(g->topLevelItem(1));
   QTest::keyClick(g, Qt::Key_Return);
   EXPECT_EQ(t->selText(), QStringLiteral("1B \U0001F600"));
+}
+
+// A picture stands in the text as one object character: no word of its
+// own and no letter of the words beside it, in every count.
+TEST_F(ScribeWordCountsTest, APictureIsNoWordInAnyCount) {
+  const QByteArray picture = "{\\pict\\pngblip 89504e470d0a1a0a0000000d4948445200000002000000020802000000fdd49a730000001049444154789c63f8cfc000440c100a001fee03fd8b5f14d40000000049454e44ae426082}";
+  start(writeFile(QStringLiteral("p.rtf"), "{\\rtf1\\ansi \\u167?1Head " + picture + "\\par one " + picture + " two" + picture +
+                                               "\\par}"));
+  TextControl *t = active()->TXTextControl1;
+  ASSERT_EQ(t->text().count(QChar::ObjectReplacementCharacter), 3);
+  G().settings.set(86, 0);
+  QString statistics, soFar;
+  QStringList listed;
+  frmStatistics::setRunner([&](frmStatistics &w) {
+    w.chkCalcUniqueWords->setChecked(true);
+    w.cmdCalcWhoelText->click();
+    statistics = w.txtResults->toPlainText();
+    for (int i = 0; i < w.lstUniqueWords->count(); ++i) listed << w.lstUniqueWords->item(i)->text();
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuStr_WordStatistics")));
+  frmStatistics::setRunner({});
+  EXPECT_TRUE(statistics.contains(QStringLiteral(" Total no. of words       3\n"))) << statistics.toStdString();
+  EXPECT_EQ(listed, (QStringList{"one", "two", QStringLiteral("\u00a71head")}));
+  QStringList built;
+  frmTotalWordList::setRunner([&](frmTotalWordList &w) {
+    PromptRecorder::current().queueAnswer(mb::Yes);
+    w.cmdBegin->click();
+    for (int i = 0; i < w.WordListView->topLevelItemCount(); ++i) built << w.WordListView->topLevelItem(i)->text(0);
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuStr_TotalWordList")));
+  frmTotalWordList::setRunner({});
+  EXPECT_EQ(built, (QStringList{"one", "two", QStringLiteral("\u00a71Head")}));
+  frmWordsSoFar::setRunner([&](frmWordsSoFar &w) { soFar = w.txtInfo->toPlainText(); });
+  QTest::keyClick(t->editor(), Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_TRUE(soFar.contains(QStringLiteral("Word total:  3   \u2013"))) << soFar.toStdString();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuStr_SectionsWords")));
+  QApplication::processEvents();
+  frmSectionsWords *w = frmSectionsWords::instance();
+  ASSERT_TRUE(w);
+  ASSERT_EQ(w->ListView1->topLevelItemCount(), 1);
+  EXPECT_EQ(w->ListView1->topLevelItem(0)->text(2), QStringLiteral("3"));
+  EXPECT_EQ(w->lblWordCount->text(), QStringLiteral("3"));
 }
 
 TEST_F(ScribeWordCountsTest, ATextWithoutHeadingsIsSaid) {

@@ -105,8 +105,8 @@ SectionWords countSectionWords(const QString &text, const QString &marker1, cons
   auto countUpTo = [&](qsizetype from, qsizetype to) {
     for (qsizetype p = from; p < to; ++p) {
       const char16_t u = data[p];
-      // Only five codes part words, all below 33.
-      const bool sep = u <= 32 && (u == 32 || u == 9 || u == 10 || u == 12 || u == 13);
+      // Five codes below 33 part words, and an object's mark.
+      const bool sep = (u <= 32 && (u == 32 || u == 9 || u == 10 || u == 12 || u == 13)) || u == 0xFFFC;
       starts += !sep && !inWord;
       inWord = !sep;
     }
@@ -189,7 +189,9 @@ FileFacts fileFactsOf(const QString &path) {
   return f;
 }
 
-qint64 countTextWords(const QString &text, int shortWordLength) { return countWords(toAnsi(text), shortWordLength); }
+qint64 countTextWords(const QString &text, int shortWordLength) {
+  return countWordsByColour(text, shortWordLength, [](int) { return false; }).words;
+}
 
 QString plainWordReport(const QString &text, int selStart, int selLength, const QString &selectedText,
                         int shortWordLength, const FileFacts &file, const QDateTime &now) {

@@ -62,7 +62,8 @@ struct FileFacts {
 FileFacts fileFactsOf(const QString &path);
 
 // The words of a text, leaving out words of `shortWordLength` characters
-// or fewer (0: none left out), as the shared word counter counts them.
+// or fewer (0: none left out): runs of characters other than
+// isWordSeparator's.
 qint64 countTextWords(const QString &text, int shortWordLength);
 
 // The plain report: the selection (or the text up to the caret) and the
@@ -87,9 +88,12 @@ struct OpenText {
 };
 QString allTextsWordReport(const QList<OpenText> &texts, int shortWordLength, const QDateTime &now);
 
+// Blank, TAB, LF, FF and CR part words; so does an object in the text (a
+// picture, a comment's mark), which the text holds as U+FFFC and which is
+// no letter of any word.
 inline bool isWordSeparator(QChar c) {
   const char16_t u = c.unicode();
-  return u == 32 || u == 9 || u == 10 || u == 12 || u == 13;
+  return u == 32 || u == 9 || u == 10 || u == 12 || u == 13 || u == 0xFFFC;
 }
 
 template <class Excluded>
