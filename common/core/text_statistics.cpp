@@ -88,7 +88,18 @@ bool WordScan(const QString &text, const WordScanOptions &options, const WordSca
       inComment = true;
       continue;
     }
-    const unsigned char f = flags[c];
+    unsigned char f = flags[c];
+    // A delimiter between two letters or digits of one word ("3.14",
+    // "e.g", "www.example.org") ends no sentence and parts no word: it is
+    // one of the word's characters (left out as punctuation, where it is).
+    if ((f & SentenceEnd) && !(f & Separator) && (start >= 0 || !pieced.isEmpty()) && p + 1 < n) {
+      const char16_t next = s[p + 1];
+      const char32_t code = QChar::isHighSurrogate(next) && p + 2 < n && QChar::isLowSurrogate(s[p + 2])
+                                ? QChar::surrogateToUcs4(next, s[p + 2])
+                                : char32_t(next);
+      if (QChar::isLetterOrNumber(code) && !(flags[next] & (Separator | SentenceEnd)) && !(hasComment && next == comment))
+        f &= ~SentenceEnd;
+    }
     if (f & (Separator | SentenceEnd)) {
       completeWord(p);
     } else if (options.dropPunctuation && (f & Punctuation)) {

@@ -29,7 +29,8 @@ struct WordScanOptions {
   QString commentChar;
   bool dropPunctuation = true;
   // Characters that end a sentence; each also ends the word before it, so a
-  // full stop right after a word closes that word's sentence.
+  // full stop right after a word closes that word's sentence.  One between
+  // two letters or digits of a word ("3.14") does neither.
   QString sentenceDelimiters;
   // Characters between two calls of `yield`.
   int yieldEvery = 5000;

@@ -137,5 +137,22 @@ TEST_F(ScribeStatisticsTest, CharactersBeyondTheBasicPlaneCountOnceAndTheCaretCu
   EXPECT_TRUE(whole.contains(QStringLiteral(" Total no. of characters  17\n"))) << whole.toStdString();
 }
 
+// A number or an abbreviation with a full stop inside is one word, and the
+// stop inside it ends no sentence.
+TEST_F(ScribeStatisticsTest, AFullStopInsideANumberEndsNoSentence) {
+  start(writeFile(QStringLiteral("essay.txt"), "Pi is 3.14 or so. It was 2.5 km."));
+  G().settings.set(90, QStringLiteral("."));
+  QString report;
+  frmStatistics::setRunner([&](frmStatistics &w) {
+    w.cmdCalcWhoelText->click();
+    report = w.txtResults->toPlainText();
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuStr_WordStatistics")));
+  EXPECT_TRUE(report.contains(QStringLiteral(" Total no. of words       9\n"))) << report.toStdString();
+  EXPECT_TRUE(report.contains(QStringLiteral(" Total no. of sentences   2\n"))) << report.toStdString();
+  EXPECT_TRUE(report.contains(QStringLiteral(" Minimum sentence length  4\n"))) << report.toStdString();
+}
+
 }  // namespace
 }  // namespace vh::scribe
