@@ -186,6 +186,34 @@ TEST_F(ScribeTotalWordListTest, InputListDecidesAndTheStopListIsRefusedBesideIt)
   EXPECT_EQ(built, (QStringList{"river=0001", "town=0001"}));
 }
 
+// Case is ignored as the grid ignores it: "Maße" and "Masse" are two
+// words, for the stop list and the input list too (upper case would make
+// both "MASSE").
+TEST_F(ScribeTotalWordListTest, TheListsTellSharpSFromDoubleS) {
+  writeFile(QStringLiteral("stop.lst"), QStringLiteral("masse\r\n").toUtf8());
+  writeFile(QStringLiteral("input.lst"), QStringLiteral("MA\u00DFE\r\n").toUtf8());
+  start(writeFile(QStringLiteral("essay.txt"), QStringLiteral("Ma\u00DFe Masse Ma\u00DFe gut").toUtf8()));
+  G().settings.set(78, path(QStringLiteral("input.lst")));
+  G().settings.set(81, path(QStringLiteral("stop.lst")));
+  G().settings.set(86, 0);
+  QStringList stopped, chosen;
+  frmTotalWordList::setRunner([&](frmTotalWordList &w) {
+    for (const bool input : {false, true}) {
+      G().settings.set(83, input ? 1 : 0);
+      G().settings.set(82, input ? 0 : 1);
+      w.chkUseInput->setChecked(input);
+      w.chkUseStopWordList->setChecked(!input);
+      PromptRecorder::current().queueAnswer(mb::Yes);
+      w.cmdBegin->click();
+      (input ? chosen : stopped) = rows(w);
+    }
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuStr_TotalWordList")));
+  EXPECT_EQ(stopped, (QStringList{"gut=0001", QStringLiteral("Ma\u00DFe=0002")}));
+  EXPECT_EQ(chosen, (QStringList{QStringLiteral("Ma\u00DFe=0002")}));
+}
+
 TEST_F(ScribeTotalWordListTest, BinaryListFileIsNamedAndLeftAlone) {
   const QString bad = writeFile(QStringLiteral("bad.lst"), QByteArray("ab\0cd", 5));
   start(writeFile(QStringLiteral("essay.txt"), "word"));
