@@ -220,7 +220,7 @@ void frmStatistics::cmdProceed_Click() {
 
 void frmStatistics::cmdCalcWhoelText_Click() {
   if (Running) return;
-  WholeTextRequest = 2;  // the whole text even over a selection
+  WholeTextRequest = 1;
   RunCount();
   WholeTextRequest = 0;
 }
@@ -234,10 +234,8 @@ void frmStatistics::RunCount() {
     // Multilingual Plane once, the string twice.
     const StringPositions places(all);
     wholeLength = StringPositions::length(all);
-    if (WholeTextRequest == 2) {
-      text = all;
-      Label7->setText(QStringLiteral("File length in chars."));
-    } else if (document_->selLength() > 0) {
+    // A selection is counted whichever button asked, as its label says.
+    if (document_->selLength() > 0) {
       text = document_->selText();
       Label7->setText(QStringLiteral("Selection length in chars."));
     } else if (WholeTextRequest == 1) {
