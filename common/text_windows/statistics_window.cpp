@@ -273,8 +273,11 @@ void frmStatistics::RunCount() {
   options.dropPunctuation = true;
   TextStatistics counts;
   const bool unique = chkCalcUniqueWords->isChecked();
-  const bool done = CountTextStatistics(text, options, unique, counts, [this](qint64 position) {
-    Label11->setText(QString::number(position));
+  // The place reached as the text's position, where a character beyond
+  // the Basic Multilingual Plane is one.
+  const StringPositions places(text);
+  const bool done = CountTextStatistics(text, options, unique, counts, [this, &places](qint64 position) {
+    Label11->setText(QString::number(places.position(position)));
     QCoreApplication::processEvents();
     return ContinueFlag == 0;
   });

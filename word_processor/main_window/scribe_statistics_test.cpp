@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "common/core/file_helpers.h"
 #include "common/file_dialogs/file_dialog.h"
@@ -152,6 +153,23 @@ TEST_F(ScribeStatisticsTest, AFullStopInsideANumberEndsNoSentence) {
   EXPECT_TRUE(report.contains(QStringLiteral(" Total no. of words       9\n"))) << report.toStdString();
   EXPECT_TRUE(report.contains(QStringLiteral(" Total no. of sentences   2\n"))) << report.toStdString();
   EXPECT_TRUE(report.contains(QStringLiteral(" Minimum sentence length  4\n"))) << report.toStdString();
+}
+
+// The place a long count has reached is shown as the text's position, where
+// a character beyond the Basic Multilingual Plane is one.
+TEST_F(ScribeStatisticsTest, TheProgressShowsThePositionInTheText) {
+  QString text;
+  for (int i = 0; i < 3000; ++i) text += QStringLiteral("\U0001F600 ");
+  start(writeFile(QStringLiteral("essay.txt"), text.toUtf8()));
+  QString shown;
+  frmStatistics::setRunner([&](frmStatistics &w) {
+    // Read when the count first yields, 5,000 units in.
+    QTimer::singleShot(0, &w, [&] { shown = w.Label11->text(); });
+    w.cmdCalcWhoelText->click();
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuStr_WordStatistics")));
+  EXPECT_EQ(shown, QStringLiteral("3333"));
 }
 
 }  // namespace

@@ -322,8 +322,10 @@ void frmTotalWordList::cmdBegin_Click() {
   for (int i = 0; i < StopWordList->count(); ++i) o.stopWords << StopWordList->item(i)->text();
   MarkPunctuation(txtPunctuation->text());
   qint64 reached = 0;
-  const TotalWordList list = BuildTotalWordList(text, o, [this, picture, &reached](qint64 position) {
-    reached = position;
+  // The place reached is shown as the text's position.
+  const StringPositions places(text);
+  const TotalWordList list = BuildTotalWordList(text, o, [this, picture, &reached, &places](qint64 position) {
+    reached = places.position(position);
     Label11->setText(formatNumber(double(position), picture));
     QCoreApplication::processEvents();
     return ContinueFlag == 0;
