@@ -229,14 +229,16 @@ void frmStatistics::RunCount() {
   QString text;
   qsizetype wholeLength = 0;
   if (document_) {
-    const QString all = document_->text();
+    // The note numbers glued to words are no letters of them.
+    const QString all = document_->textForWordCount();
     // The control's positions count a character beyond the Basic
     // Multilingual Plane once, the string twice.
     const StringPositions places(all);
     wholeLength = StringPositions::length(all);
     // A selection is counted whichever button asked, as its label says.
     if (document_->selLength() > 0) {
-      text = document_->selText();
+      const qsizetype from = places.index(document_->selStart());
+      text = all.mid(from, places.index(document_->selStart() + document_->selLength()) - from);
       Label7->setText(QStringLiteral("Selection length in chars."));
     } else if (WholeTextRequest == 1) {
       text = all;

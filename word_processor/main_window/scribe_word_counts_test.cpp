@@ -407,6 +407,47 @@ TEST_F(ScribeWordCountsTest, APictureIsNoWordInAnyCount) {
   EXPECT_EQ(w->lblWordCount->text(), QStringLiteral("3"));
 }
 
+// A footnote's number stands glued to the word before it ("Main" and its
+// superscript 1, then the note's own 1) but is no letter of it.
+TEST_F(ScribeWordCountsTest, AFootnoteNumberIsNoLetterOfTheWordBeforeIt) {
+  start(writeFile(QStringLiteral("f.rtf"),
+                  "{\\rtf1\\ansi Main{\\super\\chftn}{\\footnote\\pard\\plain{\\super\\chftn} First note.} text end.}"));
+  TextControl *t = active()->TXTextControl1;
+  ASSERT_EQ(t->text(), QStringLiteral("Main11 First note. text end."));
+  G().settings.set(86, 0);
+  QStringList listed, built;
+  QString statistics, soFar;
+  frmStatistics::setRunner([&](frmStatistics &w) {
+    w.chkCalcUniqueWords->setChecked(true);
+    w.cmdCalcWhoelText->click();
+    statistics = w.txtResults->toPlainText();
+    for (int i = 0; i < w.lstUniqueWords->count(); ++i) listed << w.lstUniqueWords->item(i)->text();
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuStr_WordStatistics")));
+  frmStatistics::setRunner({});
+  EXPECT_EQ(listed, (QStringList{"end.", "first", "main", "note.", "text"}));
+  EXPECT_TRUE(statistics.contains(QStringLiteral(" Maximum word length      5\n"))) << statistics.toStdString();
+  EXPECT_TRUE(statistics.contains(QStringLiteral(" Total no. of characters  28\n"))) << statistics.toStdString();
+  frmTotalWordList::setRunner([&](frmTotalWordList &w) {
+    PromptRecorder::current().queueAnswer(mb::Yes);
+    w.cmdBegin->click();
+    for (int i = 0; i < w.WordListView->topLevelItemCount(); ++i) built << w.WordListView->topLevelItem(i)->text(0);
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuStr_TotalWordList")));
+  frmTotalWordList::setRunner({});
+  EXPECT_EQ(built, (QStringList{"end.", "First", "Main", "note.", "text"}));
+  // Words of four characters or fewer left out: "Main" is one of them.
+  G().settings.set(wordsline::ShortWordLength, 4);
+  t->setSelStart(0);
+  t->setSelLength(6);  // "Main11"
+  frmWordsSoFar::setRunner([&](frmWordsSoFar &w) { soFar = w.txtInfo->toPlainText(); });
+  QTest::keyClick(t->editor(), Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_TRUE(soFar.contains(QStringLiteral("Word total:  2   \u2013   Characters:  28"))) << soFar.toStdString();
+  EXPECT_FALSE(soFar.contains(QStringLiteral("Words in selected text:  1"))) << soFar.toStdString();
+}
+
 TEST_F(ScribeWordCountsTest, ATextWithoutHeadingsIsSaid) {
   start(writeFile(QStringLiteral("plain.txt"), "no headings here"));
   prompts().clear();

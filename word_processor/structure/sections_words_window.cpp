@@ -207,7 +207,8 @@ void frmSectionsWords::fill() {
   const ScribeSettings &s = G().settings;
   int selection = int(s.number(line::TocMarkerSelection));
   if (selection < 1 || selection > 3) selection = 1;
-  const QString text = doc ? doc->TXTextControl1->text() : QString();
+  // The note numbers glued to words are no letters of them.
+  const QString text = doc ? doc->TXTextControl1->textForWordCount() : QString();
   figures_ = countSectionWords(text, markerSetting(line::TocMarker, "\u00A7"),
                                markerSetting(line::SecondOutlineMarker, "#"), selection);
   const int perPage = wordsPerPageSetting();

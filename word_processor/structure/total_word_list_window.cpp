@@ -304,7 +304,8 @@ void frmTotalWordList::cmdBegin_Click() {
   cmdStop->setEnabled(true);
   QElapsedTimer clock;
   clock.start();
-  const QString text = document_ ? document_->text() : QString();
+  // The note numbers glued to words are no letters of them.
+  const QString text = document_ ? document_->textForWordCount() : QString();
   const QString picture = QStringLiteral("###,###,###");
   Label9->setText(caption_);
   // In characters, as the text control counts them.

@@ -167,9 +167,12 @@ void frmWordsSoFar::cmdRecalc_Click() {
 
 void frmWordsSoFar::PlainReport() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const QString text = document_ ? document_->text() : QString();
+  // The note numbers glued to words are no letters of them.
+  const QString text = document_ ? document_->textForWordCount() : QString();
   const int start = document_ ? document_->selStart() : 0, length = document_ ? document_->selLength() : 0;
-  const QString selected = document_ && length > 0 ? document_->selText() : QString();
+  const StringPositions places(text);
+  const qsizetype from = places.index(start);
+  const QString selected = length > 0 ? text.mid(from, places.index(start + length) - from) : QString();
   ProgressBar1->setRange(0, std::max(1, StringPositions::length(text)));
   ProgressBar1->setValue(ProgressBar1->maximum());
   lblRunningCount->setText(QStringLiteral("100%"));
@@ -185,7 +188,7 @@ bool frmWordsSoFar::ColourReport() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   cmdStopOp->setStyleSheet(QStringLiteral("background-color: rgb(255, 192, 192);"));
   TextControl *t = document_;
-  const QString text = t ? t->text() : QString();
+  const QString text = t ? t->textForWordCount() : QString();
   // The count moves the caret word by word; the user's selection comes
   // back whole afterwards.
   const int keptStart = t ? t->selStart() : 0, keptLength = t ? t->selLength() : 0;
@@ -235,7 +238,7 @@ void frmWordsSoFar::cmdWordsForAllTexts_Click() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   QList<OpenText> texts;
   for (const QPointer<DocumentWindowBase> &w : G().DocumentWindows)
-    if (w && w->TXTextControl1) texts.append({w->TXTextControl1->text(), fileFactsOf(w->caption())});
+    if (w && w->TXTextControl1) texts.append({w->TXTextControl1->textForWordCount(), fileFactsOf(w->caption())});
   txtInfo->setPlainText(allTextsWordReport(texts, shortWordSetting(), QDateTime::currentDateTime()));
   QApplication::restoreOverrideCursor();
 }
