@@ -448,6 +448,30 @@ TEST_F(ScribeWordCountsTest, AFootnoteNumberIsNoLetterOfTheWordBeforeIt) {
   EXPECT_FALSE(soFar.contains(QStringLiteral("Words in selected text:  1"))) << soFar.toStdString();
 }
 
+// The rows are places in the text that was read: once it is closed, a
+// jump moves no caret in the text that is left.
+TEST_F(ScribeWordCountsTest, AJumpAfterTheReadTextClosedMovesNoOtherText) {
+  const QString s = QStringLiteral("\u00a7");
+  start(writeFile(QStringLiteral("other.txt"), "plain words only here and nothing else"));
+  TextControl *other = active()->TXTextControl1;
+  other->setSelStart(3);
+  LoadTextFiles(writeFile(QStringLiteral("s.txt"), (QStringLiteral("lead\n") + s + "1First\none two\n").toUtf8()));
+  ASSERT_EQ(openWindows(), 2);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuStr_SectionsWords")));
+  QApplication::processEvents();
+  frmSectionsWords *w = frmSectionsWords::instance();
+  ASSERT_TRUE(w);
+  ASSERT_EQ(w->ListView1->topLevelItemCount(), 1);
+  active()->subWindow()->close();
+  QApplication::processEvents();
+  ASSERT_EQ(openWindows(), 1);
+  ASSERT_EQ(active()->TXTextControl1, other);
+  w->ListView1->setCurrentItem(w->ListView1->topLevelItem(0));
+  QTest::keyClick(w->ListView1, Qt::Key_Return);
+  EXPECT_EQ(other->selStart(), 3);
+  EXPECT_EQ(other->selLength(), 0);
+}
+
 TEST_F(ScribeWordCountsTest, ATextWithoutHeadingsIsSaid) {
   start(writeFile(QStringLiteral("plain.txt"), "no headings here"));
   prompts().clear();

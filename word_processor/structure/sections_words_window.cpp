@@ -280,7 +280,9 @@ void frmSectionsWords::cmdFindString_Click() {
 
 void frmSectionsWords::cmdMoveTo_Click() {
   const QTreeWidgetItem *item = ListView1->currentItem();
-  DocumentWindowBase *doc = read_ ? read_.data() : ActiveDocument();
+  // The rows are places in the text that was read; once that text is
+  // closed they are no places in another.
+  DocumentWindowBase *doc = read_.data();
   if (!item || !doc) return;
   TextControl *t = doc->TXTextControl1;
   const int position = item->text(5).toInt();
