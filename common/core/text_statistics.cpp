@@ -30,7 +30,9 @@ enum : unsigned char { Separator = 1, Punctuation = 2, SentenceEnd = 4 };
 // character however many settings take part.
 std::vector<unsigned char> characterClasses(const WordScanOptions &o) {
   std::vector<unsigned char> flags(0x10000, 0);
-  for (const char16_t c : {u' ', u'\t', u'\f', u'\r', u'\n'}) flags[c] |= Separator;
+  // An object in the text (a picture, a comment's mark) stands there as
+  // U+FFFC: no letter of any word, it parts words as a blank does.
+  for (const char16_t c : {u' ', u'\t', u'\f', u'\r', u'\n', u'\uFFFC'}) flags[c] |= Separator;
   if (o.endOfLine.size() == 1) flags[o.endOfLine.at(0).unicode()] |= Separator;
   const std::array<bool, 256> &table = PunctuationTable();
   for (int code = 0; code < 256; ++code)
@@ -86,7 +88,18 @@ bool WordScan(const QString &text, const WordScanOptions &options, const WordSca
       inComment = true;
       continue;
     }
-    const unsigned char f = flags[c];
+    unsigned char f = flags[c];
+    // A delimiter between two letters or digits of one word ("3.14",
+    // "e.g", "www.example.org") ends no sentence and parts no word: it is
+    // one of the word's characters (left out as punctuation, where it is).
+    if ((f & SentenceEnd) && !(f & Separator) && (start >= 0 || !pieced.isEmpty()) && p + 1 < n) {
+      const char16_t next = s[p + 1];
+      const char32_t code = QChar::isHighSurrogate(next) && p + 2 < n && QChar::isLowSurrogate(s[p + 2])
+                                ? QChar::surrogateToUcs4(next, s[p + 2])
+                                : char32_t(next);
+      if (QChar::isLetterOrNumber(code) && !(flags[next] & (Separator | SentenceEnd)) && !(hasComment && next == comment))
+        f &= ~SentenceEnd;
+    }
     if (f & (Separator | SentenceEnd)) {
       completeWord(p);
     } else if (options.dropPunctuation && (f & Punctuation)) {
@@ -124,6 +137,19 @@ QStringList TextStatistics::sortedUnique() const {
   return list;
 }
 
+namespace {
+
+// A character beyond the Basic Multilingual Plane is one character (and
+// one position of the text control), though two UTF-16 units.
+qint64 characterCount(QStringView w) {
+  qint64 n = w.size();
+  for (qsizetype k = 1; k < w.size(); ++k)
+    if (w[k].isLowSurrogate() && w[k - 1].isHighSurrogate()) --n;
+  return n;
+}
+
+}  // namespace
+
 bool CountTextStatistics(const QString &text, const WordScanOptions &options, bool unique, TextStatistics &out,
                          const std::function<bool(qint64 position)> &yield) {
   out = TextStatistics{};
@@ -134,7 +160,7 @@ bool CountTextStatistics(const QString &text, const WordScanOptions &options, bo
   // own (a copy and a lowering per word were most of a long count).
   QString key;
   sink.word = [&out, unique, &key](QStringView w) {
-    const qint64 length = w.size();
+    const qint64 length = characterCount(w);
     if (unique) {
       const bool ascii = std::all_of(w.begin(), w.end(), [](QChar c) { return c.unicode() < 0x80; });
       if (!ascii) {
@@ -159,7 +185,7 @@ bool CountTextStatistics(const QString &text, const WordScanOptions &options, bo
   };
   sink.yield = yield;
   const bool done = WordScan(text, options, sink);
-  out.charactersExamined += double(text.size());
+  out.charactersExamined += double(characterCount(text));
   out.filesExamined += 1;
   return done;
 }

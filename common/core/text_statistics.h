@@ -29,7 +29,8 @@ struct WordScanOptions {
   QString commentChar;
   bool dropPunctuation = true;
   // Characters that end a sentence; each also ends the word before it, so a
-  // full stop right after a word closes that word's sentence.
+  // full stop right after a word closes that word's sentence.  One between
+  // two letters or digits of a word ("3.14") does neither.
   QString sentenceDelimiters;
   // Characters between two calls of `yield`.
   int yieldEvery = 5000;
@@ -63,7 +64,9 @@ struct TextStatistics {
 };
 
 // Counts `text` with the scan (`unique`: collect unique words too); false
-// when stopped, and `out` then holds what was counted so far.
+// when stopped, and `out` then holds what was counted so far.  Lengths are
+// in characters: a character beyond the Basic Multilingual Plane (an
+// emoji) is one, as it is one position of the text control.
 bool CountTextStatistics(const QString &text, const WordScanOptions &options, bool unique, TextStatistics &out,
                          const std::function<bool(qint64 position)> &yield = {});
 

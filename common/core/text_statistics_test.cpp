@@ -88,6 +88,30 @@ TEST_F(TextStatisticsTest, ASentenceDelimiterEndsTheWordBeforeIt) {
   EXPECT_EQ(scan(QStringLiteral("... !"), o).sentences, QList<qint64>());
 }
 
+TEST_F(TextStatisticsTest, ADelimiterInsideAWordEndsNeitherTheWordNorTheSentence) {
+  struct Case {
+    const char *text;
+    QStringList words;
+    QList<qint64> sentences;
+  } cases[] = {
+      {"Pi is 3.14. Next", {"Pi", "is", "314", "Next"}, {3}},
+      {"See e.g. this!", {"See", "eg", "this"}, {2, 1}},
+      {"Visit www.example.org!Now", {"Visit", "wwwexampleorg!Now"}, {}},
+      {"Ende.\xc3\x9c" "ber", {"Ende\xc3\x9c" "ber"}, {}},
+      // Before a letter beyond the Basic Multilingual Plane too.
+      {"a.\xf0\x9d\x94\x98 b.", {"a\xf0\x9d\x94\x98", "b"}, {2}},
+      // Before a blank, a quote or the end it ends both.
+      {"One. \"Two.\" Three.", {"One", "Two", "Three"}, {1, 1, 1}},
+  };
+  WordScanOptions o;
+  o.sentenceDelimiters = QStringLiteral(".!");
+  for (const Case &c : cases) {
+    const Scan s = scan(QString::fromUtf8(c.text), o);
+    EXPECT_EQ(s.words, c.words) << c.text;
+    EXPECT_EQ(s.sentences, c.sentences) << c.text;
+  }
+}
+
 TEST_F(TextStatisticsTest, ACountReportsItsFigures) {
   TextStatistics s;
   WordScanOptions o;

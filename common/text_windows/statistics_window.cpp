@@ -21,6 +21,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
+#include "common/core/overwrite_prompt.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
@@ -28,6 +29,7 @@
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "common/text_windows/interrupt_notice.h"
 
 namespace vh {
@@ -218,7 +220,7 @@ void frmStatistics::cmdProceed_Click() {
 
 void frmStatistics::cmdCalcWhoelText_Click() {
   if (Running) return;
-  WholeTextRequest = 2;  // the whole text even over a selection
+  WholeTextRequest = 1;
   RunCount();
   WholeTextRequest = 0;
 }
@@ -227,23 +229,26 @@ void frmStatistics::RunCount() {
   QString text;
   qsizetype wholeLength = 0;
   if (document_) {
-    const QString all = document_->text();
-    wholeLength = all.size();
-    if (WholeTextRequest == 2) {
-      text = all;
-      Label7->setText(QStringLiteral("File length in chars."));
-    } else if (document_->selLength() > 0) {
-      text = document_->selText();
+    // The note numbers glued to words are no letters of them.
+    const QString all = document_->textForWordCount();
+    // The control's positions count a character beyond the Basic
+    // Multilingual Plane once, the string twice.
+    const StringPositions places(all);
+    wholeLength = StringPositions::length(all);
+    // A selection is counted whichever button asked, as its label says.
+    if (document_->selLength() > 0) {
+      const qsizetype from = places.index(document_->selStart());
+      text = all.mid(from, places.index(document_->selStart() + document_->selLength()) - from);
       Label7->setText(QStringLiteral("Selection length in chars."));
     } else if (WholeTextRequest == 1) {
       text = all;
       Label7->setText(QStringLiteral("File length in chars."));
     } else {
-      text = all.left(document_->selStart());
+      text = all.left(places.index(document_->selStart()));
       Label7->setText(QStringLiteral("Current position in text"));
     }
   }
-  const qsizetype n = text.size();
+  const qsizetype n = StringPositions::length(text);
   Running = 1;
   cmdStop->setText(QStringLiteral("&Stop"));
   cmdStop->setEnabled(true);
@@ -270,8 +275,11 @@ void frmStatistics::RunCount() {
   options.dropPunctuation = true;
   TextStatistics counts;
   const bool unique = chkCalcUniqueWords->isChecked();
-  const bool done = CountTextStatistics(text, options, unique, counts, [this](qint64 position) {
-    Label11->setText(QString::number(position));
+  // The place reached as the text's position, where a character beyond
+  // the Basic Multilingual Plane is one.
+  const StringPositions places(text);
+  const bool done = CountTextStatistics(text, options, unique, counts, [this, &places](qint64 position) {
+    Label11->setText(QString::number(places.position(position)));
     QCoreApplication::processEvents();
     return ContinueFlag == 0;
   });
@@ -348,6 +356,8 @@ void frmStatistics::cmdUniqueWordsDiskSave_Click() {
   const QString chosen = saveChooser()(this, path);
   QDir::setCurrent(current);
   if (chosen.isEmpty()) return;
+  // A text open in a window stays that window's to save.
+  if (SayIfDocumentWindowHolds(QFileInfo(chosen).absoluteFilePath(), this)) return;
   h.setSetting(kWordListFileRole, chosen);
   QString words;
   for (int i = 0; i < lstUniqueWords->count(); ++i)

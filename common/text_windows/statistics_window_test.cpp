@@ -70,7 +70,7 @@ TEST_F(StatisticsWindowTest, ProceedCountsUpToTheCaretAndTheWholeTextFromTheStar
   EXPECT_EQ(line(w, 7), " Average sentence length  2  (words)");  // 2.5 to the even 2
 }
 
-TEST_F(StatisticsWindowTest, TheSelectionIsCountedButCalcEntireTextTakesTheWholeText) {
+TEST_F(StatisticsWindowTest, TheSelectionIsCountedWhicheverButtonAsks) {
   frmStatistics w(&doc, QStringLiteral("a.rtf"));
   doc.setSelStart(12);
   doc.setSelLength(20);  // "Gamma delta epsilon."
@@ -78,9 +78,15 @@ TEST_F(StatisticsWindowTest, TheSelectionIsCountedButCalcEntireTextTakesTheWhole
   EXPECT_EQ(w.Label7->text(), "Selection length in chars.");
   EXPECT_EQ(line(w, 1), " Total no. of words       3");
   w.cmdCalcWhoelText->click();
+  EXPECT_EQ(w.Label7->text(), "Selection length in chars.");
+  EXPECT_EQ(line(w, 1), " Total no. of words       3");
+  EXPECT_EQ(w.Label10->text(), " 20 (37)");
+  EXPECT_EQ(doc.selLength(), 20) << "the selection stays";
+  // Without one, the whole text.
+  doc.setSelLength(0);
+  w.cmdCalcWhoelText->click();
   EXPECT_EQ(w.Label7->text(), "File length in chars.");
   EXPECT_EQ(line(w, 1), " Total no. of words       6");
-  EXPECT_EQ(doc.selLength(), 20) << "the selection stays";
 }
 
 TEST_F(StatisticsWindowTest, UniqueWordsAreListedCopiedAndSavedWhole) {

@@ -186,6 +186,34 @@ TEST_F(ScribeTotalWordListTest, InputListDecidesAndTheStopListIsRefusedBesideIt)
   EXPECT_EQ(built, (QStringList{"river=0001", "town=0001"}));
 }
 
+// Case is ignored as the grid ignores it: "Maße" and "Masse" are two
+// words, for the stop list and the input list too (upper case would make
+// both "MASSE").
+TEST_F(ScribeTotalWordListTest, TheListsTellSharpSFromDoubleS) {
+  writeFile(QStringLiteral("stop.lst"), QStringLiteral("masse\r\n").toUtf8());
+  writeFile(QStringLiteral("input.lst"), QStringLiteral("MA\u00DFE\r\n").toUtf8());
+  start(writeFile(QStringLiteral("essay.txt"), QStringLiteral("Ma\u00DFe Masse Ma\u00DFe gut").toUtf8()));
+  G().settings.set(78, path(QStringLiteral("input.lst")));
+  G().settings.set(81, path(QStringLiteral("stop.lst")));
+  G().settings.set(86, 0);
+  QStringList stopped, chosen;
+  frmTotalWordList::setRunner([&](frmTotalWordList &w) {
+    for (const bool input : {false, true}) {
+      G().settings.set(83, input ? 1 : 0);
+      G().settings.set(82, input ? 0 : 1);
+      w.chkUseInput->setChecked(input);
+      w.chkUseStopWordList->setChecked(!input);
+      PromptRecorder::current().queueAnswer(mb::Yes);
+      w.cmdBegin->click();
+      (input ? chosen : stopped) = rows(w);
+    }
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuStr_TotalWordList")));
+  EXPECT_EQ(stopped, (QStringList{"gut=0001", QStringLiteral("Ma\u00DFe=0002")}));
+  EXPECT_EQ(chosen, (QStringList{QStringLiteral("Ma\u00DFe=0002")}));
+}
+
 TEST_F(ScribeTotalWordListTest, BinaryListFileIsNamedAndLeftAlone) {
   const QString bad = writeFile(QStringLiteral("bad.lst"), QByteArray("ab\0cd", 5));
   start(writeFile(QStringLiteral("essay.txt"), "word"));
@@ -200,6 +228,48 @@ TEST_F(ScribeTotalWordListTest, BinaryListFileIsNamedAndLeftAlone) {
   EXPECT_EQ(count, 0);
   ASSERT_EQ(PromptRecorder::current().messages.size(), 1);
   EXPECT_TRUE(PromptRecorder::current().messages[0].text.startsWith(QStringLiteral("This file is not a word list")));
+}
+
+// A stop list an editor saved as "Unicode" (UTF-16 with its mark) is read
+// by its characters; one cut inside a character is named and not taken.
+TEST_F(ScribeTotalWordListTest, AStopListInUtf16IsReadByItsCharacters) {
+  QByteArray wide("\xFF\xFE", 2);
+  for (const char16_t c : u"Weg\r\n\u043C\u0438\u0440\r\n") {
+    if (c == 0) break;
+    wide += char(c & 0xFF);
+    wide += char(c >> 8);
+  }
+  writeFile(QStringLiteral("stop.lst"), wide);
+  start(writeFile(QStringLiteral("essay.txt"), QStringLiteral("weg Wege \u041C\u0438\u0440 gut").toUtf8()));
+  G().settings.set(81, path(QStringLiteral("stop.lst")));
+  G().settings.set(82, 1);
+  G().settings.set(83, 0);
+  G().settings.set(86, 0);
+  QStringList stop, built;
+  PromptRecorder::current().clear();
+  frmTotalWordList::setRunner([&](frmTotalWordList &w) {
+    for (int i = 0; i < w.StopWordList->count(); ++i) stop << w.StopWordList->item(i)->text();
+    PromptRecorder::current().queueAnswer(mb::Yes);
+    w.cmdBegin->click();
+    built = rows(w);
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuStr_TotalWordList")));
+  EXPECT_EQ(stop, (QStringList{QStringLiteral("Weg"), QStringLiteral("\u043C\u0438\u0440")}));
+  EXPECT_EQ(built, (QStringList{"gut=0001", "Wege=0001"}));
+  EXPECT_FALSE(PromptRecorder::current().messages.first().text.startsWith(QStringLiteral("This file")));
+
+  // An odd byte after the mark: no characters, so the box stays as it was.
+  writeFile(QStringLiteral("stop.lst"), wide + 'x');
+  PromptRecorder::current().clear();
+  frmTotalWordList::setRunner([&](frmTotalWordList &w) {
+    EXPECT_EQ(w.StopWordList->count(), 0);
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuStr_TotalWordList")));
+  ASSERT_EQ(PromptRecorder::current().messages.size(), 1);
+  EXPECT_TRUE(PromptRecorder::current().messages[0].text.startsWith(QStringLiteral("This file cannot be read as a word list")))
+      << PromptRecorder::current().messages[0].text.toStdString();
 }
 
 TEST_F(ScribeTotalWordListTest, SavesAsListAndTableWholeAndAFailedSaveIsReported) {
@@ -236,6 +306,35 @@ TEST_F(ScribeTotalWordListTest, SavesAsListAndTableWholeAndAFailedSaveIsReported
   EXPECT_EQ(table.mid(131, 4), QByteArray("b   "));
   EXPECT_EQ(table.mid(131 + 48, 4), QByteArray("0002"));
   EXPECT_EQ(G().settings.text(80), path(QStringLiteral("words.txt/inner.txt")));
+}
+
+// The text being listed (or any open text) is not written over by a list
+// or a table: the window that holds it says so and its file stays.
+TEST_F(ScribeTotalWordListTest, NeitherSaveWritesOverAnOpenText) {
+  const QByteArray essay = "b a b\r\n";
+  const QString open = writeFile(QStringLiteral("essay.txt"), essay);
+  start(open);
+  G().settings.set(86, 0);
+  G().settings.set(84, 0);
+  QList<MessageRequest> said;
+  frmTotalWordList::setRunner([&](frmTotalWordList &w) {
+    PromptRecorder::current().queueAnswer(mb::Yes);
+    w.cmdBegin->click();
+    for (QPushButton *save : {w.cmdSaveAsList, w.cmdSaveAsDb}) {
+      chooseFile(open);
+      PromptRecorder::current().clear();
+      PromptRecorder::current().queueAnswer(mb::No);  // all rows
+      save->click();
+      said += PromptRecorder::current().messages;
+    }
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuStr_TotalWordList")));
+  EXPECT_EQ(readFile(QStringLiteral("essay.txt")), essay);
+  ASSERT_EQ(said.size(), 4);  // each: the rows question, then the refusal
+  for (int i : {1, 3}) EXPECT_TRUE(said[i].text.startsWith(QStringLiteral("This file is open in another window:"))) << i;
+  EXPECT_NE(G().settings.text(80), open);
+  EXPECT_NE(G().settings.text(79), open);
 }
 
 TEST_F(ScribeTotalWordListTest, TheTableSaysWhichRowsLostLettersAndTheBoxesWaitDuringABuild) {

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -19,12 +20,14 @@
 #include <QTreeWidget>
 
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/statistics_window.h"
 #include "common/text_windows/text_colours_dialog.h"
 #include "common/testing/prompt_recorder.h"
 #include "word_processor/core/file_load.h"
 #include "word_processor/main_window/test_scribe.h"
 #include "word_processor/structure/section_words.h"
 #include "word_processor/structure/sections_words_window.h"
+#include "word_processor/structure/total_word_list_window.h"
 #include "word_processor/structure/words_so_far_window.h"
 
 namespace vh::scribe {
@@ -304,6 +307,169 @@ TEST_F(ScribeWordCountsTest, ShiftF8ListsTheSectionsSortsCopiesAndJumps) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(frmSectionsWords::instance(), nullptr);
   EXPECT_GT(G().settings.number(sectionwordsline::Width), 0);
+}
+
+// A character beyond the Basic Multilingual Plane is one character and one
+// position of the text: the counts so far end at the caret, the colour
+// count reads the colour of each word's own last character, and the
+// sections' places are the text's, so a jump lands after the marker.
+TEST_F(ScribeWordCountsTest, CharactersBeyondTheBasicPlaneCountOnceInEveryCount) {
+  start(writeFile(QStringLiteral("e.txt"), QStringLiteral("\U0001F600\U0001F600 one two").toUtf8()));
+  TextControl *t = active()->TXTextControl1;
+  ASSERT_EQ(t->textLength(), 10);
+  t->setSelStart(5);  // after "on"
+  QString soFar, all;
+  frmWordsSoFar::setRunner([&](frmWordsSoFar &w) {
+    soFar = w.txtInfo->toPlainText();
+    w.cmdWordsForAllTexts->click();
+    all = w.txtInfo->toPlainText();
+  });
+  QTest::keyClick(t->editor(), Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_TRUE(soFar.contains(QStringLiteral("Words in text so far:  2   -   Characters:  5"))) << soFar.toStdString();
+  EXPECT_TRUE(soFar.contains(QStringLiteral("Word total:  3   \u2013   Characters:  10"))) << soFar.toStdString();
+  EXPECT_TRUE(all.contains(QStringLiteral("Word total:  3   \u2013-   Chars:  10"))) << all.toStdString();
+
+  // "two" in red, the rest black.
+  t->setSelStart(7);
+  t->setSelLength(3);
+  t->setForeColor(255);
+  t->setSelStart(0);
+  G().settings.set(wordsline::ExcludeWithColour, 1);
+  G().settings.set(wordsline::ExclusionFore, 255);
+  G().settings.set(wordsline::ExclusionBack, 0xFFFFFF);
+  QString colour;
+  frmWordsSoFar::setRunner([&](frmWordsSoFar &w) { colour = w.txtInfo->toPlainText(); });
+  QTest::keyClick(t->editor(), Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_TRUE(colour.contains(QStringLiteral("Words in text:  3   --   Chars:  10"))) << colour.toStdString();
+  EXPECT_TRUE(colour.contains(QStringLiteral("Colour excluded words:  1   --   Chars:  3"))) << colour.toStdString();
+  G().settings.set(wordsline::ExcludeWithColour, 0);
+
+  const QString s = QStringLiteral("\u00a7");
+  LoadTextFiles(writeFile(QStringLiteral("s.txt"), (QStringLiteral("\U0001F600\U0001F600 x\n") + s + "1A one\n" + s + "1B \U0001F600").toUtf8()));
+  t = active()->TXTextControl1;
+  ASSERT_EQ(t->textLength(), 20);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuStr_SectionsWords")));
+  QApplication::processEvents();
+  frmSectionsWords *w = frmSectionsWords::instance();
+  ASSERT_TRUE(w);
+  QTreeWidget *g = w->ListView1;
+  ASSERT_EQ(g->topLevelItemCount(), 2);
+  EXPECT_EQ(g->topLevelItem(0)->text(5), QStringLiteral("7"));
+  EXPECT_EQ(g->topLevelItem(1)->text(5), QStringLiteral("16"));
+  EXPECT_EQ(g->topLevelItem(1)->text(1), QStringLiteral("5"));
+  EXPECT_EQ(w->lblCharTotal->text(), QStringLiteral("20"));
+  g->setCurrentItem(g->topLevelItem(1));
+  QTest::keyClick(g, Qt::Key_Return);
+  EXPECT_EQ(t->selText(), QStringLiteral("1B \U0001F600"));
+}
+
+// A picture stands in the text as one object character: no word of its
+// own and no letter of the words beside it, in every count.
+TEST_F(ScribeWordCountsTest, APictureIsNoWordInAnyCount) {
+  const QByteArray picture = "{\\pict\\pngblip 89504e470d0a1a0a0000000d4948445200000002000000020802000000fdd49a730000001049444154789c63f8cfc000440c100a001fee03fd8b5f14d40000000049454e44ae426082}";
+  start(writeFile(QStringLiteral("p.rtf"), "{\\rtf1\\ansi \\u167?1Head " + picture + "\\par one " + picture + " two" + picture +
+                                               "\\par}"));
+  TextControl *t = active()->TXTextControl1;
+  ASSERT_EQ(t->text().count(QChar::ObjectReplacementCharacter), 3);
+  G().settings.set(86, 0);
+  QString statistics, soFar;
+  QStringList listed;
+  frmStatistics::setRunner([&](frmStatistics &w) {
+    w.chkCalcUniqueWords->setChecked(true);
+    w.cmdCalcWhoelText->click();
+    statistics = w.txtResults->toPlainText();
+    for (int i = 0; i < w.lstUniqueWords->count(); ++i) listed << w.lstUniqueWords->item(i)->text();
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuStr_WordStatistics")));
+  frmStatistics::setRunner({});
+  EXPECT_TRUE(statistics.contains(QStringLiteral(" Total no. of words       3\n"))) << statistics.toStdString();
+  EXPECT_EQ(listed, (QStringList{"one", "two", QStringLiteral("\u00a71head")}));
+  QStringList built;
+  frmTotalWordList::setRunner([&](frmTotalWordList &w) {
+    PromptRecorder::current().queueAnswer(mb::Yes);
+    w.cmdBegin->click();
+    for (int i = 0; i < w.WordListView->topLevelItemCount(); ++i) built << w.WordListView->topLevelItem(i)->text(0);
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuStr_TotalWordList")));
+  frmTotalWordList::setRunner({});
+  EXPECT_EQ(built, (QStringList{"one", "two", QStringLiteral("\u00a71Head")}));
+  frmWordsSoFar::setRunner([&](frmWordsSoFar &w) { soFar = w.txtInfo->toPlainText(); });
+  QTest::keyClick(t->editor(), Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_TRUE(soFar.contains(QStringLiteral("Word total:  3   \u2013"))) << soFar.toStdString();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuStr_SectionsWords")));
+  QApplication::processEvents();
+  frmSectionsWords *w = frmSectionsWords::instance();
+  ASSERT_TRUE(w);
+  ASSERT_EQ(w->ListView1->topLevelItemCount(), 1);
+  EXPECT_EQ(w->ListView1->topLevelItem(0)->text(2), QStringLiteral("3"));
+  EXPECT_EQ(w->lblWordCount->text(), QStringLiteral("3"));
+}
+
+// A footnote's number stands glued to the word before it ("Main" and its
+// superscript 1, then the note's own 1) but is no letter of it.
+TEST_F(ScribeWordCountsTest, AFootnoteNumberIsNoLetterOfTheWordBeforeIt) {
+  start(writeFile(QStringLiteral("f.rtf"),
+                  "{\\rtf1\\ansi Main{\\super\\chftn}{\\footnote\\pard\\plain{\\super\\chftn} First note.} text end.}"));
+  TextControl *t = active()->TXTextControl1;
+  ASSERT_EQ(t->text(), QStringLiteral("Main11 First note. text end."));
+  G().settings.set(86, 0);
+  QStringList listed, built;
+  QString statistics, soFar;
+  frmStatistics::setRunner([&](frmStatistics &w) {
+    w.chkCalcUniqueWords->setChecked(true);
+    w.cmdCalcWhoelText->click();
+    statistics = w.txtResults->toPlainText();
+    for (int i = 0; i < w.lstUniqueWords->count(); ++i) listed << w.lstUniqueWords->item(i)->text();
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuStr_WordStatistics")));
+  frmStatistics::setRunner({});
+  EXPECT_EQ(listed, (QStringList{"end.", "first", "main", "note.", "text"}));
+  EXPECT_TRUE(statistics.contains(QStringLiteral(" Maximum word length      5\n"))) << statistics.toStdString();
+  EXPECT_TRUE(statistics.contains(QStringLiteral(" Total no. of characters  28\n"))) << statistics.toStdString();
+  frmTotalWordList::setRunner([&](frmTotalWordList &w) {
+    PromptRecorder::current().queueAnswer(mb::Yes);
+    w.cmdBegin->click();
+    for (int i = 0; i < w.WordListView->topLevelItemCount(); ++i) built << w.WordListView->topLevelItem(i)->text(0);
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuStr_TotalWordList")));
+  frmTotalWordList::setRunner({});
+  EXPECT_EQ(built, (QStringList{"end.", "First", "Main", "note.", "text"}));
+  // Words of four characters or fewer left out: "Main" is one of them.
+  G().settings.set(wordsline::ShortWordLength, 4);
+  t->setSelStart(0);
+  t->setSelLength(6);  // "Main11"
+  frmWordsSoFar::setRunner([&](frmWordsSoFar &w) { soFar = w.txtInfo->toPlainText(); });
+  QTest::keyClick(t->editor(), Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_TRUE(soFar.contains(QStringLiteral("Word total:  2   \u2013   Characters:  28"))) << soFar.toStdString();
+  EXPECT_FALSE(soFar.contains(QStringLiteral("Words in selected text:  1"))) << soFar.toStdString();
+}
+
+// The rows are places in the text that was read: once it is closed, a
+// jump moves no caret in the text that is left.
+TEST_F(ScribeWordCountsTest, AJumpAfterTheReadTextClosedMovesNoOtherText) {
+  const QString s = QStringLiteral("\u00a7");
+  start(writeFile(QStringLiteral("other.txt"), "plain words only here and nothing else"));
+  TextControl *other = active()->TXTextControl1;
+  other->setSelStart(3);
+  LoadTextFiles(writeFile(QStringLiteral("s.txt"), (QStringLiteral("lead\n") + s + "1First\none two\n").toUtf8()));
+  ASSERT_EQ(openWindows(), 2);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuStr_SectionsWords")));
+  QApplication::processEvents();
+  frmSectionsWords *w = frmSectionsWords::instance();
+  ASSERT_TRUE(w);
+  ASSERT_EQ(w->ListView1->topLevelItemCount(), 1);
+  active()->subWindow()->close();
+  QApplication::processEvents();
+  ASSERT_EQ(openWindows(), 1);
+  ASSERT_EQ(active()->TXTextControl1, other);
+  w->ListView1->setCurrentItem(w->ListView1->topLevelItem(0));
+  QTest::keyClick(w->ListView1, Qt::Key_Return);
+  EXPECT_EQ(other->selStart(), 3);
+  EXPECT_EQ(other->selLength(), 0);
 }
 
 TEST_F(ScribeWordCountsTest, ATextWithoutHeadingsIsSaid) {

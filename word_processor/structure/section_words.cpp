@@ -8,6 +8,7 @@
 #include "common/core/text_helpers.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/vb_format.h"
+#include "common/platform/widgets/text_control_positions.h"
 
 namespace vh::scribe {
 
@@ -92,7 +93,6 @@ QList<SectionHeading> findSectionHeadings(const QString &text, const QString &ma
 
 SectionWords countSectionWords(const QString &text, const QString &marker1, const QString &marker2, int selection) {
   SectionWords out;
-  out.textLength = text.size();
   const QList<SectionHeading> headings = findSectionHeadings(text, marker1, marker2, selection);
   const qsizetype n = text.size(), k = headings.size();
   // Word starts between one marker and the next (and before the first),
@@ -105,8 +105,8 @@ SectionWords countSectionWords(const QString &text, const QString &marker1, cons
   auto countUpTo = [&](qsizetype from, qsizetype to) {
     for (qsizetype p = from; p < to; ++p) {
       const char16_t u = data[p];
-      // Only five codes part words, all below 33.
-      const bool sep = u <= 32 && (u == 32 || u == 9 || u == 10 || u == 12 || u == 13);
+      // Five codes below 33 part words, and an object's mark.
+      const bool sep = (u <= 32 && (u == 32 || u == 9 || u == 10 || u == 12 || u == 13)) || u == 0xFFFC;
       starts += !sep && !inWord;
       inWord = !sep;
     }
@@ -129,13 +129,18 @@ SectionWords countSectionWords(const QString &text, const QString &marker1, cons
     endOf[i] = open.isEmpty() ? k : open.last();
     open.append(i);
   }
+  // Positions and lengths are the text control's: a character beyond the
+  // Basic Multilingual Plane is one, though two units of the string.
+  const StringPositions places(text);
+  out.textLength = StringPositions::length(text);
   out.rows.reserve(k);
   for (qsizetype i = 0; i < k; ++i) {
     SectionFigures f;
     f.heading = headings[i];
     const qsizetype begin = headings[i].position - 1;
     const qsizetype end = endOf[i] < k ? headings[endOf[i]].position - 1 : n;
-    f.characters = end - begin;
+    f.heading.position = places.position(begin) + 1;
+    f.characters = places.position(end) - places.position(begin);
     f.words = startsBefore[endOf[i]] - startsBefore[i];
     // A word running into the marker from before counts in this section too.
     if (begin > 0 && begin < end && !isWordSeparator(text.at(begin)) && !isWordSeparator(text.at(begin - 1))) ++f.words;
@@ -184,12 +189,15 @@ FileFacts fileFactsOf(const QString &path) {
   return f;
 }
 
-qint64 countTextWords(const QString &text, int shortWordLength) { return countWords(toAnsi(text), shortWordLength); }
+qint64 countTextWords(const QString &text, int shortWordLength) {
+  return countWordsByColour(text, shortWordLength, [](int) { return false; }).words;
+}
 
 QString plainWordReport(const QString &text, int selStart, int selLength, const QString &selectedText,
                         int shortWordLength, const FileFacts &file, const QDateTime &now) {
   QString out;
-  selStart = std::clamp(selStart, 0, int(text.size()));
+  const int length = StringPositions::length(text);
+  selStart = std::clamp(selStart, 0, length);
   QString part, kind;
   qint64 characters = 0;
   int k = 0;
@@ -199,7 +207,7 @@ QString plainWordReport(const QString &text, int selStart, int selLength, const 
     characters = selLength;
     k = selStart + 1;
   } else {
-    part = text.left(selStart);
+    part = text.left(StringPositions(text).index(selStart));
     kind = QStringLiteral("text so far");
     characters = selStart;
     k = selStart;
@@ -208,7 +216,7 @@ QString plainWordReport(const QString &text, int selStart, int selLength, const 
     out += kReportEnd + QStringLiteral("Words in ") + kind + QStringLiteral(":  ") + reportCount(countTextWords(part, shortWordLength)) +
            QStringLiteral("   -   Characters:  ") + reportCount(characters) + kReportEnd;
   out += kReportEnd + QStringLiteral("Word total:  ") + reportCount(countTextWords(text, shortWordLength)) +
-         QStringLiteral("   \u2013   Characters:  ") + reportCount(text.size()) + kReportEnd;
+         QStringLiteral("   \u2013   Characters:  ") + reportCount(length) + kReportEnd;
   QString folder = file.folder;
   while (folder.endsWith(QLatin1Char('/'))) folder.chop(1);
   out += kReportEnd + QStringLiteral("File: ") + file.name + kReportEnd + QStringLiteral("Path: ") + folder + kReportEnd +
@@ -235,12 +243,13 @@ QString allTextsWordReport(const QList<OpenText> &texts, int shortWordLength, co
   qint64 words = 0, characters = 0;
   for (const OpenText &t : texts) {
     const qint64 w = countTextWords(t.text, shortWordLength);
+    const qint64 length = StringPositions::length(t.text);
     out += kReportEnd + QStringLiteral("File:  ") + t.file.name + kReportEnd + QStringLiteral("Path:  ") + t.file.folder + kReportEnd +
            reportLastSaved(t.file) + kReportEnd;
-    out += kReportEnd + QStringLiteral("Words: ") + reportCount(w) + QStringLiteral("   \u2013-   Chars: ") + reportCount(t.text.size()) + kReportEnd;
+    out += kReportEnd + QStringLiteral("Words: ") + reportCount(w) + QStringLiteral("   \u2013-   Chars: ") + reportCount(length) + kReportEnd;
     out += kReportEnd + QStringLiteral("+-+-+-+-+-+-+-+-+-+-+-+-+-+-+-+-+-+") + kReportEnd;
     words += w;
-    characters += t.text.size();
+    characters += length;
   }
   out += kReportEnd + QStringLiteral("Files loaded:  ") + reportCount(texts.size()) + kReportEnd;
   out += kReportEnd + QStringLiteral("Word total:  ") + reportCount(words) + QStringLiteral("   \u2013-   Chars:  ") + reportCount(characters) +

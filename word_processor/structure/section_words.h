@@ -62,7 +62,8 @@ struct FileFacts {
 FileFacts fileFactsOf(const QString &path);
 
 // The words of a text, leaving out words of `shortWordLength` characters
-// or fewer (0: none left out), as the shared word counter counts them.
+// or fewer (0: none left out): runs of characters other than
+// isWordSeparator's.
 qint64 countTextWords(const QString &text, int shortWordLength);
 
 // The plain report: the selection (or the text up to the caret) and the
@@ -74,8 +75,9 @@ QString plainWordReport(const QString &text, int selStart, int selLength, const 
 struct ColourCount {
   qint64 words = 0, excludedWords = 0, excludedCharacters = 0;
 };
-// `excluded(p)` tells whether the character at the 0-based offset p (the
-// last one of a word) carries both exclusion colours.
+// `excluded(p)` tells whether the character at the 0-based string index p
+// (the last unit of a word) carries both exclusion colours; lengths are in
+// characters, a character beyond the Basic Multilingual Plane one.
 template <class Excluded>
 ColourCount countWordsByColour(const QString &text, int shortWordLength, Excluded excluded);
 QString colourWordReport(const ColourCount &count, qint64 textLength, const FileFacts &file, const QDateTime &now);
@@ -86,9 +88,12 @@ struct OpenText {
 };
 QString allTextsWordReport(const QList<OpenText> &texts, int shortWordLength, const QDateTime &now);
 
+// Blank, TAB, LF, FF and CR part words; so does an object in the text (a
+// picture, a comment's mark), which the text holds as U+FFFC and which is
+// no letter of any word.
 inline bool isWordSeparator(QChar c) {
   const char16_t u = c.unicode();
-  return u == 32 || u == 9 || u == 10 || u == 12 || u == 13;
+  return u == 32 || u == 9 || u == 10 || u == 12 || u == 13 || u == 0xFFFC;
 }
 
 template <class Excluded>
@@ -100,8 +105,11 @@ ColourCount countWordsByColour(const QString &text, int shortWordLength, Exclude
     while (i < n && isWordSeparator(text.at(i))) ++i;
     const qsizetype begin = i;
     while (i < n && !isWordSeparator(text.at(i))) ++i;
-    const qsizetype length = i - begin;
-    if (length <= 0) continue;
+    if (i <= begin) continue;
+    // In characters: a character beyond the Basic Multilingual Plane is one.
+    qsizetype length = i - begin;
+    for (qsizetype k = begin + 1; k < i; ++k)
+      if (text.at(k).isLowSurrogate() && text.at(k - 1).isHighSurrogate()) --length;
     const bool counted = shortWordLength <= 0 || length > shortWordLength;
     if (counted) ++out.words;
     if (excluded(int(i - 1))) {

@@ -207,7 +207,8 @@ void frmSectionsWords::fill() {
   const ScribeSettings &s = G().settings;
   int selection = int(s.number(line::TocMarkerSelection));
   if (selection < 1 || selection > 3) selection = 1;
-  const QString text = doc ? doc->TXTextControl1->text() : QString();
+  // The note numbers glued to words are no letters of them.
+  const QString text = doc ? doc->TXTextControl1->textForWordCount() : QString();
   figures_ = countSectionWords(text, markerSetting(line::TocMarker, "\u00A7"),
                                markerSetting(line::SecondOutlineMarker, "#"), selection);
   const int perPage = wordsPerPageSetting();
@@ -279,7 +280,9 @@ void frmSectionsWords::cmdFindString_Click() {
 
 void frmSectionsWords::cmdMoveTo_Click() {
   const QTreeWidgetItem *item = ListView1->currentItem();
-  DocumentWindowBase *doc = read_ ? read_.data() : ActiveDocument();
+  // The rows are places in the text that was read; once that text is
+  // closed they are no places in another.
+  DocumentWindowBase *doc = read_.data();
   if (!item || !doc) return;
   TextControl *t = doc->TXTextControl1;
   const int position = item->text(5).toInt();

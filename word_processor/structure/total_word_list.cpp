@@ -13,12 +13,14 @@ namespace vh::scribe {
 TotalWordList BuildTotalWordList(const QString &text, const TotalWordListOptions &options,
                                  const std::function<bool(qint64 position)> &yield) {
   TotalWordList out;
-  QSet<QString> input, inputUpper, stopUpper;
+  // Case is ignored by folding, as the counter folds: upper case would
+  // make one word of "Maße" and "Masse" (both "MASSE").
+  QSet<QString> input, inputFolded, stopFolded;
   for (const QString &w : options.inputWords) {
     input.insert(w);
-    inputUpper.insert(w.toUpper());
+    inputFolded.insert(w.toCaseFolded());
   }
-  for (const QString &w : options.stopWords) stopUpper.insert(w.toUpper());
+  for (const QString &w : options.stopWords) stopFolded.insert(w.toCaseFolded());
   // Case variants form one entry each way: exact spellings with Heed case
   // on (never split by the order of the sort), else one entry whatever the
   // case, showing the spelling that sorts first.
@@ -30,8 +32,8 @@ TotalWordList BuildTotalWordList(const QString &text, const TotalWordListOptions
   WordScanSink sink;
   sink.word = [&](QStringView word) {
     if (options.useInputList) {
-      if (options.heedCase ? !input.contains(word.toString()) : !inputUpper.contains(word.toString().toUpper())) return;
-    } else if (options.useStopList && stopUpper.contains(word.toString().toUpper())) {
+      if (options.heedCase ? !input.contains(word.toString()) : !inputFolded.contains(word.toString().toCaseFolded())) return;
+    } else if (options.useStopList && stopFolded.contains(word.toString().toCaseFolded())) {
       return;
     }
     counter.add(word);

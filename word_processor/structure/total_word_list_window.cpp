@@ -23,6 +23,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
+#include "common/core/overwrite_prompt.h"
 #include "common/core/text_statistics.h"
 #include "common/platform/documents/dbase_table.h"
 #include "common/platform/system/ansi.h"
@@ -33,6 +34,7 @@
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "word_processor/core/file_dialogs.h"
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/core/scribe_messages.h"
@@ -234,19 +236,22 @@ void frmTotalWordList::ReadListFile(int line, QListWidget *list) {
   if (Building) return;
   const QString path = G().settings.text(line);
   if (path.isEmpty() || !QFileInfo(path).isFile()) return;
-  // A list far beyond any word list, or bytes that are no text, are named
-  // and left alone: the box keeps what it held.
-  if (QFileInfo(path).size() > kLargestListFile) {
-    msgBox(QStringLiteral("This file is too large for a word list and is not read:\r\n\r\n") + path, mb::Exclamation);
-    return;
-  }
+  // A list far beyond any word list, bytes that are no text, or a
+  // "Unicode" list whose characters cannot be read are named and left
+  // alone: the box keeps what it held.  A list saved as UTF-16 or UTF-32 is
+  // read by its characters.
+  ListReadRules rules;
+  rules.notAList = QStringLiteral("This file is not a word list and cannot be read:\r\n\r\n") + path +
+                   QStringLiteral("\r\n\r\nIt is left as it is.");
+  rules.limit = kLargestListFile;
+  rules.tooLarge = QStringLiteral("This file is too large for a word list and is not read:\r\n\r\n") + path;
+  rules.notText = QStringLiteral("This file cannot be read as a word list:\r\n\r\n") + path + QStringLiteral("\r\n\r\n") +
+                  wideListFileText();
   QByteArray bytes;
   QString reason;
-  if (readListFileBytes(path, &bytes, &reason) != ListFileStatus::Ok) return;
-  if (!isListFileBytes(bytes)) {
-    msgBox(QStringLiteral("This file is not a word list and cannot be read:\r\n\r\n") + path +
-               QStringLiteral("\r\n\r\nIt is left as it is."),
-           mb::Exclamation);
+  if (readListBytes(path, &bytes, &reason, rules) != ListFileStatus::Ok) {
+    // A file that merely could not be opened leaves the box as it was.
+    if (reason == rules.notAList || reason == rules.tooLarge || reason == rules.notText) msgBox(reason, mb::Exclamation);
     return;
   }
   list->clear();
@@ -299,10 +304,13 @@ void frmTotalWordList::cmdBegin_Click() {
   cmdStop->setEnabled(true);
   QElapsedTimer clock;
   clock.start();
-  const QString text = document_ ? document_->text() : QString();
+  // The note numbers glued to words are no letters of them.
+  const QString text = document_ ? document_->textForWordCount() : QString();
   const QString picture = QStringLiteral("###,###,###");
   Label9->setText(caption_);
-  Label10->setText(formatNumber(double(text.size()), picture));
+  // In characters, as the text control counts them.
+  const int length = StringPositions::length(text);
+  Label10->setText(formatNumber(double(length), picture));
   QApplication::setOverrideCursor(Qt::WaitCursor);
 
   TotalWordListOptions o;
@@ -315,14 +323,16 @@ void frmTotalWordList::cmdBegin_Click() {
   for (int i = 0; i < StopWordList->count(); ++i) o.stopWords << StopWordList->item(i)->text();
   MarkPunctuation(txtPunctuation->text());
   qint64 reached = 0;
-  const TotalWordList list = BuildTotalWordList(text, o, [this, picture, &reached](qint64 position) {
-    reached = position;
+  // The place reached is shown as the text's position.
+  const StringPositions places(text);
+  const TotalWordList list = BuildTotalWordList(text, o, [this, picture, &reached, &places](qint64 position) {
+    reached = places.position(position);
     Label11->setText(formatNumber(double(position), picture));
     QCoreApplication::processEvents();
     return ContinueFlag == 0;
   });
 
-  Label11->setText(formatNumber(double(list.stopped ? reached : text.size()), picture));
+  Label11->setText(formatNumber(double(list.stopped ? reached : length), picture));
   // Arranging: the grid in sorted order.
   frameArrangingList->show();
   Label16->setText(formatNumber(double(list.totalWords), QStringLiteral("###,###")));
@@ -444,6 +454,9 @@ bool frmTotalWordList::PrepareSave(int pathLine, QList<QStringList> *rows, bool 
   const QString chosen = ChooseFileInDialog(0, true, G().settings.text(pathLine));
   QDir::setCurrent(current);
   if (chosen.isEmpty()) return false;
+  // A text open here stays that window's to save: a list written over its
+  // file would leave the text on disk lost until that window saves again.
+  if (SayIfDocumentWindowHolds(QFileInfo(chosen).absoluteFilePath(), this)) return false;
   G().settings.set(pathLine, chosen);
   *selectedOnly = answer == mb::Yes;
   for (int i = 0; i < WordListView->topLevelItemCount(); ++i) {

@@ -22,6 +22,7 @@
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "common/text_windows/text_colours_dialog.h"
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/structure/section_words.h"
@@ -166,10 +167,13 @@ void frmWordsSoFar::cmdRecalc_Click() {
 
 void frmWordsSoFar::PlainReport() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const QString text = document_ ? document_->text() : QString();
+  // The note numbers glued to words are no letters of them.
+  const QString text = document_ ? document_->textForWordCount() : QString();
   const int start = document_ ? document_->selStart() : 0, length = document_ ? document_->selLength() : 0;
-  const QString selected = document_ && length > 0 ? document_->selText() : QString();
-  ProgressBar1->setRange(0, std::max(1, int(text.size())));
+  const StringPositions places(text);
+  const qsizetype from = places.index(start);
+  const QString selected = length > 0 ? text.mid(from, places.index(start + length) - from) : QString();
+  ProgressBar1->setRange(0, std::max(1, StringPositions::length(text)));
   ProgressBar1->setValue(ProgressBar1->maximum());
   lblRunningCount->setText(QStringLiteral("100%"));
   FileFacts facts = fileFactsOf(caption_);
@@ -184,15 +188,20 @@ bool frmWordsSoFar::ColourReport() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   cmdStopOp->setStyleSheet(QStringLiteral("background-color: rgb(255, 192, 192);"));
   TextControl *t = document_;
-  const QString text = t ? t->text() : QString();
+  const QString text = t ? t->textForWordCount() : QString();
   // The count moves the caret word by word; the user's selection comes
   // back whole afterwards.
   const int keptStart = t ? t->selStart() : 0, keptLength = t ? t->selLength() : 0;
   const long fore = long(wordsSettings().number(wordsline::ExclusionFore));
   const long back = backOrWhite(exclusionBack());
-  ProgressBar1->setRange(0, std::max(1, int(text.size())));
+  // The caret goes by the control's positions, which count a character
+  // beyond the Basic Multilingual Plane once.
+  const StringPositions places(text);
+  const int length = StringPositions::length(text);
+  ProgressBar1->setRange(0, std::max(1, length));
   int sinceYield = 0;
-  const ColourCount counted = countWordsByColour(text, shortWordSetting(), [&](int last) {
+  const ColourCount counted = countWordsByColour(text, shortWordSetting(), [&](int lastUnit) {
+    const int last = places.position(lastUnit + 1) - 1;
     if (stopRequested || !t) return false;
     if (++sinceYield >= 64) {
       sinceYield = 0;
@@ -203,7 +212,7 @@ bool frmWordsSoFar::ColourReport() {
     const bool excluded = t->foreColor() == fore && backOrWhite(t->textBkColor()) == back;
     ProgressBar1->setValue(last + 1);
     lblRunningCount->setText(QStringLiteral(" ") +
-                             QString::number(text.isEmpty() ? 0 : int(100.0 * (last + 1) / double(text.size()))) +
+                             QString::number(length == 0 ? 0 : int(100.0 * (last + 1) / double(length))) +
                              QStringLiteral(" %"));
     return excluded;
   });
@@ -220,7 +229,7 @@ bool frmWordsSoFar::ColourReport() {
     lblRunningCount->clear();
     return false;
   }
-  txtInfo->setPlainText(colourWordReport(counted, text.size(), fileFactsOf(caption_), QDateTime::currentDateTime()));
+  txtInfo->setPlainText(colourWordReport(counted, length, fileFactsOf(caption_), QDateTime::currentDateTime()));
   return true;
 }
 
@@ -229,7 +238,7 @@ void frmWordsSoFar::cmdWordsForAllTexts_Click() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   QList<OpenText> texts;
   for (const QPointer<DocumentWindowBase> &w : G().DocumentWindows)
-    if (w && w->TXTextControl1) texts.append({w->TXTextControl1->text(), fileFactsOf(w->caption())});
+    if (w && w->TXTextControl1) texts.append({w->TXTextControl1->textForWordCount(), fileFactsOf(w->caption())});
   txtInfo->setPlainText(allTextsWordReport(texts, shortWordSetting(), QDateTime::currentDateTime()));
   QApplication::restoreOverrideCursor();
 }

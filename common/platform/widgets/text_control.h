@@ -550,6 +550,11 @@ class TextControl : public QWidget {
   // Puts a footnote at the caret whose text is the rich text given (a
   // whole RTF document); its number follows from its place.
   bool footnoteInsert(const QByteArray &rtf);
+  // text() with every automatic note number (a note's reference mark and
+  // the note's own number) a blank: the numbers stand glued to the word
+  // before them ("Main¹") though they are no letters of it, so a word
+  // count takes this text.  Positions are text()'s.
+  QString textForWordCount() const;
 
   // Word-compatible comments, numbered from 1 in text order, replies
   // included; commentNext() steps over replies whose comment is present

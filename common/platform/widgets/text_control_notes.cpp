@@ -349,6 +349,24 @@ bool TextControl::footnoteEdit(int number) {
   return true;
 }
 
+QString TextControl::textForWordCount() const {
+  QString text = d->positions.text();
+  std::vector<int> numbers;  // Qt positions of the automatic numbers
+  for (QTextBlock b = document()->begin(); b.isValid(); b = b.next())
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fr = it.fragment();
+      if (isAutoNumber(fr.charFormat()))
+        for (int k = 0; k < fr.length(); ++k) numbers.push_back(fr.position() + k);
+    }
+  if (numbers.empty()) return text;
+  std::vector<int> places(numbers.size());
+  for (size_t k = 0; k < numbers.size(); ++k) places[k] = d->positions.toControl(numbers[k]);
+  const StringPositions units(text);
+  for (const int p : places)
+    if (const qsizetype at = units.index(p); at >= 0 && at < text.size() && !text.at(at).isSurrogate()) text[at] = QLatin1Char(' ');
+  return text;
+}
+
 QString TextControl::footnoteText(int number) const {
   const QList<NotePlace> notes = footnotePlaces(document());
   if (number < 1 || number > notes.size()) return {};
