@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -344,6 +345,23 @@ TEST_F(PagewrightTemplatesTest, TheLoadedFilesListNumbersTheTextsAndMarksTheAlte
   ASSERT_EQ(nodes.size(), 2);
   EXPECT_TRUE(nodes[0].startsWith(QStringLiteral("[1]  page.htm  [ disk size: 8; modified: "))) << nodes[0].toStdString();
   EXPECT_EQ(nodes[1], QStringLiteral("[2]  ") + active()->Caption() + QStringLiteral("   * * * "));
+}
+
+TEST_F(PagewrightTemplatesTest, ANeverSavedTextShowsNoSizeOfAFileOfItsNameInTheCurrentFolder) {
+  G().NewDocument();
+  const QString name = active()->Caption();
+  ASSERT_TRUE(QFileInfo(name).isRelative()) << name.toStdString();
+  // Another's file of the same name where the program stands.
+  writeFile(name, "someone else's page, 38 bytes long...");
+  ASSERT_TRUE(QDir::setCurrent(folder()));
+  QStringList nodes;
+  frmLoadList::setRunner([&](frmLoadList &w) {
+    QTreeWidgetItem *root = w.FileTree->topLevelItem(0);
+    for (int i = 0; i < root->childCount(); ++i) nodes << root->child(i)->text(0);
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_AreLoaded")));  // F8
+  ASSERT_FALSE(nodes.isEmpty());
+  EXPECT_EQ(nodes.last(), QStringLiteral("[%1]  ").arg(active()->Tag) + name) << nodes.last().toStdString();
 }
 
 TEST_F(PagewrightTemplatesTest, SwitchingToAnAlteredTextShowsItsAlteredMark) {
