@@ -24,6 +24,7 @@
 #include "common/file_dialogs/file_information_window.h"
 #include "common/file_dialogs/history_window.h"
 #include "common/viewer_dialogs/open_with.h"
+#include "common/platform/system/not_a_file.h"
 #include "common/file_dialogs/web_list_window.h"
 #include "common/viewer_dialogs/recent_files_window.h"
 #include "common/text_windows/secondary_text_window.h"
@@ -778,6 +779,39 @@ TEST_F(PagewrightAddressesTest, TheOpenWithWindowHasItsFiveCommandsAndReopensOnT
                                    QStringLiteral("&Add program"), QStringLiteral("&Load with program")}));
   EXPECT_EQ(openedOn, QList<int>({0, 1}));
   EXPECT_EQ(labels, QStringList({notes, QDir::currentPath()}));
+}
+
+TEST_F(PagewrightAddressesTest, AProgramListThatIsAPipeOrAFolderIsNamedSoAndNotReportedMissing) {
+  const QString notes = writeFile(QStringLiteral("notes.xyz"), "x");
+  const QString pipe = path(QStringLiteral("progs.lst"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  QDir(folder()).mkpath(QStringLiteral("lists.lst"));
+  G().FileToOpen = notes;
+  G().OpenDocuments(0);
+  ASSERT_TRUE(active());
+  for (const QString &list : {pipe, path(QStringLiteral("lists.lst"))}) {
+    SCOPED_TRACE(list.toStdString());
+    G().settings.setValue(line::OpenWithListFile, list);
+    prompts().messages.clear();
+    int rows = -1;
+    frmOpenFileWith::setRunner([&](frmOpenFileWith &w) {
+      w.show();
+      rows = w.ListView1->topLevelItemCount();
+      w.mnuExit->trigger();
+    });
+    frmTxtInfo::setRunner([](frmTxtInfo &w) {
+      w.show();
+      w.findChild<QPushButton *>(QStringLiteral("cmdViewWith"))->click();
+    });
+    frame->runFrameCommand(QStringLiteral("ToolFileInfo"));
+    frmTxtInfo::setRunner({});
+    frmOpenFileWith::setRunner({});
+    EXPECT_EQ(rows, 0);
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Can't open file: ") + list + QStringLiteral("\r\n\r\n") +
+                                              notAFileReason(QFileInfo(list)));
+  }
+  EXPECT_FALSE(QFileInfo(pipe).isFile());
 }
 
 TEST_F(PagewrightAddressesTest, TheFavouriteLocationsStayOpenOnALineThatGivesNoFolder) {
