@@ -904,21 +904,26 @@ TEST_F(PagewrightAddressesTest, ListOfWebsitesOpensSavesAndChoosesBrowsersThroug
 
 TEST_F(PagewrightAddressesTest, TheWebsiteListsCaptionCountsTheSitesButNotTheSeparatorLines) {
   QStringList captions;
-  QString infoName;
+  QString infoName, infoItems;
   frmWebList::setRunner([&](frmWebList &w) {
     w.show();
     captions << w.windowTitle();
     listAction(w, QStringLiteral("&Insert separator"))->trigger();
     captions << w.windowTitle();
     infoName = w.listInfoTexts().value(0);
+    frmTxtInfo::setRunner([&](frmTxtInfo &) { infoItems = Host::current().value(QStringLiteral("FileInfoItemCount")).toString(); });
+    listAction(w, QStringLiteral("&Info about list"))->trigger();
+    frmTxtInfo::setRunner({});
     prompts().queueAnswer(mb::No);
     w.close();
   });
   menu("mnuWindow_WebSites");
   const QString head = QStringLiteral("Website list :  ") + path(QStringLiteral("MY_WEB.LST"));
   EXPECT_EQ(captions, QStringList({head + QStringLiteral("  ( 2 entries )"), head + QStringLiteral("  ( 2 entries )")}));
-  // The list's information counts every line of the list.
-  EXPECT_EQ(infoName, QStringLiteral("MY_WEB.LST    ( 4 items )"));
+  // The list's information names the file and counts every line of the
+  // list in its own row.
+  EXPECT_EQ(infoName, QStringLiteral("MY_WEB.LST"));
+  EXPECT_EQ(infoItems, QStringLiteral("4"));
 }
 
 // --- The web address history -----------------------------------------------------------------------
