@@ -614,6 +614,32 @@ TEST_F(PagewrightAddressesTest, ThePickersFavouriteLocationsGoToTheChosenFolder)
   EXPECT_EQ(QDir::cleanPath(listed), QDir::cleanPath(target));
 }
 
+TEST_F(PagewrightAddressesTest, TheFavouritesInfoTellsOfTheListInUseAlsoWhenTheSettingsNameNone) {
+  QDir(folder()).mkpath(QStringLiteral("site"));
+  const QByteArray list = QString(path(QStringLiteral("site")) + QStringLiteral("\r\n")).toUtf8();
+  writeFile(QStringLiteral("FavouriteLocations.lst"), list);
+  G().settings.setValue(line::FavouritesList, QString());
+  QStringList texts;
+  frmTxtInfo::setRunner([&](frmTxtInfo &) { texts = Host::current().value(QStringLiteral("FileInfoTexts")).toStringList(); });
+  frmFavouriteLocations::setRunner([&](frmFavouriteLocations &w) {
+    w.show();
+    w.cmdInfo->click();  // "&Info"
+    w.cmdExit->click();
+  });
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    pickerItem(d, "mnuFavLocs")->trigger();  // Ctrl+Shift+F12
+    d.Cancel();
+  });
+  frame->runCommand(QStringLiteral("mnuFile_Open"));
+  frmTxtInfo::setRunner({});
+  ASSERT_EQ(texts.size(), 6);
+  EXPECT_EQ(texts[0], QStringLiteral("FavouriteLocations.lst"));
+  EXPECT_EQ(texts[2], QString::number(list.size()));
+  EXPECT_EQ(QDir::cleanPath(texts[3]), QDir::cleanPath(folder()));
+  EXPECT_NE(texts[1], QStringLiteral("(not yet saved / not present on disk)"));
+}
+
 TEST_F(PagewrightAddressesTest, ThePickersCopyAndMoveShowTheCopyWindowForTheMarkedFiles) {
   writeFile(QStringLiteral("a.htm"), "a");
   writeFile(QStringLiteral("b.htm"), "b");
