@@ -277,8 +277,11 @@ void frmOpenFileWith::ReadOpenFilesWithList() {
     // The programs added to the empty list shown are not the file's list:
     // it is written over only when the user says so.
     damaged_ = true;
+    // A pipe, a device or a folder is told as such; a file that failed to
+    // read keeps the plain message.
+    const QFileInfo info(listPath_);
     msgBox(QStringLiteral("Can't open file: ") + QDir::toNativeSeparators(listPath_) +
-               (error.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + error),
+               (info.exists() && !info.isFile() ? QStringLiteral("\r\n\r\n") + notAFileReason(info) : QString()),
            mb::OkOnly, QString(), this);
     return;
   }
