@@ -580,6 +580,27 @@ TEST_F(PagewrightAddressesTest, TheRecentListViewsTheChosenFileInTheProgramsView
                                  QStringLiteral("formatted|note.rtf|a note|E&xit,&Back colour,&Find,&Save,&Cumulative clipboard")}));
 }
 
+TEST_F(PagewrightAddressesTest, TheRightButtonInTheRecentListViewsTheFileOfTheRowClicked) {
+  const QString a = QDir::toNativeSeparators(writeFile(QStringLiteral("a.htm"), "<P>first</P>"));
+  const QString b = QDir::toNativeSeparators(writeFile(QStringLiteral("b.htm"), "<P>second</P>"));
+  G().RecordRecentFile(a, 0);
+  G().RecordRecentFile(b, 0);
+  QStringList viewed;
+  frm_RTF_ASC::setRunner([&](frm_RTF_ASC &w) { viewed << QFileInfo(w.FilePath).fileName(); });
+  frmFileList::setRunner([&](frmFileList &w) {
+    w.show();
+    ASSERT_TRUE(pickRow(w, QStringLiteral("a.htm")));
+    QTreeWidgetItem *other = row(w.ListView1, QStringLiteral("b.htm"));
+    ASSERT_TRUE(other);
+    const QPoint at = w.ListView1->visualItemRect(other).center();
+    QTest::mouseClick(w.ListView1->viewport(), Qt::RightButton, Qt::NoModifier, at);
+    press(w.ListView1, Qt::Key_Escape);
+  });
+  menu("mnuFile_Recent");  // F5
+  frm_RTF_ASC::setRunner({});
+  EXPECT_EQ(viewed, QStringList({QStringLiteral("b.htm")}));
+}
+
 // --- The picker's favourite folders, copy and move, recent files -------------------------------
 
 QAction *pickerItem(frmMyGetFile &d, const char *name) {
