@@ -17,6 +17,7 @@
 #include "common/core/load_list_window.h"
 #include "common/file_dialogs/templates.h"
 #include "common/platform/system/positional_settings.h"
+#include "common/platform/system/not_a_file.h"
 #include "common/file_dialogs/templates_window.h"
 #include "common/format_dialogs/plain_text_window.h"
 #include "common/text_windows/secondary_text_window.h"
@@ -227,6 +228,27 @@ TEST_F(PagewrightTemplatesTest, AMissingListIsNamedAndAMissingTemplateOpensNothi
   EXPECT_TRUE(lastMessage().contains(QStringLiteral("two.htm"))) << lastMessage().toStdString();
   EXPECT_EQ(openWindows(), 1);
   EXPECT_TRUE(active()->Caption().startsWith(QStringLiteral("Untitled")));
+}
+
+TEST_F(PagewrightTemplatesTest, AListThatIsAPipeOrAFolderIsNamedSoAndNotReportedMissing) {
+  const QString pipe = path(QStringLiteral("pipe.lst"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  QDir(folder()).mkpath(QStringLiteral("folder.lst"));
+  for (const QString &named : {pipe, path(QStringLiteral("folder.lst"))}) {
+    SCOPED_TRACE(named.toStdString());
+    G().settings.setValue(line::TemplateList, named);
+    prompts().clear();
+    int rows = -1;
+    frmTemplates::setRunner([&](frmTemplates &w) {
+      rows = w.lstDescription->count();
+      w.cmdCancel->click();
+    });
+    ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuMacro_Template")));  // Alt+F8
+    EXPECT_EQ(rows, 0);
+    EXPECT_FALSE(lastMessage().startsWith(QStringLiteral("Cannot locate"))) << lastMessage().toStdString();
+    EXPECT_TRUE(lastMessage().contains(named)) << lastMessage().toStdString();
+    EXPECT_TRUE(lastMessage().endsWith(notAFileReason(QFileInfo(named)))) << lastMessage().toStdString();
+  }
 }
 
 // A list an editor saved as UTF-16 is read by its characters, umlauts
