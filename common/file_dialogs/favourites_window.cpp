@@ -473,7 +473,7 @@ void frmFavouriteLocations::SaveList() {
 }
 
 void frmFavouriteLocations::InfoOnList() {
-  if (!options_.listerForm) {
+  if (!options_.listerForm || options_.infoOfListInUse) {
     ShowFileInformationTexts(listFileInfoTexts(listFile_, QDateTime::currentDateTime()), this);
     return;
   }

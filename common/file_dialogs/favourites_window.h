@@ -55,6 +55,10 @@ struct FavouritesOptions {
   // and top, only the list keys of that form, and "&Goto folder" on a line
   // that gives no folder leaves the window open.
   bool listerForm = false;
+  // "&Info" in the lister's form tells of the list file in use (the
+  // program folder's one while the settings name none), not of the one
+  // the settings name.
+  bool infoOfListInUse = false;
   // The lister form's caption, "Favourite locations; items in list: " and
   // the count, in a window of the ordinary form.
   bool countCaption = false;

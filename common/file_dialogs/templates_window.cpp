@@ -314,7 +314,9 @@ void frmTemplates::fillLists(int select) {
 void frmTemplates::ReadTemplateList() {
   Host &host = Host::current();
   QString path = templateListPath();
-  if (!QFileInfo(path).isFile()) {
+  // Only a name that is not there is missing: a pipe, a device or a folder
+  // of that name goes to the reader, which says what it is.
+  if (!QFileInfo::exists(path)) {
     // A list kept the Windows way (a settings file from Windows) is named
     // through the drive table before its other drive-folder form is tried.
     const QString native = nativeListPath(path);

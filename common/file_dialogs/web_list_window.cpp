@@ -858,8 +858,9 @@ bool frmWebList::SaveWebListFile() {
 QStringList frmWebList::listInfoTexts() const {
   const QString file = Host::current().setting(weblistrole::File).toString();
   QStringList texts = listFileInfoTexts(file, QDateTime::currentDateTime());
-  texts[0] = file.mid(std::max(file.lastIndexOf(QLatin1Char('\\')), file.lastIndexOf(QLatin1Char('/'))) + 1) +
-             QStringLiteral("    ( ") + QString::number(entryCount()) + QStringLiteral(" items )");
+  texts[0] = file.mid(std::max(file.lastIndexOf(QLatin1Char('\\')), file.lastIndexOf(QLatin1Char('/'))) + 1);
+  if (options_.infoCountAfterName)
+    texts[0] += QStringLiteral("    ( ") + QString::number(entryCount()) + QStringLiteral(" items )");
   if (!options_.infoOfListFolder) texts[3] = QDir::currentPath();
   texts[5] = formatDate(QDate::currentDate(), options_.infoDateFormat);
   return texts;

@@ -127,6 +127,9 @@ class frmWebList : public QDialog, public ModalDriver<frmWebList> {
     QString browserTitle = QStringLiteral("Specify custom browser");
     // "&Info about list" names the list's own folder (not the current one).
     bool infoOfListFolder = false;
+    // "&Info about list" puts the count of entries after the file's name;
+    // a window whose information has a row of its own for it names the file alone.
+    bool infoCountAfterName = true;
     // The date in "&Info about list".
     QString infoDateFormat = QStringLiteral("dddd, d mmmm yyyy");
     // "&Open list" proposes the list's file.

@@ -370,7 +370,9 @@ bool frmListBox::WriteListFile(const QString &path) {
     return false;
   }
   QByteArray whole = *bytes;
-  if (!comments_.isEmpty() && QFileInfo(path).absoluteFilePath() == readFrom_) {
+  // Saved over the file read under another of its names (a link, a second
+  // form of the path), its comments would go unasked.
+  if (!comments_.isEmpty() && pathsReachOneFile(path, readFrom_)) {
     QByteArray head;
     for (const QString &c : comments_) {
       appendFileLine(head, c);

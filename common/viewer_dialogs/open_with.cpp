@@ -28,6 +28,7 @@
 #include "common/platform/system/drives.h"
 #include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/not_a_file.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/system/units.h"
@@ -114,7 +115,14 @@ OpenWithListRead readOpenWithList(const QString &listPath, QList<OpenWithProgram
                                   QStringList *comments) {
   programs.clear();
   if (comments) comments->clear();
-  if (listPath.isEmpty() || !QFileInfo(listPath).isFile()) return OpenWithListRead::Missing;
+  const QFileInfo info(listPath);
+  if (listPath.isEmpty() || !info.exists()) return OpenWithListRead::Missing;
+  // A pipe, a device or a folder is there but is no list: named as such,
+  // not as missing, and never written over by the programs added to it.
+  if (!info.isFile()) {
+    if (error) *error = notAFileReason(info);
+    return OpenWithListRead::Unreadable;
+  }
   QFile file(listPath);
   if (!file.open(QIODevice::ReadOnly)) {
     if (error) *error = file.errorString();
@@ -269,7 +277,12 @@ void frmOpenFileWith::ReadOpenFilesWithList() {
     // The programs added to the empty list shown are not the file's list:
     // it is written over only when the user says so.
     damaged_ = true;
-    msgBox(QStringLiteral("Can't open file: ") + QDir::toNativeSeparators(listPath_), mb::OkOnly, QString(), this);
+    // A pipe, a device or a folder is told as such; a file that failed to
+    // read keeps the plain message.
+    const QFileInfo info(listPath_);
+    msgBox(QStringLiteral("Can't open file: ") + QDir::toNativeSeparators(listPath_) +
+               (info.exists() && !info.isFile() ? QStringLiteral("\r\n\r\n") + notAFileReason(info) : QString()),
+           mb::OkOnly, QString(), this);
     return;
   }
   if (read == OpenWithListRead::Damaged) {

@@ -1246,6 +1246,13 @@ bool frmFileList::eventFilter(QObject *watched, QEvent *event) {
       return true;
     }
     if (!workbenchForm_) {
+      // The row clicked is the one viewed, not the one selected before.
+      if (editorForm_) {
+        if (QTreeWidgetItem *item = ListView1->itemAt(at)) {
+          ListView1->clearSelection();
+          ListView1->setCurrentItem(item);
+        }
+      }
       ViewFile();
       return true;
     }

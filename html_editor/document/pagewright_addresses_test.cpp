@@ -24,6 +24,7 @@
 #include "common/file_dialogs/file_information_window.h"
 #include "common/file_dialogs/history_window.h"
 #include "common/viewer_dialogs/open_with.h"
+#include "common/platform/system/not_a_file.h"
 #include "common/file_dialogs/web_list_window.h"
 #include "common/viewer_dialogs/recent_files_window.h"
 #include "common/text_windows/secondary_text_window.h"
@@ -579,6 +580,27 @@ TEST_F(PagewrightAddressesTest, TheRecentListViewsTheChosenFileInTheProgramsView
                                  QStringLiteral("formatted|note.rtf|a note|E&xit,&Back colour,&Find,&Save,&Cumulative clipboard")}));
 }
 
+TEST_F(PagewrightAddressesTest, TheRightButtonInTheRecentListViewsTheFileOfTheRowClicked) {
+  const QString a = QDir::toNativeSeparators(writeFile(QStringLiteral("a.htm"), "<P>first</P>"));
+  const QString b = QDir::toNativeSeparators(writeFile(QStringLiteral("b.htm"), "<P>second</P>"));
+  G().RecordRecentFile(a, 0);
+  G().RecordRecentFile(b, 0);
+  QStringList viewed;
+  frm_RTF_ASC::setRunner([&](frm_RTF_ASC &w) { viewed << QFileInfo(w.FilePath).fileName(); });
+  frmFileList::setRunner([&](frmFileList &w) {
+    w.show();
+    ASSERT_TRUE(pickRow(w, QStringLiteral("a.htm")));
+    QTreeWidgetItem *other = row(w.ListView1, QStringLiteral("b.htm"));
+    ASSERT_TRUE(other);
+    const QPoint at = w.ListView1->visualItemRect(other).center();
+    QTest::mouseClick(w.ListView1->viewport(), Qt::RightButton, Qt::NoModifier, at);
+    press(w.ListView1, Qt::Key_Escape);
+  });
+  menu("mnuFile_Recent");  // F5
+  frm_RTF_ASC::setRunner({});
+  EXPECT_EQ(viewed, QStringList({QStringLiteral("b.htm")}));
+}
+
 // --- The picker's favourite folders, copy and move, recent files -------------------------------
 
 QAction *pickerItem(frmMyGetFile &d, const char *name) {
@@ -611,6 +633,32 @@ TEST_F(PagewrightAddressesTest, ThePickersFavouriteLocationsGoToTheChosenFolder)
   frame->runCommand(QStringLiteral("mnuFile_Open"));
   EXPECT_EQ(caption, QStringLiteral("Favourite locations; items in list: 1"));
   EXPECT_EQ(QDir::cleanPath(listed), QDir::cleanPath(target));
+}
+
+TEST_F(PagewrightAddressesTest, TheFavouritesInfoTellsOfTheListInUseAlsoWhenTheSettingsNameNone) {
+  QDir(folder()).mkpath(QStringLiteral("site"));
+  const QByteArray list = QString(path(QStringLiteral("site")) + QStringLiteral("\r\n")).toUtf8();
+  writeFile(QStringLiteral("FavouriteLocations.lst"), list);
+  G().settings.setValue(line::FavouritesList, QString());
+  QStringList texts;
+  frmTxtInfo::setRunner([&](frmTxtInfo &) { texts = Host::current().value(QStringLiteral("FileInfoTexts")).toStringList(); });
+  frmFavouriteLocations::setRunner([&](frmFavouriteLocations &w) {
+    w.show();
+    w.cmdInfo->click();  // "&Info"
+    w.cmdExit->click();
+  });
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    pickerItem(d, "mnuFavLocs")->trigger();  // Ctrl+Shift+F12
+    d.Cancel();
+  });
+  frame->runCommand(QStringLiteral("mnuFile_Open"));
+  frmTxtInfo::setRunner({});
+  ASSERT_EQ(texts.size(), 6);
+  EXPECT_EQ(texts[0], QStringLiteral("FavouriteLocations.lst"));
+  EXPECT_EQ(texts[2], QString::number(list.size()));
+  EXPECT_EQ(QDir::cleanPath(texts[3]), QDir::cleanPath(folder()));
+  EXPECT_NE(texts[1], QStringLiteral("(not yet saved / not present on disk)"));
 }
 
 TEST_F(PagewrightAddressesTest, ThePickersCopyAndMoveShowTheCopyWindowForTheMarkedFiles) {
@@ -780,6 +828,39 @@ TEST_F(PagewrightAddressesTest, TheOpenWithWindowHasItsFiveCommandsAndReopensOnT
   EXPECT_EQ(labels, QStringList({notes, QDir::currentPath()}));
 }
 
+TEST_F(PagewrightAddressesTest, AProgramListThatIsAPipeOrAFolderIsNamedSoAndNotReportedMissing) {
+  const QString notes = writeFile(QStringLiteral("notes.xyz"), "x");
+  const QString pipe = path(QStringLiteral("progs.lst"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  QDir(folder()).mkpath(QStringLiteral("lists.lst"));
+  G().FileToOpen = notes;
+  G().OpenDocuments(0);
+  ASSERT_TRUE(active());
+  for (const QString &list : {pipe, path(QStringLiteral("lists.lst"))}) {
+    SCOPED_TRACE(list.toStdString());
+    G().settings.setValue(line::OpenWithListFile, list);
+    prompts().messages.clear();
+    int rows = -1;
+    frmOpenFileWith::setRunner([&](frmOpenFileWith &w) {
+      w.show();
+      rows = w.ListView1->topLevelItemCount();
+      w.mnuExit->trigger();
+    });
+    frmTxtInfo::setRunner([](frmTxtInfo &w) {
+      w.show();
+      w.findChild<QPushButton *>(QStringLiteral("cmdViewWith"))->click();
+    });
+    frame->runFrameCommand(QStringLiteral("ToolFileInfo"));
+    frmTxtInfo::setRunner({});
+    frmOpenFileWith::setRunner({});
+    EXPECT_EQ(rows, 0);
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Can't open file: ") + list + QStringLiteral("\r\n\r\n") +
+                                              notAFileReason(QFileInfo(list)));
+  }
+  EXPECT_FALSE(QFileInfo(pipe).isFile());
+}
+
 TEST_F(PagewrightAddressesTest, TheFavouriteLocationsStayOpenOnALineThatGivesNoFolder) {
   QDir(folder()).mkpath(QStringLiteral("site"));
   const QString target = path(QStringLiteral("site"));
@@ -870,21 +951,26 @@ TEST_F(PagewrightAddressesTest, ListOfWebsitesOpensSavesAndChoosesBrowsersThroug
 
 TEST_F(PagewrightAddressesTest, TheWebsiteListsCaptionCountsTheSitesButNotTheSeparatorLines) {
   QStringList captions;
-  QString infoName;
+  QString infoName, infoItems;
   frmWebList::setRunner([&](frmWebList &w) {
     w.show();
     captions << w.windowTitle();
     listAction(w, QStringLiteral("&Insert separator"))->trigger();
     captions << w.windowTitle();
     infoName = w.listInfoTexts().value(0);
+    frmTxtInfo::setRunner([&](frmTxtInfo &) { infoItems = Host::current().value(QStringLiteral("FileInfoItemCount")).toString(); });
+    listAction(w, QStringLiteral("&Info about list"))->trigger();
+    frmTxtInfo::setRunner({});
     prompts().queueAnswer(mb::No);
     w.close();
   });
   menu("mnuWindow_WebSites");
   const QString head = QStringLiteral("Website list :  ") + path(QStringLiteral("MY_WEB.LST"));
   EXPECT_EQ(captions, QStringList({head + QStringLiteral("  ( 2 entries )"), head + QStringLiteral("  ( 2 entries )")}));
-  // The list's information counts every line of the list.
-  EXPECT_EQ(infoName, QStringLiteral("MY_WEB.LST    ( 4 items )"));
+  // The list's information names the file and counts every line of the
+  // list in its own row.
+  EXPECT_EQ(infoName, QStringLiteral("MY_WEB.LST"));
+  EXPECT_EQ(infoItems, QStringLiteral("4"));
 }
 
 // --- The web address history -----------------------------------------------------------------------

@@ -303,6 +303,31 @@ TEST_F(PagewrightListsTest, TheTextArrayListsItsEntriesAlphabeticallyWithoutRega
   EXPECT_EQ(readFile(QStringLiteral("sorted.tar")), QByteArray("Aa\r\napple\r\n\xC4rger\r\nbanana\r\nMango\r\nZebra\r\n"));
 }
 
+TEST_F(PagewrightListsTest, SavingTheTextArrayOverItsFileByAnotherNameKeepsTheFilesCommentLines) {
+  writeFile(QStringLiteral("phrases.tar"), QByteArray("; my phrases\r\nZebra\r\napple\r\n"));
+  ASSERT_TRUE(QFile::link(path(QStringLiteral("phrases.tar")), path(QStringLiteral("link.tar"))));
+  QDir(folder()).mkpath(QStringLiteral("sub"));
+  // The file read through its link, saved under its own name and under a
+  // path that goes round through another folder.
+  const QStringList others = {path(QStringLiteral("phrases.tar")), path(QStringLiteral("sub/../phrases.tar"))};
+  for (const QString &read : {path(QStringLiteral("link.tar")), path(QStringLiteral("sub/../phrases.tar"))}) {
+    for (const QString &saved : others) {
+      SCOPED_TRACE(QString(read + QStringLiteral(" -> ") + saved).toStdString());
+      writeFile(QStringLiteral("phrases.tar"), QByteArray("; my phrases\r\nZebra\r\napple\r\n"));
+      G().settings.setValue(line::TextArray, read);
+      setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return saved; });
+      frmListBox::setRunner([&](frmListBox &w) {
+        w.txtAddToList->setText(QStringLiteral("banana"));
+        w.cmdAdd->click();
+        w.cmdSave->click();
+        w.cmdCancel->click();
+      });
+      menu("mnuMacro_TxtArr");  // Alt+F5
+      EXPECT_EQ(readFile(QStringLiteral("phrases.tar")), QByteArray("; my phrases\r\napple\r\nbanana\r\nZebra\r\n"));
+    }
+  }
+}
+
 TEST_F(PagewrightListsTest, UnsavedTextArrayChangesAreAskedAboutAndASemicolonEntryIsRefused) {
   writeFile(QStringLiteral("VH_Pagewright.tar"), QByteArray("one\r\n"));
   G().settings.setValue(line::TextArray, path(QStringLiteral("VH_Pagewright.tar")));

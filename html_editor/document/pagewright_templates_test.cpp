@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 #include "common/core/load_list_window.h"
 #include "common/file_dialogs/templates.h"
 #include "common/platform/system/positional_settings.h"
+#include "common/platform/system/not_a_file.h"
 #include "common/file_dialogs/templates_window.h"
 #include "common/format_dialogs/plain_text_window.h"
 #include "common/text_windows/secondary_text_window.h"
@@ -228,6 +230,27 @@ TEST_F(PagewrightTemplatesTest, AMissingListIsNamedAndAMissingTemplateOpensNothi
   EXPECT_TRUE(active()->Caption().startsWith(QStringLiteral("Untitled")));
 }
 
+TEST_F(PagewrightTemplatesTest, AListThatIsAPipeOrAFolderIsNamedSoAndNotReportedMissing) {
+  const QString pipe = path(QStringLiteral("pipe.lst"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  QDir(folder()).mkpath(QStringLiteral("folder.lst"));
+  for (const QString &named : {pipe, path(QStringLiteral("folder.lst"))}) {
+    SCOPED_TRACE(named.toStdString());
+    G().settings.setValue(line::TemplateList, named);
+    prompts().clear();
+    int rows = -1;
+    frmTemplates::setRunner([&](frmTemplates &w) {
+      rows = w.lstDescription->count();
+      w.cmdCancel->click();
+    });
+    ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuMacro_Template")));  // Alt+F8
+    EXPECT_EQ(rows, 0);
+    EXPECT_FALSE(lastMessage().startsWith(QStringLiteral("Cannot locate"))) << lastMessage().toStdString();
+    EXPECT_TRUE(lastMessage().contains(named)) << lastMessage().toStdString();
+    EXPECT_TRUE(lastMessage().endsWith(notAFileReason(QFileInfo(named)))) << lastMessage().toStdString();
+  }
+}
+
 // A list an editor saved as UTF-16 is read by its characters, umlauts
 // too; a list of other bytes is named, shows nothing and is not written
 // over by a save of the empty list.
@@ -344,6 +367,23 @@ TEST_F(PagewrightTemplatesTest, TheLoadedFilesListNumbersTheTextsAndMarksTheAlte
   ASSERT_EQ(nodes.size(), 2);
   EXPECT_TRUE(nodes[0].startsWith(QStringLiteral("[1]  page.htm  [ disk size: 8; modified: "))) << nodes[0].toStdString();
   EXPECT_EQ(nodes[1], QStringLiteral("[2]  ") + active()->Caption() + QStringLiteral("   * * * "));
+}
+
+TEST_F(PagewrightTemplatesTest, ANeverSavedTextShowsNoSizeOfAFileOfItsNameInTheCurrentFolder) {
+  G().NewDocument();
+  const QString name = active()->Caption();
+  ASSERT_TRUE(QFileInfo(name).isRelative()) << name.toStdString();
+  // Another's file of the same name where the program stands.
+  writeFile(name, "someone else's page, 38 bytes long...");
+  ASSERT_TRUE(QDir::setCurrent(folder()));
+  QStringList nodes;
+  frmLoadList::setRunner([&](frmLoadList &w) {
+    QTreeWidgetItem *root = w.FileTree->topLevelItem(0);
+    for (int i = 0; i < root->childCount(); ++i) nodes << root->child(i)->text(0);
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_AreLoaded")));  // F8
+  ASSERT_FALSE(nodes.isEmpty());
+  EXPECT_EQ(nodes.last(), QStringLiteral("[%1]  ").arg(active()->Tag) + name) << nodes.last().toStdString();
 }
 
 TEST_F(PagewrightTemplatesTest, SwitchingToAnAlteredTextShowsItsAlteredMark) {

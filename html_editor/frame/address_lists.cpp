@@ -32,6 +32,8 @@ frmWebList::Options pagewrightWebListOptions() {
   options.listFilter = QStringLiteral("List of websites (*.lst)|*.lst|All files (*.*)|*.*");
   options.openProposesList = true;
   options.infoOfListFolder = true;
+  // The file-information window counts the entries in its "Items" row.
+  options.infoCountAfterName = false;
   options.infoDateFormat = QStringLiteral("dddd, mmm d yyyy");
   options.dropBlankGroups = true;
   options.captionCountsSitesOnly = true;

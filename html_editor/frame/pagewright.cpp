@@ -294,6 +294,9 @@ void Pagewright::ShowLoadedFilesList() {
     e.number = s;
     e.marker = QStringLiteral("   * * * ");
     e.bracketWithoutFile = false;
+    // A text never saved bears a name alone: a file of that name in the
+    // current folder is another's, whose size and date are not this text's.
+    if (QFileInfo(e.path).isRelative()) e.filePath = QString();
     entries.append(e);
     if (DocumentWindows[s] == activeDocument()) active = s;
   }

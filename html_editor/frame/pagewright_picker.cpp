@@ -644,7 +644,10 @@ void installPagewrightPicker(Pagewright &g) {
   form.patterns = [](int) { return pickerPatterns(); };
   // The favourite folders in the directory lister's form: the ten commands
   // side by side, the folders alone.
-  form.favourites = [](FavouritesOptions &options) { options.listerForm = true; };
+  form.favourites = [](FavouritesOptions &options) {
+    options.listerForm = true;
+    options.infoOfListInUse = true;
+  };
   form.startPattern = [](int) {
     Pagewright *p = program();
     if (p && !p->PickerPattern.isEmpty()) return p->PickerPattern;
