@@ -367,6 +367,44 @@ TEST_F(ShelverTopicalNotesTest, CtrlNineInTheNotesPutsTheChosenSmallStringIntoTh
   QApplication::processEvents();
 }
 
+// A strings file read only in part (cut short) or not at all (it holds
+// zero bytes) is never written over by the list shown: its Save to that
+// name says so and leaves the file as it is.
+TEST_F(ShelverTopicalNotesTest, TheSmallStringsNeverSaveOverAStringsFileTheyDidNotReadWhole) {
+  const QByteArray cutShort = "{\\rtf1\\ansi first string\\par second string\\par thi";
+  const QByteArray binary("one\0two\r\n", 9);
+  writeFile("VH_SmallStrings.rtf", cutShort);
+  writeFile("strings.txt", binary);
+  start({root});
+  frmStoreSelectedText *notes = notesFromTheNotesButton();
+  ASSERT_NE(notes, nullptr);
+  struct Case {
+    const char *file;
+    QByteArray bytes;
+  };
+  for (const Case &c : {Case{"VH_SmallStrings.rtf", cutShort}, Case{"strings.txt", binary}}) {
+    Host::current().keepValue(QStringLiteral("SmallStrings.File"), path(QLatin1String(c.file)));
+    bool saved = true;
+    frmSmallStrings::setRunner([&](frmSmallStrings &s) {
+      s.Altered = 1;
+      // The save chooser answers with the file the list was read from.
+      setTextWindowPicker([&](const TextWindowPick &) -> std::optional<QString> { return path(QLatin1String(c.file)); });
+      saved = s.Save();
+      setTextWindowPicker(nullptr);
+      s.Altered = 0;
+      s.close();
+    });
+    QTest::keyClick(notes->RichTextBox1->editor(), Qt::Key_9, Qt::ControlModifier);
+    frmSmallStrings::setRunner({});
+    EXPECT_FALSE(saved) << c.file;
+    EXPECT_EQ(readFile(QLatin1String(c.file)), c.bytes) << c.file;
+    EXPECT_TRUE(messages().join("|").contains("not read whole")) << qPrintable(messages().join("|"));
+    prompts().clear();
+  }
+  notes->close();
+  QApplication::processEvents();
+}
+
 TEST_F(ShelverTopicalNotesTest, CtrlNineInTheCumulativeClipboardPutsTheChosenSmallStringIntoTheClip) {
   writeFile("VH_SmallStrings.rtf", "{\\rtf1\\ansi first string\\par second string\\par}");
   start({root});
