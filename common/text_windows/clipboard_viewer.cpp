@@ -784,7 +784,10 @@ void ClipboardViewerWindow::Retrieve() {
   }
   const int hostMode = host.value(QStringLiteral("ViewerHostMode"), 0).toInt();
   const int caller = host.value(QStringLiteral("CallerCode"), 0).toInt();
-  if (hostMode == 73 || caller == -8) {
+  // A host mode names the text that receives; the notes' caller code -8
+  // (which they also set while a window they opened is active) means the
+  // opener pastes by itself only where no host mode says otherwise.
+  if (hostMode == 73 || (caller == -8 && hostMode == 0)) {
     host.DialogResult = DialogResult = 1;
     close();
     return;

@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
+#include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/keys.h"
@@ -260,12 +261,19 @@ bool frmSmallStrings::readFile(const QString &file) {
     return false;
   }
   QTextDocument doc;
-  const IoResult r = loadTextDocument(file, form_.formatOf ? form_.formatOf(file) : TextFormatFromExtension(file, 0), &doc);
-  if (!r.ok) {
-    msgBox(QStringLiteral("Cannot read this list of small strings:\r\n\r\n") + file + QStringLiteral("\r\n\r\n") + r.error,
+  const int format = form_.formatOf ? form_.formatOf(file) : TextFormatFromExtension(file, 0);
+  // Zero bytes: a picture or a program chosen by mistake, whose bytes the
+  // text reader would take for characters.
+  const bool binary = formatReadsOwnBytes(format) && fileTextKind(file) == TextFileKind::Binary;
+  const IoResult r = binary ? IoResult{} : loadTextDocument(file, format, &doc);
+  if (binary || !r.ok) {
+    unreadFile_ = file;
+    msgBox(QStringLiteral("Cannot read this list of small strings:\r\n\r\n") + file + QStringLiteral("\r\n\r\n") +
+               (binary ? QStringLiteral("It holds zero bytes: it is no text.") : r.error),
            mb::OkOnly | mb::Exclamation);
     return false;
   }
+  unreadFile_ = r.warning.isEmpty() ? QString() : file;
   if (!r.warning.isEmpty()) msgBox(r.warning, mb::OkOnly | mb::Exclamation);
   const QStringList list = SmallStringsFromText(doc.toRawText());
   iGrid1->BeginUpdate();
@@ -389,6 +397,12 @@ bool frmSmallStrings::Save() {
   const QString name = form_.chooseFile ? form_.chooseFile(this, path_, true) : QString();
   QDir::setCurrent(folder);
   if (name.isEmpty()) return false;
+  if (!unreadFile_.isEmpty() && pathsReachOneFile(name, unreadFile_)) {
+    msgBox(QStringLiteral("This file was not read whole:\r\n\r\n") + name +
+               QStringLiteral("\r\n\r\nThe list shown is not written over it; save it under another name."),
+           mb::OkOnly | mb::Exclamation);
+    return false;
+  }
   QString error;
   if (!writeFile(name, &error)) {
     if (form_.reportWriteError) form_.reportWriteError(name, error);

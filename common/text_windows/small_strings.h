@@ -138,6 +138,9 @@ class frmSmallStrings : public QDialog, public ModalDriver<frmSmallStrings> {
   void showLoadedList(int row);
   bool writeFile(const QString &file, QString *error);
   void showCaption();
+  // The file last chosen that was not read whole (cut short, no text, not
+  // readable): the list shown is never saved over it.
+  QString unreadFile_;
   QString entry(int row) const;
   void setEntry(int row, const QString &text);
   void storePlace();

@@ -245,6 +245,11 @@ bool readPdfPages(const QString &path, QStringList &pages, QString &error) {
   return true;
 }
 
+QString undecodableNameReason() {
+  return QStringLiteral("its name holds bytes that are no characters, so it cannot be opened by that name "
+                        "(rename it first)");
+}
+
 ConversionResult runConversion(const QStringList &files, const ConversionOptions &options,
                                const ConversionProgress &progress, const std::function<bool()> &stopAsked) {
   ConversionResult result;
@@ -257,8 +262,13 @@ ConversionResult runConversion(const QStringList &files, const ConversionOptions
     const QFileInfo inputInfo(input);
     if (!inputInfo.isFile()) {
       // A pipe or a device is never read: it may never end.
+      // A name shown with replacement characters stands for bytes that are
+      // no UTF-8: the file is there, but not under the name given.
+      const bool undecodable = !inputInfo.exists() && !inputInfo.isSymLink() &&
+                               inputInfo.fileName().contains(QChar::ReplacementCharacter);
       result.notConverted << input + QStringLiteral(": ") +
-                                 (!inputInfo.exists() ? QStringLiteral("not found")
+                                 (undecodable          ? undecodableNameReason()
+                                  : !inputInfo.exists() ? QStringLiteral("not found")
                                   : inputInfo.isDir() ? QStringLiteral("a folder, not a file")
                                                       : notAFileReason());
       continue;

@@ -50,6 +50,11 @@ QString pdfConversionText(const QStringList &pages, bool markers, bool removeLin
 // The page texts of a PDF file; false with `error` when it cannot be read.
 bool readPdfPages(const QString &path, QStringList &pages, QString &error);
 
+// Why an input whose name holds bytes that are no UTF-8 is not converted:
+// its list shows the name with replacement characters, and no file has
+// that name.
+QString undecodableNameReason();
+
 struct ConversionOptions {
   int code = conversion::RtfToText;
   bool docx = false;            // Word output as DOCX

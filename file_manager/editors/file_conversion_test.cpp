@@ -3,8 +3,10 @@
 // converted named with their reasons.
 
 #include <QDir>
+#include <cstdio>
 #include <sys/stat.h>
 #include <QFile>
+#include <QFileInfo>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -275,6 +277,25 @@ TEST_F(ConversionRunTest, APipeAsInputAndALinkAsOutputAreRefused) {
   EXPECT_EQ(linked.written, 0);
   EXPECT_EQ(linked.existingOutput, dir.filePath("linked.txt"));
   EXPECT_FALSE(QFile::exists(dir.filePath("elsewhere/gone.txt")));
+}
+
+// A file whose name is not valid UTF-8 is there, but no program opens it
+// by the name its list shows: the run says so instead of "not found", and
+// writes nothing beside it.
+TEST_F(ConversionRunTest, ANameThatIsNoValidUtf8IsSaidToBeUnreadableNotMissing) {
+  const QByteArray raw = QFile::encodeName(dir.path()) + "/bad\xff name.txt";
+  {
+    FILE *f = std::fopen(raw.constData(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs("kept\r\n", f);
+    std::fclose(f);
+  }
+  const QString shown = QFile::decodeName(raw);
+  const ConversionResult r = runConversion({shown}, {TextToRtf});
+  EXPECT_EQ(r.written, 0);
+  ASSERT_EQ(r.notConverted.size(), 1);
+  EXPECT_EQ(r.notConverted.at(0), shown + ": " + undecodableNameReason()) << qPrintable(r.notConverted.at(0));
+  EXPECT_FALSE(QFileInfo::exists(conversionOutputPath(shown, TextToRtf, false))) << "nothing written beside it";
 }
 
 // A stop asked for while a file was written ends the run before the next

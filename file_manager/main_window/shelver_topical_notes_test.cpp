@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QTest>
 #include <QTextEdit>
@@ -20,6 +21,7 @@
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/clipboard_viewer.h"
 #include "common/text_windows/closing_box.h"
 #include "common/text_windows/find_replace_window.h"
 #include "common/text_windows/secondary_text_window.h"
@@ -365,6 +367,44 @@ TEST_F(ShelverTopicalNotesTest, CtrlNineInTheNotesPutsTheChosenSmallStringIntoTh
   QApplication::processEvents();
 }
 
+// A strings file read only in part (cut short) or not at all (it holds
+// zero bytes) is never written over by the list shown: its Save to that
+// name says so and leaves the file as it is.
+TEST_F(ShelverTopicalNotesTest, TheSmallStringsNeverSaveOverAStringsFileTheyDidNotReadWhole) {
+  const QByteArray cutShort = "{\\rtf1\\ansi first string\\par second string\\par thi";
+  const QByteArray binary("one\0two\r\n", 9);
+  writeFile("VH_SmallStrings.rtf", cutShort);
+  writeFile("strings.txt", binary);
+  start({root});
+  frmStoreSelectedText *notes = notesFromTheNotesButton();
+  ASSERT_NE(notes, nullptr);
+  struct Case {
+    const char *file;
+    QByteArray bytes;
+  };
+  for (const Case &c : {Case{"VH_SmallStrings.rtf", cutShort}, Case{"strings.txt", binary}}) {
+    Host::current().keepValue(QStringLiteral("SmallStrings.File"), path(QLatin1String(c.file)));
+    bool saved = true;
+    frmSmallStrings::setRunner([&](frmSmallStrings &s) {
+      s.Altered = 1;
+      // The save chooser answers with the file the list was read from.
+      setTextWindowPicker([&](const TextWindowPick &) -> std::optional<QString> { return path(QLatin1String(c.file)); });
+      saved = s.Save();
+      setTextWindowPicker(nullptr);
+      s.Altered = 0;
+      s.close();
+    });
+    QTest::keyClick(notes->RichTextBox1->editor(), Qt::Key_9, Qt::ControlModifier);
+    frmSmallStrings::setRunner({});
+    EXPECT_FALSE(saved) << c.file;
+    EXPECT_EQ(readFile(QLatin1String(c.file)), c.bytes) << c.file;
+    EXPECT_TRUE(messages().join("|").contains("not read whole")) << qPrintable(messages().join("|"));
+    prompts().clear();
+  }
+  notes->close();
+  QApplication::processEvents();
+}
+
 TEST_F(ShelverTopicalNotesTest, CtrlNineInTheCumulativeClipboardPutsTheChosenSmallStringIntoTheClip) {
   writeFile("VH_SmallStrings.rtf", "{\\rtf1\\ansi first string\\par second string\\par}");
   start({root});
@@ -684,6 +724,42 @@ TEST_F(ShelverTopicalNotesTest, TheNotesKeysReachTheirCommands) {
   EXPECT_EQ(fore, 0x000000);
   EXPECT_EQ(smallCaps, 0);
   EXPECT_EQ(restored.height(), placed.height());
+}
+
+// The clipboard view opened from the notes' "&View/paste" hands the
+// clipboard's text, exactly as it stands, into the notes at the caret.
+TEST_F(ShelverTopicalNotesTest, ViewPasteRetrievesTheClipboardsTextIntoTheNotes) {
+  start({root});
+  frmStoreSelectedText *notes = notesFromTheNotesButton();
+  ASSERT_NE(notes, nullptr);
+  const QString clip = QStringLiteral("Tab\there \u00e4\u00f6 \U0001F600 nbsp\u00a0x");
+  QApplication::clipboard()->setText(clip);
+  notes->RichTextBox1->setSelStart(0);
+  notes->RichTextBox1->setSelLength(0);
+  // Retrieve from the full view and from the plain view.
+  for (int view : {0, 2}) {
+    QString before = notes->RichTextBox1->text();
+    ClipboardViewerWindow::setRunner([view](ClipboardViewerWindow &w) {
+      // Shown modal over the notes, as exec() shows it: the notes lose the
+      // activation to it.
+      w.setWindowModality(Qt::ApplicationModal);
+      w.show();
+      QApplication::setActiveWindow(&w);
+      QApplication::processEvents();
+      w.FirstActivation();
+      while (w.ViewState != view) w.mnuToggle->trigger();
+      w.cmdRetrieve->click();
+    });
+    trigger(*notes, "mnuViewAndPaste");
+    ClipboardViewerWindow::setRunner({});
+    EXPECT_EQ(notes->RichTextBox1->text(), clip + before) << view << qPrintable(messages().join("|"));
+    EXPECT_EQ(notes->TextAltered, 1);
+    notes->RichTextBox1->setSelStart(0);
+    notes->RichTextBox1->setSelLength(0);
+  }
+  notes->TextAltered = 0;
+  notes->close();
+  QApplication::processEvents();
 }
 
 }  // namespace
