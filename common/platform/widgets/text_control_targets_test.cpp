@@ -2,6 +2,8 @@
 // load.
 
 #include <gtest/gtest.h>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include "common/platform/widgets/text_control.h"
 
@@ -106,6 +108,51 @@ TEST(TextControlTargets, ManyAtOnceRefuseAsOneByOneAndGoInOneStep) {
   EXPECT_EQ(t.targetDeleteAll({ids[0], ids[5], 12345}), 2);
   EXPECT_EQ(t.targets().size(), 2);
   EXPECT_EQ(t.text(), QStringLiteral("abc\r\ndef"));
+}
+
+}  // namespace
+}  // namespace vh
+
+namespace vh {
+namespace {
+
+// A target before a character outside the Basic Multilingual Plane (two
+// UTF-16 units) takes the whole character: the character stays one, in the
+// text, through a save as rich text and a load, and going to the target
+// puts the caret before it.
+TEST(TextControlTargets, ATargetBeforeAnEmojiTakesTheWholeCharacter) {
+  const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+  TextControl t;
+  t.setText(QString::fromUtf8("\xF0\x9F\x8E\x89 \xC3\xA4\xD0\x96") + emoji + QStringLiteral("x\r\nend"));
+  const QString before = t.text();
+  // The emoji stands at position 4 (the first emoji counts one).
+  const int id = t.targetInsert(QString::fromUtf8("M\xC3\xA4rke \xD0\x96 ") + emoji, 4);
+  ASSERT_GT(id, 0);
+  EXPECT_EQ(t.targetPosition(id), 4);
+  EXPECT_EQ(t.text(), before);
+  // No format run ends between the two halves of the character.
+  for (QTextBlock b = t.document()->begin(); b.isValid(); b = b.next())
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QString piece = it.fragment().text();
+      EXPECT_FALSE(piece.back().isHighSurrogate()) << piece.toStdString();
+      EXPECT_FALSE(piece.front().isLowSurrogate()) << piece.toStdString();
+    }
+  ASSERT_TRUE(t.setTargetName(id, QStringLiteral("renamed")));
+  for (QTextBlock b = t.document()->begin(); b.isValid(); b = b.next())
+    for (auto it = b.begin(); !it.atEnd(); ++it) EXPECT_FALSE(it.fragment().text().back().isHighSurrogate());
+  TextControl back;
+  back.setRtfSelText(t.rtfSelText());
+  EXPECT_EQ(back.text(), before);
+  const int again = back.targetNext(0);
+  ASSERT_GT(again, 0);
+  EXPECT_EQ(back.targetName(again), QStringLiteral("renamed"));
+  EXPECT_EQ(back.targetPosition(again), 4);
+  ASSERT_TRUE(back.targetGoto(again));
+  EXPECT_EQ(back.selStart(), 4);
+  EXPECT_EQ(back.text().mid(back.selStart() + 1, 2), emoji);
+  EXPECT_TRUE(back.targetDelete(again));
+  EXPECT_EQ(back.text(), before);
+  EXPECT_EQ(back.targetNext(0), 0);
 }
 
 }  // namespace
