@@ -230,14 +230,20 @@ void frmHyperlink::ReadList() {
   path_ = path;
   lblHyperlinkFile->setText(QDir::toNativeSeparators(path_));
   WaitPointer wait;
+  // The suite's list reader: a list an editor saved as UTF-16 or UTF-32 is
+  // read by its characters; a pipe, a device, a binary file or one cut
+  // short inside a character is named with the reason and withheld, so
+  // the list shown never goes over it.
   QByteArray bytes;
   QString error;
-  if (readListFileBytes(path, &bytes, &error) != ListFileStatus::Ok || !isListFileBytes(bytes)) {
-    // A list that could not be read is never written over.
+  ListReadRules rules;
+  rules.notAList = QStringLiteral("The file holds binary data: it is not a list of hyperlinks.");
+  if (readListBytes(path, &bytes, &error, rules) != ListFileStatus::Ok) {
     listRead_ = false;
-    withholdListFile(path);
     setLinks({});
-    ReportMissingFile(path, 0);
+    msgBox(QStringLiteral("The list of hyperlinks cannot be read and is left as it is:\r\n\r\n") +
+               QDir::toNativeSeparators(path) + QStringLiteral("\r\n\r\n") + error,
+           mb::OkOnly | mb::Exclamation, QString(), this);
     return;
   }
   listRead_ = true;
