@@ -196,6 +196,11 @@ void frmTXHyperlink::EnterTargetMode() {
     w->setEnabled(false);
   if (DocumentWindowBase *d = ActiveDocument()) work_ = d->TXTextControl1;
   setWindowTitle(QStringLiteral("Target name"));
+  // Enter in the name box accepts, as it proceeds in link mode ("&Proceed"
+  // is hidden now).
+  connect(txtTarget, &QLineEdit::returnPressed, this, [this] {
+    if (mode_ == 2) Accept();
+  });
   if (work_) {
     const int caret = work_->selStart();
     for (const TextControl::TargetEntry &t : work_->targets())
@@ -278,7 +283,9 @@ void frmTXHyperlink::Accept() {
   // The name the target already has is accepted as it is, a stored line
   // feed ("¶") and all; a new name holding one would not read back as typed.
   if (!(here && t.targetName(here) == name) && RefuseBookmarkName(name, this)) return;
-  const bool done = here ? (t.targetName(here) == name || t.setTargetName(here, name)) : t.targetInsert(name) != 0;
+  // The place looked at for a target there: the selection's start.
+  const bool done =
+      here ? (t.targetName(here) == name || t.setTargetName(here, name)) : t.targetInsert(name, caret) != 0;
   if (!done) {
     msgBox(here || GetTargetID(t, name) ? QStringLiteral("Another target of the text has this name:\r\n\r\n\"") + name +
                                               QLatin1Char('"')

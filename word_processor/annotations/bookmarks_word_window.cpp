@@ -470,7 +470,9 @@ void frmWordBookmarks::NewBookmark() {
   const QString name = boxName();
   if (name.trimmed().isEmpty() || !doc_) return;
   if (RefuseBookmarkName(name, this)) return;
-  const int id = doc_->targetInsert(bookmarkNameToStored(name));
+  // Before the selection's first character, where going to it lands and
+  // where a selected word the name was taken from begins.
+  const int id = doc_->targetInsert(bookmarkNameToStored(name), doc_->selStart());
   if (id == 0) {
     msgBox(QStringLiteral("Error inserting bookmark."), mb::OkOnly | mb::Critical, QString(), this);
     return;

@@ -159,6 +159,45 @@ TEST_F(ScribeBookmarksTest, TheKeyOpensTheWindowWhichInsertsRenamesAndGoesToBook
   EXPECT_EQ(back.targets()[0].name, QStringLiteral("port\u00B6at dawn"));
 }
 
+// A word selected in the text is the name proposed, and the bookmark stands
+// before it, where going to it lands, not behind it where the selection
+// ends; the hyperlinks dialog's target mode finds it there, by the same
+// selection, and Enter in its name box accepts the new name.
+TEST_F(ScribeBookmarksTest, ABookmarkForASelectedWordStandsBeforeTheWord) {
+  start(writeFile(QStringLiteral("a.txt"), "The harbour at dawn.\r\nBoats come in.\r\n"));
+  main->show();
+  doc()->setSelStart(4);
+  doc()->setSelLength(7);  // "harbour", selected from left to right
+  frmWordBookmarks *w = openBookmarks();
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->txtBookmark->text(), QStringLiteral("harbour"));
+  trigger(w, "mnuNewBookmark");  // F8
+  ASSERT_EQ(doc()->targets().size(), 1);
+  EXPECT_EQ(doc()->targets()[0].position, 4);
+  EXPECT_EQ(doc()->text(), QStringLiteral("The harbour at dawn.\r\nBoats come in.\r\n"));
+  w->nameAltered = false;
+  w->close();
+
+  // The same selection in the hyperlinks dialog: the target at its start.
+  doc()->setSelStart(4);
+  doc()->setSelLength(7);
+  bool shown = false;
+  prompts().queueAnswer(mb::No);
+  frmTXHyperlink::setRunner([&](frmTXHyperlink &d) {
+    shown = true;
+    EXPECT_EQ(d.mode(), 2);
+    EXPECT_EQ(d.txtTarget->text(), QStringLiteral("harbour"));
+    d.txtTarget->setText(QStringLiteral("port"));
+    d.txtTarget->setFocus();
+    QTest::keyClick(d.txtTarget, Qt::Key_Return);
+  });
+  main->action(QStringLiteral("mnuInsert_TXHyperlink"))->trigger();
+  ASSERT_TRUE(shown);
+  ASSERT_EQ(doc()->targets().size(), 1);
+  EXPECT_EQ(doc()->targets()[0].name, QStringLiteral("port"));
+  EXPECT_EQ(doc()->targets()[0].position, 4);
+}
+
 TEST_F(ScribeBookmarksTest, BadNamesAreRefusedWithAMessageAndNothingChanges) {
   start(writeFile(QStringLiteral("a.txt"), "Some text to mark.\r\n"));
   main->show();
