@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSlider>
@@ -267,6 +268,30 @@ frmWordBookmarks::frmWordBookmarks(TextControl *document, const QString &suggest
     close();
   });
   layout->addLayout(buttons);
+
+  // The pop-up menu: the buttons' commands and the Windows clipboard, on a
+  // right click in the grid or in the name box (in place of their own).
+  popupMenu = new QMenu(this);
+  popupMenu->setObjectName(QStringLiteral("popupMenu"));
+  for (QPushButton *b : {cmdGoto, cmdNewBkmark, cmdCopyText, cmdDelete, cmdCopyList, cmdDesktop}) {
+    connect(popupMenu->addAction(b->text()), &QAction::triggered, b, &QPushButton::click);
+  }
+  popupMenu->addSeparator();
+  connect(popupMenu->addAction(QStringLiteral("Windows Clipboard")), &QAction::triggered, this, [this] {
+    showClipboardViewerFor(kBmClipboardCallerCode);
+    txtBookmark->setFocus();
+  });
+  for (QPushButton *b : {cmdCumClip, cmdExplorer, cmdScanner})
+    connect(popupMenu->addAction(b->text()), &QAction::triggered, b, &QPushButton::click);
+  igBookmarks->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(igBookmarks, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+    // The row clicked becomes the one the commands act on.
+    if (const int row = igBookmarks->rowAt(at.y()); row >= 0) igBookmarks->setCurrentCell(row, 0);
+    popupMenu->popup(igBookmarks->viewport()->mapToGlobal(at));
+  });
+  txtBookmark->editor()->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(txtBookmark->editor(), &QWidget::customContextMenuRequested, this,
+          [this](const QPoint &at) { popupMenu->popup(txtBookmark->editor()->mapToGlobal(at)); });
 
   TXTextForCopy = new TextControl(this);
   TXTextForCopy->setObjectName(QStringLiteral("TXTextForCopy"));

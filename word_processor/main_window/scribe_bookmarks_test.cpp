@@ -9,10 +9,13 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QLineEdit>
+#include <QContextMenuEvent>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextEdit>
 
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/message_box.h"
@@ -196,6 +199,54 @@ TEST_F(ScribeBookmarksTest, ABookmarkForASelectedWordStandsBeforeTheWord) {
   ASSERT_EQ(doc()->targets().size(), 1);
   EXPECT_EQ(doc()->targets()[0].name, QStringLiteral("port"));
   EXPECT_EQ(doc()->targets()[0].position, 4);
+}
+
+// A right click in the grid or in the name box opens the window's pop-up
+// menu, whose entries run the commands of the buttons.
+TEST_F(ScribeBookmarksTest, ARightClickOpensThePopupMenuOfTheCommands) {
+  start(writeFile(QStringLiteral("a.txt"), "The harbour at dawn.\r\nBoats come in.\r\n"));
+  main->show();
+  ASSERT_NE(doc()->targetInsert(QStringLiteral("harbour"), 4), 0);
+  ASSERT_NE(doc()->targetInsert(QStringLiteral("boats"), 22), 0);
+  frmWordBookmarks *w = openBookmarks();
+  ASSERT_TRUE(w);
+  QApplication::setActiveWindow(w);
+  QApplication::processEvents();
+  ASSERT_EQ(w->igBookmarks->rowCount(), 2);
+  auto rightClick = [](QWidget *on) {
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5), on->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(on, &menu);
+    QApplication::processEvents();
+  };
+  auto entries = [w] {
+    QStringList out;
+    if (w->popupMenu && w->popupMenu->isVisible())
+      for (QAction *a : w->popupMenu->actions())
+        if (!a->isSeparator()) out << a->text();
+    return out;
+  };
+  const QStringList expected{"Goto bookmark",       "New bookmark",      "Copy text back",   "Delete bookmark",
+                             "Copy list to clipb.", "Goto desktop",      "Windows Clipboard", "Cumulative clipb.",
+                             "Windows Explorer",    "&Small Explorer"};
+  rightClick(w->igBookmarks->viewport());
+  EXPECT_EQ(entries(), expected);
+  // "Goto bookmark" from the pop-up: the caret on the current row's bookmark.
+  w->igBookmarks->setCurrentCell(1, 0);
+  doc()->setSelStart(0);
+  for (QAction *a : w->popupMenu->actions())
+    if (a->text() == QStringLiteral("Goto bookmark")) a->trigger();
+  EXPECT_EQ(doc()->selStart(), 22);
+  w->popupMenu->hide();
+  rightClick(w->txtBookmark->editor()->viewport());
+  EXPECT_EQ(entries(), expected);
+  // "Delete bookmark" asks and deletes the current row's bookmark only.
+  prompts().queueAnswer(mb::Yes);
+  for (QAction *a : w->popupMenu->actions())
+    if (a->text() == QStringLiteral("Delete bookmark")) a->trigger();
+  w->popupMenu->hide();
+  ASSERT_EQ(doc()->targets().size(), 1);
+  EXPECT_EQ(doc()->targets()[0].name, QStringLiteral("harbour"));
+  EXPECT_EQ(doc()->text(), QStringLiteral("The harbour at dawn.\r\nBoats come in.\r\n"));
 }
 
 TEST_F(ScribeBookmarksTest, BadNamesAreRefusedWithAMessageAndNothingChanges) {
