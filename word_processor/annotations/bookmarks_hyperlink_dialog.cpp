@@ -1,5 +1,6 @@
 #include "word_processor/annotations/bookmarks_hyperlink_dialog.h"
 
+#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QFrame>
@@ -18,8 +19,8 @@
 #include "common/platform/widgets/text_control.h"
 #include "word_processor/annotations/bookmarks_word_window.h"
 #include "word_processor/core/document_table.h"
-#include "word_processor/core/file_dialogs.h"
 #include "word_processor/core/scribe_globals.h"
+#include "word_processor/file_choosers/scribe_picker.h"
 
 namespace vh::scribe {
 
@@ -223,10 +224,12 @@ void frmTXHyperlink::FillTargetsListbox(const TextControl *text) {
 }
 
 void frmTXHyperlink::Browse() {
-  Host &h = Host::current();
-  h.setValue(QStringLiteral("FileDialogTitle"), QStringLiteral("Open file from disk"));
-  const QString chosen = ChooseFileInDialog(0, false, QString(), QStringLiteral("*.rtf;*.doc;*.docx;*.htm;*.html;*.xhtml"));
-  h.setValue(QStringLiteral("FileDialogTitle"), QString());
+  // The tree file picker, or the system's dialog while the picker is open
+  // already; the current folder is the user's again afterwards.
+  const QString before = QDir::currentPath();
+  const QString chosen = PickFileFromTree(this, QStringLiteral("Open file from disk"),
+                                          QStringLiteral("*.rtf;*.doc;*.docx;*.htm;*.html;*.xhtml"), QString(), false);
+  QDir::setCurrent(before);
   if (chosen.isEmpty() || !QFileInfo(chosen).isFile()) return;
   ShowTargetsOption1->setChecked(true);
   FillTargetsListbox(txHidden);

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QContextMenuEvent>
 #include <QListWidget>
@@ -17,6 +18,7 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include "common/core/tree_file_picker.h"
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
@@ -345,6 +347,42 @@ TEST_F(ScribeBookmarksTest, APairBeforeTheTagsLeavesTheTextBetweenThem) {
   prompts().queueAnswer(mb::Yes);
   QTest::keyClick(w->txtBookmark->editor(), Qt::Key_0, Qt::ControlModifier);
   EXPECT_EQ(w->txtBookmark->text(), pair + QStringLiteral("abcde"));
+}
+
+// "&Browse" asks for the file with the program's tree file picker, titled
+// "Open file from disk"; the file chosen is the link's target and
+// "Se&lected file" is chosen.  A cancelled choice changes nothing.
+TEST_F(ScribeBookmarksTest, BrowseChoosesTheLinkedFileWithTheTreePicker) {
+  start(writeFile(QStringLiteral("a.txt"), "See the chapter.\r\n"));
+  main->show();
+  const QString linked = writeFile(QStringLiteral("chapter two.rtf"), "{\\rtf1 x\\par}");
+  QString title;
+  bool accept = false;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    title = p.windowTitle();
+    if (!accept) return p.reject();
+    p.SetTreePath(folder());
+    p.txtFileName->setText(QStringLiteral("chapter two.rtf"));
+    p.Accept();
+  });
+  bool shown = false;
+  prompts().queueAnswer(mb::Yes);
+  frmTXHyperlink::setRunner([&](frmTXHyperlink &d) {
+    shown = true;
+    d.txtLinkedTarget->setText(QStringLiteral("kept"));
+    d.cmdBrowse->click();
+    EXPECT_EQ(title, QStringLiteral("Open file from disk"));
+    EXPECT_EQ(d.txtLinkedTarget->text(), QStringLiteral("kept"));
+    accept = true;
+    d.cmdBrowse->click();
+    EXPECT_EQ(QFileInfo(d.txtLinkedTarget->text()).canonicalFilePath(), QFileInfo(linked).canonicalFilePath());
+    EXPECT_TRUE(d.ShowTargetsOption1->isChecked());
+    d.reject();
+  });
+  main->action(QStringLiteral("mnuInsert_TXHyperlink"))->trigger();
+  EXPECT_TRUE(shown);
+  frmGetFileFromTree::setRunner({});
+  EXPECT_EQ(doc()->fieldNext(0), 0);
 }
 
 TEST_F(ScribeBookmarksTest, TheHyperlinksItemInsertsAndChangesLinkFieldsAndNamesTargets) {
