@@ -694,7 +694,16 @@ bool Reader::keepPointTarget()
 {
     const char *from = groupOpenedAt_;
     if (!wordOpensGroup_ || !from || *from != '{' || stack_.size() < 2 || stack_[stack_.size() - 1].dest != Dest::Text ||
-        st_.dest != Dest::Text || !pendingTarget_.isEmpty())
+        st_.dest != Dest::Text)
+        return false;
+    // Text read since an earlier bookmark, still waiting to go in, gives
+    // that bookmark its character first; only two bookmarks with nothing
+    // between them leave this one as it came.
+    if (!pendingTarget_.isEmpty()) {
+        flushBytes();
+        flushText();
+    }
+    if (!pendingTarget_.isEmpty())
         return false;
     const char *startEnd = groupEnd(from, end_);
     if (!startEnd)

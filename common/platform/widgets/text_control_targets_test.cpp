@@ -140,9 +140,17 @@ TEST(TextControlTargets, ATargetBeforeAnEmojiTakesTheWholeCharacter) {
   ASSERT_TRUE(t.setTargetName(id, QStringLiteral("renamed")));
   for (QTextBlock b = t.document()->begin(); b.isValid(); b = b.next())
     for (auto it = b.begin(); !it.atEnd(); ++it) EXPECT_FALSE(it.fragment().text().back().isHighSurrogate());
+  // A second one named in umlauts, Cyrillic and an emoji, at the first emoji.
+  const QString named = QString::fromUtf8("M\xC3\xA4rke \xD0\x96 ") + emoji;
+  ASSERT_GT(t.targetInsert(named, 0), 0);
   TextControl back;
   back.setRtfSelText(t.rtfSelText());
-  EXPECT_EQ(back.text(), before);
+  EXPECT_EQ(back.text(), before) << t.rtfSelText().toStdString();
+  const int first = back.targetNext(0);
+  ASSERT_GT(first, 0);
+  EXPECT_EQ(back.targetName(first), named);
+  EXPECT_EQ(back.targetPosition(first), 0);
+  EXPECT_TRUE(back.targetDelete(first));
   const int again = back.targetNext(0);
   ASSERT_GT(again, 0);
   EXPECT_EQ(back.targetName(again), QStringLiteral("renamed"));
@@ -153,6 +161,25 @@ TEST(TextControlTargets, ATargetBeforeAnEmojiTakesTheWholeCharacter) {
   EXPECT_TRUE(back.targetDelete(again));
   EXPECT_EQ(back.text(), before);
   EXPECT_EQ(back.targetNext(0), 0);
+}
+
+
+// Bookmarks of no extent one after another in a run of text, as Word
+// writes them: each becomes the target of the character after it, and the
+// text reads as it was.
+TEST(TextControlTargets, BookmarksInOneRunOfTextAreEachTheirCharactersTarget) {
+  TextControl t;
+  t.setRtfSelText("{\\rtf1\\ansi {\\*\\bkmkstart a}{\\*\\bkmkend a}xy{\\*\\bkmkstart b}{\\*\\bkmkend b}z"
+                  "{\\*\\bkmkstart c}{\\*\\bkmkend c}w\\par}");
+  EXPECT_EQ(t.text(), QStringLiteral("xyzw"));
+  QStringList names;
+  QList<int> positions;
+  for (const TextControl::TargetEntry &e : t.targets()) {
+    names << e.name;
+    positions << e.position;
+  }
+  EXPECT_EQ(names, (QStringList{"a", "b", "c"}));
+  EXPECT_EQ(positions, (QList<int>{0, 2, 3}));
 }
 
 }  // namespace
