@@ -515,6 +515,15 @@ void frmWordBookmarks::Rename() {
   if (row < 0 || !doc_) return;
   const QString name = boxName();
   if (name.trimmed().isEmpty() || RefuseBookmarkName(name, this)) return;
+  // The window stays open beside the text, whose user may have deleted the
+  // bookmark's character meanwhile.
+  if (doc_->targetPosition(rowId(row)) < 0) {
+    const QString gone = igBookmarks->item(row, 0) ? igBookmarks->item(row, 0)->text() : QString();
+    msgBox(QStringLiteral("This bookmark is no longer in the text:") + QStringLiteral("\r\n\r\n") + bookmarkQuoted(gone),
+           mb::OkOnly | mb::Exclamation, QString(), this);
+    FillList(true);
+    return;
+  }
   // The clipboard is the user's: a rename leaves it as it was.
   if (!doc_->setTargetName(rowId(row), bookmarkNameToStored(name))) {
     msgBox(QStringLiteral("Another bookmark of the text has this name:") + QStringLiteral("\r\n\r\n") + bookmarkQuoted(name),

@@ -251,6 +251,31 @@ TEST_F(ScribeBookmarksTest, ARightClickOpensThePopupMenuOfTheCommands) {
   EXPECT_EQ(doc()->text(), QStringLiteral("The harbour at dawn.\r\nBoats come in.\r\n"));
 }
 
+// The window stays open beside the text: a bookmark whose character the
+// user deleted meanwhile is said to be gone, not to clash with another
+// name, and the list shows the text's bookmarks again.
+TEST_F(ScribeBookmarksTest, RenamingABookmarkGoneFromTheTextSaysSo) {
+  start(writeFile(QStringLiteral("a.txt"), "The harbour at dawn.\r\n"));
+  main->show();
+  ASSERT_NE(doc()->targetInsert(QStringLiteral("harbour"), 4), 0);
+  frmWordBookmarks *w = openBookmarks();
+  ASSERT_TRUE(w);
+  ASSERT_EQ(w->igBookmarks->rowCount(), 1);
+  doc()->setSelStart(4);
+  doc()->setSelLength(1);
+  doc()->setSelText(QString());
+  ASSERT_TRUE(doc()->targets().isEmpty());
+  prompts().clear();
+  typeName(w, QStringLiteral("port"));
+  trigger(w, "mnuCopyText");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text,
+            QStringLiteral("This bookmark is no longer in the text:\r\n\r\n\"harbour\""));
+  EXPECT_EQ(w->igBookmarks->rowCount(), 0);
+  EXPECT_TRUE(doc()->targets().isEmpty());
+  EXPECT_EQ(doc()->text(), QStringLiteral("The arbour at dawn.\r\n"));
+}
+
 TEST_F(ScribeBookmarksTest, BadNamesAreRefusedWithAMessageAndNothingChanges) {
   start(writeFile(QStringLiteral("a.txt"), "Some text to mark.\r\n"));
   main->show();
