@@ -182,5 +182,21 @@ TEST(TextControlTargets, BookmarksInOneRunOfTextAreEachTheirCharactersTarget) {
   EXPECT_EQ(positions, (QList<int>{0, 2, 3}));
 }
 
+// A name read back from the saved rich text is the name as it was given:
+// blanks at its ends, braces and backslashes in it; the text stays as it was.
+TEST(TextControlTargets, NamesLiveThroughRichTextAsGiven) {
+  for (const QString &name :
+       {QStringLiteral("Second "), QStringLiteral(" lead"), QStringLiteral("a{b}c\\d"), QStringLiteral("x;y")}) {
+    TextControl t;
+    t.setText(QStringLiteral("abc def"));
+    ASSERT_GT(t.targetInsert(name, 2), 0);
+    TextControl back;
+    back.setRtfSelText(t.rtfSelText());
+    EXPECT_EQ(back.text(), QStringLiteral("abc def")) << name.toStdString();
+    ASSERT_EQ(back.targets().size(), 1) << name.toStdString() << t.rtfSelText().toStdString();
+    EXPECT_EQ(back.targets()[0].name, name) << t.rtfSelText().toStdString();
+  }
+}
+
 }  // namespace
 }  // namespace vh
