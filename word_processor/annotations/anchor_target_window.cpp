@@ -20,6 +20,7 @@
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_dialogs.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/scribe_globals.h"
 
@@ -156,9 +157,12 @@ void frmShowFootnote::firstActivation() {
     d.setFieldCurrent(found);
     const int from = d.fieldStart() - 1;
     const QString plain = d.text();
-    const qsizetype lineEnd = plain.indexOf(QLatin1Char('\n'), from);
+    // The search runs in the plain string, where a character beyond the
+    // basic plane takes two places and one position of the text.
+    const StringPositions positions(plain);
+    const qsizetype lineEnd = plain.indexOf(QLatin1Char('\n'), positions.index(from));
     // Up to and with the line's end, or to the end of the text.
-    const int to = lineEnd < 0 ? int(plain.size()) : int(lineEnd) + 1;
+    const int to = lineEnd < 0 ? d.textLength() : positions.position(lineEnd) + 1;
     d.setSelStart(from);
     d.setSelLength(std::min(to, d.textLength()) - from);
     TXTextControl1->setRtfSelText(d.rtfSelText());

@@ -325,3 +325,30 @@ TEST(FootnoteFiles, AWordFileReadThroughAConversionIsNotWrittenOver) {
 
 }  // namespace
 }  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+// Emoji, umlauts and Cyrillic before the places, the target at the very
+// end: the pair goes exactly where it was chosen and every other character
+// stays.
+TEST(AnchorFields, PairsBehindEmojiAndAtTheVeryEndKeepEveryOtherCharacter) {
+  AnchorText a;
+  const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+  const QString body = emoji + QString::fromUtf8(" M\xC3\xBCller \xD0\x96\xD1\x83\xD1\x80 claim.");
+  a.text.setText(body + QStringLiteral("\r\nNotes ") + emoji);
+  // The anchor before " claim" (position 12), the target at the very end.
+  EXPECT_EQ(a.add(12, a.text.textLength()), 1);
+  const QString t = a.text.text();
+  EXPECT_TRUE(t.startsWith(emoji + QString::fromUtf8(" M\xC3\xBCller \xD0\x96\xD1\x83\xD1\x80[1] claim."))) << t.toStdString();
+  EXPECT_TRUE(t.contains(QStringLiteral("Notes ") + emoji)) << t.toStdString();
+  EXPECT_TRUE(t.contains(QStringLiteral("\n1.\t"))) << t.toStdString();
+  EXPECT_EQ(a.tags(), QStringList({"[1]=AX-S1-1", "1.=TX-S1-1"}));
+  // A second pair before the first renumbers it, its target too.
+  EXPECT_EQ(a.add(2, a.text.textLength()), 1);
+  EXPECT_EQ(a.tags(), QStringList({"[1]=AX-S1-1", "[2]=AX-S1-2", "2.=TX-S1-2", "1.=TX-S1-1"}));
+  EXPECT_TRUE(a.text.text().startsWith(emoji + QStringLiteral(" [1]M"))) << a.text.text().toStdString();
+}
+
+}  // namespace
+}  // namespace vh::scribe

@@ -1,5 +1,6 @@
 #include "word_processor/annotations/bookmarks_hyperlink_dialog.h"
 
+#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QFrame>
@@ -18,8 +19,8 @@
 #include "common/platform/widgets/text_control.h"
 #include "word_processor/annotations/bookmarks_word_window.h"
 #include "word_processor/core/document_table.h"
-#include "word_processor/core/file_dialogs.h"
 #include "word_processor/core/scribe_globals.h"
+#include "word_processor/file_choosers/scribe_picker.h"
 
 namespace vh::scribe {
 
@@ -196,6 +197,11 @@ void frmTXHyperlink::EnterTargetMode() {
     w->setEnabled(false);
   if (DocumentWindowBase *d = ActiveDocument()) work_ = d->TXTextControl1;
   setWindowTitle(QStringLiteral("Target name"));
+  // Enter in the name box accepts, as it proceeds in link mode ("&Proceed"
+  // is hidden now).
+  connect(txtTarget, &QLineEdit::returnPressed, this, [this] {
+    if (mode_ == 2) Accept();
+  });
   if (work_) {
     const int caret = work_->selStart();
     for (const TextControl::TargetEntry &t : work_->targets())
@@ -218,10 +224,12 @@ void frmTXHyperlink::FillTargetsListbox(const TextControl *text) {
 }
 
 void frmTXHyperlink::Browse() {
-  Host &h = Host::current();
-  h.setValue(QStringLiteral("FileDialogTitle"), QStringLiteral("Open file from disk"));
-  const QString chosen = ChooseFileInDialog(0, false, QString(), QStringLiteral("*.rtf;*.doc;*.docx;*.htm;*.html;*.xhtml"));
-  h.setValue(QStringLiteral("FileDialogTitle"), QString());
+  // The tree file picker, or the system's dialog while the picker is open
+  // already; the current folder is the user's again afterwards.
+  const QString before = QDir::currentPath();
+  const QString chosen = PickFileFromTree(this, QStringLiteral("Open file from disk"),
+                                          QStringLiteral("*.rtf;*.doc;*.docx;*.htm;*.html;*.xhtml"), QString(), false);
+  QDir::setCurrent(before);
   if (chosen.isEmpty() || !QFileInfo(chosen).isFile()) return;
   ShowTargetsOption1->setChecked(true);
   FillTargetsListbox(txHidden);
@@ -278,7 +286,9 @@ void frmTXHyperlink::Accept() {
   // The name the target already has is accepted as it is, a stored line
   // feed ("¶") and all; a new name holding one would not read back as typed.
   if (!(here && t.targetName(here) == name) && RefuseBookmarkName(name, this)) return;
-  const bool done = here ? (t.targetName(here) == name || t.setTargetName(here, name)) : t.targetInsert(name) != 0;
+  // The place looked at for a target there: the selection's start.
+  const bool done =
+      here ? (t.targetName(here) == name || t.setTargetName(here, name)) : t.targetInsert(name, caret) != 0;
   if (!done) {
     msgBox(here || GetTargetID(t, name) ? QStringLiteral("Another target of the text has this name:\r\n\r\n\"") + name +
                                               QLatin1Char('"')

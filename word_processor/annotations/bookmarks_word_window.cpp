@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSlider>
@@ -268,6 +269,30 @@ frmWordBookmarks::frmWordBookmarks(TextControl *document, const QString &suggest
   });
   layout->addLayout(buttons);
 
+  // The pop-up menu: the buttons' commands and the Windows clipboard, on a
+  // right click in the grid or in the name box (in place of their own).
+  popupMenu = new QMenu(this);
+  popupMenu->setObjectName(QStringLiteral("popupMenu"));
+  for (QPushButton *b : {cmdGoto, cmdNewBkmark, cmdCopyText, cmdDelete, cmdCopyList, cmdDesktop}) {
+    connect(popupMenu->addAction(b->text()), &QAction::triggered, b, &QPushButton::click);
+  }
+  popupMenu->addSeparator();
+  connect(popupMenu->addAction(QStringLiteral("Windows Clipboard")), &QAction::triggered, this, [this] {
+    showClipboardViewerFor(kBmClipboardCallerCode);
+    txtBookmark->setFocus();
+  });
+  for (QPushButton *b : {cmdCumClip, cmdExplorer, cmdScanner})
+    connect(popupMenu->addAction(b->text()), &QAction::triggered, b, &QPushButton::click);
+  igBookmarks->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(igBookmarks, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+    // The row clicked becomes the one the commands act on.
+    if (const int row = igBookmarks->rowAt(at.y()); row >= 0) igBookmarks->setCurrentCell(row, 0);
+    popupMenu->popup(igBookmarks->viewport()->mapToGlobal(at));
+  });
+  txtBookmark->editor()->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(txtBookmark->editor(), &QWidget::customContextMenuRequested, this,
+          [this](const QPoint &at) { popupMenu->popup(txtBookmark->editor()->mapToGlobal(at)); });
+
   TXTextForCopy = new TextControl(this);
   TXTextForCopy->setObjectName(QStringLiteral("TXTextForCopy"));
   TXTextForCopy->hide();
@@ -470,7 +495,9 @@ void frmWordBookmarks::NewBookmark() {
   const QString name = boxName();
   if (name.trimmed().isEmpty() || !doc_) return;
   if (RefuseBookmarkName(name, this)) return;
-  const int id = doc_->targetInsert(bookmarkNameToStored(name));
+  // Before the selection's first character, where going to it lands and
+  // where a selected word the name was taken from begins.
+  const int id = doc_->targetInsert(bookmarkNameToStored(name), doc_->selStart());
   if (id == 0) {
     msgBox(QStringLiteral("Error inserting bookmark."), mb::OkOnly | mb::Critical, QString(), this);
     return;
@@ -488,6 +515,15 @@ void frmWordBookmarks::Rename() {
   if (row < 0 || !doc_) return;
   const QString name = boxName();
   if (name.trimmed().isEmpty() || RefuseBookmarkName(name, this)) return;
+  // The window stays open beside the text, whose user may have deleted the
+  // bookmark's character meanwhile.
+  if (doc_->targetPosition(rowId(row)) < 0) {
+    const QString gone = igBookmarks->item(row, 0) ? igBookmarks->item(row, 0)->text() : QString();
+    msgBox(QStringLiteral("This bookmark is no longer in the text:") + QStringLiteral("\r\n\r\n") + bookmarkQuoted(gone),
+           mb::OkOnly | mb::Exclamation, QString(), this);
+    FillList(true);
+    return;
+  }
   // The clipboard is the user's: a rename leaves it as it was.
   if (!doc_->setTargetName(rowId(row), bookmarkNameToStored(name))) {
     msgBox(QStringLiteral("Another bookmark of the text has this name:") + QStringLiteral("\r\n\r\n") + bookmarkQuoted(name),

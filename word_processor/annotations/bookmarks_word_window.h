@@ -23,6 +23,7 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QMenuBar;
 class QPushButton;
 class QSlider;
@@ -84,6 +85,8 @@ class frmWordBookmarks : public QDialog, public ModalDriver<frmWordBookmarks> {
   int currentRow() const;  // from 0, -1 for none
 
   QMenuBar *menuBar = nullptr;
+  // The pop-up menu of a right click in the grid or in the name box.
+  QMenu *popupMenu = nullptr;
   TextControl *txtBookmark = nullptr;    // the name box
   TextControl *TXTextForCopy = nullptr;  // hidden, for "Copy list"
   QTableWidget *igBookmarks = nullptr;

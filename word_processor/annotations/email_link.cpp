@@ -22,6 +22,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/overwrite_prompt.h"
 #include "common/core/window_placement.h"
 #include "common/platform/documents/rtf_codec.h"
 #include "common/platform/system/ansi.h"
@@ -230,14 +231,20 @@ void frmHyperlink::ReadList() {
   path_ = path;
   lblHyperlinkFile->setText(QDir::toNativeSeparators(path_));
   WaitPointer wait;
+  // The suite's list reader: a list an editor saved as UTF-16 or UTF-32 is
+  // read by its characters; a pipe, a device, a binary file or one cut
+  // short inside a character is named with the reason and withheld, so
+  // the list shown never goes over it.
   QByteArray bytes;
   QString error;
-  if (readListFileBytes(path, &bytes, &error) != ListFileStatus::Ok || !isListFileBytes(bytes)) {
-    // A list that could not be read is never written over.
+  ListReadRules rules;
+  rules.notAList = QStringLiteral("The file holds binary data: it is not a list of hyperlinks.");
+  if (readListBytes(path, &bytes, &error, rules) != ListFileStatus::Ok) {
     listRead_ = false;
-    withholdListFile(path);
     setLinks({});
-    ReportMissingFile(path, 0);
+    msgBox(QStringLiteral("The list of hyperlinks cannot be read and is left as it is:\r\n\r\n") +
+               QDir::toNativeSeparators(path) + QStringLiteral("\r\n\r\n") + error,
+           mb::OkOnly | mb::Exclamation, QString(), this);
     return;
   }
   listRead_ = true;
@@ -246,6 +253,9 @@ void frmHyperlink::ReadList() {
 
 bool frmHyperlink::WriteList() {
   if (path_.isEmpty() || !listRead_) return false;
+  // A text open in a document window is that window's to save: the list
+  // never goes over it.
+  if (SayIfDocumentWindowHolds(QFileInfo(path_).absoluteFilePath(), this)) return false;
   // A menu item does not take the focus from a cell being edited, so its
   // editor is asked for the text before the rows are used.
   iGridHyperlink->FinishEdit();
@@ -264,6 +274,16 @@ bool frmHyperlink::WriteList() {
     return false;
   }
   return true;
+}
+
+bool frmHyperlink::keepOrLetGoList(const QString &question) {
+  iGridHyperlink->FinishEdit();
+  const bool unsaved = path_.isEmpty() ? !links().isEmpty() : listRead_ && !WriteList();
+  return !unsaved ||
+         msgBox(QStringLiteral("The list of hyperlinks is not saved:\r\n") +
+                    (path_.isEmpty() ? QStringLiteral("(no list file is named)") : QDir::toNativeSeparators(path_)) +
+                    QStringLiteral("\r\n\r\n") + question,
+                mb::YesNo + mb::Question) == mb::Yes;
 }
 
 void frmHyperlink::mnuDeleteItem_Click() {
@@ -312,8 +332,9 @@ void frmHyperlink::mnuOpenList_Click() {
                                           QStringLiteral("*.lst;*.cfl;*.txt;*.asc"), path_, false);
   QDir::setCurrent(before);
   if (chosen.isEmpty() || !QFileInfo(chosen).isFile()) return;
-  // The list shown goes to its own file first, as a close would write it.
-  WriteList();
+  // The list shown goes to its own file first, as a close would write it;
+  // one that cannot be written is not let go unasked.
+  if (!keepOrLetGoList()) return;
   path_ = chosen;
   G().settings.set(kEmailListFile, path_);
   ReadList();
@@ -324,7 +345,7 @@ void frmHyperlink::mnuSaveList_Click() {
   const QString chosen = PickFileFromTree(this, QStringLiteral("Save hyperlinks list to file"),
                                           QStringLiteral("*.lst;*.cfl;*.txt;*.asc"), path_, true);
   QDir::setCurrent(before);
-  if (chosen.isEmpty()) return;
+  if (chosen.isEmpty() || SayIfDocumentWindowHolds(QFileInfo(chosen).absoluteFilePath(), this)) return;
   path_ = chosen;
   // The list shown is the one the user chose to keep there.
   listRead_ = true;
@@ -370,13 +391,7 @@ void frmHyperlink::done(int result) {
     // may stay and mend the row or save the list elsewhere.
     // Rows put in while no list file is named have nowhere to go: they are
     // not let go unasked either ("&Save list" names a file).
-    iGridHyperlink->FinishEdit();
-    const bool unsaved = path_.isEmpty() ? !links().isEmpty() : listRead_ && !WriteList();
-    if (unsaved &&
-        msgBox(QStringLiteral("The list of hyperlinks is not saved:\r\n") +
-                   (path_.isEmpty() ? QStringLiteral("(no list file is named)") : QDir::toNativeSeparators(path_)) +
-                   QStringLiteral("\r\n\r\nClose the window all the same?"),
-               mb::YesNo + mb::Question) != mb::Yes) {
+    if (!keepOrLetGoList(QStringLiteral("Close the window all the same?"))) {
       closing_ = false;
       SetDialogStatus(0);
       return;

@@ -62,6 +62,10 @@ class frmHyperlink : public QDialog, public ModalDriver<frmHyperlink> {
 
  private:
   void fitColumns();
+  // The list shown written to its file, or, when it cannot be (or no file
+  // is named for rows put in), the user asked whether to let it go: true
+  // when it may go.
+  bool keepOrLetGoList(const QString &question = QStringLiteral("Open the other list all the same?"));
   void setLinks(const QList<EmailHyperlink> &links);
   QString path_;
   // The list shown is the file's (or there was no file): only then may

@@ -143,5 +143,59 @@ TEST_F(EmailLinkTest, AListThatCannotBeWrittenKeepsTheWindowOpenUnlessTheUserLet
   EXPECT_EQ(contents(list), QByteArray("a\r\nB\r\n;\r\n; End of file: ") + list.toUtf8() + "\r\n;\r\n");
 }
 
+
+// The user's list in whatever form an editor saved it: Windows-1252, UTF-8,
+// UTF-16 with its byte-order mark, LF or CR line ends.  Each is read by its
+// characters and written back whole in the list form; one whose characters
+// cannot be read is left as it is.
+TEST_F(EmailLinkTest, AListInEveryEncodingIsReadByItsCharacters) {
+  const QString umlaut = QString::fromUtf8("M\xC3\xBCller"), cyrillic = QString::fromUtf8("\xD0\x96\xD1\x83\xD1\x80");
+  auto utf16 = [](const QString &text) {
+    QByteArray out("\xFF\xFE", 2);
+    out.append(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+    return out;
+  };
+  const QString lines = QStringLiteral("https://a.example/\r\n") + umlaut + QStringLiteral("\r\n;\r\nhttps://b.example/\r\n") +
+                        cyrillic + QStringLiteral("\r\n;\r\n");
+  struct Case {
+    const char *name;
+    QByteArray bytes;
+    bool cyrillicKept;
+  };
+  const Case cases[] = {
+      {"ansi.lst", QByteArray("https://a.example/\r\nM\xFCller\r\n;\r\nhttps://b.example/\r\nKurz\r\n"), false},
+      {"utf8-lf.lst", lines.toUtf8().replace("\r\n", "\n"), true},
+      {"utf8-cr.lst", lines.toUtf8().replace("\r\n", "\r"), true},
+      {"utf16.lst", utf16(lines), true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString list = writeFile(QString::fromLatin1(c.name), c.bytes);
+    G().settings.set(1130, list);
+    frmHyperlink w;
+    ASSERT_EQ(w.iGridHyperlink->RowCount(), 2);
+    EXPECT_EQ(w.iGridHyperlink->CellText(1, 2), umlaut);
+    EXPECT_EQ(w.iGridHyperlink->CellText(2, 2), c.cyrillicKept ? cyrillic : QStringLiteral("Kurz"));
+    w.reject();
+    // Written back whole: read again, the same rows.
+    frmHyperlink again;
+    ASSERT_EQ(again.iGridHyperlink->RowCount(), 2);
+    EXPECT_EQ(again.iGridHyperlink->CellText(1, 2), umlaut);
+    EXPECT_EQ(again.iGridHyperlink->CellText(2, 2), c.cyrillicKept ? cyrillic : QStringLiteral("Kurz"));
+    again.reject();
+  }
+  // UTF-16 cut short inside a character: not read, and not written over.
+  const QByteArray cut = utf16(lines).left(25);
+  const QString list = writeFile(QStringLiteral("cut.lst"), cut);
+  G().settings.set(1130, list);
+  frmHyperlink w;
+  EXPECT_EQ(w.iGridHyperlink->RowCount(), 0);
+  w.txtAddress->setText(QStringLiteral("https://new.example/"));
+  w.mnuPutInList_Click();
+  vh::test::PromptRecorder::current().queueAnswer(mb::Yes);
+  w.reject();
+  EXPECT_EQ(contents(list), cut);
+}
+
 }  // namespace
 }  // namespace vh::scribe

@@ -8,12 +8,17 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QContextMenuEvent>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextEdit>
 
+#include "common/core/tree_file_picker.h"
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
@@ -159,6 +164,118 @@ TEST_F(ScribeBookmarksTest, TheKeyOpensTheWindowWhichInsertsRenamesAndGoesToBook
   EXPECT_EQ(back.targets()[0].name, QStringLiteral("port\u00B6at dawn"));
 }
 
+// A word selected in the text is the name proposed, and the bookmark stands
+// before it, where going to it lands, not behind it where the selection
+// ends; the hyperlinks dialog's target mode finds it there, by the same
+// selection, and Enter in its name box accepts the new name.
+TEST_F(ScribeBookmarksTest, ABookmarkForASelectedWordStandsBeforeTheWord) {
+  start(writeFile(QStringLiteral("a.txt"), "The harbour at dawn.\r\nBoats come in.\r\n"));
+  main->show();
+  doc()->setSelStart(4);
+  doc()->setSelLength(7);  // "harbour", selected from left to right
+  frmWordBookmarks *w = openBookmarks();
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->txtBookmark->text(), QStringLiteral("harbour"));
+  trigger(w, "mnuNewBookmark");  // F8
+  ASSERT_EQ(doc()->targets().size(), 1);
+  EXPECT_EQ(doc()->targets()[0].position, 4);
+  EXPECT_EQ(doc()->text(), QStringLiteral("The harbour at dawn.\r\nBoats come in.\r\n"));
+  w->nameAltered = false;
+  w->close();
+
+  // The same selection in the hyperlinks dialog: the target at its start.
+  doc()->setSelStart(4);
+  doc()->setSelLength(7);
+  bool shown = false;
+  prompts().queueAnswer(mb::No);
+  frmTXHyperlink::setRunner([&](frmTXHyperlink &d) {
+    shown = true;
+    EXPECT_EQ(d.mode(), 2);
+    EXPECT_EQ(d.txtTarget->text(), QStringLiteral("harbour"));
+    d.txtTarget->setText(QStringLiteral("port"));
+    d.txtTarget->setFocus();
+    QTest::keyClick(d.txtTarget, Qt::Key_Return);
+  });
+  main->action(QStringLiteral("mnuInsert_TXHyperlink"))->trigger();
+  ASSERT_TRUE(shown);
+  ASSERT_EQ(doc()->targets().size(), 1);
+  EXPECT_EQ(doc()->targets()[0].name, QStringLiteral("port"));
+  EXPECT_EQ(doc()->targets()[0].position, 4);
+}
+
+// A right click in the grid or in the name box opens the window's pop-up
+// menu, whose entries run the commands of the buttons.
+TEST_F(ScribeBookmarksTest, ARightClickOpensThePopupMenuOfTheCommands) {
+  start(writeFile(QStringLiteral("a.txt"), "The harbour at dawn.\r\nBoats come in.\r\n"));
+  main->show();
+  ASSERT_NE(doc()->targetInsert(QStringLiteral("harbour"), 4), 0);
+  ASSERT_NE(doc()->targetInsert(QStringLiteral("boats"), 22), 0);
+  frmWordBookmarks *w = openBookmarks();
+  ASSERT_TRUE(w);
+  QApplication::setActiveWindow(w);
+  QApplication::processEvents();
+  ASSERT_EQ(w->igBookmarks->rowCount(), 2);
+  auto rightClick = [](QWidget *on) {
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5), on->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(on, &menu);
+    QApplication::processEvents();
+  };
+  auto entries = [w] {
+    QStringList out;
+    if (w->popupMenu && w->popupMenu->isVisible())
+      for (QAction *a : w->popupMenu->actions())
+        if (!a->isSeparator()) out << a->text();
+    return out;
+  };
+  const QStringList expected{"Goto bookmark",       "New bookmark",      "Copy text back",   "Delete bookmark",
+                             "Copy list to clipb.", "Goto desktop",      "Windows Clipboard", "Cumulative clipb.",
+                             "Windows Explorer",    "&Small Explorer"};
+  rightClick(w->igBookmarks->viewport());
+  EXPECT_EQ(entries(), expected);
+  // "Goto bookmark" from the pop-up: the caret on the current row's bookmark.
+  w->igBookmarks->setCurrentCell(1, 0);
+  doc()->setSelStart(0);
+  for (QAction *a : w->popupMenu->actions())
+    if (a->text() == QStringLiteral("Goto bookmark")) a->trigger();
+  EXPECT_EQ(doc()->selStart(), 22);
+  w->popupMenu->hide();
+  rightClick(w->txtBookmark->editor()->viewport());
+  EXPECT_EQ(entries(), expected);
+  // "Delete bookmark" asks and deletes the current row's bookmark only.
+  prompts().queueAnswer(mb::Yes);
+  for (QAction *a : w->popupMenu->actions())
+    if (a->text() == QStringLiteral("Delete bookmark")) a->trigger();
+  w->popupMenu->hide();
+  ASSERT_EQ(doc()->targets().size(), 1);
+  EXPECT_EQ(doc()->targets()[0].name, QStringLiteral("harbour"));
+  EXPECT_EQ(doc()->text(), QStringLiteral("The harbour at dawn.\r\nBoats come in.\r\n"));
+}
+
+// The window stays open beside the text: a bookmark whose character the
+// user deleted meanwhile is said to be gone, not to clash with another
+// name, and the list shows the text's bookmarks again.
+TEST_F(ScribeBookmarksTest, RenamingABookmarkGoneFromTheTextSaysSo) {
+  start(writeFile(QStringLiteral("a.txt"), "The harbour at dawn.\r\n"));
+  main->show();
+  ASSERT_NE(doc()->targetInsert(QStringLiteral("harbour"), 4), 0);
+  frmWordBookmarks *w = openBookmarks();
+  ASSERT_TRUE(w);
+  ASSERT_EQ(w->igBookmarks->rowCount(), 1);
+  doc()->setSelStart(4);
+  doc()->setSelLength(1);
+  doc()->setSelText(QString());
+  ASSERT_TRUE(doc()->targets().isEmpty());
+  prompts().clear();
+  typeName(w, QStringLiteral("port"));
+  trigger(w, "mnuCopyText");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text,
+            QStringLiteral("This bookmark is no longer in the text:\r\n\r\n\"harbour\""));
+  EXPECT_EQ(w->igBookmarks->rowCount(), 0);
+  EXPECT_TRUE(doc()->targets().isEmpty());
+  EXPECT_EQ(doc()->text(), QStringLiteral("The arbour at dawn.\r\n"));
+}
+
 TEST_F(ScribeBookmarksTest, BadNamesAreRefusedWithAMessageAndNothingChanges) {
   start(writeFile(QStringLiteral("a.txt"), "Some text to mark.\r\n"));
   main->show();
@@ -255,6 +372,42 @@ TEST_F(ScribeBookmarksTest, APairBeforeTheTagsLeavesTheTextBetweenThem) {
   prompts().queueAnswer(mb::Yes);
   QTest::keyClick(w->txtBookmark->editor(), Qt::Key_0, Qt::ControlModifier);
   EXPECT_EQ(w->txtBookmark->text(), pair + QStringLiteral("abcde"));
+}
+
+// "&Browse" asks for the file with the program's tree file picker, titled
+// "Open file from disk"; the file chosen is the link's target and
+// "Se&lected file" is chosen.  A cancelled choice changes nothing.
+TEST_F(ScribeBookmarksTest, BrowseChoosesTheLinkedFileWithTheTreePicker) {
+  start(writeFile(QStringLiteral("a.txt"), "See the chapter.\r\n"));
+  main->show();
+  const QString linked = writeFile(QStringLiteral("chapter two.rtf"), "{\\rtf1 x\\par}");
+  QString title;
+  bool accept = false;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    title = p.windowTitle();
+    if (!accept) return p.reject();
+    p.SetTreePath(folder());
+    p.txtFileName->setText(QStringLiteral("chapter two.rtf"));
+    p.Accept();
+  });
+  bool shown = false;
+  prompts().queueAnswer(mb::Yes);
+  frmTXHyperlink::setRunner([&](frmTXHyperlink &d) {
+    shown = true;
+    d.txtLinkedTarget->setText(QStringLiteral("kept"));
+    d.cmdBrowse->click();
+    EXPECT_EQ(title, QStringLiteral("Open file from disk"));
+    EXPECT_EQ(d.txtLinkedTarget->text(), QStringLiteral("kept"));
+    accept = true;
+    d.cmdBrowse->click();
+    EXPECT_EQ(QFileInfo(d.txtLinkedTarget->text()).canonicalFilePath(), QFileInfo(linked).canonicalFilePath());
+    EXPECT_TRUE(d.ShowTargetsOption1->isChecked());
+    d.reject();
+  });
+  main->action(QStringLiteral("mnuInsert_TXHyperlink"))->trigger();
+  EXPECT_TRUE(shown);
+  frmGetFileFromTree::setRunner({});
+  EXPECT_EQ(doc()->fieldNext(0), 0);
 }
 
 TEST_F(ScribeBookmarksTest, TheHyperlinksItemInsertsAndChangesLinkFieldsAndNamesTargets) {

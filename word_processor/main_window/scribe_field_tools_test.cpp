@@ -530,6 +530,44 @@ TEST_F(ScribeFieldToolsTest, TheAnchorTargetWindowShowsTheTargetParagraphAndGive
   EXPECT_EQ(frmShowFootnote::current()->TXTextControl1->textLength(), 0);
 }
 
+// Emoji before the anchor and the target count one position each in the
+// text's positions, two in its plain string: the target's paragraph is
+// still shown and selected exactly, up to its line's end.
+TEST_F(ScribeFieldToolsTest, TheAnchorTargetWindowFindsTheTargetParagraphBehindEmoji) {
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+  t->setText(emoji + emoji + QStringLiteral(" anchor [1] in it.\r\nNotes ") + emoji + QStringLiteral("\r\n1. The note ") +
+             emoji + QStringLiteral(".\r\nAfter."));
+  // The control's position of a place in its plain string.
+  auto position = [t](const QString &needle) {
+    const QString plain = t->text();
+    const qsizetype at = plain.indexOf(needle);
+    int pairs = 0;
+    for (qsizetype i = 0; i < at; ++i) pairs += plain.at(i).isHighSurrogate();
+    return int(at) - pairs;
+  };
+  const int at = position(QStringLiteral("[1]"));
+  const int anchor = field(t, at, QStringLiteral("[1]"), QStringLiteral("AX-S1-1"));
+  const int target = position(QStringLiteral("1. The"));
+  field(t, target, QStringLiteral("1."), QStringLiteral("TX-S1-1"));
+  t->setSelStart(at);
+  t->setSelLength(0);
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("AnchorFieldNumber"), anchor);
+  h.setValue(QStringLiteral("AnchorFieldText"), QStringLiteral("[1]"));
+  h.setValue(QStringLiteral("AnchorFieldContents"), QStringLiteral("AX-S1-1"));
+  ASSERT_TRUE(h.showSharedWindow(QStringLiteral("AnchorTargetWindow")));
+  frmShowFootnote *w = frmShowFootnote::current();
+  ASSERT_TRUE(w);
+  const QString note = QStringLiteral("1. The note ") + emoji + QStringLiteral(".\r\n");
+  EXPECT_EQ(w->TXTextControl1->text().left(note.size() - 2), note.left(note.size() - 2));
+  EXPECT_FALSE(w->TXTextControl1->text().contains(QLatin1Char('A'))) << w->TXTextControl1->text().toStdString();
+  trigger(*w, "mnuGotoEndnote");
+  EXPECT_EQ(t->selStart(), target);
+  EXPECT_EQ(t->selText(), note);
+}
+
 // Browsing anchors from the document (Ctrl+Alt+F7), the anchor target
 // window beside the list: Ctrl+F in its boxes is their own find, though
 // the main window has Ctrl+F too.

@@ -421,6 +421,50 @@ TEST_F(ScribeObjectsTest, LinksPutInWithoutAListFileAreNotLetGoUnasked) {
   EXPECT_EQ(f.readAll(), QByteArray("https://a.example/\r\nA\r\n;\r\n; End of file: ") + list.toUtf8() + "\r\n;\r\n");
 }
 
+// "&Save list" never writes the list over the text open in the document
+// window, and "&Open list" does not let a list that could not be written go
+// unasked.
+TEST_F(ScribeObjectsTest, TheListIsNotSavedOverTheOpenTextNorLetGoUnasked) {
+  const QByteArray text("{\\rtf1 See the text\\par}");
+  const QString open = writeFile(QStringLiteral("t.rtf"), text);
+  start(open);
+  const QByteArray old("https://a.example/\r\nA\r\n;\r\n");
+  const QString list = writeFile(QStringLiteral("l.lst"), old);
+  const QString other = writeFile(QStringLiteral("other.lst"), "https://o.example/\r\nO\r\n;\r\n");
+  G().settings.set(1130, list);
+  main->show();
+  auto &recorder = vh::test::PromptRecorder::current();
+  bool stayed = false;
+  frmHyperlink::setRunner([&](frmHyperlink &w) {
+    w.show();
+    QStringList names{QStringLiteral("t.rtf")};
+    frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+      p.SetTreePath(folder());
+      p.txtFileName->setText(names.takeFirst());
+      p.Accept();
+    });
+    recorder.queueAnswer(mb::Yes);  // the picker's "Overwrite disk version of this file ?"
+    w.findChild<QAction *>(QStringLiteral("mnuSaveList"))->trigger();
+    // A label the list cannot hold: the list cannot be written.
+    w.iGridHyperlink->setCellValue(1, 2, QStringLiteral(";not a label"));
+    names << QStringLiteral("other.lst");
+    recorder.queueAnswer(mb::Ok);  // why the list is not saved
+    recorder.queueAnswer(mb::No);  // and not let go
+    w.findChild<QAction *>(QStringLiteral("mnuOpenList"))->trigger();
+    stayed = w.iGridHyperlink->CellText(1, 2) == QStringLiteral(";not a label");
+    w.iGridHyperlink->setCellValue(1, 2, QStringLiteral("A"));
+    w.reject();
+  });
+  key(Qt::Key_H, Qt::ControlModifier | Qt::AltModifier);
+  QFile f(open);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), text);
+  EXPECT_TRUE(stayed);
+  QFile o(other);
+  ASSERT_TRUE(o.open(QIODevice::ReadOnly));
+  EXPECT_EQ(o.readAll(), QByteArray("https://o.example/\r\nO\r\n;\r\n"));
+}
+
 TEST_F(ScribeObjectsTest, TheBrowserGetsTheAddressAsOneArgument) {
   start(writeFile(QStringLiteral("t.rtf"), "{\\rtf1 x\\par}"));
   const QString browser = writeFile(QStringLiteral("browser"), "");

@@ -686,6 +686,19 @@ const char *groupEnd(const char *from, const char *end)
     return nullptr;
 }
 
+// Whether a group opens another one inside it; an escaped brace ("\{",
+// part of a name) opens none.
+bool opensInnerGroup(const QByteArray &group)
+{
+    for (qsizetype i = 1; i < group.size(); ++i) {
+        if (group[i] == '\\')
+            ++i;
+        else if (group[i] == '{')
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 // {\*\bkmkstart name} followed straight by {\*\bkmkend name}: a named
@@ -694,7 +707,16 @@ bool Reader::keepPointTarget()
 {
     const char *from = groupOpenedAt_;
     if (!wordOpensGroup_ || !from || *from != '{' || stack_.size() < 2 || stack_[stack_.size() - 1].dest != Dest::Text ||
-        st_.dest != Dest::Text || !pendingTarget_.isEmpty())
+        st_.dest != Dest::Text)
+        return false;
+    // Text read since an earlier bookmark, still waiting to go in, gives
+    // that bookmark its character first; only two bookmarks with nothing
+    // between them leave this one as it came.
+    if (!pendingTarget_.isEmpty()) {
+        flushBytes();
+        flushText();
+    }
+    if (!pendingTarget_.isEmpty())
         return false;
     const char *startEnd = groupEnd(from, end_);
     if (!startEnd)
@@ -709,11 +731,13 @@ bool Reader::keepPointTarget()
         return false;
     const QByteArray startGroup(from, startEnd - from), endGroup(next, endEnd - next);
     // A name is plain text: a group inside either would be read again below.
-    if (!endGroup.startsWith("{\\*\\bkmkend") || startGroup.indexOf('{', 1) >= 0 || endGroup.indexOf('{', 1) >= 0 ||
+    if (!endGroup.startsWith("{\\*\\bkmkend") || opensInnerGroup(startGroup) || opensInnerGroup(endGroup) ||
         startGroup.contains("\\bin"))
         return false;
-    const QString name = groupText(startGroup).trimmed();
-    if (name.isEmpty() || name != groupText(endGroup).trimmed())
+    // The name as written, blanks at either end included: a name with them
+    // reads back as the same name.
+    const QString name = groupText(startGroup);
+    if (name.trimmed().isEmpty() || name != groupText(endGroup))
         return false;
     // The text before the bookmark goes in first, so that the target takes
     // the character after it.

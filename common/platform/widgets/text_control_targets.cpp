@@ -46,11 +46,14 @@ int targetQtPosition(const QTextDocument *doc, int id) {
 }
 
 // Sets (or, with an empty name, clears) the target properties of the one
-// character at a Qt position.
+// character at a Qt position.  A character beyond the basic plane is two
+// Qt positions: both take the mark, or the run would end between its
+// halves and the character would no longer be drawn as one.
 void markCharacter(QTextDocument *doc, int at, int id, const QString &name) {
   QTextCursor c(doc);
   c.setPosition(at);
-  c.setPosition(at + 1, QTextCursor::KeepAnchor);
+  const bool pair = doc->characterAt(at).isHighSurrogate() && doc->characterAt(at + 1).isLowSurrogate();
+  c.setPosition(at + (pair ? 2 : 1), QTextCursor::KeepAnchor);
   if (id) {
     QTextCharFormat f;
     f.setProperty(rtf::kTargetIdProperty, id);

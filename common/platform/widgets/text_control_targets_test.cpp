@@ -2,6 +2,8 @@
 // load.
 
 #include <gtest/gtest.h>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include "common/platform/widgets/text_control.h"
 
@@ -106,6 +108,94 @@ TEST(TextControlTargets, ManyAtOnceRefuseAsOneByOneAndGoInOneStep) {
   EXPECT_EQ(t.targetDeleteAll({ids[0], ids[5], 12345}), 2);
   EXPECT_EQ(t.targets().size(), 2);
   EXPECT_EQ(t.text(), QStringLiteral("abc\r\ndef"));
+}
+
+}  // namespace
+}  // namespace vh
+
+namespace vh {
+namespace {
+
+// A target before a character outside the Basic Multilingual Plane (two
+// UTF-16 units) takes the whole character: the character stays one, in the
+// text, through a save as rich text and a load, and going to the target
+// puts the caret before it.
+TEST(TextControlTargets, ATargetBeforeAnEmojiTakesTheWholeCharacter) {
+  const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+  TextControl t;
+  t.setText(QString::fromUtf8("\xF0\x9F\x8E\x89 \xC3\xA4\xD0\x96") + emoji + QStringLiteral("x\r\nend"));
+  const QString before = t.text();
+  // The emoji stands at position 4 (the first emoji counts one).
+  const int id = t.targetInsert(QString::fromUtf8("M\xC3\xA4rke \xD0\x96 ") + emoji, 4);
+  ASSERT_GT(id, 0);
+  EXPECT_EQ(t.targetPosition(id), 4);
+  EXPECT_EQ(t.text(), before);
+  // No format run ends between the two halves of the character.
+  for (QTextBlock b = t.document()->begin(); b.isValid(); b = b.next())
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QString piece = it.fragment().text();
+      EXPECT_FALSE(piece.back().isHighSurrogate()) << piece.toStdString();
+      EXPECT_FALSE(piece.front().isLowSurrogate()) << piece.toStdString();
+    }
+  ASSERT_TRUE(t.setTargetName(id, QStringLiteral("renamed")));
+  for (QTextBlock b = t.document()->begin(); b.isValid(); b = b.next())
+    for (auto it = b.begin(); !it.atEnd(); ++it) EXPECT_FALSE(it.fragment().text().back().isHighSurrogate());
+  // A second one named in umlauts, Cyrillic and an emoji, at the first emoji.
+  const QString named = QString::fromUtf8("M\xC3\xA4rke \xD0\x96 ") + emoji;
+  ASSERT_GT(t.targetInsert(named, 0), 0);
+  TextControl back;
+  back.setRtfSelText(t.rtfSelText());
+  EXPECT_EQ(back.text(), before) << t.rtfSelText().toStdString();
+  const int first = back.targetNext(0);
+  ASSERT_GT(first, 0);
+  EXPECT_EQ(back.targetName(first), named);
+  EXPECT_EQ(back.targetPosition(first), 0);
+  EXPECT_TRUE(back.targetDelete(first));
+  const int again = back.targetNext(0);
+  ASSERT_GT(again, 0);
+  EXPECT_EQ(back.targetName(again), QStringLiteral("renamed"));
+  EXPECT_EQ(back.targetPosition(again), 4);
+  ASSERT_TRUE(back.targetGoto(again));
+  EXPECT_EQ(back.selStart(), 4);
+  EXPECT_EQ(back.text().mid(back.selStart() + 1, 2), emoji);
+  EXPECT_TRUE(back.targetDelete(again));
+  EXPECT_EQ(back.text(), before);
+  EXPECT_EQ(back.targetNext(0), 0);
+}
+
+
+// Bookmarks of no extent one after another in a run of text, as Word
+// writes them: each becomes the target of the character after it, and the
+// text reads as it was.
+TEST(TextControlTargets, BookmarksInOneRunOfTextAreEachTheirCharactersTarget) {
+  TextControl t;
+  t.setRtfSelText("{\\rtf1\\ansi {\\*\\bkmkstart a}{\\*\\bkmkend a}xy{\\*\\bkmkstart b}{\\*\\bkmkend b}z"
+                  "{\\*\\bkmkstart c}{\\*\\bkmkend c}w\\par}");
+  EXPECT_EQ(t.text(), QStringLiteral("xyzw"));
+  QStringList names;
+  QList<int> positions;
+  for (const TextControl::TargetEntry &e : t.targets()) {
+    names << e.name;
+    positions << e.position;
+  }
+  EXPECT_EQ(names, (QStringList{"a", "b", "c"}));
+  EXPECT_EQ(positions, (QList<int>{0, 2, 3}));
+}
+
+// A name read back from the saved rich text is the name as it was given:
+// blanks at its ends, braces and backslashes in it; the text stays as it was.
+TEST(TextControlTargets, NamesLiveThroughRichTextAsGiven) {
+  for (const QString &name :
+       {QStringLiteral("Second "), QStringLiteral(" lead"), QStringLiteral("a{b}c\\d"), QStringLiteral("x;y")}) {
+    TextControl t;
+    t.setText(QStringLiteral("abc def"));
+    ASSERT_GT(t.targetInsert(name, 2), 0);
+    TextControl back;
+    back.setRtfSelText(t.rtfSelText());
+    EXPECT_EQ(back.text(), QStringLiteral("abc def")) << name.toStdString();
+    ASSERT_EQ(back.targets().size(), 1) << name.toStdString() << t.rtfSelText().toStdString();
+    EXPECT_EQ(back.targets()[0].name, name) << t.rtfSelText().toStdString();
+  }
 }
 
 }  // namespace
