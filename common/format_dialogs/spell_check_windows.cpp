@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <limits>
 
 #include "common/core/control_helpers.h"
@@ -99,13 +100,37 @@ void frmStartSpellCheck::cmdStart_Click() {
   accept();
 }
 
+namespace {
+std::vector<qsizetype> surrogatePairsIn(const QString &text) {
+  std::vector<qsizetype> pairs;
+  for (qsizetype i = 0; i + 1 < text.size(); ++i)
+    if (text.at(i).isHighSurrogate() && text.at(i + 1).isLowSurrogate()) pairs.push_back(i++);
+  return pairs;
+}
+
+// The string index of control position `position` in a text whose pairs
+// stand at `pairs`: the position plus the pairs wholly before it.
+qsizetype spellTextIndex(const std::vector<qsizetype> &pairs, int position) {
+  // Pair k stands at control position pairs[k] - k, ascending.
+  qsizetype lo = 0, hi = qsizetype(pairs.size());
+  while (lo < hi) {
+    const qsizetype mid = (lo + hi) / 2;
+    if (pairs[size_t(mid)] - mid < position) lo = mid + 1;
+    else hi = mid;
+  }
+  return position + lo;
+}
+}  // namespace
+
 frmSpellCheck::frmSpellCheck(TextControl &control, const QString &text, int offset, SpellChecker &checker,
                              QWidget *parent)
     : QDialog(parent),
       control_(control),
       text_(control.text()),
+      pairs_(surrogatePairsIn(text_)),
       checker_(checker),
-      session_(checker, offset, qsizetype(offset) + text.size()) {
+      // The range in the string's units: `offset` counts as the control does.
+      session_(checker, spellTextIndex(pairs_, offset), spellTextIndex(pairs_, offset) + text.size()) {
   setObjectName(QStringLiteral("frmSpellCheck"));
   setWindowTitle(QStringLiteral("Spell check"));
   lblWord = new QLabel(this);
@@ -167,6 +192,15 @@ std::function<void(QProgressDialog &)> &progressObserver() {
 }
 }  // namespace
 
+void frmSpellCheck::readText() {
+  text_ = control_.text();
+  pairs_ = surrogatePairsIn(text_);
+}
+
+int frmSpellCheck::controlPosition(qsizetype index) const {
+  return int(index - (std::lower_bound(pairs_.begin(), pairs_.end(), index) - pairs_.begin()));
+}
+
 void frmSpellCheck::setProgressObserver(std::function<void(QProgressDialog &)> observer) {
   progressObserver() = std::move(observer);
 }
@@ -214,9 +248,9 @@ bool frmSpellCheck::FindNext() {
   lstSuggestions->addItems(checker_.suggest(word));
   txtReplacement->setText(lstSuggestions->count() > 0 ? lstSuggestions->item(0)->text() : word);
   if (lstSuggestions->count() > 0) lstSuggestions->setCurrentRow(0);
-  const int at = int(session_.position());
+  const int at = controlPosition(session_.position());
   control_.setSelStart(at);
-  control_.setSelLength(int(session_.length()));
+  control_.setSelLength(controlPosition(session_.position() + session_.length()) - at);
   if (scrollTo)
     scrollTo(control_, at);
   else
@@ -229,8 +263,9 @@ void frmSpellCheck::Replace() {
   if (session_.length() > 0 && with != currentWord() && !with.contains(u'\r') && !with.contains(u'\n')) {
     // The word is replaced only where the text still holds it: whatever
     // changed the text since, the replacement never lands on other text.
-    text_ = control_.text();
-    const int at = int(session_.position()), length = int(session_.length());
+    readText();
+    const int at = controlPosition(session_.position());
+    const int length = controlPosition(session_.position() + session_.length()) - at;
     if (session_.holdsWord(text_)) {
       control_.setSelStart(at);
       control_.setSelLength(length);
@@ -240,7 +275,7 @@ void frmSpellCheck::Replace() {
       control_.setSelText(with);
       // Read back: the control may keep more than the replacement (a
       // tracked change keeps the old word struck through).
-      text_ = control_.text();
+      readText();
       session_.replaced(before, text_.size());
       ++replacements;
     } else {

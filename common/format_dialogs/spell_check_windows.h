@@ -11,6 +11,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "common/platform/system/modal_driver.h"
 #include "common/platform/documents/spell_check_session.h"
@@ -91,11 +92,19 @@ class frmSpellCheck : public QDialog, public ModalDriver<frmSpellCheck> {
 
  private:
   bool keepSearching(qsizetype at);
+  // The control's text read again, after an edit.
+  void readText();
+  // A place in text_ as the control counts it: a character outside the
+  // Basic Multilingual Plane is two units of the string and one position
+  // of the control.
+  int controlPosition(qsizetype index) const;
   std::unique_ptr<QProgressDialog> progress_;
   bool stopped_ = false;
   TextControl &control_;
   // The control's text as it stands now, read again after each edit.
   QString text_;
+  // Where text_ holds its surrogate pairs (the index of each first half).
+  std::vector<qsizetype> pairs_;
   SpellChecker &checker_;
   SpellCheckSession session_;
   int words_ = 0;

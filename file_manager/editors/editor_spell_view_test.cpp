@@ -1,0 +1,144 @@
+// VH_Shelver's editor from the main window: its spell check marking and
+// replacing the word it shows and no other character (a character outside
+// the Basic Multilingual Plane is one position of the text), and its view
+// mode leaving the text as it was.
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+
+#include "common/format_dialogs/spell_check_windows.h"
+#include "common/platform/widgets/text_control.h"
+#include "file_manager/editors/test_editor_fixture.h"
+
+namespace vh::shelver {
+namespace {
+
+class EditorSpellViewTest : public EditorFixture {
+ protected:
+  void TearDown() override {
+    frmStartSpellCheck::setRunner({});
+    frmSpellCheck::setRunner({});
+    frmSpellCheckStats::setRunner({});
+    EditorFixture::TearDown();
+  }
+};
+
+struct SpellCase {
+  const char *name;
+  QByteArray rtf;       // the file
+  QString expected;     // the text after "recieve" was replaced by "receive"
+};
+
+TEST_F(EditorSpellViewTest, TheSpellCheckMarksAndReplacesExactlyTheWordShown) {
+  const SpellCase cases[] = {
+      {"umlaut", "{\\rtf1\\ansi\\ansicpg1252 Gr\\'fc\\'dfe recieve end\\par}", QStringLiteral(u"Grüße receive end")},
+      {"cyrillic", "{\\rtf1\\ansi \\u1055?\\u1088?\\u1080? recieve end\\par}", QStringLiteral(u"При receive end")},
+      {"emoji", "{\\rtf1\\ansi \\u-10179?\\u-8704? recieve end\\par}", QStringLiteral(u"\U0001F600 receive end")},
+      {"two emoji", "{\\rtf1\\ansi \\u-10179?\\u-8704?\\u-10179?\\u-8704? abc recieve\\par}",
+       QStringLiteral(u"\U0001F600\U0001F600 abc receive")},
+      {"at end", "{\\rtf1\\ansi ends here recieve}", QStringLiteral(u"ends here receive")},
+      {"table", "{\\rtf1\\ansi \\u-10179?\\u-8704? x\\par\\trowd\\cellx2000\\cellx4000 abc\\cell recieve\\cell\\row end\\par}",
+       QStringLiteral(u"\U0001F600 x\r\nabc\r\nreceive")},
+  };
+  startShelver();
+  for (const SpellCase &c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(writeTo(root + "/s.rtf", c.rtf));
+    window->RereadDir();
+    QStringList marked;
+    QString after, undone;
+    bool altered = false;
+    inEditor("s.rtf", [&](frm_RTF_HTM &w) {
+      const QString before = w.ThisTextCtrl->text();
+      frmStartSpellCheck::setRunner([](frmStartSpellCheck &s) {
+        s.optBritish->setChecked(true);
+        s.cmdStart->click();
+      });
+      frmSpellCheck::setRunner([&](frmSpellCheck &d) {
+        // Shown, so that the end of the check closes it.
+        d.show();
+        for (int i = 0; i < 10 && d.isVisible(); ++i) {
+          marked << w.ThisTextCtrl->selText();
+          if (d.currentWord() == QLatin1String("recieve")) {
+            d.txtReplacement->setText(QStringLiteral("receive"));
+            d.cmdReplace->click();
+          } else {
+            d.cmdIgnore->click();
+          }
+        }
+      });
+      frmSpellCheckStats::setRunner([](frmSpellCheckStats &s) { s.cmdOK->click(); });
+      w.ThisTextCtrl->setDataChanged(false);
+      w.TextAltered = false;
+      QAction *spell = actionNamed(w, QStringLiteral("Spell chec&ker"));
+      ASSERT_NE(spell, nullptr);
+      spell->trigger();
+      after = w.ThisTextCtrl->text();
+      altered = w.isAltered();
+      w.ThisTextCtrl->editor()->undo();
+      undone = w.ThisTextCtrl->text();
+      EXPECT_EQ(undone, before);
+    });
+    EXPECT_TRUE(marked.contains(QStringLiteral("recieve"))) << marked.join('|').toStdString();
+    EXPECT_TRUE(after.startsWith(c.expected)) << after.toStdString();
+    EXPECT_TRUE(altered);
+  }
+}
+
+TEST_F(EditorSpellViewTest, OnlyTheSelectionBehindAnEmojiIsCheckedAtItsPlace) {
+  startShelver();
+  ASSERT_TRUE(writeTo(root + "/o.rtf", "{\\rtf1\\ansi \\u-10179?\\u-8704? recieve and recieve\\par}"));
+  window->RereadDir();
+  QStringList marked;
+  QString after;
+  inEditor("o.rtf", [&](frm_RTF_HTM &w) {
+    // "and recieve": from position 10 (the emoji is one position).
+    w.ThisTextCtrl->setSelStart(10);
+    w.ThisTextCtrl->setSelLength(11);
+    ASSERT_EQ(w.ThisTextCtrl->selText(), QStringLiteral("and recieve"));
+    frmStartSpellCheck::setRunner([](frmStartSpellCheck &s) {
+      EXPECT_TRUE(s.optOnlySelection->isChecked());
+      s.cmdStart->click();
+    });
+    frmSpellCheck::setRunner([&](frmSpellCheck &d) {
+      d.show();
+      marked << w.ThisTextCtrl->selText() + QString::number(w.ThisTextCtrl->selStart());
+      d.txtReplacement->setText(QStringLiteral("receive"));
+      d.cmdReplace->click();
+      EXPECT_FALSE(d.isVisible());
+    });
+    frmSpellCheckStats::setRunner([](frmSpellCheckStats &s) { s.cmdOK->click(); });
+    actionNamed(w, QStringLiteral("Spell chec&ker"))->trigger();
+    after = w.ThisTextCtrl->text();
+  });
+  EXPECT_EQ(marked, QStringList{QStringLiteral("recieve14")});
+  EXPECT_TRUE(after.startsWith(QStringLiteral(u"\U0001F600 recieve and receive"))) << after.toStdString();
+}
+
+TEST_F(EditorSpellViewTest, ViewModeTwiceLeavesTheTextUnaltered) {
+  startShelver();
+  ASSERT_TRUE(writeTo(root + "/v.rtf", "{\\rtf1\\ansi One\\par\\page Two\\par}"));
+  window->RereadDir();
+  inEditor("v.rtf", [&](frm_RTF_HTM &w) {
+    const QString before = w.ThisTextCtrl->text();
+    w.ThisTextCtrl->setDataChanged(false);
+    w.TextAltered = false;
+    QAction *mode = actionNamed(w, QStringLiteral("View &mode    ( Alt-F3 )"));
+    ASSERT_NE(mode, nullptr);
+    mode->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(w.isAltered());
+    mode->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(w.isAltered());
+    EXPECT_EQ(w.ThisTextCtrl->text(), before);
+  });
+}
+
+}  // namespace
+}  // namespace vh::shelver
