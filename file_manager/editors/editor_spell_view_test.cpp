@@ -1,18 +1,25 @@
 // VH_Shelver's editor from the main window: its spell check marking and
 // replacing the word it shows and no other character (a character outside
-// the Basic Multilingual Plane is one position of the text), and its view
-// mode leaving the text as it was.
+// the Basic Multilingual Plane is one position of the text), its view
+// mode leaving the text as it was, and its print dialog refusing a pipe or
+// a device as the file to print into.
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
+#include <QTimer>
+#include <sys/stat.h>
 
 #include "common/format_dialogs/spell_check_windows.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/output_options.h"
 #include "file_manager/editors/test_editor_fixture.h"
 
 namespace vh::shelver {
@@ -24,6 +31,7 @@ class EditorSpellViewTest : public EditorFixture {
     frmStartSpellCheck::setRunner({});
     frmSpellCheck::setRunner({});
     frmSpellCheckStats::setRunner({});
+    frmPrintExport::setRunner({});
     EditorFixture::TearDown();
   }
 };
@@ -138,6 +146,50 @@ TEST_F(EditorSpellViewTest, ViewModeTwiceLeavesTheTextUnaltered) {
     EXPECT_FALSE(w.isAltered());
     EXPECT_EQ(w.ThisTextCtrl->text(), before);
   });
+}
+
+// The system's print dialog opens its output file before it closes: a
+// named pipe there, without a reader, would hold the program for good.
+TEST_F(EditorSpellViewTest, CtrlPsPrintDialogOffersNoPrintIntoAPipeOrADevice) {
+  startShelver();
+  const QString pipe = root + "/pipe.pdf";
+  ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  struct Seen {
+    bool dialog = false, toFile = false, pipe = true, device = true, file = false;
+  } seen;
+  frmPrintExport::setRunner([](frmPrintExport &o) { o.cmdPrint->click(); });
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    // Whatever is found, the dialog is closed: the test never waits on it.
+    QTimer::singleShot(0, [&] {
+      auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+      if (dialog) {
+        seen.dialog = true;
+        auto *file = dialog->findChild<QLineEdit *>(QStringLiteral("filename"));
+        auto *printers = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
+        auto *buttons = dialog->findChild<QDialogButtonBox *>();
+        QPushButton *print = buttons ? buttons->button(QDialogButtonBox::Ok) : nullptr;
+        if (file && printers && print) {
+          // The last printer of the list is the file.
+          printers->setCurrentIndex(printers->count() - 1);
+          seen.toFile = file->isEnabled();
+          file->setText(pipe);
+          seen.pipe = print->isEnabled();
+          file->setText(QStringLiteral("/dev/null"));
+          seen.device = print->isEnabled();
+          file->setText(root + "/new.pdf");
+          seen.file = print->isEnabled();
+        }
+      }
+      if (QWidget *modal = QApplication::activeModalWidget()) static_cast<QDialog *>(modal)->reject();
+    });
+    actionNamed(w, QStringLiteral("Print"))->trigger();
+  });
+  EXPECT_TRUE(seen.dialog);
+  EXPECT_TRUE(seen.toFile);
+  EXPECT_FALSE(seen.pipe);
+  EXPECT_FALSE(seen.device);
+  EXPECT_TRUE(seen.file);
+  EXPECT_FALSE(QFileInfo::exists(root + "/new.pdf"));
 }
 
 }  // namespace
