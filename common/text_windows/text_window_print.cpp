@@ -44,6 +44,9 @@ bool systemDialog(QPrinter &printer, int pages, PrintRange &range, QWidget *pare
     range.to = printer.toPage();
   }
   range.copies = printer.copyCount();
+  // Each copy is a round of jobs of its own: a printer left at the copies
+  // would print every job that often again.
+  printer.setCopyCount(1);
   return true;
 }
 

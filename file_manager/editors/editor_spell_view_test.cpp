@@ -12,7 +12,9 @@
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QPrinter>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTextEdit>
 #include <QTimer>
 #include <sys/stat.h>
@@ -20,6 +22,7 @@
 #include "common/format_dialogs/spell_check_windows.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/output_options.h"
+#include "common/text_windows/text_window_print.h"
 #include "file_manager/editors/test_editor_fixture.h"
 
 namespace vh::shelver {
@@ -190,6 +193,36 @@ TEST_F(EditorSpellViewTest, CtrlPsPrintDialogOffersNoPrintIntoAPipeOrADevice) {
   EXPECT_FALSE(seen.device);
   EXPECT_TRUE(seen.file);
   EXPECT_FALSE(QFileInfo::exists(root + "/new.pdf"));
+}
+
+// Every copy is a round of jobs of its own: a printer left at the copies
+// chosen would print each job that often again.
+TEST_F(EditorSpellViewTest, CopiesChosenInThePrintDialogAreJobsAndThePrinterPrintsEachOnce) {
+  const QString out = root + "/copies.pdf";
+  bool set = false;
+  QTimer::singleShot(0, [&] {
+    auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+    auto *copies = dialog ? dialog->findChild<QSpinBox *>(QStringLiteral("copies")) : nullptr;
+    auto *file = dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("filename")) : nullptr;
+    auto *printers = dialog ? dialog->findChild<QComboBox *>(QStringLiteral("printers")) : nullptr;
+    if (copies && file && printers) {
+      printers->setCurrentIndex(printers->count() - 1);
+      file->setText(out);
+      copies->setValue(2);
+      set = true;
+      dialog->accept();
+    } else if (QWidget *modal = QApplication::activeModalWidget()) {
+      static_cast<QDialog *>(modal)->reject();
+    }
+  });
+  QPrinter printer(QPrinter::HighResolution);
+  PrintRange range{1, 3, 1};
+  const bool chosen = RunPrintDialog(printer, 3, range, nullptr);
+  ASSERT_TRUE(set);
+  EXPECT_TRUE(chosen);
+  EXPECT_EQ(range.copies, 2);
+  EXPECT_EQ(printer.copyCount(), 1);
+  EXPECT_EQ(printJobPages(range.from, range.to, range.copies, 3), (QList<int>{1, 2, 3, 1, 2, 3}));
 }
 
 }  // namespace
