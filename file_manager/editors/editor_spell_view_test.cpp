@@ -20,6 +20,7 @@
 #include <sys/stat.h>
 
 #include "common/format_dialogs/spell_check_windows.h"
+#include "common/platform/system/test_write_limit.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/output_options.h"
 #include "common/text_windows/text_window_print.h"
@@ -35,6 +36,7 @@ class EditorSpellViewTest : public EditorFixture {
     frmSpellCheck::setRunner({});
     frmSpellCheckStats::setRunner({});
     frmPrintExport::setRunner({});
+    setPrintDialogRunner({});
     EditorFixture::TearDown();
   }
 };
@@ -131,6 +133,36 @@ TEST_F(EditorSpellViewTest, OnlyTheSelectionBehindAnEmojiIsCheckedAtItsPlace) {
   EXPECT_TRUE(after.startsWith(QStringLiteral(u"\U0001F600 recieve and receive"))) << after.toStdString();
 }
 
+TEST_F(EditorSpellViewTest, AWordInAFootnoteIsReplacedInsideTheFootnote) {
+  startShelver();
+  ASSERT_TRUE(writeTo(root + "/f.rtf",
+                      "{\\rtf1\\ansi Main text{\\super\\chftn}{\\footnote\\pard\\plain{\\super\\chftn} A recieve note.}"
+                      " more\\par}"));
+  window->RereadDir();
+  QString before, note, after;
+  inEditor("f.rtf", [&](frm_RTF_HTM &w) {
+    before = w.ThisTextCtrl->footnoteText(1);
+    frmStartSpellCheck::setRunner([](frmStartSpellCheck &s) { s.cmdStart->click(); });
+    frmSpellCheck::setRunner([&](frmSpellCheck &d) {
+      d.show();
+      for (int i = 0; i < 10 && d.isVisible(); ++i) {
+        if (d.currentWord() == QLatin1String("recieve")) {
+          d.txtReplacement->setText(QStringLiteral("receive"));
+          d.cmdReplace->click();
+        } else {
+          d.cmdIgnore->click();
+        }
+      }
+    });
+    frmSpellCheckStats::setRunner([](frmSpellCheckStats &s) { s.cmdOK->click(); });
+    actionNamed(w, QStringLiteral("Spell chec&ker"))->trigger();
+    note = w.ThisTextCtrl->footnoteText(1);
+    after = w.ThisTextCtrl->text();
+  });
+  EXPECT_TRUE(before.contains(QStringLiteral("recieve"))) << before.toStdString();
+  EXPECT_TRUE(note.contains(QStringLiteral("A receive note."))) << note.toStdString() << "|" << after.toStdString();
+}
+
 TEST_F(EditorSpellViewTest, ViewModeTwiceLeavesTheTextUnaltered) {
   startShelver();
   ASSERT_TRUE(writeTo(root + "/v.rtf", "{\\rtf1\\ansi One\\par\\page Two\\par}"));
@@ -193,6 +225,31 @@ TEST_F(EditorSpellViewTest, CtrlPsPrintDialogOffersNoPrintIntoAPipeOrADevice) {
   EXPECT_FALSE(seen.device);
   EXPECT_TRUE(seen.file);
   EXPECT_FALSE(QFileInfo::exists(root + "/new.pdf"));
+}
+
+// A print into a file that the disk cannot take whole leaves the file that
+// was there as it was, and says so.
+TEST_F(EditorSpellViewTest, APrintIntoAFileCutShortLeavesTheFileThatWasThere) {
+  startShelver();
+  const QString out = root + "/kept.pdf";
+  ASSERT_TRUE(writeTo(out, "the old pages"));
+  setPrintDialogRunner([&](QPrinter &printer, int pages, PrintRange &range) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(out);
+    range = {1, pages, 1};
+    return true;
+  });
+  frmPrintExport::setRunner([](frmPrintExport &o) { o.cmdPrint->click(); });
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    const test::WriteLimit limit(64);
+    ASSERT_TRUE(limit.active());
+    actionNamed(w, QStringLiteral("Print"))->trigger();
+  });
+  EXPECT_EQ(readFrom(out), QByteArray("the old pages"));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("There was a problem printing to your printer!")));
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("kept.pdf")));
+  EXPECT_EQ(QDir(root).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("kept")), QStringList{"kept.pdf"});
 }
 
 // Every copy is a round of jobs of its own: a printer left at the copies
