@@ -16,13 +16,13 @@
 #include <QRadioButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <limits>
 
 #include "common/core/control_helpers.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/vb_format.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/core/host.h"
 
@@ -100,37 +100,15 @@ void frmStartSpellCheck::cmdStart_Click() {
   accept();
 }
 
-namespace {
-std::vector<qsizetype> surrogatePairsIn(const QString &text) {
-  std::vector<qsizetype> pairs;
-  for (qsizetype i = 0; i + 1 < text.size(); ++i)
-    if (text.at(i).isHighSurrogate() && text.at(i + 1).isLowSurrogate()) pairs.push_back(i++);
-  return pairs;
-}
-
-// The string index of control position `position` in a text whose pairs
-// stand at `pairs`: the position plus the pairs wholly before it.
-qsizetype spellTextIndex(const std::vector<qsizetype> &pairs, int position) {
-  // Pair k stands at control position pairs[k] - k, ascending.
-  qsizetype lo = 0, hi = qsizetype(pairs.size());
-  while (lo < hi) {
-    const qsizetype mid = (lo + hi) / 2;
-    if (pairs[size_t(mid)] - mid < position) lo = mid + 1;
-    else hi = mid;
-  }
-  return position + lo;
-}
-}  // namespace
-
 frmSpellCheck::frmSpellCheck(TextControl &control, const QString &text, int offset, SpellChecker &checker,
                              QWidget *parent)
     : QDialog(parent),
       control_(control),
       text_(control.text()),
-      pairs_(surrogatePairsIn(text_)),
+      indices_(text_),
       checker_(checker),
       // The range in the string's units: `offset` counts as the control does.
-      session_(checker, spellTextIndex(pairs_, offset), spellTextIndex(pairs_, offset) + text.size()) {
+      session_(checker, indices_.index(offset), indices_.index(offset) + text.size()) {
   setObjectName(QStringLiteral("frmSpellCheck"));
   setWindowTitle(QStringLiteral("Spell check"));
   lblWord = new QLabel(this);
@@ -194,12 +172,10 @@ std::function<void(QProgressDialog &)> &progressObserver() {
 
 void frmSpellCheck::readText() {
   text_ = control_.text();
-  pairs_ = surrogatePairsIn(text_);
+  indices_ = TextIndexMap(text_);
 }
 
-int frmSpellCheck::controlPosition(qsizetype index) const {
-  return int(index - (std::lower_bound(pairs_.begin(), pairs_.end(), index) - pairs_.begin()));
-}
+int frmSpellCheck::controlPosition(qsizetype index) const { return indices_.position(index); }
 
 void frmSpellCheck::setProgressObserver(std::function<void(QProgressDialog &)> observer) {
   progressObserver() = std::move(observer);

@@ -11,11 +11,11 @@
 #include <QString>
 #include <functional>
 #include <memory>
-#include <vector>
 
 #include "common/platform/system/modal_driver.h"
 #include "common/platform/documents/spell_check_session.h"
 #include "common/platform/system/spell_checker.h"
+#include "common/platform/widgets/text_control_positions.h"
 
 class QCheckBox;
 class QLabel;
@@ -103,8 +103,8 @@ class frmSpellCheck : public QDialog, public ModalDriver<frmSpellCheck> {
   TextControl &control_;
   // The control's text as it stands now, read again after each edit.
   QString text_;
-  // Where text_ holds its surrogate pairs (the index of each first half).
-  std::vector<qsizetype> pairs_;
+  // Its string indices as the control's positions.
+  TextIndexMap indices_;
   SpellChecker &checker_;
   SpellCheckSession session_;
   int words_ = 0;

@@ -16,12 +16,14 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTextEdit>
+#include <QTest>
 #include <QTimer>
 #include <sys/stat.h>
 
 #include "common/format_dialogs/spell_check_windows.h"
 #include "common/platform/system/test_write_limit.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/document_structure_window.h"
 #include "common/text_windows/output_options.h"
 #include "common/text_windows/text_window_print.h"
 #include "file_manager/editors/test_editor_fixture.h"
@@ -183,6 +185,33 @@ TEST_F(EditorSpellViewTest, ViewModeTwiceLeavesTheTextUnaltered) {
   });
 }
 
+// The structure window reads the text as a string, where a character
+// outside the Basic Multilingual Plane is two units; the editor's
+// selection counts it as one.
+TEST_F(EditorSpellViewTest, TheStructureSelectsTheHeadingChosenBehindEmoji) {
+  startShelver();
+  const QString S = QStringLiteral("\u00A7");
+  QString chosen, current;
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    t.setText(QStringLiteral(u"\U0001F600\U0001F600 x\r\n") + S + "1Harbour\r\nquay side\r\n" + S + "2Boats\r\nmore");
+    // The caret on the level character of "Boats": the heading it is under
+    // is Boats, not the one before.
+    t.setSelStart(t.textLength() - 12);
+    frmDocStruct::setRunner([&](frmDocStruct &d) {
+      current = d.CurrentHeading;
+      d.show();
+      QApplication::processEvents();
+      d.outline.select(2);
+      QTest::keyClick(d.treeEntries, Qt::Key_Return);
+    });
+    w.findChild<QPushButton *>(QStringLiteral("cmdTree"))->click();
+    chosen = t.selText();
+    frmDocStruct::setRunner({});
+  });
+  EXPECT_EQ(current, "Boats");
+  EXPECT_EQ(chosen, "Boats");
+}
 // The system's print dialog opens its output file before it closes: a
 // named pipe there, without a reader, would hold the program for good.
 TEST_F(EditorSpellViewTest, CtrlPsPrintDialogOffersNoPrintIntoAPipeOrADevice) {
