@@ -172,7 +172,7 @@ std::function<void(QProgressDialog &)> &progressObserver() {
 
 void frmSpellCheck::readText() {
   text_ = control_.text();
-  indices_ = TextIndexMap(text_);
+  indices_ = StringPositions(text_);
 }
 
 int frmSpellCheck::controlPosition(qsizetype index) const { return indices_.position(index); }

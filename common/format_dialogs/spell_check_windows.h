@@ -104,7 +104,7 @@ class frmSpellCheck : public QDialog, public ModalDriver<frmSpellCheck> {
   // The control's text as it stands now, read again after each edit.
   QString text_;
   // Its string indices as the control's positions.
-  TextIndexMap indices_;
+  StringPositions indices_{QStringView()};
   SpellChecker &checker_;
   SpellCheckSession session_;
   int words_ = 0;

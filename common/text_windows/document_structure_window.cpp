@@ -204,7 +204,7 @@ frmDocStruct::frmDocStruct(TextControl &source, QWidget *opener, int editorKind,
 
 void frmDocStruct::readSource() {
   DialogText = source_.text();
-  indices_ = TextIndexMap(DialogText);
+  indices_ = StringPositions(DialogText);
   StructureCaretPos = int(indices_.index(source_.selStart())) + 1;
 }
 

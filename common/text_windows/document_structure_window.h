@@ -120,7 +120,7 @@ class frmDocStruct : public QDialog, public ModalDriver<frmDocStruct> {
   // units of DialogText and one position there).
   std::pair<int, int> titlePlace(int n) const;
   void selectTitle(int n);
-  TextIndexMap indices_;
+  StringPositions indices_{QStringView()};
   int expansionLevel() const;
   void setExpansionLevel(int level);
   TextControl &source_;

@@ -220,26 +220,6 @@ bool touchesFlowEdge(const std::vector<qsizetype> &edges, qsizetype from, qsizet
   return first != edges.end() && *first < to;
 }
 
-TextIndexMap::TextIndexMap(QStringView controlText) {
-  for (qsizetype i = 0; i + 1 < controlText.size(); ++i)
-    if (controlText[i].isHighSurrogate() && controlText[i + 1].isLowSurrogate()) pairs_.push_back(i++);
-}
-
-int TextIndexMap::position(qsizetype index) const {
-  return int(index - (std::lower_bound(pairs_.begin(), pairs_.end(), index) - pairs_.begin()));
-}
-
-qsizetype TextIndexMap::index(int position) const {
-  // Pair k stands at position pairs_[k] - k, ascending.
-  qsizetype lo = 0, hi = qsizetype(pairs_.size());
-  while (lo < hi) {
-    const qsizetype mid = (lo + hi) / 2;
-    if (pairs_[size_t(mid)] - mid < position) lo = mid + 1;
-    else hi = mid;
-  }
-  return position + lo;
-}
-
 int controlLength(QStringView controlText) {
   int length = 0;
   const qsizetype size = controlText.size();

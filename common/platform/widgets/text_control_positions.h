@@ -59,21 +59,6 @@ inline bool endsQtParagraph(QChar ch) {
 // back as CR LF), a frame mark two (it becomes a paragraph end).
 int controlLength(QStringView controlText);
 
-// Between the string indices of a control's text (TextControl::text())
-// and the control's positions, which differ only at the characters
-// outside the Basic Multilingual Plane: two units of the string, one
-// position of the control.
-class TextIndexMap {
- public:
-  explicit TextIndexMap(QStringView controlText = {});
-  int position(qsizetype index) const;
-  qsizetype index(int position) const;
-
- private:
-  // The index of the first half of each surrogate pair, ascending.
-  std::vector<qsizetype> pairs_;
-};
-
 // The places, ascending, in a control's text (TextControl::text() of
 // `doc`) of the line ends (the CR of each CR LF) at the edge of a table
 // cell or a frame.  Deleting one would join what Qt keeps apart, and Qt

@@ -38,27 +38,6 @@ void tableOfTwoByTwo(QTextCursor &c) {
 
 // Every Qt position maps to the length of the search buffer before it, and
 // back; so byte i of toAnsi(text()) is position i.
-// A string index of the control's text and the control's position, both
-// ways, for every place of texts with pairs at the edges and side by side.
-TEST(TextIndexMap, EveryIndexAndPositionOfTheTextMatchTheControls) {
-  const QString pair = kSurrogatePair;
-  const QString texts[] = {QString(), QStringLiteral("plain\r\ntext"), pair, pair + "ab" + pair,
-                           "a" + pair + pair + "b\r\n" + pair};
-  for (const QString &text : texts) {
-    SCOPED_TRACE(text.toStdString());
-    const TextIndexMap map(text);
-    int position = 0;
-    for (qsizetype i = 0; i <= text.size(); ++i) {
-      // The second half of a pair is no place of its own.
-      if (i < text.size() && text.at(i).isLowSurrogate()) continue;
-      EXPECT_EQ(map.position(i), position) << i;
-      EXPECT_EQ(map.index(position), i) << position;
-      ++position;
-    }
-    EXPECT_EQ(map.position(text.size()), controlLength(text));
-  }
-}
-
 TEST(TextPositions, EveryQtPositionMatchesTheSearchBuffer) {
   const DocCase cases[] = {
       {"empty", [](QTextCursor &) {}, QString()},
