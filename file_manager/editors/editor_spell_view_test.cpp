@@ -24,6 +24,7 @@
 #include "common/platform/system/test_write_limit.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/document_structure_window.h"
+#include "common/text_windows/held_word_list.h"
 #include "common/text_windows/output_options.h"
 #include "common/text_windows/text_window_print.h"
 #include "file_manager/editors/test_editor_fixture.h"
@@ -212,6 +213,27 @@ TEST_F(EditorSpellViewTest, TheStructureSelectsTheHeadingChosenBehindEmoji) {
   EXPECT_EQ(current, "Boats");
   EXPECT_EQ(chosen, "Boats");
 }
+// The word list takes the selection's first 128 characters, and a
+// character outside the Basic Multilingual Plane is one character whole:
+// cut between its halves, the list would hold half a character.
+TEST_F(EditorSpellViewTest, TheWordListTakes128CharactersAndNoHalfOfAPair) {
+  startShelver();
+  const QString emoji = QStringLiteral(u"\U0001F600");
+  QStringList entries;
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    t.setText(QString(127, QLatin1Char('a')) + emoji + "bc");
+    t.selectAll();
+    frmHoldWordList::setRunner([&](frmHoldWordList &l) {
+      for (int i = 0; i < l.lstWordList->count(); ++i) entries << l.lstWordList->item(i)->text();
+      l.close();
+    });
+    actionNamed(w, QStringLiteral("&Word list"))->trigger();
+    frmHoldWordList::setRunner({});
+  });
+  EXPECT_EQ(entries, QStringList{QString(127, QLatin1Char('a')) + emoji});
+}
+
 // The system's print dialog opens its output file before it closes: a
 // named pipe there, without a reader, would hold the program for good.
 TEST_F(EditorSpellViewTest, CtrlPsPrintDialogOffersNoPrintIntoAPipeOrADevice) {
