@@ -383,7 +383,8 @@ bool RunSpellCheck(TextControl &control, const QString &caption, int &americanEn
   control.setSelLength(0);
   SpellCheckStatistics st;
   st.caption = caption;
-  st.characters = int(text.size());
+  // As the text counts them: an emoji is one character, not two.
+  st.characters = StringPositions::length(text);
   st.words = window.words();
   st.misspellings = window.misspellings;
   st.replacements = window.replacements;

@@ -67,7 +67,8 @@ TEST_F(EditorSpellViewTest, TheSpellCheckMarksAndReplacesExactlyTheWordShown) {
     ASSERT_TRUE(writeTo(root + "/s.rtf", c.rtf));
     window->RereadDir();
     QStringList marked;
-    QString after, undone;
+    QString after, undone, characters;
+    int length = -1;
     bool altered = false;
     inEditor("s.rtf", [&](frm_RTF_HTM &w) {
       const QString before = w.ThisTextCtrl->text();
@@ -88,7 +89,12 @@ TEST_F(EditorSpellViewTest, TheSpellCheckMarksAndReplacesExactlyTheWordShown) {
           }
         }
       });
-      frmSpellCheckStats::setRunner([](frmSpellCheckStats &s) { s.cmdOK->click(); });
+      frmSpellCheckStats::setRunner([&](frmSpellCheckStats &s) {
+        characters = s.lblCharacters->text();
+        s.cmdOK->click();
+      });
+      // Characters as the text counts them, an emoji one.
+      length = w.ThisTextCtrl->textLength();
       w.ThisTextCtrl->setDataChanged(false);
       w.TextAltered = false;
       QAction *spell = actionNamed(w, QStringLiteral("Spell chec&ker"));
@@ -103,6 +109,7 @@ TEST_F(EditorSpellViewTest, TheSpellCheckMarksAndReplacesExactlyTheWordShown) {
     EXPECT_TRUE(marked.contains(QStringLiteral("recieve"))) << marked.join('|').toStdString();
     EXPECT_TRUE(after.startsWith(c.expected)) << after.toStdString();
     EXPECT_TRUE(altered);
+    EXPECT_EQ(characters, QString::number(length));
   }
 }
 
