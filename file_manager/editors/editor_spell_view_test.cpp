@@ -21,6 +21,7 @@
 #include <sys/stat.h>
 
 #include "common/format_dialogs/spell_check_windows.h"
+#include "common/format_dialogs/symbol_transcription_window.h"
 #include "common/platform/system/test_write_limit.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/document_structure_window.h"
@@ -39,6 +40,7 @@ class EditorSpellViewTest : public EditorFixture {
     frmSpellCheck::setRunner({});
     frmSpellCheckStats::setRunner({});
     frmPrintExport::setRunner({});
+    frmSymbolTables::setRunner({});
     setPrintDialogRunner({});
     EditorFixture::TearDown();
   }
@@ -239,6 +241,30 @@ TEST_F(EditorSpellViewTest, TheWordListTakes128CharactersAndNoHalfOfAPair) {
     frmHoldWordList::setRunner({});
   });
   EXPECT_EQ(entries, QStringList{QString(127, QLatin1Char('a')) + emoji});
+}
+
+// The Unicode tables serve the editor whatever result an earlier window
+// left: the output options leave 77 after an export.
+TEST_F(EditorSpellViewTest, CtrlUsTablesPutTheirTextIntoTheEditorAfterAnExport) {
+  startShelver();
+  QString after;
+  bool altered = false;
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    w.ThisTextCtrl->setSelStart(0);
+    w.ThisTextCtrl->setDataChanged(false);
+    w.TextAltered = false;
+    Host::current().DialogResult = 77;
+    frmSymbolTables::setRunner([](frmSymbolTables &s) {
+      s.txtBoxPhonetic->setText(QStringLiteral(u"\u0259"));
+      s.cmdPhonetic->click();
+      s.close();
+    });
+    actionNamed(w, QStringLiteral("&Unicode table"))->trigger();
+    after = w.ThisTextCtrl->text();
+    altered = w.isAltered();
+  });
+  EXPECT_TRUE(after.startsWith(QStringLiteral(u"\u0259First text"))) << after.toStdString();
+  EXPECT_TRUE(altered);
 }
 
 // The system's print dialog opens its output file before it closes: a
