@@ -181,6 +181,7 @@ TEST_F(EditorSpellViewTest, ViewModeTwiceLeavesTheTextUnaltered) {
   window->RereadDir();
   inEditor("v.rtf", [&](frm_RTF_HTM &w) {
     const QString before = w.ThisTextCtrl->text();
+    const int width = w.ThisTextCtrl->pageWidth(), margin = w.ThisTextCtrl->pageMarginL();
     w.ThisTextCtrl->setDataChanged(false);
     w.TextAltered = false;
     QAction *mode = actionNamed(w, QStringLiteral("View &mode    ( Alt-F3 )"));
@@ -192,6 +193,9 @@ TEST_F(EditorSpellViewTest, ViewModeTwiceLeavesTheTextUnaltered) {
     QApplication::processEvents();
     EXPECT_FALSE(w.isAltered());
     EXPECT_EQ(w.ThisTextCtrl->text(), before);
+    // Nor the page the text is saved with.
+    EXPECT_EQ(w.ThisTextCtrl->pageWidth(), width);
+    EXPECT_EQ(w.ThisTextCtrl->pageMarginL(), margin);
   });
 }
 
