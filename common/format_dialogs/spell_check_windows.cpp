@@ -22,6 +22,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/vb_format.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/core/host.h"
 
@@ -104,8 +105,10 @@ frmSpellCheck::frmSpellCheck(TextControl &control, const QString &text, int offs
     : QDialog(parent),
       control_(control),
       text_(control.text()),
+      indices_(text_),
       checker_(checker),
-      session_(checker, offset, qsizetype(offset) + text.size()) {
+      // The range in the string's units: `offset` counts as the control does.
+      session_(checker, indices_.index(offset), indices_.index(offset) + text.size()) {
   setObjectName(QStringLiteral("frmSpellCheck"));
   setWindowTitle(QStringLiteral("Spell check"));
   lblWord = new QLabel(this);
@@ -167,6 +170,13 @@ std::function<void(QProgressDialog &)> &progressObserver() {
 }
 }  // namespace
 
+void frmSpellCheck::readText() {
+  text_ = control_.text();
+  indices_ = StringPositions(text_);
+}
+
+int frmSpellCheck::controlPosition(qsizetype index) const { return indices_.position(index); }
+
 void frmSpellCheck::setProgressObserver(std::function<void(QProgressDialog &)> observer) {
   progressObserver() = std::move(observer);
 }
@@ -214,9 +224,9 @@ bool frmSpellCheck::FindNext() {
   lstSuggestions->addItems(checker_.suggest(word));
   txtReplacement->setText(lstSuggestions->count() > 0 ? lstSuggestions->item(0)->text() : word);
   if (lstSuggestions->count() > 0) lstSuggestions->setCurrentRow(0);
-  const int at = int(session_.position());
+  const int at = controlPosition(session_.position());
   control_.setSelStart(at);
-  control_.setSelLength(int(session_.length()));
+  control_.setSelLength(controlPosition(session_.position() + session_.length()) - at);
   if (scrollTo)
     scrollTo(control_, at);
   else
@@ -229,8 +239,9 @@ void frmSpellCheck::Replace() {
   if (session_.length() > 0 && with != currentWord() && !with.contains(u'\r') && !with.contains(u'\n')) {
     // The word is replaced only where the text still holds it: whatever
     // changed the text since, the replacement never lands on other text.
-    text_ = control_.text();
-    const int at = int(session_.position()), length = int(session_.length());
+    readText();
+    const int at = controlPosition(session_.position());
+    const int length = controlPosition(session_.position() + session_.length()) - at;
     if (session_.holdsWord(text_)) {
       control_.setSelStart(at);
       control_.setSelLength(length);
@@ -240,7 +251,7 @@ void frmSpellCheck::Replace() {
       control_.setSelText(with);
       // Read back: the control may keep more than the replacement (a
       // tracked change keeps the old word struck through).
-      text_ = control_.text();
+      readText();
       session_.replaced(before, text_.size());
       ++replacements;
     } else {
@@ -372,7 +383,8 @@ bool RunSpellCheck(TextControl &control, const QString &caption, int &americanEn
   control.setSelLength(0);
   SpellCheckStatistics st;
   st.caption = caption;
-  st.characters = int(text.size());
+  // As the text counts them: an emoji is one character, not two.
+  st.characters = StringPositions::length(text);
   st.words = window.words();
   st.misspellings = window.misspellings;
   st.replacements = window.replacements;

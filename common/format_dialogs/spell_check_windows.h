@@ -15,6 +15,7 @@
 #include "common/platform/system/modal_driver.h"
 #include "common/platform/documents/spell_check_session.h"
 #include "common/platform/system/spell_checker.h"
+#include "common/platform/widgets/text_control_positions.h"
 
 class QCheckBox;
 class QLabel;
@@ -91,11 +92,19 @@ class frmSpellCheck : public QDialog, public ModalDriver<frmSpellCheck> {
 
  private:
   bool keepSearching(qsizetype at);
+  // The control's text read again, after an edit.
+  void readText();
+  // A place in text_ as the control counts it: a character outside the
+  // Basic Multilingual Plane is two units of the string and one position
+  // of the control.
+  int controlPosition(qsizetype index) const;
   std::unique_ptr<QProgressDialog> progress_;
   bool stopped_ = false;
   TextControl &control_;
   // The control's text as it stands now, read again after each edit.
   QString text_;
+  // Its string indices as the control's positions.
+  StringPositions indices_{QStringView()};
   SpellChecker &checker_;
   SpellCheckSession session_;
   int words_ = 0;

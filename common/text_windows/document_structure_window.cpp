@@ -13,6 +13,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <tuple>
 
 #include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
@@ -189,8 +190,7 @@ frmDocStruct::frmDocStruct(TextControl &source, QWidget *opener, int editorKind,
   // show nothing.
   sourceSelectionWasShown_ = source_.selectionShownWhileInactive();
   source_.setSelectionShownWhileInactive(true);
-  DialogText = source_.text();
-  StructureCaretPos = source_.selStart() + 1;
+  readSource();
   Outset = source_.selStart();
   ApplyTreeFont();
   LoadNodeIcons();
@@ -198,9 +198,26 @@ frmDocStruct::frmDocStruct(TextControl &source, QWidget *opener, int editorKind,
   ExpandToLevel(false);
   if (const int n = outline.firstTitled(CurrentHeading)) {
     outline.select(n);
-    source_.setSelStart(outline.position(n) + 1);
-    source_.setSelLength(int(outline.text(n).size()));
+    selectTitle(n);
   }
+}
+
+void frmDocStruct::readSource() {
+  DialogText = source_.text();
+  indices_ = StringPositions(DialogText);
+  StructureCaretPos = int(indices_.index(source_.selStart())) + 1;
+}
+
+std::pair<int, int> frmDocStruct::titlePlace(int n) const {
+  const qsizetype start = outline.position(n) + 1;
+  const int from = indices_.position(start);
+  return {from, indices_.position(start + outline.text(n).size()) - from};
+}
+
+void frmDocStruct::selectTitle(int n) {
+  const auto [from, length] = titlePlace(n);
+  source_.setSelStart(from);
+  source_.setSelLength(length);
 }
 
 int frmDocStruct::expansionLevel() const { return std::max(1, roleValue(doc_struct_role::ExpansionLevel, 1).toInt()); }
@@ -298,16 +315,14 @@ QString frmDocStruct::ComposeTreeInfo() {
 void frmDocStruct::ShowEntryInText() {
   const int n = outline.current();
   if (n == 0) return;
-  source_.setSelStart(outline.position(n) + 1);
-  source_.setSelLength(int(outline.text(n).size()));
+  selectTitle(n);
   if (editorKind_ == 0) ScrollTextToPosition(source_, source_.selStart());
   else source_.editor()->ensureCursorVisible();
 }
 
 void frmDocStruct::GoToEntryAndClose() {
   if (const int n = outline.current()) {
-    StructureGotoPos = outline.position(n) + 1;
-    StructureGotoLen = int(outline.text(n).size());
+    std::tie(StructureGotoPos, StructureGotoLen) = titlePlace(n);
   }
   accept();
 }
@@ -318,8 +333,7 @@ void frmDocStruct::ReturnToOutset() {
 }
 
 void frmDocStruct::Refresh() {
-  DialogText = source_.text();
-  StructureCaretPos = source_.selStart() + 1;
+  readSource();
   const QString remembered = outline.text(outline.current());
   const int level = expansionLevel();
   BuildStructureTree();
@@ -327,8 +341,7 @@ void frmDocStruct::Refresh() {
   ExpandToLevel(true);
   if (const int n = outline.firstTitled(remembered)) {
     outline.select(n);
-    source_.setSelStart(outline.position(n) + 1);
-    source_.setSelLength(int(outline.text(n).size()));
+    selectTitle(n);
   }
   treeEntries->setFocus();
 }

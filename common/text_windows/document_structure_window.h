@@ -11,8 +11,10 @@
 #include <QDialog>
 #include <QIcon>
 #include <QPointer>
+#include <utility>
 
 #include "common/platform/system/modal_driver.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "common/text_windows/document_structure.h"
 
 class QLineEdit;
@@ -62,10 +64,11 @@ class frmDocStruct : public QDialog, public ModalDriver<frmDocStruct> {
   StructureTree outline;
 
   // What the opener reads once the window has closed: -1 for no heading,
-  // else the selection to set.
+  // else the selection to set (the text control's positions).
   int StructureGotoPos = -1;
   int StructureGotoLen = 0;
-  // The text and caret (1-based) the tree was built from.
+  // The text and caret (1-based, an index of the text) the tree was built
+  // from.
   QString DialogText;
   int StructureCaretPos = 1;
   QString CurrentHeading;
@@ -110,6 +113,14 @@ class frmDocStruct : public QDialog, public ModalDriver<frmDocStruct> {
 
  private:
   bool treeKey(QKeyEvent *k);
+  // The text read from the source, and its caret.
+  void readSource();
+  // Heading n's title in the source: start and length in the control's
+  // positions (a character outside the Basic Multilingual Plane is two
+  // units of DialogText and one position there).
+  std::pair<int, int> titlePlace(int n) const;
+  void selectTitle(int n);
+  StringPositions indices_{QStringView()};
   int expansionLevel() const;
   void setExpansionLevel(int level);
   TextControl &source_;

@@ -68,7 +68,9 @@ bool WordListIntoText(TextControl &t, int limit) {
   host.setValue(QStringLiteral("WordListPick"), QString());
   if (t.selLength() > 0) {
     const QString held = host.value(QStringLiteral("HeldWordListText")).toString();
-    const QString selected = limit >= 0 ? t.selText().left(limit) : t.selText();
+    const QString all = t.selText();
+    // Characters as the control counts them: a pair is one, never halved.
+    const QString selected = limit >= 0 ? all.left(StringPositions(all).index(limit)) : all;
     host.setValue(QStringLiteral("HeldWordListText"), QString(held + wordListLinesOfSelection(selected)));
     host.showWordList();
     return false;

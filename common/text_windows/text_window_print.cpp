@@ -2,10 +2,14 @@
 
 #include <QBuffer>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPdfWriter>
+#include <QPushButton>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <algorithm>
@@ -33,16 +37,39 @@ bool systemDialog(QPrinter &printer, int pages, PrintRange &range, QWidget *pare
   QPrintDialog dialog(&printer, parent);
   dialog.setMinMax(1, pages);
   dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+  guardPrintFileTarget(dialog);
   if (dialog.exec() != QDialog::Accepted) return false;
   if (printer.printRange() == QPrinter::PageRange) {
     range.from = printer.fromPage();
     range.to = printer.toPage();
   }
   range.copies = printer.copyCount();
+  // Each copy is a round of jobs of its own: a printer left at the copies
+  // would print every job that often again.
+  printer.setCopyCount(1);
   return true;
 }
 
 }  // namespace
+
+void guardPrintFileTarget(QPrintDialog &dialog) {
+  auto *file = dialog.findChild<QLineEdit *>(QStringLiteral("filename"));
+  auto *buttons = dialog.findChild<QDialogButtonBox *>();
+  QPushButton *print = buttons ? buttons->button(QDialogButtonBox::Ok) : nullptr;
+  if (!file || !print) return;
+  const auto check = [file, print] {
+    const QFileInfo target(file->text().trimmed());
+    const bool refused =
+        file->isEnabled() && !file->text().trimmed().isEmpty() && target.exists() && !target.isFile() && !target.isDir();
+    print->setEnabled(!refused);
+    print->setToolTip(refused ? notAFileReason() : QString());
+  };
+  QObject::connect(file, &QLineEdit::textChanged, print, check);
+  // Another printer than the file takes no file name.
+  if (auto *printers = dialog.findChild<QComboBox *>(QStringLiteral("printers")))
+    QObject::connect(printers, &QComboBox::currentIndexChanged, print, check);
+  check();
+}
 
 void setPrintDialogRunner(PrintDialogRunner runner) { dialogRunner() = std::move(runner); }
 

@@ -7,6 +7,7 @@
 #include <QString>
 #include <functional>
 
+class QPrintDialog;
 class QPrinter;
 class QWidget;
 
@@ -27,6 +28,11 @@ struct PrintRange {
 // system's dialog.
 using PrintDialogRunner = std::function<bool(QPrinter &printer, int pages, PrintRange &range)>;
 void setPrintDialogRunner(PrintDialogRunner runner);
+// Keeps "Print" of the system's print dialog off while its output file
+// names a pipe or a device: the dialog opens that file to see that it can
+// be written, and a pipe without a reader would hold the program there
+// for good.
+void guardPrintFileTarget(QPrintDialog &dialog);
 // The print dialog as the text windows show it (the runner a test set, or
 // the system's): pages 1 to `pages`, copies; false for a cancel.
 bool RunPrintDialog(QPrinter &printer, int pages, PrintRange &range, QWidget *parent);

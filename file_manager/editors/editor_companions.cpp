@@ -64,6 +64,10 @@ void ShowShapesAndSymbols(frm_RTF_HTM &w) {
 
 void ShowUnicodeTableFor(frm_RTF_HTM &w) {
   Host &host = Host::current();
+  // The tables serve this text: a result an earlier window left above 9
+  // (77 after an export from the output options) would send their symbols
+  // nowhere.
+  host.DialogResult = 0;
   host.setValue(QStringLiteral("SymbolTableTarget"), textTarget(w));
   host.setValue(QStringLiteral("TargetFontSize"), w.ThisTextCtrl->fontSize());
   host.showUnicodeTable();
