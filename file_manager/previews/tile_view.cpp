@@ -72,9 +72,14 @@ QString tileExitQuestion(int marked) {
          QStringLiteral(" selected files.\r\n\r\nDo you still wish to exit this level? \r\n");
 }
 
-frmTilePreview::frmTilePreview(const QString &folder, const QStringList &names, QWidget *mainWindow)
-    : QDialog(mainWindow), folder_(folder), names_(names), main_(mainWindow),
+frmTilePreview::frmTilePreview(const QString &folder, const QStringList &names, QWidget *mainWindow,
+                               const QList<bool> &reachable)
+    : QDialog(mainWindow), folder_(folder), names_(names), reachable_(reachable), main_(mainWindow),
       manager_(dynamic_cast<frmFileManager *>(mainWindow)) {
+  if (reachable_.size() != names_.size()) {
+    reachable_.clear();
+    for (const QString &name : names_) reachable_ << nameReachesItsEntry(folder_, name);
+  }
   setObjectName(QStringLiteral("frmTilePreview"));
   setAttribute(Qt::WA_DeleteOnClose);
   auto *bar = new QMenuBar(this);
@@ -156,6 +161,8 @@ frmTilePreview::frmTilePreview(const QString &folder, const QStringList &names, 
     lstMarkedFiles->addItem(name);
     if (isPreviewableTile(name)) ++PreviewableCount;
   }
+  for (int i = 0; i < lstMarkedFiles->count(); ++i)
+    if (!reachable_.at(i)) lstMarkedFiles->item(i)->setFlags(Qt::NoItemFlags);
   pages_ = TilePages(int(names_.size()));
 }
 
@@ -168,8 +175,12 @@ frmTilePreview *frmTilePreview::showModeless(frmFileManager &main) {
     return open;
   }
   QStringList names;
-  for (int i = 0; i < main.listModel->rowCount(); ++i) names << main.listModel->row(i).name;
-  auto *window = new frmTilePreview(main.dirList, names, &main);
+  QList<bool> reachable;
+  for (int i = 0; i < main.listModel->rowCount(); ++i) {
+    names << main.listModel->row(i).name;
+    reachable << main.listModel->row(i).nameReachable();
+  }
+  auto *window = new frmTilePreview(main.dirList, names, &main, reachable);
   openTileView() = window;
   window->show();
   window->activateWindow();
@@ -180,7 +191,7 @@ QStringList frmTilePreview::selectedNames() const {
   QStringList names;
   for (int i = 0; i < lstMarkedFiles->count(); ++i) {
     const QListWidgetItem *item = lstMarkedFiles->item(i);
-    if (item->isSelected() && !item->text().trimmed().isEmpty()) names << item->text();
+    if (item->isSelected() && entryReachable(i) && !item->text().trimmed().isEmpty()) names << item->text();
   }
   return names;
 }
@@ -209,9 +220,15 @@ void frmTilePreview::RotateMarkedImages() {
   FillTiles(999);
 }
 
+// A name whose bytes the system's encoding cannot give back stands for
+// another file, or none: its entry is never marked.
 void frmTilePreview::markName(const QString &name, bool on) {
   for (int i = 0; i < lstMarkedFiles->count(); ++i)
-    if (lstMarkedFiles->item(i)->text() == name) lstMarkedFiles->item(i)->setSelected(on);
+    if (entryReachable(i) && lstMarkedFiles->item(i)->text() == name) lstMarkedFiles->item(i)->setSelected(on);
+}
+
+bool frmTilePreview::entryReachable(int entry) const {
+  return entry >= 0 && entry < reachable_.size() && reachable_.at(entry);
 }
 
 int frmTilePreview::markedCount() const {
@@ -220,16 +237,25 @@ int frmTilePreview::markedCount() const {
     const QListWidgetItem *item = lstMarkedFiles->item(i);
     QString text = item->text();
     while (text.endsWith(QLatin1Char(' '))) text.chop(1);
-    if (item->isSelected() && !text.isEmpty()) ++n;
+    if (item->isSelected() && entryReachable(i) && !text.isEmpty()) ++n;
   }
   return n;
 }
 
-void frmTilePreview::fillTile(int k, const QString &name) {
+void frmTilePreview::fillTile(int k, int entry) {
+  const QString &name = names_.at(entry);
+  tileEntry_[k] = entry;
   // Read by its full path: the main window may list another folder now.
   const QString path = QDir(folder_).filePath(name);
   const TileContent content = tileContentFor(name);
-  if (content.kind == TileKind::Picture) {
+  if (!entryReachable(entry)) {
+    // Its stand-in characters would read another file: nothing is read,
+    // and the box cannot be ticked.
+    TXTextControl[k]->setText(QStringLiteral("\r\n [ Name not valid in the system's encoding ]\r\n"));
+    TXTextControl[k]->setZoomFactor(100);
+    leftMargin[k]->show();
+    TXTextControl[k]->show();
+  } else if (content.kind == TileKind::Picture) {
     pictures_[k] = fittedPicture(path, Image[k]->size());
     Image[k]->setPixmap(pictures_[k].isNull() ? QPixmap() : QPixmap::fromImage(pictures_[k]));
     Image[k]->show();
@@ -248,6 +274,7 @@ void frmTilePreview::fillTile(int k, const QString &name) {
     text->show();
   }
   Check[k]->setText(name);
+  Check[k]->setEnabled(entryReachable(entry));
   Check[k]->show();
 }
 
@@ -272,12 +299,13 @@ void frmTilePreview::FillTiles(int step) {
   }
   const int first = pages_.pageStart();
   const int shown = std::max(0, pages_.pageTileCount());
-  for (int k = 0; k < shown; ++k) fillTile(k, names_.at(first + k));
+  for (int k = 0; k < shown; ++k) fillTile(k, first + k);
   setWindowTitle(tileCaption(folder_, first + shown, PreviewableCount));
   // The marks outlive the paging.
   for (int k = 0; k < shown; ++k)
     for (int i = 0; i < lstMarkedFiles->count(); ++i)
-      if (lstMarkedFiles->item(i)->isSelected() && lstMarkedFiles->item(i)->text() == Check[k]->text())
+      if (entryReachable(first + k) && lstMarkedFiles->item(i)->isSelected() &&
+          lstMarkedFiles->item(i)->text() == Check[k]->text())
         Check[k]->setChecked(true);
   filling_ = false;
 }
@@ -386,9 +414,12 @@ void frmTilePreview::DeleteSelectedFiles() {
   // Only what went to the trash leaves the tiles and the list; a file the
   // trash would not take keeps its tile and its mark.
   for (const QString &name : trashed) {
-    names_.removeOne(name);
-    for (int i = lstMarkedFiles->count() - 1; i >= 0; --i)
-      if (lstMarkedFiles->item(i)->text() == name) delete lstMarkedFiles->takeItem(i);
+    for (int i = int(names_.size()) - 1; i >= 0; --i)
+      if (entryReachable(i) && names_.at(i) == name) {
+        names_.removeAt(i);
+        reachable_.removeAt(i);
+        delete lstMarkedFiles->takeItem(i);
+      }
     if (isPreviewableTile(name)) --PreviewableCount;
   }
   const int start = pages_.pageStart();
@@ -452,6 +483,12 @@ void frmTilePreview::WhichViewer() {
 void frmTilePreview::TileClicked(int k, Qt::KeyboardModifiers modifiers) {
   const QString name = Check[k]->text();
   if (name.isEmpty()) return;
+  const int entry = tileEntry_[k];
+  if (!entryReachable(entry)) {
+    // Neither its path nor its file can be given: they would be another's.
+    msgBox(unreachableNameText(name), mb::OkOnly | mb::Exclamation, QString(), this);
+    return;
+  }
   const QString path = QDir(folder_).filePath(name);
   const Qt::KeyboardModifiers m = modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
   if (m == Qt::ControlModifier) {
@@ -477,7 +514,7 @@ void frmTilePreview::TileClicked(int k, Qt::KeyboardModifiers modifiers) {
     // Edited there: this tile shows the file as it is now.
     if (h.value(QStringLiteral("TileFileEdited")).toInt() == -1 && Check[k]->text() == name) {
       filling_ = true;
-      fillTile(k, name);
+      fillTile(k, entry);
       filling_ = false;
     }
   }

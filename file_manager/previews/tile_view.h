@@ -41,7 +41,11 @@ QString tileExitQuestion(int marked);
 
 class frmTilePreview : public QDialog {
  public:
-  frmTilePreview(const QString &folder, const QStringList &names, QWidget *mainWindow);
+  // reachable: per name, whether it addresses its own file (empty: each
+  // name asks the folder).  A name that does not shows a notice on its
+  // tile and is taken by no command.
+  frmTilePreview(const QString &folder, const QStringList &names, QWidget *mainWindow,
+                 const QList<bool> &reachable = {});
   // The window of the main window's list, shown modeless (the one open
   // comes to the front instead).
   static frmTilePreview *showModeless(frmFileManager &main);
@@ -94,10 +98,13 @@ class frmTilePreview : public QDialog {
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
-  void fillTile(int tile, const QString &name);
+  void fillTile(int tile, int entry);
   void markName(const QString &name, bool on);
+  bool entryReachable(int entry) const;
   QString folder_;
   QStringList names_;
+  QList<bool> reachable_;  // per entry of names_ and lstMarkedFiles
+  int tileEntry_[kTilesPerPage] = {};
   TilePages pages_;
   QWidget *area_ = nullptr;
   QWidget *main_ = nullptr;
