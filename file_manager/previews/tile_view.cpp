@@ -358,7 +358,18 @@ void frmTilePreview::closeEvent(QCloseEvent *event) {
     event->ignore();
     return;
   }
+  // The dialog's own closing rejects it; that reject is the closing itself.
+  closing_ = true;
   QDialog::closeEvent(event);
+  closing_ = false;
+}
+
+void frmTilePreview::reject() {
+  if (closing_) {
+    QDialog::reject();
+    return;
+  }
+  close();
 }
 
 bool frmTilePreview::eventFilter(QObject *watched, QEvent *event) {

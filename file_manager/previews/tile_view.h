@@ -96,6 +96,8 @@ class frmTilePreview : public QDialog {
   void showEvent(QShowEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
+  // Esc closes the window as its Exit does: through the closing question.
+  void reject() override;
 
  private:
   void fillTile(int tile, int entry);
@@ -112,6 +114,7 @@ class frmTilePreview : public QDialog {
   bool filling_ = false;
   bool ready_ = true;
   bool shownOnce_ = false;
+  bool closing_ = false;
   QList<QImage> pictures_;  // each picture tile's picture as read
 };
 

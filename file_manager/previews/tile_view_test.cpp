@@ -33,6 +33,8 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace vh::shelver {
 namespace {
@@ -191,6 +193,26 @@ TEST_F(TileViewTest, ClosingWithMarksAsksAndNoKeepsTheWindowWithItsPlaceStored) 
   EXPECT_GT(window->settings.number(279), 0) << "the width is stored";
   prompts().queueAnswer(mb::Yes);
   w->close();
+  QApplication::processEvents();
+  EXPECT_EQ(frmTilePreview::current(), nullptr);
+}
+
+// Esc closes the window as Exit does: the marks are not lost unasked.
+TEST_F(TileViewTest, EscWithMarksAsksTheClosingQuestionAndNoKeepsTheMarks) {
+  frmTilePreview *w = openByKey();
+  ASSERT_NE(w, nullptr);
+  w->Check[3]->click();
+  prompts().messages.clear();
+  prompts().queueAnswer(mb::No);
+  QTest::keyClick(w, Qt::Key_Escape);
+  QApplication::processEvents();
+  ASSERT_EQ(messages().size(), 1);
+  EXPECT_EQ(messages()[0], "There are 1 selected files.\r\n\r\nDo you still wish to exit this level? \r\n");
+  ASSERT_EQ(frmTilePreview::current(), w);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->selectedNames().size(), 1);
+  prompts().queueAnswer(mb::Yes);
+  QTest::keyClick(w, Qt::Key_Escape);
   QApplication::processEvents();
   EXPECT_EQ(frmTilePreview::current(), nullptr);
 }
@@ -374,6 +396,59 @@ TEST_F(TileViewTest, DeleteTrashesTheMarkedFilesAndOnlyThoseTheTrashTookLeave) {
   EXPECT_EQ(tileOf(*w, "t00.txt"), -1);
   EXPECT_EQ(w->windowTitle(), "Folder  " + root + "   ( 12 of 28 )");
   w->lstMarkedFiles->clearSelection();
+  setTrashFolders({});
+}
+
+// A name whose bytes the system's encoding cannot give back shows as the
+// same stand-in characters as another file's real name: its tile reads
+// nothing, cannot be ticked and opens nothing, and marking the other file
+// takes that file alone.
+TEST_F(TileViewTest, ANameTheEncodingCannotHoldIsTakenByNoCommandAndLeavesItsNamesakeAlone) {
+  QDir().mkpath(root + "/odd");
+  const QByteArray folder = QFile::encodeName(root + "/odd/");
+  const auto rawFile = [&](const QByteArray &name, const QByteArray &bytes) {
+    const int fd = ::open(QByteArray(folder + name).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, bytes.constData(), size_t(bytes.size())), bytes.size());
+    ::close(fd);
+  };
+  rawFile("caf\xE9.txt", "the Latin-1 name's own text");
+  rawFile("caf\xEF\xBF\xBD.txt", "the replacement character's text");
+  test::EnvironmentOverride env;
+  env.set("XDG_DATA_HOME", path("data").toUtf8());
+  setTrashFolders({path("data/Trash")});
+  frmTilePreview *w = openByKey(root + "/odd");
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(w->lstMarkedFiles->count(), 2);
+  const QString shown = QStringLiteral("caf\uFFFD.txt");
+  int odd = -1, real = -1;
+  for (int k = 0; k < 2; ++k) {
+    ASSERT_EQ(w->Check[k]->text(), shown);
+    (w->Check[k]->isEnabled() ? real : odd) = k;
+  }
+  ASSERT_GE(odd, 0) << "one box cannot be ticked";
+  ASSERT_GE(real, 0);
+  EXPECT_FALSE(w->TXTextControl[odd]->text().contains("text")) << "nothing read for it";
+  EXPECT_TRUE(w->TXTextControl[real]->text().contains("the replacement character's text"));
+  // A click names the fault instead of opening another file.
+  prompts().messages.clear();
+  QApplication::clipboard()->setText("kept");
+  w->TileClicked(odd, Qt::ControlModifier);
+  w->TileClicked(odd, Qt::NoModifier);
+  ASSERT_EQ(messages().size(), 2);
+  EXPECT_TRUE(messages()[0].startsWith("This file name is not valid in the system's encoding")) << qPrintable(messages()[0]);
+  EXPECT_EQ(QApplication::clipboard()->text(), "kept");
+  w->Check[real]->setChecked(true);
+  EXPECT_EQ(w->selectedNames(), QStringList{shown});
+  prompts().messages.clear();
+  prompts().queueAnswer(mb::Yes);
+  w->mnuDelete->trigger();
+  ASSERT_FALSE(messages().isEmpty());
+  EXPECT_EQ(messages()[0], "Delete 1 selected files ?\r\n");
+  EXPECT_EQ(::access(QByteArray(folder + "caf\xE9.txt").constData(), F_OK), 0) << "the odd name's file stays";
+  EXPECT_NE(::access(QByteArray(folder + "caf\xEF\xBF\xBD.txt").constData(), F_OK), 0);
+  ASSERT_EQ(w->lstMarkedFiles->count(), 1);
+  EXPECT_EQ(w->selectedNames(), QStringList());
   setTrashFolders({});
 }
 
