@@ -143,8 +143,8 @@ frmTilePreview::frmTilePreview(const QString &folder, const QStringList &names, 
     for (QObject *child : text->findChildren<QWidget *>()) child->installEventFilter(this);
     auto *check = new QCheckBox(area_);
     check->setObjectName(QStringLiteral("Check") + n);
-    connect(check, &QCheckBox::toggled, this, [this, check](bool on) {
-      if (!filling_) markName(check->text(), on);
+    connect(check, &QCheckBox::toggled, this, [this, k](bool on) {
+      if (!filling_) markName(tileName(k), on);
     });
     Image << image;
     leftMargin << margin;
@@ -227,6 +227,11 @@ void frmTilePreview::markName(const QString &name, bool on) {
     if (entryReachable(i) && lstMarkedFiles->item(i)->text() == name) lstMarkedFiles->item(i)->setSelected(on);
 }
 
+QString frmTilePreview::tileName(int k) const {
+  const int entry = k >= 0 && k < kTilesPerPage ? tileEntry_[k] : -1;
+  return entry >= 0 && entry < names_.size() ? names_.at(entry) : QString();
+}
+
 bool frmTilePreview::entryReachable(int entry) const {
   return entry >= 0 && entry < reachable_.size() && reachable_.at(entry);
 }
@@ -273,7 +278,8 @@ void frmTilePreview::fillTile(int k, int entry) {
     leftMargin[k]->show();
     text->show();
   }
-  Check[k]->setText(name);
+  // An "&" in a name is shown as it stands, not taken for a key.
+  Check[k]->setText(QString(name).replace(QLatin1Char('&'), QStringLiteral("&&")));
   Check[k]->setEnabled(entryReachable(entry));
   Check[k]->show();
 }
@@ -295,6 +301,7 @@ void frmTilePreview::FillTiles(int step) {
     leftMargin[k]->hide();
     Check[k]->hide();
     Check[k]->setText(QString());
+    tileEntry_[k] = -1;
     Check[k]->setChecked(false);
   }
   const int first = pages_.pageStart();
@@ -305,7 +312,7 @@ void frmTilePreview::FillTiles(int step) {
   for (int k = 0; k < shown; ++k)
     for (int i = 0; i < lstMarkedFiles->count(); ++i)
       if (entryReachable(first + k) && lstMarkedFiles->item(i)->isSelected() &&
-          lstMarkedFiles->item(i)->text() == Check[k]->text())
+          lstMarkedFiles->item(i)->text() == tileName(k))
         Check[k]->setChecked(true);
   filling_ = false;
 }
@@ -492,7 +499,7 @@ void frmTilePreview::WhichViewer() {
 }
 
 void frmTilePreview::TileClicked(int k, Qt::KeyboardModifiers modifiers) {
-  const QString name = Check[k]->text();
+  const QString name = tileName(k);
   if (name.isEmpty()) return;
   const int entry = tileEntry_[k];
   if (!entryReachable(entry)) {
@@ -523,7 +530,7 @@ void frmTilePreview::TileClicked(int k, Qt::KeyboardModifiers modifiers) {
     h.setValue(QStringLiteral("TileFileEdited"), 0);
     frmTileShow::showModal(shelverTileShowForm(), this);
     // Edited there: this tile shows the file as it is now.
-    if (h.value(QStringLiteral("TileFileEdited")).toInt() == -1 && Check[k]->text() == name) {
+    if (h.value(QStringLiteral("TileFileEdited")).toInt() == -1 && tileName(k) == name) {
       filling_ = true;
       fillTile(k, entry);
       filling_ = false;

@@ -103,10 +103,12 @@ class frmTilePreview : public QDialog {
   void fillTile(int tile, int entry);
   void markName(const QString &name, bool on);
   bool entryReachable(int entry) const;
+  // The name of the file tile k shows; empty for an empty tile.
+  QString tileName(int k) const;
   QString folder_;
   QStringList names_;
   QList<bool> reachable_;  // per entry of names_ and lstMarkedFiles
-  int tileEntry_[kTilesPerPage] = {};
+  int tileEntry_[kTilesPerPage] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
   TilePages pages_;
   QWidget *area_ = nullptr;
   QWidget *main_ = nullptr;

@@ -452,6 +452,28 @@ TEST_F(TileViewTest, ANameTheEncodingCannotHoldIsTakenByNoCommandAndLeavesItsNam
   setTrashFolders({});
 }
 
+// A name with "&" is shown as it stands (no letter taken for a key), and
+// its tile's box, click and path are that file's.
+TEST_F(TileViewTest, ANameWithAnAmpersandIsShownAsItStandsAndMarksItsOwnFile) {
+  writeFile("amp/Tom & Jerry.txt", "cat and mouse");
+  writeFile("amp/R&D.txt", "research");
+  frmTilePreview *w = openByKey(path("amp"));
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(w->lstMarkedFiles->count(), 2);
+  QStringList shown;
+  for (int k = 0; k < 2; ++k) {
+    // What the box shows once its "&&" stand for one "&" each.
+    shown << w->Check[k]->text().replace("&&", "&");
+    EXPECT_EQ(w->Check[k]->text().count('&') % 2, 0) << qPrintable(w->Check[k]->text());
+  }
+  EXPECT_EQ(shown, (QStringList{"R&D.txt", "Tom & Jerry.txt"}));
+  w->Check[1]->click();
+  EXPECT_EQ(w->selectedNames(), QStringList{"Tom & Jerry.txt"});
+  w->TileClicked(0, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), path("amp") + "/R&D.txt");
+  w->lstMarkedFiles->clearSelection();
+}
+
 // Trashing many marked files shows how far the run has got; Esc stops it
 // between two files, and the files not reached keep their tiles and marks.
 TEST_F(TileViewTest, DeletingManyMarkedFilesShowsProgressAndEscStopsBetweenTwoFiles) {
