@@ -523,8 +523,20 @@ void frmTilePreview::TileClicked(int k, Qt::KeyboardModifiers modifiers) {
   if (tileContentFor(name).kind == TileKind::Picture) {
     h.setValue(QStringLiteral("CurrentFile"), path);
     h.setValue(QStringLiteral("TileFileEdited"), 0);
-    if (manager_->settings.number(kLineImagesWithEditor) != 0) LoadWithImageEditor(*manager_, path);
-    else frmImageProcessor::showModeless(*manager_, path, false);
+    if (manager_->settings.number(kLineImagesWithEditor) != 0) {
+      LoadWithImageEditor(*manager_, path);
+    } else if (QPointer<frmImageProcessor> shown = frmImageProcessor::showModeless(*manager_, path, false)) {
+      // The tile view waits for the picture window as for its other
+      // windows: nothing here is reached, no tile taken and no marked file
+      // deleted or turned, until the picture window has closed.
+      if (shown->windowModality() != Qt::ApplicationModal) {
+        shown->hide();
+        shown->setWindowModality(Qt::ApplicationModal);
+        shown->show();
+      }
+      connect(shown.data(), &QObject::destroyed, this, [this] { ready_ = true; });
+      return;
+    }
   } else if (OpenWithOfficeProgram(path) == 0) {
     h.setValue(QStringLiteral("TileShowFile"), path);
     h.setValue(QStringLiteral("TileFileEdited"), 0);

@@ -17,6 +17,8 @@
 #include "file_manager/core/shelver_settings.h"
 #include "file_manager/previews/tile_view.h"
 #include "file_manager/previews/image_windows.h"
+#include "file_manager/previews/image_processor.h"
+#include <QPointer>
 #include "common/core/recycle_bin.h"
 #include "common/core/tree_file_picker.h"
 #include "common/file_dialogs/copy_overwrite_prompt.h"
@@ -751,6 +753,34 @@ TEST_F(TileViewTest, ASpreadsheetTileGoesToItsOfficeProgramAndAPictureTileToTheI
   EXPECT_TRUE(handed) << qPrintable(started.join(',') + messages().join(','));
   QTest::mouseClick(w->TXTextControl[tileOf(*w, "list.csv")]->editor()->viewport(), Qt::LeftButton);
   EXPECT_TRUE(tileShow);
+  frmTileShow::setRunner({});
+}
+
+// The picture window opened from a tile keeps the tile view waiting, as
+// its other windows do: no second tile is opened until it has closed.
+TEST_F(TileViewTest, APictureTileOpensTheImageWindowModallyAndTheTilesWaitForIt) {
+  frmTilePreview *w = openByKey();
+  ASSERT_NE(w, nullptr);
+  window->settings.set(146, 0);
+  const int picture = tileOf(*w, "a picture.JPEG");
+  const int text = tileOf(*w, "t00.txt");
+  ASSERT_GE(picture, 0);
+  ASSERT_GE(text, 0);
+  int tileShows = 0;
+  frmTileShow::setRunner([&](frmTileShow &) { ++tileShows; });
+  QTest::mouseClick(w->Image[picture], Qt::LeftButton);
+  QPointer<frmImageProcessor> shown = frmImageProcessor::current();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->windowModality(), Qt::ApplicationModal);
+  EXPECT_TRUE(shown->isVisible());
+  w->TileClicked(text, Qt::NoModifier);
+  EXPECT_EQ(tileShows, 0) << "the tiles wait for the picture window";
+  shown->close();
+  QApplication::processEvents();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_TRUE(shown.isNull());
+  w->TileClicked(text, Qt::NoModifier);
+  EXPECT_EQ(tileShows, 1);
   frmTileShow::setRunner({});
 }
 
