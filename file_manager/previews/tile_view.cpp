@@ -347,12 +347,18 @@ void frmTilePreview::resizeEvent(QResizeEvent *event) {
   LayOutTiles();
 }
 
+QRect centredTileFrame(const QRect &mainFrame) {
+  const int h = int(std::lround(mainFrame.height() / 10.0 * 9.5)), w = int(std::lround(mainFrame.width() / 10.0 * 9.5));
+  return QRect(mainFrame.left() + (mainFrame.width() - w) / 2, mainFrame.top() + (mainFrame.height() - h) / 2, w, h);
+}
+
 void frmTilePreview::CentreWindow() {
   if (!main_) return;
-  const QRect m = main_->frameGeometry();
-  const int h = m.height() * 95 / 100, w = m.width() * 95 / 100;
-  resize(w, h);
-  move(m.left() + (m.width() - w) / 2, m.top() + (m.height() - h) / 2);
+  // Both sizes are the windows' outer ones, frames and title bars included.
+  const QRect frame = centredTileFrame(main_->frameGeometry());
+  const QSize decorations = frameGeometry().size() - size();
+  resize(frame.size() - decorations);
+  move(frame.topLeft());
 }
 
 void frmTilePreview::closeEvent(QCloseEvent *event) {

@@ -36,6 +36,10 @@ struct TileLayout {
 };
 TileLayout layOutTiles(int innerWidthTwips, int innerHeightTwips);
 
+// "Centre &window": the outer place of the tile view over the main window's
+// outer place, 95 percent of its width and height, centred.
+QRect centredTileFrame(const QRect &mainFrame);
+
 // The closing question for n marked files.
 QString tileExitQuestion(int marked);
 

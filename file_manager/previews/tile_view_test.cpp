@@ -55,6 +55,17 @@ TEST(TileLayout, TwelveThousandByEightThousandTwips) {
   EXPECT_EQ(l.pictures[11].left(), 9040);
 }
 
+TEST(TileLayout, CentreWindowTakesNineAndAHalfTenthsOfTheMainWindowCentredOnIt) {
+  struct {
+    QRect main, tile;
+  } cases[] = {
+      {QRect(100, 50, 1000, 600), QRect(125, 65, 950, 570)},
+      {QRect(0, 0, 1080, 564), QRect(27, 14, 1026, 536)},
+      {QRect(-20, 10, 401, 301), QRect(-10, 17, 381, 286)},
+  };
+  for (const auto &c : cases) EXPECT_EQ(centredTileFrame(c.main), c.tile) << c.main.width();
+}
+
 class TileViewTest : public ShelverFixture {
  protected:
   void makeFiles() override {
