@@ -558,6 +558,7 @@ void frmTilePreview::TileClicked(int k, Qt::KeyboardModifiers modifiers) {
 }
 
 void installTileViewCommands(frmFileManager &main) {
+  installTileProgramPicker(main);
   main.commands.provide(QStringLiteral("Tile vie&w files   ( Alt-T )"), [&main] {
     if (main.warnTreeOnly()) return;
     frmTilePreview::showModeless(main);

@@ -16,6 +16,9 @@
 #include "file_manager/main_window/drive_tree.h"
 #include "file_manager/core/shelver_settings.h"
 #include "file_manager/previews/tile_view.h"
+#include "common/core/host.h"
+#include "file_manager/core/picker_form.h"
+#include "common/file_dialogs/tile_programs_dialog.h"
 #include "file_manager/previews/image_windows.h"
 #include "file_manager/previews/image_processor.h"
 #include <QPointer>
@@ -793,6 +796,42 @@ TEST_F(TileViewTest, APictureTileOpensTheImageWindowModallyAndTheTilesWaitForIt)
   w->TileClicked(text, Qt::NoModifier);
   EXPECT_EQ(tileShows, 1);
   frmTileShow::setRunner({});
+}
+
+// "&Programs" of the tile show window opened from a text tile: Browse asks
+// through the program's tree file picker under the row's title, a cancel
+// changes nothing, and row 1 takes only a file that exists.
+TEST_F(TileViewTest, TileProgramsBrowseAsksInTheTreePickerUnderTheRowsTitle) {
+  const QString editor = writeFile("progs/my editor", "#!/bin/sh\n");
+  frmTilePreview *w = openByKey();
+  ASSERT_NE(w, nullptr);
+  const int text = tileOf(*w, "t00.txt");
+  ASSERT_GE(text, 0);
+  QStringList titles;
+  QStringList answers{editor, QString(), root + "/none"};
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &) {
+    Host &h = Host::current();
+    titles << h.value(shelverPickerForm().titleValue).toString();
+    const QString answer = answers.takeFirst();
+    h.setValue(shelverPickerForm().pathValue, answer);
+    h.DialogResult = answer.isEmpty() ? 0 : 1;
+  });
+  frmSetTilePrograms::setRunner([&](frmSetTilePrograms &d) {
+    d.cmdBrowse[4]->click();
+    d.cmdBrowse[1]->click();
+    d.cmdBrowse[0]->click();
+  });
+  frmTileShow::setRunner([](frmTileShow &show) { show.mnuPrograms->trigger(); });
+  window->settings.set(94, "/old/html");
+  QTest::mouseClick(w->TXTextControl[text]->editor()->viewport(), Qt::LeftButton);
+  frmTileShow::setRunner({});
+  frmSetTilePrograms::setRunner({});
+  frmGetFileFromTree::setRunner({});
+  EXPECT_EQ(titles, (QStringList{"Get program for all other files", "Get program for editing HTML files",
+                                 "Get program for editing text and RTF files"}));
+  EXPECT_EQ(window->settings.text(97), editor);
+  EXPECT_EQ(window->settings.text(94), "/old/html") << "a cancelled pick changes nothing";
+  EXPECT_EQ(window->settings.text(93), QString()) << "row 1 takes only a file that exists";
 }
 
 TEST_F(TileViewTest, SetAsWallpaperTakesTheFirstMarkedPicture) {
