@@ -38,7 +38,9 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
+#include <QTextDocument>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vh::shelver {
@@ -832,6 +834,22 @@ TEST_F(TileViewTest, TileProgramsBrowseAsksInTheTreePickerUnderTheRowsTitle) {
   EXPECT_EQ(window->settings.text(97), editor);
   EXPECT_EQ(window->settings.text(94), "/old/html") << "a cancelled pick changes nothing";
   EXPECT_EQ(window->settings.text(93), QString()) << "row 1 takes only a file that exists";
+}
+
+// A web page whose pictures name a pipe and a device is shown on its tile
+// without waiting on either.
+TEST_F(TileViewTest, AWebPageTileWhosePicturesAreAPipeAndADeviceIsShownWithoutWaiting) {
+  QDir().mkpath(path("web"));
+  const QString pipe = path("web/pipe.jpg");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  writeFile("web/page.htm", "<p>Harbour page</p><img src=\"" + pipe.toUtf8() + "\"><img src=\"/dev/zero\">");
+  frmTilePreview *w = openByKey(path("web"));
+  ASSERT_NE(w, nullptr);
+  const int tile = tileOf(*w, "page.htm");
+  ASSERT_GE(tile, 0);
+  EXPECT_TRUE(w->TXTextControl[tile]->text().contains("Harbour page"));
+  w->TXTextControl[tile]->document()->setTextWidth(300);
+  EXPECT_GT(w->TXTextControl[tile]->document()->size().height(), 0);
 }
 
 TEST_F(TileViewTest, SetAsWallpaperTakesTheFirstMarkedPicture) {

@@ -4,11 +4,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QMutex>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QBuffer>
 #include <QStandardPaths>
 #include <QStringDecoder>
@@ -133,6 +135,36 @@ PageAttributes pageAttributesOf(const rtf::PageSetup &setup) {
           setup.marginBottom};
 }
 
+// A page names its pictures (src, background, CSS url()), and the document
+// reads each by that name, relative names from the current folder.  A pipe
+// or a device under such a name would hold the read for ever (a pipe waits
+// for a writer, /dev/zero never ends): it is given a see-through point of
+// its own beforehand, so nothing is read from it.
+void coverPicturesThatAreNoFiles(QTextDocument *into, const QString &html) {
+  static const QRegularExpression named(
+      QStringLiteral(R"re((?:\b(?:src|background)\s*=\s*(?:"([^"]*)"|'([^']*)'|([^\s>]+)))|)re"
+                     R"re((?:\burl\(\s*(?:"([^"]*)"|'([^']*)'|([^)\s'"]*))\s*\)))re"),
+      QRegularExpression::CaseInsensitiveOption);
+  QImage point(1, 1, QImage::Format_ARGB32);
+  point.fill(Qt::transparent);
+  for (auto it = named.globalMatch(html); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    QString name;
+    for (int group = 1; group <= 6 && name.isEmpty(); ++group) name = m.captured(group);
+    if (name.isEmpty()) continue;
+    const QUrl url(name);
+    const QString local = url.isLocalFile() ? url.toLocalFile() : url.scheme().isEmpty() ? url.path() : QString();
+    if (local.isEmpty()) continue;
+    const QFileInfo info(local);
+    if (info.exists() && !info.isFile()) into->addResource(QTextDocument::ImageResource, url, point);
+  }
+}
+
+void setHtmlOf(QTextDocument *into, const QString &html) {
+  coverPicturesThatAreNoFiles(into, html);
+  into->setHtml(html);
+}
+
 // An HTML file's own charset where it names one we know, else by content.
 QString decodeHtml(const QByteArray &bytes) {
   for (const Bom &bom : kBoms)
@@ -250,7 +282,7 @@ IoResult loadConverted(const QString &path, int format, QTextDocument *into) {
   IoResult read = readFile(output, bytes);
   if (!read.ok) return read;
   if (sheet) {
-    into->setHtml(decodeHtml(bytes));
+    setHtmlOf(into, decodeHtml(bytes));
     return {};
   }
   return loadRtf(bytes, into, path);
@@ -560,7 +592,7 @@ IoResult loadTextDocument(const QString &path, int format, QTextDocument *into) 
   IoResult read = readFile(path, bytes);
   if (!read.ok) return read;
   if (format == textformat::Html) {
-    into->setHtml(decodeHtml(bytes));
+    setHtmlOf(into, decodeHtml(bytes));
     return {};
   }
   if (format == textformat::Rtf) return loadRtf(bytes, into, path);
