@@ -139,6 +139,9 @@ frmTilePreview::frmTilePreview(const QString &folder, const QStringList &names, 
     margin->setAutoFillBackground(true);
     auto *text = new TextControl(area_);
     text->setObjectName(QStringLiteral("TXTextControl") + n);
+    // A page's pictures come from its own folder, whatever folder the main
+    // window has gone on to.
+    text->setViewImagePath(folder_);
     text->installEventFilter(this);
     for (QObject *child : text->findChildren<QWidget *>()) child->installEventFilter(this);
     auto *check = new QCheckBox(area_);

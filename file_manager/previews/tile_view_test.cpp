@@ -38,6 +38,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
+#include <QUrl>
 #include <QTextDocument>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -850,6 +851,32 @@ TEST_F(TileViewTest, AWebPageTileWhosePicturesAreAPipeAndADeviceIsShownWithoutWa
   EXPECT_TRUE(w->TXTextControl[tile]->text().contains("Harbour page"));
   w->TXTextControl[tile]->document()->setTextWidth(300);
   EXPECT_GT(w->TXTextControl[tile]->document()->size().height(), 0);
+}
+
+// A web page's pictures named without a folder are the page's own, also
+// when the current folder is another one that has a picture of that name.
+TEST_F(TileViewTest, AWebPageTileShowsThePicturesOfItsOwnFolder) {
+  QImage own(8, 4, QImage::Format_RGB32), other(16, 16, QImage::Format_RGB32);
+  own.fill(Qt::red);
+  other.fill(Qt::blue);
+  QDir().mkpath(path("page"));
+  QDir().mkpath(path("elsewhere"));
+  ASSERT_TRUE(own.save(path("page/pic.png")));
+  ASSERT_TRUE(other.save(path("elsewhere/pic.png")));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(path("page/pipe.jpg")).constData(), 0600), 0);
+  writeFile("page/page.htm", "<p>Quay</p><img src=\"pic.png\"><img src=\"pipe.jpg\">");
+  frmTilePreview *w = openByKey(path("page"));
+  ASSERT_NE(w, nullptr);
+  const QString kept = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(path("elsewhere")));
+  w->mnuTop->trigger();
+  const int tile = tileOf(*w, "page.htm");
+  ASSERT_GE(tile, 0);
+  QTextDocument *doc = w->TXTextControl[tile]->document();
+  doc->setTextWidth(300);
+  EXPECT_GT(doc->size().height(), 0);
+  EXPECT_EQ(qvariant_cast<QImage>(doc->resource(QTextDocument::ImageResource, QUrl("pic.png"))).size(), QSize(8, 4));
+  QDir::setCurrent(kept);
 }
 
 TEST_F(TileViewTest, SetAsWallpaperTakesTheFirstMarkedPicture) {

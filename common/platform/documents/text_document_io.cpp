@@ -140,28 +140,34 @@ PageAttributes pageAttributesOf(const rtf::PageSetup &setup) {
 // or a device under such a name would hold the read for ever (a pipe waits
 // for a writer, /dev/zero never ends): it is given a see-through point of
 // its own beforehand, so nothing is read from it.
-void coverPicturesThatAreNoFiles(QTextDocument *into, const QString &html) {
+void coverPicturesThatAreNoFiles(QTextDocument *into, const QString &html, const QString &pagePath) {
   static const QRegularExpression named(
       QStringLiteral(R"re((?:\b(?:src|background)\s*=\s*(?:"([^"]*)"|'([^']*)'|([^\s>]+)))|)re"
                      R"re((?:\burl\(\s*(?:"([^"]*)"|'([^']*)'|([^)\s'"]*))\s*\)))re"),
       QRegularExpression::CaseInsensitiveOption);
   QImage point(1, 1, QImage::Format_ARGB32);
   point.fill(Qt::transparent);
+  const QUrl pageFolder = QUrl::fromLocalFile(QFileInfo(pagePath).absolutePath() + QLatin1Char('/'));
   for (auto it = named.globalMatch(html); it.hasNext();) {
     const QRegularExpressionMatch m = it.next();
     QString name;
     for (int group = 1; group <= 6 && name.isEmpty(); ++group) name = m.captured(group);
     if (name.isEmpty()) continue;
     const QUrl url(name);
-    const QString local = url.isLocalFile() ? url.toLocalFile() : url.scheme().isEmpty() ? url.path() : QString();
-    if (local.isEmpty()) continue;
-    const QFileInfo info(local);
-    if (info.exists() && !info.isFile()) into->addResource(QTextDocument::ImageResource, url, point);
+    if (!url.isLocalFile() && !url.scheme().isEmpty()) continue;
+    // Looked up as written (from the current folder), and from the page's
+    // own folder where its view takes that as the pictures' folder.
+    const QUrl fromPage = pageFolder.resolved(url);
+    for (const QUrl &key : {url, fromPage}) {
+      const QString local = key.isLocalFile() ? key.toLocalFile() : key.path();
+      const QFileInfo info(local);
+      if (!local.isEmpty() && info.exists() && !info.isFile()) into->addResource(QTextDocument::ImageResource, key, point);
+    }
   }
 }
 
-void setHtmlOf(QTextDocument *into, const QString &html) {
-  coverPicturesThatAreNoFiles(into, html);
+void setHtmlOf(QTextDocument *into, const QString &html, const QString &pagePath) {
+  coverPicturesThatAreNoFiles(into, html, pagePath);
   into->setHtml(html);
 }
 
@@ -282,7 +288,7 @@ IoResult loadConverted(const QString &path, int format, QTextDocument *into) {
   IoResult read = readFile(output, bytes);
   if (!read.ok) return read;
   if (sheet) {
-    setHtmlOf(into, decodeHtml(bytes));
+    setHtmlOf(into, decodeHtml(bytes), path);
     return {};
   }
   return loadRtf(bytes, into, path);
@@ -592,7 +598,7 @@ IoResult loadTextDocument(const QString &path, int format, QTextDocument *into) 
   IoResult read = readFile(path, bytes);
   if (!read.ok) return read;
   if (format == textformat::Html) {
-    setHtmlOf(into, decodeHtml(bytes));
+    setHtmlOf(into, decodeHtml(bytes), path);
     return {};
   }
   if (format == textformat::Rtf) return loadRtf(bytes, into, path);
