@@ -508,6 +508,14 @@ void frmTileShow::ShowFile() {
     pageView = nullptr;
   }
   if (mnuClipboard) mnuClipboard->setEnabled(false);
+  // The text row is a layout of its own: emptied by hidden widgets it keeps
+  // its share of the height unless its stretch is taken back.
+  const auto textRowStretch = [this](int stretch) {
+    auto *box = static_cast<QBoxLayout *>(layout());
+    for (int i = 0; i < box->count(); ++i)
+      if (QLayout *row = box->itemAt(i)->layout()) box->setStretchFactor(row, stretch);
+  };
+  textRowStretch(1);
   const bool isPicture = endsWithAnyOf(ShownPath, {".JPG", ".JPEG", ".BMP", ".JPE", ".GIF", ".ICO", ".PNG", ".TIF"});
   if (form_.textTool) placeTextToolWindow(isPicture);
   const auto showText = [this](int format) {
@@ -550,6 +558,7 @@ void frmTileShow::ShowFile() {
     pageView = form_.pageViewer(this, ShownPath);
     if (pageView) {
       static_cast<QBoxLayout *>(layout())->insertWidget(1, pageView, 1);
+      textRowStretch(0);
       pageView->show();
       pageView->setFocus();
     }

@@ -258,6 +258,22 @@ TEST_F(TileWindowTest, TheFileManagersFormShowsAndCopiesACameraTurnedPictureUpri
   EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(200, 400));
 }
 
+// A web page or PDF shows in the page viewer over the whole window below
+// the menu, not in half of it.
+TEST_F(TileWindowTest, TheFileManagersPageViewerTakesTheWindowsWholeHeight) {
+  const QString page = writeFile("pages/page.htm", "<p>Quay</p>");
+  host_.setValue("TileShowFile", page);
+  TileShowForm form;
+  form.pageViewer = [](QWidget *parent, const QString &path) -> QWidget * { return new QLabel(path, parent); };
+  frmTileShow s(form, nullptr);
+  s.resize(600, 600);
+  s.show();
+  QApplication::processEvents();
+  ASSERT_NE(s.pageView, nullptr);
+  const int below = s.height() - s.layout()->menuBar()->height();
+  EXPECT_GT(s.pageView->height(), below * 9 / 10) << s.pageView->height() << " of " << below;
+}
+
 TEST_F(TileWindowTest, TheFileManagersFormShowsEditsAndCopies) {
   const QString text = writeFile("notes/my notes.rtf", "{\\rtf1 Hello {\\b world}\\par}");
   const QString program = writeFile("progs/editor", "#!/bin/sh\n");
