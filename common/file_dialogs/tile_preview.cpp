@@ -78,12 +78,18 @@ QString tileCaption(const QString &folder, int shownUpTo, int previewable) {
 }
 
 QImage fittedPicture(const QString &path, const QSize &box) {
+  // A pipe or a device is no picture: opening a pipe would wait for a
+  // writer that never comes.
+  if (!QFileInfo(path).isFile()) return QImage();
   QImageReader reader(path);
   reader.setAutoTransform(true);
   const QSize size = reader.size();
+  // The reader scales the picture as stored and turns it afterwards: a
+  // picture the camera stood on its side is fitted to the box turned.
+  const bool sideways = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
   // Shrunk or grown alike: an oversized picture never spills out.
   if (size.isValid() && box.isValid() && !box.isEmpty())
-    return readImageAtSize(reader, size.scaled(box, Qt::KeepAspectRatio));
+    return readImageAtSize(reader, size.scaled(sideways ? box.transposed() : box, Qt::KeepAspectRatio));
   return reader.read();
 }
 
@@ -502,6 +508,14 @@ void frmTileShow::ShowFile() {
     pageView = nullptr;
   }
   if (mnuClipboard) mnuClipboard->setEnabled(false);
+  // The text row is a layout of its own: emptied by hidden widgets it keeps
+  // its share of the height unless its stretch is taken back.
+  const auto textRowStretch = [this](int stretch) {
+    auto *box = static_cast<QBoxLayout *>(layout());
+    for (int i = 0; i < box->count(); ++i)
+      if (QLayout *row = box->itemAt(i)->layout()) box->setStretchFactor(row, stretch);
+  };
+  textRowStretch(1);
   const bool isPicture = endsWithAnyOf(ShownPath, {".JPG", ".JPEG", ".BMP", ".JPE", ".GIF", ".ICO", ".PNG", ".TIF"});
   if (form_.textTool) placeTextToolWindow(isPicture);
   const auto showText = [this](int format) {
@@ -544,6 +558,7 @@ void frmTileShow::ShowFile() {
     pageView = form_.pageViewer(this, ShownPath);
     if (pageView) {
       static_cast<QBoxLayout *>(layout())->insertWidget(1, pageView, 1);
+      textRowStretch(0);
       pageView->show();
       pageView->setFocus();
     }
@@ -566,7 +581,11 @@ void frmTileShow::SetCaption() { setWindowTitle(ShownPath); }
 
 void frmTileShow::ToClipboard() {
   if (!Image1->isHidden()) {
-    const QImage picture(ShownPath);
+    // The picture as it is seen: a camera's turn applied, as on the screen.
+    if (!QFileInfo(ShownPath).isFile()) return;
+    QImageReader reader(ShownPath);
+    reader.setAutoTransform(true);
+    const QImage picture = reader.read();
     if (picture.isNull()) return;
     QApplication::clipboard()->setImage(picture);
     if (form_.tellImageInClipboard) form_.tellImageInClipboard(this);

@@ -11,8 +11,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QBuffer>
+#include <QImageReader>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
@@ -88,6 +92,45 @@ TEST(TilePicture, AnOversizedPictureIsFittedInProportion) {
   QImage(3000, 3000, QImage::Format_RGB32).save(square);
   EXPECT_EQ(fittedPicture(square, QSize(300, 200)).size(), QSize(200, 200));
   EXPECT_TRUE(fittedPicture(dir.filePath("none.png"), QSize(10, 10)).isNull());
+}
+
+// A JPEG as a camera held on its side writes it: the pixels stored wide,
+// an Exif orientation of 6 saying they are to be seen turned clockwise.
+QByteArray sidewaysJpeg(int storedWidth, int storedHeight) {
+  QImage stored(storedWidth, storedHeight, QImage::Format_RGB32);
+  stored.fill(Qt::yellow);
+  QByteArray jpeg;
+  QBuffer buffer(&jpeg);
+  buffer.open(QIODevice::WriteOnly);
+  stored.save(&buffer, "JPEG", 90);
+  const QByteArray tiff("MM\0\x2A\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01\0\x06\0\0\0\0\0\0", 26);
+  const QByteArray body = QByteArray("Exif\0\0", 6) + tiff;
+  QByteArray segment("\xFF\xE1", 2);
+  segment.append(char((body.size() + 2) >> 8)).append(char((body.size() + 2) & 0xFF));
+  return jpeg.left(2) + segment + body + jpeg.mid(2);
+}
+
+TEST(TilePicture, APictureIsFittedAsItIsSeenAndAPipeIsNoPicture) {
+  QTemporaryDir dir;
+  const QString turned = dir.filePath("turned.jpg");
+  QFile f(turned);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(sidewaysJpeg(400, 200));
+  f.close();
+  ASSERT_EQ(QImageReader(turned).transformation(), QImageIOHandler::TransformationRotate90);
+  struct {
+    QSize box, fitted;
+  } cases[] = {
+      {QSize(200, 150), QSize(75, 150)},   // a landscape tile: the upright picture is as high as the tile
+      {QSize(100, 400), QSize(100, 200)},  // a portrait box: as wide as the box
+      {QSize(800, 800), QSize(400, 800)},  // grown alike
+  };
+  for (const auto &c : cases) EXPECT_EQ(fittedPicture(turned, c.box).size(), c.fitted) << c.box.width() << "x" << c.box.height();
+  // A pipe named like a picture is never opened: it would wait for a writer.
+  const QString pipe = dir.filePath("pipe.jpg");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  EXPECT_TRUE(fittedPicture(pipe, QSize(100, 100)).isNull());
+  EXPECT_TRUE(fittedPicture("/dev/zero", QSize(100, 100)).isNull());
 }
 
 class TileWindowTest : public test::ProgramFolderTest {
@@ -198,6 +241,39 @@ TEST(TileShowForm, EditTakesTheProgramOfTheTypeGroup) {
 // The file manager's form: a bare name from the current folder, the text's
 // keys, the whole text to the clipboard as rich text, Edit with the tile
 // program (the path one argument) and the sound player for a sound.
+// A photo the camera stood on its side is shown upright, whole inside the
+// window, and goes to the clipboard as it is seen.
+TEST_F(TileWindowTest, TheFileManagersFormShowsAndCopiesACameraTurnedPictureUpright) {
+  const QString photo = writeFile("photos/phone.jpg", sidewaysJpeg(400, 200));
+  host_.setValue("TileShowFile", photo);
+  frmTileShow s(TileShowForm{}, nullptr);
+  s.resize(640, 480);
+  s.ShowFile();
+  const QSize shown = s.Image1->pixmap().size();
+  ASSERT_FALSE(shown.isEmpty());
+  EXPECT_GT(shown.height(), shown.width()) << "upright";
+  EXPECT_LE(shown.height(), s.height()) << "whole inside the window";
+  ASSERT_TRUE(s.mnuClipboard->isEnabled());
+  s.mnuClipboard->trigger();
+  EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(200, 400));
+}
+
+// A web page or PDF shows in the page viewer over the whole window below
+// the menu, not in half of it.
+TEST_F(TileWindowTest, TheFileManagersPageViewerTakesTheWindowsWholeHeight) {
+  const QString page = writeFile("pages/page.htm", "<p>Quay</p>");
+  host_.setValue("TileShowFile", page);
+  TileShowForm form;
+  form.pageViewer = [](QWidget *parent, const QString &path) -> QWidget * { return new QLabel(path, parent); };
+  frmTileShow s(form, nullptr);
+  s.resize(600, 600);
+  s.show();
+  QApplication::processEvents();
+  ASSERT_NE(s.pageView, nullptr);
+  const int below = s.height() - s.layout()->menuBar()->height();
+  EXPECT_GT(s.pageView->height(), below * 9 / 10) << s.pageView->height() << " of " << below;
+}
+
 TEST_F(TileWindowTest, TheFileManagersFormShowsEditsAndCopies) {
   const QString text = writeFile("notes/my notes.rtf", "{\\rtf1 Hello {\\b world}\\par}");
   const QString program = writeFile("progs/editor", "#!/bin/sh\n");

@@ -24,7 +24,14 @@ const TileProgramRow kRows[kTilePrograms] = {
     {"Program for DOC(X) files", "TileDocProgram", "Get program for editing text DOC(X) files"},
     {"Program for remaining files (such as plain text files)", "TileOtherProgram", "Get program for all other files"},
 };
+
+TextWindowPicker &tileProgramPicker() {
+  static TextWindowPicker picker;
+  return picker;
+}
 }  // namespace
+
+void setTileProgramPicker(TextWindowPicker picker) { tileProgramPicker() = std::move(picker); }
 
 const TileProgramRow &tileProgramRow(int index) { return kRows[std::clamp(index, 0, kTilePrograms - 1)]; }
 
@@ -83,7 +90,7 @@ void frmSetTilePrograms::Browse(int row) {
   pick.pattern = QStringLiteral("*.*");
   pick.title = QString::fromLatin1(r.pickerTitle);
   pick.proposed = tileProgram(row);
-  const std::optional<QString> picked = pickTextWindowFile(pick);
+  const std::optional<QString> picked = pickTextWindowFile(pick, tileProgramPicker());
   if (!picked || picked->isEmpty()) return;
   if (row == 1 && !textTool_ && !QFileInfo(*picked).isFile()) return;
   Host::current().setSetting(QString::fromLatin1(r.role), *picked);

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QString>
 
+#include "common/file_dialogs/file_pick.h"
 #include "common/platform/system/modal_driver.h"
 
 class QGroupBox;
@@ -51,6 +52,10 @@ class frmSetTilePrograms : public QDialog, public ModalDriver<frmSetTilePrograms
   bool textTool_ = false;
   QString savedFolder_;
 };
+
+// The program's own file picker that Browse asks with the row's title
+// (empty: the suite's file dialog).
+void setTileProgramPicker(TextWindowPicker picker);
 
 // The tile show window's "&Programs": the dialog, modally.
 void ShowTilePrograms(QWidget *parent, bool textTool = false);

@@ -726,6 +726,7 @@ void frmFilePreview::closeEvent(QCloseEvent *event) {
 }
 
 void installPreviewCommands(frmFileManager &main) {
+  installTileProgramPicker(main);
   main.commands.provide(QStringLiteral("Prev&iew files   ( Alt-V )"), [&main] {
     if (main.warnTreeOnly()) return;
     frmFilePreview::showModeless(main);

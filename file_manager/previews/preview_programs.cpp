@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPdfDocument>
 #include <QPdfPageNavigator>
 #include <QPdfSelection>
@@ -351,6 +352,17 @@ TileShowForm shelverTileShowForm() {
     return box;
   };
   return form;
+}
+
+void installTileProgramPicker(frmFileManager &main) {
+  const QPointer<frmFileManager> m(&main);
+  setTileProgramPicker([m](const TextWindowPick &pick) -> std::optional<QString> {
+    // A main window gone (a test's, say) leaves the suite's dialog.
+    if (!m) return pickTextWindowFile(pick);
+    const QString chosen = pickShelverFile(*m, pick.title, pick.pattern, pick.proposed, false);
+    if (chosen.isEmpty()) return std::nullopt;
+    return chosen;
+  });
 }
 
 int OpenWithOfficeProgram(const QString &path) {

@@ -59,6 +59,9 @@ void FindInPreviewPdf(frmFilePreview &w, frmFileManager &main);
 // The large view in the file manager's form (its page viewer, sound
 // player, recent-files record and clipboard notice).
 vh::TileShowForm shelverTileShowForm();
+// Browse in the tile programs dialog asks through the program's tree file
+// picker, under the row's title.
+void installTileProgramPicker(frmFileManager &main);
 // An office file by its ending (".PUB", ".XLS", ".XLSX", ".PPT", ".PPTX")
 // handed to its office program: 1, also when the program could not be
 // located (its box said so); 0 for any other file.

@@ -72,9 +72,14 @@ QString tileExitQuestion(int marked) {
          QStringLiteral(" selected files.\r\n\r\nDo you still wish to exit this level? \r\n");
 }
 
-frmTilePreview::frmTilePreview(const QString &folder, const QStringList &names, QWidget *mainWindow)
-    : QDialog(mainWindow), folder_(folder), names_(names), main_(mainWindow),
+frmTilePreview::frmTilePreview(const QString &folder, const QStringList &names, QWidget *mainWindow,
+                               const QList<bool> &reachable)
+    : QDialog(mainWindow), folder_(folder), names_(names), reachable_(reachable), main_(mainWindow),
       manager_(dynamic_cast<frmFileManager *>(mainWindow)) {
+  if (reachable_.size() != names_.size()) {
+    reachable_.clear();
+    for (const QString &name : names_) reachable_ << nameReachesItsEntry(folder_, name);
+  }
   setObjectName(QStringLiteral("frmTilePreview"));
   setAttribute(Qt::WA_DeleteOnClose);
   auto *bar = new QMenuBar(this);
@@ -134,12 +139,15 @@ frmTilePreview::frmTilePreview(const QString &folder, const QStringList &names, 
     margin->setAutoFillBackground(true);
     auto *text = new TextControl(area_);
     text->setObjectName(QStringLiteral("TXTextControl") + n);
+    // A page's pictures come from its own folder, whatever folder the main
+    // window has gone on to.
+    text->setViewImagePath(folder_);
     text->installEventFilter(this);
     for (QObject *child : text->findChildren<QWidget *>()) child->installEventFilter(this);
     auto *check = new QCheckBox(area_);
     check->setObjectName(QStringLiteral("Check") + n);
-    connect(check, &QCheckBox::toggled, this, [this, check](bool on) {
-      if (!filling_) markName(check->text(), on);
+    connect(check, &QCheckBox::toggled, this, [this, k](bool on) {
+      if (!filling_) markName(tileName(k), on);
     });
     Image << image;
     leftMargin << margin;
@@ -156,6 +164,8 @@ frmTilePreview::frmTilePreview(const QString &folder, const QStringList &names, 
     lstMarkedFiles->addItem(name);
     if (isPreviewableTile(name)) ++PreviewableCount;
   }
+  for (int i = 0; i < lstMarkedFiles->count(); ++i)
+    if (!reachable_.at(i)) lstMarkedFiles->item(i)->setFlags(Qt::NoItemFlags);
   pages_ = TilePages(int(names_.size()));
 }
 
@@ -168,8 +178,12 @@ frmTilePreview *frmTilePreview::showModeless(frmFileManager &main) {
     return open;
   }
   QStringList names;
-  for (int i = 0; i < main.listModel->rowCount(); ++i) names << main.listModel->row(i).name;
-  auto *window = new frmTilePreview(main.dirList, names, &main);
+  QList<bool> reachable;
+  for (int i = 0; i < main.listModel->rowCount(); ++i) {
+    names << main.listModel->row(i).name;
+    reachable << main.listModel->row(i).nameReachable();
+  }
+  auto *window = new frmTilePreview(main.dirList, names, &main, reachable);
   openTileView() = window;
   window->show();
   window->activateWindow();
@@ -180,7 +194,7 @@ QStringList frmTilePreview::selectedNames() const {
   QStringList names;
   for (int i = 0; i < lstMarkedFiles->count(); ++i) {
     const QListWidgetItem *item = lstMarkedFiles->item(i);
-    if (item->isSelected() && !item->text().trimmed().isEmpty()) names << item->text();
+    if (item->isSelected() && entryReachable(i) && !item->text().trimmed().isEmpty()) names << item->text();
   }
   return names;
 }
@@ -209,9 +223,20 @@ void frmTilePreview::RotateMarkedImages() {
   FillTiles(999);
 }
 
+// A name whose bytes the system's encoding cannot give back stands for
+// another file, or none: its entry is never marked.
 void frmTilePreview::markName(const QString &name, bool on) {
   for (int i = 0; i < lstMarkedFiles->count(); ++i)
-    if (lstMarkedFiles->item(i)->text() == name) lstMarkedFiles->item(i)->setSelected(on);
+    if (entryReachable(i) && lstMarkedFiles->item(i)->text() == name) lstMarkedFiles->item(i)->setSelected(on);
+}
+
+QString frmTilePreview::tileName(int k) const {
+  const int entry = k >= 0 && k < kTilesPerPage ? tileEntry_[k] : -1;
+  return entry >= 0 && entry < names_.size() ? names_.at(entry) : QString();
+}
+
+bool frmTilePreview::entryReachable(int entry) const {
+  return entry >= 0 && entry < reachable_.size() && reachable_.at(entry);
 }
 
 int frmTilePreview::markedCount() const {
@@ -220,16 +245,25 @@ int frmTilePreview::markedCount() const {
     const QListWidgetItem *item = lstMarkedFiles->item(i);
     QString text = item->text();
     while (text.endsWith(QLatin1Char(' '))) text.chop(1);
-    if (item->isSelected() && !text.isEmpty()) ++n;
+    if (item->isSelected() && entryReachable(i) && !text.isEmpty()) ++n;
   }
   return n;
 }
 
-void frmTilePreview::fillTile(int k, const QString &name) {
+void frmTilePreview::fillTile(int k, int entry) {
+  const QString &name = names_.at(entry);
+  tileEntry_[k] = entry;
   // Read by its full path: the main window may list another folder now.
   const QString path = QDir(folder_).filePath(name);
   const TileContent content = tileContentFor(name);
-  if (content.kind == TileKind::Picture) {
+  if (!entryReachable(entry)) {
+    // Its stand-in characters would read another file: nothing is read,
+    // and the box cannot be ticked.
+    TXTextControl[k]->setText(QStringLiteral("\r\n [ Name not valid in the system's encoding ]\r\n"));
+    TXTextControl[k]->setZoomFactor(100);
+    leftMargin[k]->show();
+    TXTextControl[k]->show();
+  } else if (content.kind == TileKind::Picture) {
     pictures_[k] = fittedPicture(path, Image[k]->size());
     Image[k]->setPixmap(pictures_[k].isNull() ? QPixmap() : QPixmap::fromImage(pictures_[k]));
     Image[k]->show();
@@ -247,7 +281,9 @@ void frmTilePreview::fillTile(int k, const QString &name) {
     leftMargin[k]->show();
     text->show();
   }
-  Check[k]->setText(name);
+  // An "&" in a name is shown as it stands, not taken for a key.
+  Check[k]->setText(QString(name).replace(QLatin1Char('&'), QStringLiteral("&&")));
+  Check[k]->setEnabled(entryReachable(entry));
   Check[k]->show();
 }
 
@@ -268,16 +304,18 @@ void frmTilePreview::FillTiles(int step) {
     leftMargin[k]->hide();
     Check[k]->hide();
     Check[k]->setText(QString());
+    tileEntry_[k] = -1;
     Check[k]->setChecked(false);
   }
   const int first = pages_.pageStart();
   const int shown = std::max(0, pages_.pageTileCount());
-  for (int k = 0; k < shown; ++k) fillTile(k, names_.at(first + k));
+  for (int k = 0; k < shown; ++k) fillTile(k, first + k);
   setWindowTitle(tileCaption(folder_, first + shown, PreviewableCount));
   // The marks outlive the paging.
   for (int k = 0; k < shown; ++k)
     for (int i = 0; i < lstMarkedFiles->count(); ++i)
-      if (lstMarkedFiles->item(i)->isSelected() && lstMarkedFiles->item(i)->text() == Check[k]->text())
+      if (entryReachable(first + k) && lstMarkedFiles->item(i)->isSelected() &&
+          lstMarkedFiles->item(i)->text() == tileName(k))
         Check[k]->setChecked(true);
   filling_ = false;
 }
@@ -312,12 +350,18 @@ void frmTilePreview::resizeEvent(QResizeEvent *event) {
   LayOutTiles();
 }
 
+QRect centredTileFrame(const QRect &mainFrame) {
+  const int h = int(std::lround(mainFrame.height() / 10.0 * 9.5)), w = int(std::lround(mainFrame.width() / 10.0 * 9.5));
+  return QRect(mainFrame.left() + (mainFrame.width() - w) / 2, mainFrame.top() + (mainFrame.height() - h) / 2, w, h);
+}
+
 void frmTilePreview::CentreWindow() {
   if (!main_) return;
-  const QRect m = main_->frameGeometry();
-  const int h = m.height() * 95 / 100, w = m.width() * 95 / 100;
-  resize(w, h);
-  move(m.left() + (m.width() - w) / 2, m.top() + (m.height() - h) / 2);
+  // Both sizes are the windows' outer ones, frames and title bars included.
+  const QRect frame = centredTileFrame(main_->frameGeometry());
+  const QSize decorations = frameGeometry().size() - size();
+  resize(frame.size() - decorations);
+  move(frame.topLeft());
 }
 
 void frmTilePreview::closeEvent(QCloseEvent *event) {
@@ -330,7 +374,18 @@ void frmTilePreview::closeEvent(QCloseEvent *event) {
     event->ignore();
     return;
   }
+  // The dialog's own closing rejects it; that reject is the closing itself.
+  closing_ = true;
   QDialog::closeEvent(event);
+  closing_ = false;
+}
+
+void frmTilePreview::reject() {
+  if (closing_) {
+    QDialog::reject();
+    return;
+  }
+  close();
 }
 
 bool frmTilePreview::eventFilter(QObject *watched, QEvent *event) {
@@ -386,9 +441,12 @@ void frmTilePreview::DeleteSelectedFiles() {
   // Only what went to the trash leaves the tiles and the list; a file the
   // trash would not take keeps its tile and its mark.
   for (const QString &name : trashed) {
-    names_.removeOne(name);
-    for (int i = lstMarkedFiles->count() - 1; i >= 0; --i)
-      if (lstMarkedFiles->item(i)->text() == name) delete lstMarkedFiles->takeItem(i);
+    for (int i = int(names_.size()) - 1; i >= 0; --i)
+      if (entryReachable(i) && names_.at(i) == name) {
+        names_.removeAt(i);
+        reachable_.removeAt(i);
+        delete lstMarkedFiles->takeItem(i);
+      }
     if (isPreviewableTile(name)) --PreviewableCount;
   }
   const int start = pages_.pageStart();
@@ -450,8 +508,14 @@ void frmTilePreview::WhichViewer() {
 }
 
 void frmTilePreview::TileClicked(int k, Qt::KeyboardModifiers modifiers) {
-  const QString name = Check[k]->text();
+  const QString name = tileName(k);
   if (name.isEmpty()) return;
+  const int entry = tileEntry_[k];
+  if (!entryReachable(entry)) {
+    // Neither its path nor its file can be given: they would be another's.
+    msgBox(unreachableNameText(name), mb::OkOnly | mb::Exclamation, QString(), this);
+    return;
+  }
   const QString path = QDir(folder_).filePath(name);
   const Qt::KeyboardModifiers m = modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
   if (m == Qt::ControlModifier) {
@@ -468,16 +532,28 @@ void frmTilePreview::TileClicked(int k, Qt::KeyboardModifiers modifiers) {
   if (tileContentFor(name).kind == TileKind::Picture) {
     h.setValue(QStringLiteral("CurrentFile"), path);
     h.setValue(QStringLiteral("TileFileEdited"), 0);
-    if (manager_->settings.number(kLineImagesWithEditor) != 0) LoadWithImageEditor(*manager_, path);
-    else frmImageProcessor::showModeless(*manager_, path, false);
+    if (manager_->settings.number(kLineImagesWithEditor) != 0) {
+      LoadWithImageEditor(*manager_, path);
+    } else if (QPointer<frmImageProcessor> shown = frmImageProcessor::showModeless(*manager_, path, false)) {
+      // The tile view waits for the picture window as for its other
+      // windows: nothing here is reached, no tile taken and no marked file
+      // deleted or turned, until the picture window has closed.
+      if (shown->windowModality() != Qt::ApplicationModal) {
+        shown->hide();
+        shown->setWindowModality(Qt::ApplicationModal);
+        shown->show();
+      }
+      connect(shown.data(), &QObject::destroyed, this, [this] { ready_ = true; });
+      return;
+    }
   } else if (OpenWithOfficeProgram(path) == 0) {
     h.setValue(QStringLiteral("TileShowFile"), path);
     h.setValue(QStringLiteral("TileFileEdited"), 0);
     frmTileShow::showModal(shelverTileShowForm(), this);
     // Edited there: this tile shows the file as it is now.
-    if (h.value(QStringLiteral("TileFileEdited")).toInt() == -1 && Check[k]->text() == name) {
+    if (h.value(QStringLiteral("TileFileEdited")).toInt() == -1 && tileName(k) == name) {
       filling_ = true;
-      fillTile(k, name);
+      fillTile(k, entry);
       filling_ = false;
     }
   }
@@ -485,6 +561,7 @@ void frmTilePreview::TileClicked(int k, Qt::KeyboardModifiers modifiers) {
 }
 
 void installTileViewCommands(frmFileManager &main) {
+  installTileProgramPicker(main);
   main.commands.provide(QStringLiteral("Tile vie&w files   ( Alt-T )"), [&main] {
     if (main.warnTreeOnly()) return;
     frmTilePreview::showModeless(main);

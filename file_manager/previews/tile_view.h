@@ -36,12 +36,20 @@ struct TileLayout {
 };
 TileLayout layOutTiles(int innerWidthTwips, int innerHeightTwips);
 
+// "Centre &window": the outer place of the tile view over the main window's
+// outer place, 95 percent of its width and height, centred.
+QRect centredTileFrame(const QRect &mainFrame);
+
 // The closing question for n marked files.
 QString tileExitQuestion(int marked);
 
 class frmTilePreview : public QDialog {
  public:
-  frmTilePreview(const QString &folder, const QStringList &names, QWidget *mainWindow);
+  // reachable: per name, whether it addresses its own file (empty: each
+  // name asks the folder).  A name that does not shows a notice on its
+  // tile and is taken by no command.
+  frmTilePreview(const QString &folder, const QStringList &names, QWidget *mainWindow,
+                 const QList<bool> &reachable = {});
   // The window of the main window's list, shown modeless (the one open
   // comes to the front instead).
   static frmTilePreview *showModeless(frmFileManager &main);
@@ -92,12 +100,19 @@ class frmTilePreview : public QDialog {
   void showEvent(QShowEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
+  // Esc closes the window as its Exit does: through the closing question.
+  void reject() override;
 
  private:
-  void fillTile(int tile, const QString &name);
+  void fillTile(int tile, int entry);
   void markName(const QString &name, bool on);
+  bool entryReachable(int entry) const;
+  // The name of the file tile k shows; empty for an empty tile.
+  QString tileName(int k) const;
   QString folder_;
   QStringList names_;
+  QList<bool> reachable_;  // per entry of names_ and lstMarkedFiles
+  int tileEntry_[kTilesPerPage] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
   TilePages pages_;
   QWidget *area_ = nullptr;
   QWidget *main_ = nullptr;
@@ -105,6 +120,7 @@ class frmTilePreview : public QDialog {
   bool filling_ = false;
   bool ready_ = true;
   bool shownOnce_ = false;
+  bool closing_ = false;
   QList<QImage> pictures_;  // each picture tile's picture as read
 };
 

@@ -16,7 +16,12 @@
 #include "file_manager/main_window/drive_tree.h"
 #include "file_manager/core/shelver_settings.h"
 #include "file_manager/previews/tile_view.h"
+#include "common/core/host.h"
+#include "file_manager/core/picker_form.h"
+#include "common/file_dialogs/tile_programs_dialog.h"
 #include "file_manager/previews/image_windows.h"
+#include "file_manager/previews/image_processor.h"
+#include <QPointer>
 #include "common/core/recycle_bin.h"
 #include "common/core/tree_file_picker.h"
 #include "common/file_dialogs/copy_overwrite_prompt.h"
@@ -33,6 +38,11 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
+#include <QUrl>
+#include <QTextDocument>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vh::shelver {
 namespace {
@@ -49,6 +59,17 @@ TEST(TileLayout, TwelveThousandByEightThousandTwips) {
   for (int c = 0; c < 4; ++c) EXPECT_EQ(l.pictures[c].left(), lefts[c]);
   EXPECT_EQ(l.checks[0].top(), 2428);
   EXPECT_EQ(l.pictures[11].left(), 9040);
+}
+
+TEST(TileLayout, CentreWindowTakesNineAndAHalfTenthsOfTheMainWindowCentredOnIt) {
+  struct {
+    QRect main, tile;
+  } cases[] = {
+      {QRect(100, 50, 1000, 600), QRect(125, 65, 950, 570)},
+      {QRect(0, 0, 1080, 564), QRect(27, 14, 1026, 536)},
+      {QRect(-20, 10, 401, 301), QRect(-10, 17, 381, 286)},
+  };
+  for (const auto &c : cases) EXPECT_EQ(centredTileFrame(c.main), c.tile) << c.main.width();
 }
 
 class TileViewTest : public ShelverFixture {
@@ -191,6 +212,26 @@ TEST_F(TileViewTest, ClosingWithMarksAsksAndNoKeepsTheWindowWithItsPlaceStored) 
   EXPECT_GT(window->settings.number(279), 0) << "the width is stored";
   prompts().queueAnswer(mb::Yes);
   w->close();
+  QApplication::processEvents();
+  EXPECT_EQ(frmTilePreview::current(), nullptr);
+}
+
+// Esc closes the window as Exit does: the marks are not lost unasked.
+TEST_F(TileViewTest, EscWithMarksAsksTheClosingQuestionAndNoKeepsTheMarks) {
+  frmTilePreview *w = openByKey();
+  ASSERT_NE(w, nullptr);
+  w->Check[3]->click();
+  prompts().messages.clear();
+  prompts().queueAnswer(mb::No);
+  QTest::keyClick(w, Qt::Key_Escape);
+  QApplication::processEvents();
+  ASSERT_EQ(messages().size(), 1);
+  EXPECT_EQ(messages()[0], "There are 1 selected files.\r\n\r\nDo you still wish to exit this level? \r\n");
+  ASSERT_EQ(frmTilePreview::current(), w);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->selectedNames().size(), 1);
+  prompts().queueAnswer(mb::Yes);
+  QTest::keyClick(w, Qt::Key_Escape);
   QApplication::processEvents();
   EXPECT_EQ(frmTilePreview::current(), nullptr);
 }
@@ -375,6 +416,81 @@ TEST_F(TileViewTest, DeleteTrashesTheMarkedFilesAndOnlyThoseTheTrashTookLeave) {
   EXPECT_EQ(w->windowTitle(), "Folder  " + root + "   ( 12 of 28 )");
   w->lstMarkedFiles->clearSelection();
   setTrashFolders({});
+}
+
+// A name whose bytes the system's encoding cannot give back shows as the
+// same stand-in characters as another file's real name: its tile reads
+// nothing, cannot be ticked and opens nothing, and marking the other file
+// takes that file alone.
+TEST_F(TileViewTest, ANameTheEncodingCannotHoldIsTakenByNoCommandAndLeavesItsNamesakeAlone) {
+  QDir().mkpath(root + "/odd");
+  const QByteArray folder = QFile::encodeName(root + "/odd/");
+  const auto rawFile = [&](const QByteArray &name, const QByteArray &bytes) {
+    const int fd = ::open(QByteArray(folder + name).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, bytes.constData(), size_t(bytes.size())), bytes.size());
+    ::close(fd);
+  };
+  rawFile("caf\xE9.txt", "the Latin-1 name's own text");
+  rawFile("caf\xEF\xBF\xBD.txt", "the replacement character's text");
+  test::EnvironmentOverride env;
+  env.set("XDG_DATA_HOME", path("data").toUtf8());
+  setTrashFolders({path("data/Trash")});
+  frmTilePreview *w = openByKey(root + "/odd");
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(w->lstMarkedFiles->count(), 2);
+  const QString shown = QStringLiteral("caf\uFFFD.txt");
+  int odd = -1, real = -1;
+  for (int k = 0; k < 2; ++k) {
+    ASSERT_EQ(w->Check[k]->text(), shown);
+    (w->Check[k]->isEnabled() ? real : odd) = k;
+  }
+  ASSERT_GE(odd, 0) << "one box cannot be ticked";
+  ASSERT_GE(real, 0);
+  EXPECT_FALSE(w->TXTextControl[odd]->text().contains("text")) << "nothing read for it";
+  EXPECT_TRUE(w->TXTextControl[real]->text().contains("the replacement character's text"));
+  // A click names the fault instead of opening another file.
+  prompts().messages.clear();
+  QApplication::clipboard()->setText("kept");
+  w->TileClicked(odd, Qt::ControlModifier);
+  w->TileClicked(odd, Qt::NoModifier);
+  ASSERT_EQ(messages().size(), 2);
+  EXPECT_TRUE(messages()[0].startsWith("This file name is not valid in the system's encoding")) << qPrintable(messages()[0]);
+  EXPECT_EQ(QApplication::clipboard()->text(), "kept");
+  w->Check[real]->setChecked(true);
+  EXPECT_EQ(w->selectedNames(), QStringList{shown});
+  prompts().messages.clear();
+  prompts().queueAnswer(mb::Yes);
+  w->mnuDelete->trigger();
+  ASSERT_FALSE(messages().isEmpty());
+  EXPECT_EQ(messages()[0], "Delete 1 selected files ?\r\n");
+  EXPECT_EQ(::access(QByteArray(folder + "caf\xE9.txt").constData(), F_OK), 0) << "the odd name's file stays";
+  EXPECT_NE(::access(QByteArray(folder + "caf\xEF\xBF\xBD.txt").constData(), F_OK), 0);
+  ASSERT_EQ(w->lstMarkedFiles->count(), 1);
+  EXPECT_EQ(w->selectedNames(), QStringList());
+  setTrashFolders({});
+}
+
+// A name with "&" is shown as it stands (no letter taken for a key), and
+// its tile's box, click and path are that file's.
+TEST_F(TileViewTest, ANameWithAnAmpersandIsShownAsItStandsAndMarksItsOwnFile) {
+  writeFile("amp/Tom & Jerry.txt", "cat and mouse");
+  writeFile("amp/R&D.txt", "research");
+  frmTilePreview *w = openByKey(path("amp"));
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(w->lstMarkedFiles->count(), 2);
+  QStringList shown;
+  for (int k = 0; k < 2; ++k) {
+    // What the box shows once its "&&" stand for one "&" each.
+    shown << w->Check[k]->text().replace("&&", "&");
+    EXPECT_EQ(w->Check[k]->text().count('&') % 2, 0) << qPrintable(w->Check[k]->text());
+  }
+  EXPECT_EQ(shown, (QStringList{"R&D.txt", "Tom & Jerry.txt"}));
+  w->Check[1]->click();
+  EXPECT_EQ(w->selectedNames(), QStringList{"Tom & Jerry.txt"});
+  w->TileClicked(0, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), path("amp") + "/R&D.txt");
+  w->lstMarkedFiles->clearSelection();
 }
 
 // Trashing many marked files shows how far the run has got; Esc stops it
@@ -655,6 +771,112 @@ TEST_F(TileViewTest, ASpreadsheetTileGoesToItsOfficeProgramAndAPictureTileToTheI
   QTest::mouseClick(w->TXTextControl[tileOf(*w, "list.csv")]->editor()->viewport(), Qt::LeftButton);
   EXPECT_TRUE(tileShow);
   frmTileShow::setRunner({});
+}
+
+// The picture window opened from a tile keeps the tile view waiting, as
+// its other windows do: no second tile is opened until it has closed.
+TEST_F(TileViewTest, APictureTileOpensTheImageWindowModallyAndTheTilesWaitForIt) {
+  frmTilePreview *w = openByKey();
+  ASSERT_NE(w, nullptr);
+  window->settings.set(146, 0);
+  const int picture = tileOf(*w, "a picture.JPEG");
+  const int text = tileOf(*w, "t00.txt");
+  ASSERT_GE(picture, 0);
+  ASSERT_GE(text, 0);
+  int tileShows = 0;
+  frmTileShow::setRunner([&](frmTileShow &) { ++tileShows; });
+  QTest::mouseClick(w->Image[picture], Qt::LeftButton);
+  QPointer<frmImageProcessor> shown = frmImageProcessor::current();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->windowModality(), Qt::ApplicationModal);
+  EXPECT_TRUE(shown->isVisible());
+  w->TileClicked(text, Qt::NoModifier);
+  EXPECT_EQ(tileShows, 0) << "the tiles wait for the picture window";
+  shown->close();
+  QApplication::processEvents();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_TRUE(shown.isNull());
+  w->TileClicked(text, Qt::NoModifier);
+  EXPECT_EQ(tileShows, 1);
+  frmTileShow::setRunner({});
+}
+
+// "&Programs" of the tile show window opened from a text tile: Browse asks
+// through the program's tree file picker under the row's title, a cancel
+// changes nothing, and row 1 takes only a file that exists.
+TEST_F(TileViewTest, TileProgramsBrowseAsksInTheTreePickerUnderTheRowsTitle) {
+  const QString editor = writeFile("progs/my editor", "#!/bin/sh\n");
+  frmTilePreview *w = openByKey();
+  ASSERT_NE(w, nullptr);
+  const int text = tileOf(*w, "t00.txt");
+  ASSERT_GE(text, 0);
+  QStringList titles;
+  QStringList answers{editor, QString(), root + "/none"};
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &) {
+    Host &h = Host::current();
+    titles << h.value(shelverPickerForm().titleValue).toString();
+    const QString answer = answers.takeFirst();
+    h.setValue(shelverPickerForm().pathValue, answer);
+    h.DialogResult = answer.isEmpty() ? 0 : 1;
+  });
+  frmSetTilePrograms::setRunner([&](frmSetTilePrograms &d) {
+    d.cmdBrowse[4]->click();
+    d.cmdBrowse[1]->click();
+    d.cmdBrowse[0]->click();
+  });
+  frmTileShow::setRunner([](frmTileShow &show) { show.mnuPrograms->trigger(); });
+  window->settings.set(94, "/old/html");
+  QTest::mouseClick(w->TXTextControl[text]->editor()->viewport(), Qt::LeftButton);
+  frmTileShow::setRunner({});
+  frmSetTilePrograms::setRunner({});
+  frmGetFileFromTree::setRunner({});
+  EXPECT_EQ(titles, (QStringList{"Get program for all other files", "Get program for editing HTML files",
+                                 "Get program for editing text and RTF files"}));
+  EXPECT_EQ(window->settings.text(97), editor);
+  EXPECT_EQ(window->settings.text(94), "/old/html") << "a cancelled pick changes nothing";
+  EXPECT_EQ(window->settings.text(93), QString()) << "row 1 takes only a file that exists";
+}
+
+// A web page whose pictures name a pipe and a device is shown on its tile
+// without waiting on either.
+TEST_F(TileViewTest, AWebPageTileWhosePicturesAreAPipeAndADeviceIsShownWithoutWaiting) {
+  QDir().mkpath(path("web"));
+  const QString pipe = path("web/pipe.jpg");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  writeFile("web/page.htm", "<p>Harbour page</p><img src=\"" + pipe.toUtf8() + "\"><img src=\"/dev/zero\">");
+  frmTilePreview *w = openByKey(path("web"));
+  ASSERT_NE(w, nullptr);
+  const int tile = tileOf(*w, "page.htm");
+  ASSERT_GE(tile, 0);
+  EXPECT_TRUE(w->TXTextControl[tile]->text().contains("Harbour page"));
+  w->TXTextControl[tile]->document()->setTextWidth(300);
+  EXPECT_GT(w->TXTextControl[tile]->document()->size().height(), 0);
+}
+
+// A web page's pictures named without a folder are the page's own, also
+// when the current folder is another one that has a picture of that name.
+TEST_F(TileViewTest, AWebPageTileShowsThePicturesOfItsOwnFolder) {
+  QImage own(8, 4, QImage::Format_RGB32), other(16, 16, QImage::Format_RGB32);
+  own.fill(Qt::red);
+  other.fill(Qt::blue);
+  QDir().mkpath(path("page"));
+  QDir().mkpath(path("elsewhere"));
+  ASSERT_TRUE(own.save(path("page/pic.png")));
+  ASSERT_TRUE(other.save(path("elsewhere/pic.png")));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(path("page/pipe.jpg")).constData(), 0600), 0);
+  writeFile("page/page.htm", "<p>Quay</p><img src=\"pic.png\"><img src=\"pipe.jpg\">");
+  frmTilePreview *w = openByKey(path("page"));
+  ASSERT_NE(w, nullptr);
+  const QString kept = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(path("elsewhere")));
+  w->mnuTop->trigger();
+  const int tile = tileOf(*w, "page.htm");
+  ASSERT_GE(tile, 0);
+  QTextDocument *doc = w->TXTextControl[tile]->document();
+  doc->setTextWidth(300);
+  EXPECT_GT(doc->size().height(), 0);
+  EXPECT_EQ(qvariant_cast<QImage>(doc->resource(QTextDocument::ImageResource, QUrl("pic.png"))).size(), QSize(8, 4));
+  QDir::setCurrent(kept);
 }
 
 TEST_F(TileViewTest, SetAsWallpaperTakesTheFirstMarkedPicture) {

@@ -4,11 +4,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QMutex>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QBuffer>
 #include <QStandardPaths>
 #include <QStringDecoder>
@@ -129,6 +131,42 @@ PageAttributes pageAttributesOf(const rtf::PageSetup &setup) {
           setup.marginBottom};
 }
 
+// A page names its pictures (src, background, CSS url()), and the document
+// reads each by that name, relative names from the current folder.  A pipe
+// or a device under such a name would hold the read for ever (a pipe waits
+// for a writer, /dev/zero never ends): it is given a see-through point of
+// its own beforehand, so nothing is read from it.
+void coverPicturesThatAreNoFiles(QTextDocument *into, const QString &html, const QString &pagePath) {
+  static const QRegularExpression named(
+      QStringLiteral(R"re((?:\b(?:src|background)\s*=\s*(?:"([^"]*)"|'([^']*)'|([^\s>]+)))|)re"
+                     R"re((?:\burl\(\s*(?:"([^"]*)"|'([^']*)'|([^)\s'"]*))\s*\)))re"),
+      QRegularExpression::CaseInsensitiveOption);
+  QImage point(1, 1, QImage::Format_ARGB32);
+  point.fill(Qt::transparent);
+  const QUrl pageFolder = QUrl::fromLocalFile(QFileInfo(pagePath).absolutePath() + QLatin1Char('/'));
+  for (auto it = named.globalMatch(html); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    QString name;
+    for (int group = 1; group <= 6 && name.isEmpty(); ++group) name = m.captured(group);
+    if (name.isEmpty()) continue;
+    const QUrl url(name);
+    if (!url.isLocalFile() && !url.scheme().isEmpty()) continue;
+    // Looked up as written (from the current folder), and from the page's
+    // own folder where its view takes that as the pictures' folder.
+    const QUrl fromPage = pageFolder.resolved(url);
+    for (const QUrl &key : {url, fromPage}) {
+      const QString local = key.isLocalFile() ? key.toLocalFile() : key.path();
+      const QFileInfo info(local);
+      if (!local.isEmpty() && info.exists() && !info.isFile()) into->addResource(QTextDocument::ImageResource, key, point);
+    }
+  }
+}
+
+void setHtmlOf(QTextDocument *into, const QString &html, const QString &pagePath) {
+  coverPicturesThatAreNoFiles(into, html, pagePath);
+  into->setHtml(html);
+}
+
 // An HTML file's own charset where it names one we know, else by content.
 QString decodeHtml(const QByteArray &bytes) {
   if (const Bom *bom = byteOrderMarkOf(bytes)) return QStringDecoder(bom->converter)(bytes.mid(bom->bytes.size()));
@@ -245,7 +283,7 @@ IoResult loadConverted(const QString &path, int format, QTextDocument *into) {
   IoResult read = readFile(output, bytes);
   if (!read.ok) return read;
   if (sheet) {
-    into->setHtml(decodeHtml(bytes));
+    setHtmlOf(into, decodeHtml(bytes), path);
     return {};
   }
   return loadRtf(bytes, into, path);
@@ -560,7 +598,7 @@ IoResult loadTextDocument(const QString &path, int format, QTextDocument *into) 
   IoResult read = readFile(path, bytes);
   if (!read.ok) return read;
   if (format == textformat::Html) {
-    into->setHtml(decodeHtml(bytes));
+    setHtmlOf(into, decodeHtml(bytes), path);
     return {};
   }
   if (format == textformat::Rtf) return loadRtf(bytes, into, path);

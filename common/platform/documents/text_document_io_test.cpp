@@ -149,6 +149,46 @@ TEST(TextDocumentIo, APipeOrADeviceIsRefusedWithoutWaiting) {
   writer.join();
 }
 
+// A page whose pictures are named after a pipe or a device: laid out, it
+// reads nothing from them (a pipe would wait for a writer, /dev/zero never
+// ends), while a real picture beside them is shown.
+TEST(TextDocumentIo, APagesPicturesThatAreAPipeOrADeviceAreNeverRead) {
+  QTemporaryDir dir;
+  const QString kept = QDir::currentPath();
+  const auto back = qScopeGuard([&] { QDir::setCurrent(kept); });
+  ASSERT_TRUE(QDir::setCurrent(dir.path()));
+  ASSERT_EQ(::mkfifo("pipe.jpg", 0600), 0);
+  QImage real(8, 4, QImage::Format_RGB32);
+  real.fill(Qt::red);
+  ASSERT_TRUE(real.save(dir.filePath("real.png")));
+  const char *pages[] = {
+      "<p>Hello</p><img src=\"pipe.jpg\"><img src='real.png'>",
+      "<body background=pipe.jpg><p>Hello</p></body>",
+      "<table><tr><td background=\"pipe.jpg\">Hello</td></tr></table>",
+      "<p style=\"background-image: url('pipe.jpg')\">Hello</p>",
+      "<p>Hello</p><img src=\"/dev/zero\"><img src=\"file:///dev/zero\">",
+  };
+  for (const char *page : pages) {
+    SCOPED_TRACE(page);
+    QFile f(dir.filePath("page.htm"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(page);
+    f.close();
+    QTextDocument into;
+    ASSERT_TRUE(loadTextDocument(dir.filePath("page.htm"), textformat::Html, &into).ok);
+    into.setTextWidth(400);
+    EXPECT_GT(into.size().height(), 0);  // the layout reads every picture
+    EXPECT_TRUE(into.toPlainText().contains("Hello"));
+  }
+  QTextDocument shown;
+  QFile f(dir.filePath("page.htm"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(pages[0]);
+  f.close();
+  ASSERT_TRUE(loadTextDocument(dir.filePath("page.htm"), textformat::Html, &shown).ok);
+  EXPECT_EQ(qvariant_cast<QImage>(shown.resource(QTextDocument::ImageResource, QUrl("real.png"))).size(), QSize(8, 4));
+}
+
 TEST(TextDocumentIo, PlainTextDecodesAndEncodesBackByteForByte) {
   for (const EncodingCase &c : kEncodings) {
     SCOPED_TRACE(c.name);
