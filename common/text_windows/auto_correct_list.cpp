@@ -19,6 +19,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/overwrite_prompt.h"
 #include "common/text_windows/character_table.h"
 #include "common/file_dialogs/list_file_chooser.h"
 #include "common/platform/system/units.h"
@@ -427,7 +428,8 @@ void frmAutoCorr::SaveList() {
   const QString title = QStringLiteral("Save Auto Correct list to disk");
   const QString chosen = state_.chooseFile ? state_.chooseFile(title, state_.path, true)
                                            : chooseListFile(this, title, state_.listPattern.isEmpty() ? kListPattern : state_.listPattern, state_.path, true);
-  if (chosen.isEmpty()) return;
+  // An open text's file is its window's to save.
+  if (chosen.isEmpty() || SayIfDocumentWindowHolds(QFileInfo(chosen).absoluteFilePath(), this)) return;
   QString error;
   const bool overRead = !readPath_.isEmpty() && QFileInfo(chosen).absoluteFilePath() == QFileInfo(readPath_).absoluteFilePath();
   const AutoCorrectPairs pairs = rows();

@@ -19,6 +19,7 @@
 #include <algorithm>
 
 #include "common/core/control_helpers.h"
+#include "common/core/overwrite_prompt.h"
 #include "common/core/window_keys.h"
 #include "common/file_dialogs/list_file_chooser.h"
 #include "common/platform/system/list_file.h"
@@ -241,7 +242,8 @@ void frmAutoReplace::SaveList() {
   const QString title = QStringLiteral("Save list to disk");
   const QString chosen = state_.chooseFile ? state_.chooseFile(title, state_.path, true)
                                            : chooseListFile(this, title, pattern(), state_.path, true);
-  if (chosen.isEmpty()) return;
+  // An open text's file is its window's to save.
+  if (chosen.isEmpty() || SayIfDocumentWindowHolds(QFileInfo(chosen).absoluteFilePath(), this)) return;
   QString problem;
   const std::optional<QByteArray> bytes = replacementListBytes(replacementEntries(*LV_Normalise), chosen, &problem);
   if (!bytes) {

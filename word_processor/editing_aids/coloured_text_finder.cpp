@@ -26,6 +26,7 @@
 #include "common/core/window_keys.h"
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
+#include "common/core/overwrite_prompt.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/list_file_chooser.h"
 #include "common/platform/system/message_box.h"
@@ -34,6 +35,7 @@
 #include "common/platform/system/vb_format.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_dialogs.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "common/text_windows/sorted_list_window.h"
 #include "common/text_windows/colour_chooser.h"
 #include "common/text_windows/text_colours_dialog.h"
@@ -78,6 +80,10 @@ long backOf(const QLabel *l) { return long(l->property("back").toLongLong()); }
 const QString kListPattern = QStringLiteral("*.lst;*.cfl;*.txt;*.asc");
 const QString kTextPattern = QStringLiteral("*.rtf;*.doc;*.docx");
 constexpr int kPositionRole = Qt::UserRole + 1;
+// Where the entry's stretch stands in the copy searched, [start, end) in
+// the copy's own positions: the entry's text is trimmed, cleaned of
+// brackets or edited, and no longer tells how long the stretch is.
+constexpr int kStretchStartRole = Qt::UserRole + 2, kStretchEndRole = Qt::UserRole + 3;
 
 int formatOfEnding(const QString &path) {
   const QString end = QFileInfo(path).suffix().toUpper();
@@ -445,6 +451,7 @@ int frmFindColouredText::AddColourFind(const QString &raw, int position) {
     ListView1->insertTopLevelItem(at, item);
   }
   ListView1->scrollToItem(item);
+  lastAdded_ = item;
   return 1;
 }
 
@@ -495,12 +502,21 @@ void frmFindColouredText::collectIntoList() {
   const CharColours wanted{foreOf(lblColour), backOf(lblColour)};
   const QList<ColouredStretch> runs = colouredStretches(tmp, 0, tmp.characterCount() - 1, wanted, matchMode());
   int count = 0;
+  const TextPositions positions(doc_.document());
   for (const ColouredStretch &r : runs) {
     if (stopRequested) break;
     QTextCursor c(tmpTextControl->document());
     c.setPosition(r.start);
     c.setPosition(r.end, QTextCursor::KeepAnchor);
-    count += AddColourFind(CleanOfBrackets(c.selectedText()), tempOffset_ + r.start + 1);
+    // The position shown counts as the text control does (a paragraph end
+    // two, a character beyond the basic plane one).
+    lastAdded_ = nullptr;
+    count += AddColourFind(CleanOfBrackets(c.selectedText()),
+                           positions.toControl(tempOffset_ + r.start) + 1);
+    if (lastAdded_) {
+      lastAdded_->setData(0, kStretchStartRole, r.start);
+      lastAdded_->setData(0, kStretchEndRole, r.end);
+    }
     lblCount->setText(QString::number(count));
     if (count % 200 == 0) QApplication::processEvents();
   }
@@ -574,7 +590,8 @@ void frmFindColouredText::mnuSaveList_Click() {
   }
   const QString chosen = chooseListFile(this, QStringLiteral("Save list to disk"), kListPattern,
                                         QStringLiteral("ListOfColouredItems.lst"), true);
-  if (chosen.isEmpty()) return;
+  // An open text's file is its window's to save.
+  if (chosen.isEmpty() || SayIfDocumentWindowHolds(QFileInfo(chosen).absoluteFilePath(), this)) return;
   QString error;
   if (!writeWholeFile(chosen, bytes, &error)) {
     msgBox(QStringLiteral("Cannot save this file :\r\n\r\n") + chosen + QStringLiteral("\r\n\r\n") + error,
@@ -592,7 +609,7 @@ void frmFindColouredText::mnuSaveText_Click() {
   }
   const QString chosen = chooseListFile(this, QStringLiteral("Save text to disk"), kTextPattern,
                                         QStringLiteral("TextOfColouredItems.rtf"), true);
-  if (chosen.isEmpty()) return;
+  if (chosen.isEmpty() || SayIfDocumentWindowHolds(QFileInfo(chosen).absoluteFilePath(), this)) return;
   // The control says why a save failed, once.
   QString why;
   auto c = connect(TXTextControl1, &TextControl::Error, this, [&why](int, const QString &d) { why = d; });
@@ -672,19 +689,19 @@ void frmFindColouredText::mnuGoto_Click() {
   if (!inListMode(true)) return;
   const QTreeWidgetItem *item = ListView1->currentItem();
   if (!item) return;
-  const int start = item->data(1, kPositionRole).toInt() - 1;
-  const int length = int(item->text(0).size());
-  const int last = doc_.document()->characterCount() - 1;
-  QTextCursor c(doc_.document());
-  c.setPosition(std::clamp(start, 0, last));
-  c.setPosition(std::clamp(start + length, 0, last), QTextCursor::KeepAnchor);
-  doc_.editor()->setTextCursor(c);
-  doc_.editor()->ensureCursorVisible();
+  // The whole stretch as it was found, whatever the entry's text now says.
+  const int start = item->data(0, kStretchStartRole).toInt(), end = item->data(0, kStretchEndRole).toInt();
   const int tmpLast = tmpTextControl->document()->characterCount() - 1;
   QTextCursor t(tmpTextControl->document());
-  t.setPosition(std::clamp(start - tempOffset_, 0, tmpLast));
-  t.setPosition(std::clamp(start - tempOffset_ + length, 0, tmpLast), QTextCursor::KeepAnchor);
+  t.setPosition(std::clamp(start, 0, tmpLast));
+  t.setPosition(std::clamp(end, 0, tmpLast), QTextCursor::KeepAnchor);
   tmpTextControl->editor()->setTextCursor(t);
+  const int last = doc_.document()->characterCount() - 1;
+  QTextCursor c(doc_.document());
+  c.setPosition(std::clamp(tempOffset_ + start, 0, last));
+  c.setPosition(std::clamp(tempOffset_ + end, 0, last), QTextCursor::KeepAnchor);
+  doc_.editor()->setTextCursor(c);
+  doc_.editor()->ensureCursorVisible();
 }
 
 bool frmFindColouredText::textPaneKey(TextControl *pane, int key, Qt::KeyboardModifiers mods) {

@@ -19,6 +19,7 @@ class QPushButton;
 class QRadioButton;
 class QTextDocument;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace vh {
 class TextControl;
@@ -103,6 +104,7 @@ class frmFindColouredText : public QDialog, public ModalDriver<frmFindColouredTe
   TextControl &doc_;
   int tempOffset_ = 0;  // where the copy in tmpTextControl starts in the text
   bool sortOn_ = false;  // "S&ort list" switched on
+  QTreeWidgetItem *lastAdded_ = nullptr;  // the entry AddColourFind made last
 };
 
 class frmEditColourFinds : public QDialog, public ModalDriver<frmEditColourFinds> {

@@ -26,6 +26,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/overwrite_prompt.h"
 #include "common/core/text_receivers.h"
 #include "common/core/window_keys.h"
 #include "common/format_dialogs/symbol_transcription_window.h"
@@ -644,7 +645,8 @@ void frmFindString::mnuOpen_Click() {
 
 void frmFindString::mnuSave_Click() {
   const QString chosen = PickFileFromTree(this, QStringLiteral("Save history file"), QStringLiteral("*.*"), historyPath(), true);
-  if (chosen.isEmpty()) return;
+  // An open text's file is its window's to save.
+  if (chosen.isEmpty() || SayIfDocumentWindowHolds(QFileInfo(chosen).absoluteFilePath(), this)) return;
   const QString before = findStringState().HistoryFile;
   findStringState().HistoryFile = chosen;
   if (!SaveHistory()) {

@@ -154,7 +154,7 @@ TEST_F(ScribeColouredTextTest, ShiftAltYCollectsTheStretchesSavesTheTickedAndGoe
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), QByteArray("red two\r\n"));
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("red two\r\n"));
-  EXPECT_EQ(selectedInText, QStringLiteral("(red tw"));  // the position of the stretch as found, brackets and all
+  EXPECT_EQ(selectedInText, QStringLiteral("(red two)"));  // the stretch as found, brackets and all
   EXPECT_EQ(G().settings.number(895), 255);
   EXPECT_EQ(G().settings.number(906), 1);
   EXPECT_EQ(G().settings.number(905), 2);
@@ -322,7 +322,7 @@ TEST_F(ScribeColouredTextTest, CtrlClickGoesToAnEntryAndTheTextPanesStyleKeysSwi
     w.cmdExit->click();
   });
   openFinder(t);
-  EXPECT_EQ(selectedInText, QStringLiteral("(red tw"));
+  EXPECT_EQ(selectedInText, QStringLiteral("(red two)"));
   EXPECT_EQ(bold, 1);
   EXPECT_EQ(italic, 1);
   EXPECT_EQ(underline, 1);
@@ -426,6 +426,57 @@ TEST_F(ScribeColouredTextEndTest, AStretchAtTheEndKeepsItsLastCharacterAndThePan
   EXPECT_TRUE(pane.startsWith(QStringLiteral("\t[second]middle"))) << pane.toStdString();
   EXPECT_TRUE(pane.contains(QStringLiteral("last")));
   EXPECT_EQ(finds, 2);
+}
+
+// Goto selects exactly the stretch found, though its entry was trimmed,
+// cleaned of brackets or edited, and after umlauts, Cyrillic, a character
+// beyond the basic plane, paragraph ends and a table's cells; the
+// position shown counts as the text control does.
+TEST_F(ScribeColouredTextTest, GotoSelectsExactlyTheStretchFound) {
+  start(writeFile(QStringLiteral("g.rtf"),
+                  "{\\rtf1\\ansi{\\colortbl;\\red255\\green0\\blue0;}"
+                  "\\u228?\\u1078? \\u-10179?\\u-8704? x{\\cf1  (\\u246?l) }y\\par\\pard "
+                  "\\trowd\\cellx2000\\cellx4000\\pard\\intbl a\\cell b{\\cf1 cell}c\\cell\\row\\pard "
+                  "end {\\cf1 last}}"));
+  TextControl *t = active()->TXTextControl1;
+  ASSERT_TRUE(t);
+  QStringList listed, positions, selected;
+  frmFindColouredText::setRunner([&](frmFindColouredText &w) {
+    chooseRed(w);
+    prompts().queueAnswer(mb::Yes);  // "... Proceed now?"
+    w.cmdGetText->click();
+    for (int i = 0; i < w.ListView1->topLevelItemCount(); ++i) {
+      listed << w.ListView1->topLevelItem(i)->text(0);
+      positions << w.ListView1->topLevelItem(i)->text(1);
+    }
+    for (int i = 0; i < w.ListView1->topLevelItemCount(); ++i) {
+      if (i == 1) {
+        w.ListView1->setCurrentItem(w.ListView1->topLevelItem(i));
+        frmEditColourFinds::setRunner([](frmEditColourFinds &e) {
+          e.txtEditItem->setText(QStringLiteral("edited"));
+          e.cmdAccept->click();
+        });
+        w.cmdEdit->click();
+      }
+      w.ListView1->setCurrentItem(w.ListView1->topLevelItem(i));
+      w.cmdGoTo->click();
+      selected << t->selText();
+    }
+    prompts().queueAnswer(mb::Yes);  // "Close window? ... Data in list will be lost."
+    w.cmdExit->click();
+  });
+  openFinder(t);
+  EXPECT_EQ(listed, (QStringList{QStringLiteral("\u00f6l"), QStringLiteral("cell"), QStringLiteral("last")}));
+  EXPECT_EQ(selected, (QStringList{QStringLiteral(" (\u00f6l) "), QStringLiteral("cell"), QStringLiteral("last")}));
+  // "\u00e4\u0436 \U0001F600 x" is six positions; the cell's paragraph
+  // begins behind two paragraph ends and the cell "a".
+  const QString text = t->text();
+  EXPECT_EQ(positions.first(), QStringLiteral("7"));
+  for (int i = 0; i < positions.size(); ++i) {
+    t->setSelStart(positions[i].toInt() - 1);
+    t->setSelLength(int(QStringView(selected[i]).toUcs4().size()));
+    EXPECT_EQ(t->selText(), selected[i]) << i;
+  }
 }
 
 }  // namespace

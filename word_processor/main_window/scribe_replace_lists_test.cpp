@@ -23,7 +23,11 @@
 #include "common/testing/prompt_recorder.h"
 #include "common/text_windows/auto_correct_list.h"
 #include "common/text_windows/auto_replace_window.h"
+#include "common/core/overwrite_prompt.h"
+#include "common/core/tree_file_picker.h"
 #include "word_processor/core/auto_correction.h"
+#include "word_processor/editing_aids/coloured_text_finder.h"
+#include "word_processor/editing_aids/find_string_window.h"
 #include "word_processor/main_window/test_scribe.h"
 
 namespace vh::scribe {
@@ -408,6 +412,95 @@ TEST_F(ScribeReplaceListsTest, SavingTheListOverItsFileKeepsItsCommentsAndItsLas
   EXPECT_EQ(rest.unpaired, QStringLiteral("colour"));
   EXPECT_EQ(parseAutoCorrectList(bytes), (AutoCorrectPairs{{QStringLiteral("teh"), QStringLiteral("the")},
                                                            {QStringLiteral("adn"), QStringLiteral("and")}}));
+}
+
+// A list or a text the find windows save is never written over the file of
+// a text open in the program: that text is its window's to save.
+TEST_F(ScribeReplaceListsTest, NoSaveOfTheFindWindowsWritesOverAnOpenText) {
+  const QByteArray kept = "{\\rtf1\\ansi{\\colortbl;\\red255\\green0\\blue0;}teh {\\cf1 red}\\par}";
+  const QString doc = writeFile(QStringLiteral("open doc.rtf"), kept);
+  start(doc);
+  ASSERT_TRUE(active());
+  TextControl *t = active()->TXTextControl1;
+  setListFileChooser([&](QWidget *, const QString &, const QString &, const QString &, bool) { return doc; });
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    p.SetTreePath(folder());
+    p.txtFileName->setText(QStringLiteral("open doc.rtf"));
+    p.Accept();
+  });
+  frmAskOverwrite::setRunner([](frmAskOverwrite &p) { p.cmdYes->click(); });
+  QStringList refused;
+  const auto said = [&](const char *window) {
+    for (const auto &m : prompts().messages)
+      if (m.text.startsWith(QStringLiteral("This file is open in another window:"))) refused << QLatin1String(window);
+    prompts().clear();
+  };
+  frmAutoReplace::setRunner([&](frmAutoReplace &w) {
+    w.Text1->setText(QStringLiteral("teh"));
+    w.Text2->setText(QStringLiteral("the"));
+    w.cmdPutInList->click();
+    w.cmdSave->click();
+    said("auto-replace");
+    w.altered = false;
+    w.cmdExit->click();
+  });
+  QTest::keyClick(t->editor(), Qt::Key_R, Qt::ControlModifier | Qt::AltModifier);
+  frmAutoCorr::setRunner([&](frmAutoCorr &w) {
+    w.cmdNewEntry->click();
+    w.txtNote->setText(QStringLiteral("teh"));
+    w.cmdPutEntry->click();
+    w.txtNote->setText(QStringLiteral("the"));
+    w.cmdPutCorrection->click();
+    w.cmdSaveList->click();
+    said("auto-correct");
+    w.altered = false;
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(menuItem("mnuFormat_AutoCorrect"));
+  menuItem("mnuFormat_AutoCorrect")->trigger();
+  frmFindString::setRunner([&](frmFindString &f) {
+    f.txtFindString->setText(QStringLiteral("teh"));
+    f.mnuFind_Click();
+    prompts().queueAnswer(mb::Yes);  // the picker's "Overwrite disk version of this file ?"
+    f.mnuSave_Click();
+    said("find history");
+    f.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_Search")));
+  t->setSelStart(0);
+  frmFindColouredText::setRunner([&](frmFindColouredText &w) {
+    w.optFore->click();
+    w.txtColourFore->setText(QStringLiteral("255"));
+    w.txtColourBack->setText(QStringLiteral("-1"));
+    w.cmdYes->click();
+    prompts().queueAnswer(mb::Yes);  // "... Proceed now?"
+    w.cmdGetText->click();
+    ASSERT_EQ(w.ListView1->topLevelItemCount(), 1);
+    w.ListView1->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    prompts().clear();
+    w.cmdSaveList->click();
+    said("coloured list");
+    w.chkCopyTargetToText->setChecked(true);
+    prompts().queueAnswer(mb::Yes);  // "... Proceed now?"
+    prompts().queueAnswer(mb::No);   // "Confirm each copy of coloured find?"
+    w.cmdGetText->click();
+    prompts().clear();
+    w.mnuSaveText_Click();
+    said("coloured text");
+    prompts().queueAnswer(mb::Yes);  // "Close window? ..."
+    w.cmdExit->click();
+  });
+  QTest::keyClick(t->editor(), Qt::Key_Y, Qt::ShiftModifier | Qt::AltModifier);
+  frmGetFileFromTree::setRunner({});
+  frmAskOverwrite::setRunner({});
+  frmFindString::setRunner({});
+  frmFindColouredText::setRunner({});
+  EXPECT_EQ(refused, (QStringList{QStringLiteral("auto-replace"), QStringLiteral("auto-correct"),
+                                  QStringLiteral("find history"), QStringLiteral("coloured list"),
+                                  QStringLiteral("coloured text")}));
+  QFile f(doc);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), kept);
 }
 
 }  // namespace
