@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -328,7 +329,13 @@ void frmFindString::showModal(QWidget *parent) {
                         : t->selStart();
   frmFindString window(parent ? parent : Host::current().mainWindow());
   window.txtFindString->setFocus();
+  // Each find is left selected in the text, which has given the focus to
+  // this window: it must be seen selected all the same.
+  const QPointer<TextControl> searched = t;
+  const bool selectionWasShown = t->selectionShownWhileInactive();
+  t->setSelectionShownWhileInactive(true);
   runModal(window);
+  if (searched) searched->setSelectionShownWhileInactive(selectionWasShown);
 }
 
 TextControl *frmFindString::target() const { return findTargetText(); }

@@ -671,5 +671,66 @@ TEST_F(ScribeFindStringTest, APlainTextHistoryIsWrittenBackInItsOwnEncoding) {
     EXPECT_EQ(readFile(QLatin1String(c.name)).toHex(' '), c.written.toHex(' '));
   }
 }
+// Each find lands exactly on its match, behind umlauts, Cyrillic and a
+// character beyond the basic plane, in a table's cell and at the very end,
+// by case and as a whole word; and the text, which has given the focus to
+// the window, shows it selected while the window is open.
+TEST_F(ScribeFindStringTest, EachFindIsSelectedExactlyAndSeenWhileTheWindowIsOpen) {
+  start(writeFile(QStringLiteral("w.rtf"),
+                  "{\\rtf1\\ansi \\u228?\\u1078? \\u-10179?\\u-8704? Cat scatter\\par\\pard "
+                  "\\trowd\\cellx2000\\cellx4000\\pard\\intbl a\\cell b cat\\cell\\row\\pard end cat}"));
+  TextControl *t = text();
+  ASSERT_TRUE(t);
+  t->setSelStart(0);
+  const bool shownBefore = t->selectionShownWhileInactive();
+  struct Found {
+    int at;
+    QString selected;
+  };
+  QList<Found> plain, cased, whole, wide;
+  bool shownWhileOpen = false;
+  frmFindString::setRunner([&](frmFindString &f) {
+    shownWhileOpen = t->selectionShownWhileInactive();
+    const auto run = [&](const QString &s, QList<Found> &into, int times) {
+      f.mnuTop_Click();
+      f.txtFindString->setText(s);
+      for (int i = 0; i < times; ++i) {
+        prompts().queueAnswer(mb::No);  // "Goto top and search again?"
+        enter(f.txtFindString);
+        into.append({t->selStart(), t->selText()});
+      }
+    };
+    run(QStringLiteral("cat"), plain, 4);
+    f.chkCase->setChecked(true);
+    run(QStringLiteral("Cat"), cased, 1);
+    f.chkCase->setChecked(false);
+    run(QStringLiteral("\U0001F600"), wide, 1);
+    run(QStringLiteral("\u0436"), wide, 1);
+    f.chkWholeWord->click();
+    run(QStringLiteral("cat"), whole, 3);
+    f.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_Search")));
+  EXPECT_TRUE(shownWhileOpen);
+  EXPECT_EQ(t->selectionShownWhileInactive(), shownBefore);
+  const auto show = [](const QList<Found> &l) {
+    QStringList out;
+    for (const Found &f : l) out << QString::number(f.at) + QLatin1Char(':') + f.selected;
+    return out;
+  };
+  // "\u00e4\u0436 \U0001F600 " is five positions, "Cat scatter" and its
+  // paragraph end thirteen, the cell "a" three and "b " two; the last find,
+  // behind its cell's paragraph end and "end ", ends the text.
+  const int cell = 5 + 13 + 3 + 2, last = cell + 3 + 2 + 4;
+  EXPECT_EQ(show(plain), (QStringList{QStringLiteral("5:Cat"), QStringLiteral("10:cat"),
+                                      QString::number(cell) + QStringLiteral(":cat"),
+                                      QString::number(last) + QStringLiteral(":cat")}));
+  EXPECT_EQ(show(cased), QStringList{QStringLiteral("5:Cat")});
+  EXPECT_EQ(show(wide), (QStringList{QStringLiteral("3:\U0001F600"), QStringLiteral("1:\u0436")}));
+  EXPECT_EQ(show(whole), (QStringList{QStringLiteral("5:Cat"), QString::number(cell) + QStringLiteral(":cat"),
+                                      QString::number(last) + QStringLiteral(":cat")}));
+  EXPECT_EQ(last + 3, t->textLength());
+}
+
 }  // namespace
 }  // namespace vh::scribe
