@@ -365,8 +365,14 @@ frmFindColouredText::frmFindColouredText(TextControl &document, QWidget *parent)
 }
 
 bool frmFindColouredText::showModal(TextControl &document, QWidget *parent) {
+  // The stretch a question asks about or Goto went to is selected in the
+  // text, which has given the focus to this window: it must be seen all
+  // the same (a hidden selection would also paint it in the text colour).
+  const bool selectionWasShown = document.selectionShownWhileInactive();
+  document.setSelectionShownWhileInactive(true);
   frmFindColouredText w(document, parent);
   runModal(w);
+  document.setSelectionShownWhileInactive(selectionWasShown);
   return w.textChanged;
 }
 

@@ -441,7 +441,10 @@ TEST_F(ScribeColouredTextTest, GotoSelectsExactlyTheStretchFound) {
   TextControl *t = active()->TXTextControl1;
   ASSERT_TRUE(t);
   QStringList listed, positions, selected;
+  const bool shownBefore = t->selectionShownWhileInactive();
+  bool shownWhileOpen = false;
   frmFindColouredText::setRunner([&](frmFindColouredText &w) {
+    shownWhileOpen = t->selectionShownWhileInactive();
     chooseRed(w);
     prompts().queueAnswer(mb::Yes);  // "... Proceed now?"
     w.cmdGetText->click();
@@ -466,6 +469,9 @@ TEST_F(ScribeColouredTextTest, GotoSelectsExactlyTheStretchFound) {
     w.cmdExit->click();
   });
   openFinder(t);
+  // Goto's selection is seen in the text while the window has the focus.
+  EXPECT_TRUE(shownWhileOpen);
+  EXPECT_EQ(t->selectionShownWhileInactive(), shownBefore);
   EXPECT_EQ(listed, (QStringList{QStringLiteral("\u00f6l"), QStringLiteral("cell"), QStringLiteral("last")}));
   EXPECT_EQ(selected, (QStringList{QStringLiteral(" (\u00f6l) "), QStringLiteral("cell"), QStringLiteral("last")}));
   // "\u00e4\u0436 \U0001F600 x" is six positions; the cell's paragraph
