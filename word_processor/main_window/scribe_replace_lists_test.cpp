@@ -503,5 +503,35 @@ TEST_F(ScribeReplaceListsTest, NoSaveOfTheFindWindowsWritesOverAnOpenText) {
   EXPECT_EQ(f.readAll(), kept);
 }
 
+// A word corrected as it is ended changes that word alone: the delimiter
+// typed still takes the place of a selection behind the word, after
+// umlauts and a character beyond the basic plane, and undo takes the
+// correction back.
+TEST_F(ScribeReplaceListsTest, ACorrectionAsTypedChangesTheWordAloneAndTheSelectionGoes) {
+  const QString list = writeFile(QStringLiteral("corr.lst"), "teh\r\nthe\r\n\xC3\xA4" "ber\r\n\xC3\xBC" "ber\r\n");
+  QByteArray settings;
+  for (int i = 1; i <= 1245; ++i)
+    settings += (i == 51 ? QByteArray("1") : i == 52 ? list.toUtf8() : QByteArray()) + "\r\n";
+  writeFile(kSettingsFileName, settings);
+  start(writeFile(QStringLiteral("a.txt"), "\xC3\xA4 \xF0\x9F\x98\x80 tehXYZ end\r\n"));
+  ASSERT_TRUE(active());
+  TextControl *t = active()->TXTextControl1;
+  // "\u00e4 \U0001F600 teh" is seven positions; "XYZ" selected behind it.
+  t->setSelStart(7);
+  t->setSelLength(3);
+  ASSERT_EQ(t->selText(), QStringLiteral("XYZ"));
+  QTest::keyClick(t->editor(), Qt::Key_Space, Qt::NoModifier);
+  EXPECT_EQ(t->text(), QStringLiteral("\u00e4 \U0001F600 the  end\r\n")) << t->text().toStdString();
+  EXPECT_EQ(t->selStart(), 8);
+  EXPECT_EQ(t->selLength(), 0);
+  t->setSelStart(t->textLength());
+  t->setSelText(QStringLiteral("x \u00e4ber"));
+  QTest::keyClick(t->editor(), Qt::Key_Space, Qt::NoModifier);
+  EXPECT_EQ(t->text(), QStringLiteral("\u00e4 \U0001F600 the  end\r\nx \u00fcber ")) << t->text().toStdString();
+  // Undo gives the word back as it was typed.
+  t->editor()->undo();
+  EXPECT_EQ(t->text(), QStringLiteral("\u00e4 \U0001F600 the  end\r\nx \u00e4ber")) << t->text().toStdString();
+}
+
 }  // namespace
 }  // namespace vh::scribe
