@@ -533,5 +533,38 @@ TEST_F(ScribeReplaceListsTest, ACorrectionAsTypedChangesTheWordAloneAndTheSelect
   EXPECT_EQ(t->text(), QStringLiteral("\u00e4 \U0001F600 the  end\r\nx \u00e4ber")) << t->text().toStdString();
 }
 
+// A confirmed run asks at each find with the form and its replacement,
+// replaces the answered Yes alone, and its counter counts each replacement.
+TEST_F(ScribeReplaceListsTest, AConfirmedRunCountsEachReplacementAsItGoes) {
+  start(writeFile(QStringLiteral("a.txt"), "\xC3\xA4 cat, cat and Cat\r\n"));
+  ASSERT_TRUE(active());
+  TextControl *t = active()->TXTextControl1;
+  t->setSelStart(0);
+  QString counter;
+  QStringList asked;
+  frmAutoReplace::setRunner([&](frmAutoReplace &w) {
+    w.Text1->setText(QStringLiteral("cat"));
+    w.Text2->setText(QStringLiteral("dog"));
+    w.cmdPutInList->click();
+    w.SelectAll();
+    w.chkConfirmAutoReplace->setChecked(true);
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);
+    prompts().queueAnswer(mb::No);
+    prompts().queueAnswer(mb::Yes);
+    w.cmdOk->click();
+    for (const auto &m : prompts().messages) asked << m.text;
+    counter = w.lblNormalCounter->text();
+    w.altered = false;
+    w.cmdExit->click();
+  });
+  QTest::keyClick(t->editor(), Qt::Key_R, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(t->text(), QStringLiteral("\u00e4 dog, cat and dog\r\n"));
+  EXPECT_EQ(counter, QStringLiteral("1 of 1  (2)"));
+  ASSERT_EQ(asked.size(), 4);
+  EXPECT_EQ(asked[0], QStringLiteral("Replace this form ?\r\n\r\nInput    cat\r\n\r\nOutput  dog\r\n\r\n"));
+  EXPECT_EQ(asked[3], QStringLiteral("2 strings replaced.\r\n"));
+}
+
 }  // namespace
 }  // namespace vh::scribe
