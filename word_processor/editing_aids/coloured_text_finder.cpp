@@ -568,14 +568,22 @@ void frmFindColouredText::collectIntoText() {
   plain.setBackground(Qt::white);
   whole.mergeCharFormat(plain);
   if (chkDeleteAfterCopy->isChecked() && !copied.isEmpty()) {
+    // While changes are tracked each cut goes through the control, which
+    // marks it as a deletion; otherwise all of them are one edit.
+    const bool tracked = doc_.isTrackChangesEnabled();
     QTextCursor edit(doc_.document());
-    edit.beginEditBlock();
+    if (!tracked) edit.beginEditBlock();
     for (qsizetype i = copied.size() - 1; i >= 0; --i) {
       edit.setPosition(copied[i].start);
       edit.setPosition(copied[i].end, QTextCursor::KeepAnchor);
-      edit.removeSelectedText();
+      if (!tracked) {
+        edit.removeSelectedText();
+        continue;
+      }
+      doc_.editor()->setTextCursor(edit);
+      doc_.setSelText(QString());
     }
-    edit.endEditBlock();
+    if (!tracked) edit.endEditBlock();
     textChanged = true;
   }
 }

@@ -189,6 +189,32 @@ TEST_F(ScribeColouredTextTest, TheTextModeCopiesTheStretchesAndCanCutThemFromThe
   EXPECT_EQ(G().settings.number(1033), 1);
 }
 
+// While changes are tracked in the text, the stretches cut from it are
+// marked as deletions, one for each stretch, as the user's own would be.
+TEST_F(ScribeColouredTextTest, StretchesCutWhileChangesAreTrackedAreMarkedDeleted) {
+  TextControl *t = startColoured();
+  ASSERT_TRUE(t);
+  t->setTrackChangesEnabled(true);
+  frmFindColouredText::setRunner([&](frmFindColouredText &w) {
+    chooseRed(w);
+    w.chkCopyTargetToText->setChecked(true);
+    w.chkDeleteAfterCopy->setChecked(true);
+    prompts().queueAnswer(mb::Yes);  // proceed
+    prompts().queueAnswer(mb::No);   // no question for each copy
+    w.cmdGetText->click();
+    prompts().queueAnswer(mb::Yes);  // "Close window? ..."
+    w.cmdExit->click();
+  });
+  openFinder(t);
+  QStringList deleted;
+  for (int id = t->trackChangeNext(0); id != 0; id = t->trackChangeNext(id)) {
+    t->setSelStart(t->trackChangeStart(id));
+    t->setSelLength(t->trackChangeLength(id));
+    deleted << t->selText();
+  }
+  EXPECT_EQ(deleted, (QStringList{QStringLiteral("red one"), QStringLiteral("red one"), QStringLiteral("(red two)")}));
+}
+
 // A collecting run leaves the text with nothing selected, in either mode,
 // though the window selected the whole text as its range at opening.
 TEST_F(ScribeColouredTextTest, ACollectingRunLeavesNothingSelectedInTheText) {
