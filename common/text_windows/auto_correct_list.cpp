@@ -164,6 +164,9 @@ frmAutoCorr::frmAutoCorr(AutoCorrectListState &state, QWidget *parent) : QDialog
   layout->addLayout(row1);
   layout->addLayout(row2);
   if (!state_.knownFilesList.isEmpty()) {
+    if (state_.wordProcessorForm)
+      layout->addWidget(objectNamed(
+          new QLabel(QStringLiteral("Current list ( use drop down option to choose another list )"), this), "lblFileList"));
     auto *row3 = new QHBoxLayout;
     cboFileList = objectNamed(new QComboBox(this), "cboFileList");
     cboFileList->setEditable(true);

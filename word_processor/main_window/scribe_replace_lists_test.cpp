@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -143,6 +144,8 @@ TEST_F(ScribeReplaceListsTest, TheCorrectionMenuTakesEntriesOfUpTo64CharactersIn
   frmAutoCorr::setRunner([&](frmAutoCorr &w) {
     ++shown;
     EXPECT_EQ(w.ListView1->topLevelItemCount(), 1);
+    const auto *caption = w.findChild<QLabel *>(QStringLiteral("lblFileList"));
+    EXPECT_TRUE(caption && caption->text() == QStringLiteral("Current list ( use drop down option to choose another list )"));
     w.chkAutoCorrect->setChecked(true);
     w.cmdNewEntry->click();
     w.txtNote->setText(QStringLiteral("wrnog"));
