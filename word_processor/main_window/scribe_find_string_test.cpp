@@ -27,6 +27,7 @@
 #include "common/platform/documents/text_format.h"
 #include "common/platform/widgets/grid.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/auto_replace_window.h"
 #include "word_processor/editing_aids/find_string_window.h"
@@ -730,6 +731,41 @@ TEST_F(ScribeFindStringTest, EachFindIsSelectedExactlyAndSeenWhileTheWindowIsOpe
   EXPECT_EQ(show(whole), (QStringList{QStringLiteral("5:Cat"), QString::number(cell) + QStringLiteral(":cat"),
                                       QString::number(last) + QStringLiteral(":cat")}));
   EXPECT_EQ(last + 3, t->textLength());
+}
+
+// A word in a footnote's text and in a field's result is found where it
+// stands, as a whole word too, and so is the same word after them.
+TEST_F(ScribeFindStringTest, FindsLandInAFootnoteAndAFieldToo) {
+  start(writeFile(QStringLiteral("n.rtf"),
+                  "{\\rtf1\\ansi \\u228? one{\\super\\chftn{\\footnote\\pard\\plain{\\super\\chftn} a zebra note}} "
+                  "{\\field{\\*\\fldinst HYPERLINK \"http://x\"}{\\fldrslt the zebra link}} zebra end}"));
+  TextControl *t = text();
+  ASSERT_TRUE(t);
+  t->setSelStart(0);
+  const QString plain = t->text();
+  QList<int> expected;
+  for (qsizetype at = plain.indexOf(QStringLiteral("zebra")); at >= 0; at = plain.indexOf(QStringLiteral("zebra"), at + 1))
+    expected << StringPositions(plain).position(at);
+  ASSERT_EQ(expected.size(), 3) << plain.toStdString();
+  QList<int> found, whole;
+  QStringList selected;
+  frmFindString::setRunner([&](frmFindString &f) {
+    for (QList<int> *into : {&found, &whole}) {
+      if (into == &whole) f.chkWholeWord->click();
+      f.mnuTop_Click();
+      f.txtFindString->setText(QStringLiteral("zebra"));
+      for (int i = 0; i < 3; ++i) {
+        enter(f.txtFindString);
+        *into << t->selStart();
+        selected << t->selText();
+      }
+    }
+    f.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_Search")));
+  EXPECT_EQ(found, expected);
+  EXPECT_EQ(whole, expected);
+  EXPECT_EQ(selected, QStringList(6, QStringLiteral("zebra")));
 }
 
 }  // namespace
