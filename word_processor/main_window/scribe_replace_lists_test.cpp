@@ -569,5 +569,37 @@ TEST_F(ScribeReplaceListsTest, AConfirmedRunCountsEachReplacementAsItGoes) {
   EXPECT_EQ(asked[3], QStringLiteral("2 strings replaced.\r\n"));
 }
 
+// A replaced word at the start of a footnote's text or of a field stays
+// inside the note or the field, with or without a question at each find.
+TEST_F(ScribeReplaceListsTest, AReplacementStaysInsideTheFootnoteOrFieldItReplacedIn) {
+  start();
+  for (const bool confirm : {false, true}) {
+    DocumentWindow *doc = openWritten(confirm ? "asked.rtf" : "unasked.rtf",
+                                      "{\\rtf1\\ansi one{\\super\\chftn{\\footnote\\pard\\plain{\\super\\chftn} zebra note}} two }");
+    ASSERT_TRUE(doc);
+    TextControl *t = doc->TXTextControl1;
+    t->setSelStart(t->textLength());
+    const int field = t->fieldInsert(QStringLiteral("zebra field"));
+    ASSERT_GT(field, 0);
+    t->setSelStart(0);
+    frmAutoReplace::setRunner([&](frmAutoReplace &w) {
+      w.Text1->setText(QStringLiteral("zebra"));
+      w.Text2->setText(QStringLiteral("horse"));
+      w.cmdPutInList->click();
+      w.SelectAll();
+      w.chkConfirmAutoReplace->setChecked(confirm);
+      prompts().queueAnswer(mb::Yes);
+      prompts().queueAnswer(mb::Yes);
+      w.cmdOk->click();
+      w.altered = false;
+      w.cmdExit->click();
+    });
+    QTest::keyClick(t->editor(), Qt::Key_R, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_TRUE(t->footnoteText(1).contains(QStringLiteral("horse note"))) << confirm << t->footnoteText(1).toStdString();
+    t->setFieldCurrent(field);
+    EXPECT_EQ(t->fieldText(), QStringLiteral("horse field")) << confirm;
+  }
+}
+
 }  // namespace
 }  // namespace vh::scribe
