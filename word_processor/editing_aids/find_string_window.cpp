@@ -108,7 +108,10 @@ frmFindString::frmFindString(QWidget *parent) : QDialog(parent) {
     connect(a, &QAction::triggered, this, std::move(handler));
     return a;
   };
-  QMenu *file = bar->addMenu(QStringLiteral("&File"));
+  // Each Alt letter of the window is one control's or one menu's: a letter
+  // two share ("&File" and "&Find", "M&ove" and "&Options", "&History"
+  // and "W&hole words") only moves the focus between them.
+  QMenu *file = bar->addMenu(QStringLiteral("Fil&e"));
   menuItem(file, "mnuOpen", QStringLiteral("&Open  history file"), QStringLiteral("Ctrl+O"), [this] { mnuOpen_Click(); });
   menuItem(file, "mnuSave", QStringLiteral("&Save  history file"), QStringLiteral("Ctrl+S"), [this] { mnuSave_Click(); });
   menuItem(file, "mnuInfo", QStringLiteral("&Info on history file"), QStringLiteral("Ctrl+I"), [this] { mnuInfo_Click(); });
@@ -147,7 +150,7 @@ frmFindString::frmFindString(QWidget *parent) : QDialog(parent) {
   menuItem(search, "mnuAutoReplace", QStringLiteral("A&uto replace"), QStringLiteral("F11"),
            documentCommand("mnuEdit_AutoReplace_Clack"));
   menuItem(search, "mnuSelectText", QStringLiteral("Alwa&ys select text"), QStringLiteral("Ctrl+Y"), [this] { mnuSelectText_Click(); });
-  QMenu *move = bar->addMenu(QStringLiteral("M&ove"));
+  QMenu *move = bar->addMenu(QStringLiteral("Mo&ve"));
   menuItem(move, "mnuTop", QStringLiteral("&Top"), QStringLiteral("F8"), [this] { mnuTop_Click(); });
   menuItem(move, "mnuOutset", QStringLiteral("&Outset"), QStringLiteral("Ctrl+F8"), [this] { mnuOutset_Click(); });
   menuItem(move, "mnuGotoPage", QStringLiteral("&Goto page"), QStringLiteral("Ctrl+G"), documentCommand("GotoPage"));
@@ -172,9 +175,10 @@ frmFindString::frmFindString(QWidget *parent) : QDialog(parent) {
   f1->addWidget(chkCase, 1, 2, 1, 2);
   f1->addWidget(chkWholeWord, 2, 0, 1, 2);
   f1->addWidget(txtWordDelimiters, 2, 2, 1, 2);
-  auto *btnFind = objectNamed(new QPushButton(QStringLiteral("&Find"), Frame1), "btnFind");
+  // Alt+F is the menu bar's "&Find", the same command.
+  auto *btnFind = objectNamed(new QPushButton(QStringLiteral("Find"), Frame1), "btnFind");
   btnFind->setAutoDefault(false);
-  auto *cmdShowHistory = objectNamed(new QPushButton(QStringLiteral("&History"), Frame1), "cmdShowHistory");
+  auto *cmdShowHistory = objectNamed(new QPushButton(QStringLiteral("Histor&y"), Frame1), "cmdShowHistory");
   cmdShowHistory->setAutoDefault(false);
   f1->addWidget(btnFind, 3, 2);
   f1->addWidget(cmdShowHistory, 3, 3);

@@ -768,5 +768,36 @@ TEST_F(ScribeFindStringTest, FindsLandInAFootnoteAndAFieldToo) {
   EXPECT_EQ(selected, QStringList(6, QStringLiteral("zebra")));
 }
 
+// The Alt letters of the window's own captions reach their controls at the
+// first press: "W&hole words" ticks, "&Options" shows the go-to list,
+// "&Find" finds.
+TEST_F(ScribeFindStringTest, EachAltLetterOfTheWindowRunsItsControl) {
+  start(writeFile(QStringLiteral("a.txt"), "one cat two"));
+  text()->setSelStart(0);
+  bool whole = false, options = false;
+  int found = -1;
+  frmFindString::setRunner([&](frmFindString &f) {
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.txtFindString->setText(QStringLiteral("cat"));
+    f.txtFindString->setFocus();
+    QTest::keyClick(f.txtFindString, Qt::Key_H, Qt::AltModifier);
+    // A button's Alt letter clicks it after a moment, as a mouse would.
+    whole = QTest::qWaitFor([&] { return f.chkWholeWord->isChecked(); }, 1000);
+    f.txtFindString->setFocus();
+    QTest::keyClick(f.txtFindString, Qt::Key_O, Qt::AltModifier);
+    options = f.Frame2->isVisible();
+    f.txtFindString->setFocus();
+    QTest::keyClick(f.txtFindString, Qt::Key_F, Qt::AltModifier);
+    found = text()->selStart();
+    f.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_Search")));
+  EXPECT_TRUE(whole);
+  EXPECT_TRUE(options);
+  EXPECT_EQ(found, 4);
+}
+
 }  // namespace
 }  // namespace vh::scribe
