@@ -158,6 +158,11 @@ frmAutoCorr::frmAutoCorr(AutoCorrectListState &state, QWidget *parent) : QDialog
     command("mnuGetList", "&Get list", cmdGetList);
     command("mnuSaveList", "&Save list", cmdSaveList);
     command("mnuExit", "E&xit", cmdExit);
+    // The menu bar carries their letters: a letter a button shared with it
+    // would only move the focus between the two.
+    cmdGetList->setText(QStringLiteral("Get list"));
+    cmdSaveList->setText(QStringLiteral("Save list"));
+    cmdExit->setText(QStringLiteral("Exit"));
   }
   for (QPushButton *b : {cmdNewEntry, cmdDeleteEntry, cmdPutCorrection, cmdPutEntry}) row1->addWidget(b);
   for (QPushButton *b : {cmdGetList, cmdSaveList, cmdExit}) row2->addWidget(b);

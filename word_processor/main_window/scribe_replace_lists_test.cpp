@@ -601,5 +601,33 @@ TEST_F(ScribeReplaceListsTest, AReplacementStaysInsideTheFootnoteOrFieldItReplac
   }
 }
 
+// The correction window's menu letters run their commands at the first
+// press: Alt+G asks for a list, Alt+X closes the window.
+TEST_F(ScribeReplaceListsTest, TheCorrectionWindowsMenuLettersRunTheirCommands) {
+  start(writeFile(QStringLiteral("a.txt"), "x\r\n"));
+  ASSERT_TRUE(active());
+  QStringList asked;
+  setListFileChooser([&](QWidget *, const QString &title, const QString &, const QString &, bool) {
+    asked << title;
+    return QString();
+  });
+  bool closed = false;
+  frmAutoCorr::setRunner([&](frmAutoCorr &w) {
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.txtNote->setFocus();
+    QTest::keyClick(w.txtNote, Qt::Key_G, Qt::AltModifier);
+    w.txtNote->setFocus();
+    QTest::keyClick(w.txtNote, Qt::Key_X, Qt::AltModifier);
+    closed = QTest::qWaitFor([&] { return !w.isVisible(); }, 1000);
+    if (!closed) w.cmdExit->click();
+  });
+  ASSERT_TRUE(menuItem("mnuFormat_AutoCorrect"));
+  menuItem("mnuFormat_AutoCorrect")->trigger();
+  EXPECT_EQ(asked, QStringList{QStringLiteral("Get \"Auto Correct\" list from disk")});
+  EXPECT_TRUE(closed);
+}
+
 }  // namespace
 }  // namespace vh::scribe
