@@ -463,6 +463,26 @@ bool historyFileIsForeign(const QByteArray &bytes) {
   return false;
 }
 
+bool historyIsFormatted(const QTextDocument &document) {
+  // A list of strings is written as paragraphs in one format; a text with
+  // more than one (bold words, colours, fonts, indents, headings) is some
+  // document, whose formats the list written back would drop.
+  std::optional<QTextCharFormat> chars;
+  std::optional<QTextBlockFormat> blocks;
+  for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) {
+    if (b.length() > 1 || b.next().isValid()) {
+      if (!blocks) blocks = b.blockFormat();
+      else if (b.blockFormat() != *blocks) return true;
+    }
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextCharFormat f = it.fragment().charFormat();
+      if (!chars) chars = f;
+      else if (f != *chars) return true;
+    }
+  }
+  return false;
+}
+
 bool historyFileIsCutShort(const QByteArray &bytes) {
   if (!bytes.startsWith("{\\rtf")) return false;
   int depth = 0;
@@ -528,10 +548,11 @@ bool frmFindString::LoadHistory(const QString &path) {
   historyEncoding_ = box.plainTextEncoding();
   historyChanged_ = false;
   const bool cutShort = historyFileIsCutShort(head);
-  historyRead_ = historyFileIsForeign(head) || cutShort ? HistoryRead::Foreign : HistoryRead::Loaded;
+  historyRead_ = historyFileIsForeign(head) || cutShort || historyIsFormatted(*box.document()) ? HistoryRead::Foreign
+                                                                                                : HistoryRead::Loaded;
   // A file cut short: the text control has said that it read only a part.
   if (historyRead_ == HistoryRead::Foreign && !cutShort)
-    msgBox(QStringLiteral("This file holds more than a list of strings (pictures, tables, fields or notes):\r\n\r\n") + path +
+    msgBox(QStringLiteral("This file holds more than a list of strings (formatting, pictures, tables, fields or notes):\r\n\r\n") + path +
                QStringLiteral("\r\n\r\nIts strings are shown, but the window does not write over it. "
                               "\"Save  history file\" keeps the list in a file of its own."),
            mb::Information, QString(), this);

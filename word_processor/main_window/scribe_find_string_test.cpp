@@ -292,6 +292,9 @@ TEST_F(ScribeFindStringTest, TheHistoryFileIsWrittenOnlyWhenChangedAndNeverOverO
       {"unchanged list", "one\ntwo\n", false, true, ""},
       {"too large", big, true, true, "This file is too large for a find history"},
       {"foreign RTF", foreign, true, true, "This file holds more than a list of strings"},
+      {"formatted RTF", "{\\rtf1\\ansi one\\par {\\b two}\\par three\\par}", true, true,
+       "This file holds more than a list of strings"},
+      {"RTF list in one font", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 one\\par two\\par}", true, false, ""},
       {"cut short RTF", "{\\rtf1\\ansi one\\par {\\b two}\\par thr", true, true, "it is incomplete"},
       {"zero bytes", QByteArray("one\0two\n", 8), true, true, "This file holds zero bytes"},
       {"changed list", "one\ntwo\n", true, false, ""},
@@ -325,9 +328,19 @@ TEST_F(ScribeFindStringTest, TheHistoryFileIsWrittenOnlyWhenChangedAndNeverOverO
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll() == c.bytes, c.kept);
   }
-  // The changed list was written whole, its newest entry last.
+  // The changed list was written whole, its newest entry last; as the
+  // window wrote it, it is a list it writes over again.
   frmFindString::setRunner([&](frmFindString &f) {
     EXPECT_EQ(f.history(), QStringList({"one", "two", "cat"}));
+    prompts().clear();
+    f.txtFindString->setText(QStringLiteral("dog"));
+    enter(f.txtFindString);
+    f.close();
+    for (const auto &m : prompts().messages) EXPECT_FALSE(m.text.startsWith(QStringLiteral("The find history was not written")));
+  });
+  main->runCommand(QStringLiteral("mnuEdit_Search"));
+  frmFindString::setRunner([&](frmFindString &f) {
+    EXPECT_EQ(f.history(), QStringList({"one", "two", "cat", "dog"}));
     f.close();
   });
   main->runCommand(QStringLiteral("mnuEdit_Search"));
