@@ -381,7 +381,10 @@ bool frmFindColouredText::textMode() const { return chkCopyTargetToText->isCheck
 int frmFindColouredText::matchMode() const { return optBack->isChecked() ? 1 : optFore->isChecked() ? 2 : 3; }
 
 void frmFindColouredText::copySelectionToTemp() {
-  const QTextCursor sel = doc_.editor()->textCursor();
+  // The selection, or the whole text when nothing is selected (as a run of
+  // the text mode leaves it).
+  QTextCursor sel = doc_.editor()->textCursor();
+  if (!sel.hasSelection()) sel.select(QTextCursor::Document);
   tempOffset_ = sel.selectionStart();
   tmpTextControl->document()->clear();
   QTextCursor(tmpTextControl->document()).insertFragment(sel.selection());

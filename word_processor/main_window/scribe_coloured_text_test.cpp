@@ -215,6 +215,33 @@ TEST_F(ScribeColouredTextTest, StretchesCutWhileChangesAreTrackedAreMarkedDelete
   EXPECT_EQ(deleted, (QStringList{QStringLiteral("red one"), QStringLiteral("red one"), QStringLiteral("(red two)")}));
 }
 
+// The list searches the text's selection, or the whole text when nothing
+// is selected: so after a run of the text mode, which leaves nothing
+// selected, the list mode still finds every stretch.
+TEST_F(ScribeColouredTextTest, TheListSearchesTheWholeTextWhenNothingIsSelected) {
+  TextControl *t = startColoured();
+  ASSERT_TRUE(t);
+  G().settings.set(colourline::CopyToText, 1);
+  QStringList listed;
+  frmFindColouredText::setRunner([&](frmFindColouredText &w) {
+    chooseRed(w);
+    ASSERT_TRUE(w.chkCopyTargetToText->isChecked());
+    prompts().queueAnswer(mb::Yes);  // proceed
+    prompts().queueAnswer(mb::No);   // no question for each copy
+    w.cmdGetText->click();
+    ASSERT_EQ(t->selLength(), 0);
+    w.chkCopyTargetToText->setChecked(false);
+    prompts().queueAnswer(mb::Yes);  // proceed
+    w.cmdGetText->click();
+    listed = texts(w.ListView1);
+    w.TXTextControl1->setText(QString());
+    prompts().queueAnswer(mb::Yes);  // "Close window? ..."
+    w.cmdExit->click();
+  });
+  openFinder(t);
+  EXPECT_EQ(listed, (QStringList{QStringLiteral("red one"), QStringLiteral("red one"), QStringLiteral("red two")}));
+}
+
 // A collecting run leaves the text with nothing selected, in either mode,
 // though the window selected the whole text as its range at opening.
 TEST_F(ScribeColouredTextTest, ACollectingRunLeavesNothingSelectedInTheText) {
