@@ -386,6 +386,7 @@ void frmFindColouredText::copySelectionToTemp() {
   QTextCursor sel = doc_.editor()->textCursor();
   if (!sel.hasSelection()) sel.select(QTextCursor::Document);
   tempOffset_ = sel.selectionStart();
+  tempRevision_ = doc_.document()->revision();
   tmpTextControl->document()->clear();
   QTextCursor(tmpTextControl->document()).insertFragment(sel.selection());
 }
@@ -506,7 +507,9 @@ void frmFindColouredText::mnuGetText_Click() {
 
 void frmFindColouredText::collectIntoList() {
   ListView1->clear();
-  if (tmpTextControl->document()->isEmpty()) copySelectionToTemp();
+  // A copy of a text changed since (stretches cut from it) would list what
+  // is no longer there, and goto would land beside it.
+  if (tmpTextControl->document()->isEmpty() || doc_.document()->revision() != tempRevision_) copySelectionToTemp();
   const QTextDocument &tmp = *tmpTextControl->document();
   const CharColours wanted{foreOf(lblColour), backOf(lblColour)};
   const QList<ColouredStretch> runs = colouredStretches(tmp, 0, tmp.characterCount() - 1, wanted, matchMode());

@@ -103,6 +103,7 @@ class frmFindColouredText : public QDialog, public ModalDriver<frmFindColouredTe
   void collectIntoText();
   TextControl &doc_;
   int tempOffset_ = 0;  // where the copy in tmpTextControl starts in the text
+  int tempRevision_ = -1;  // the text's revision the copy was taken of
   bool sortOn_ = false;  // "S&ort list" switched on
   QTreeWidgetItem *lastAdded_ = nullptr;  // the entry AddColourFind made last
 };

@@ -242,6 +242,36 @@ TEST_F(ScribeColouredTextTest, TheListSearchesTheWholeTextWhenNothingIsSelected)
   EXPECT_EQ(listed, (QStringList{QStringLiteral("red one"), QStringLiteral("red one"), QStringLiteral("red two")}));
 }
 
+// Stretches cut from the text by the text mode are not listed again from
+// the copy the list took before: the list searches the text as it is now.
+TEST_F(ScribeColouredTextTest, TheListNeverShowsStretchesCutFromTheText) {
+  TextControl *t = startColoured();
+  ASSERT_TRUE(t);
+  QStringList before, after;
+  frmFindColouredText::setRunner([&](frmFindColouredText &w) {
+    chooseRed(w);
+    prompts().queueAnswer(mb::Yes);  // proceed
+    w.cmdGetText->click();
+    before = texts(w.ListView1);
+    w.chkCopyTargetToText->setChecked(true);
+    w.chkDeleteAfterCopy->setChecked(true);
+    prompts().queueAnswer(mb::Yes);  // proceed
+    prompts().queueAnswer(mb::No);   // no question for each copy
+    w.cmdGetText->click();
+    w.chkCopyTargetToText->setChecked(false);
+    prompts().queueAnswer(mb::Yes);  // proceed
+    w.cmdGetText->click();
+    after = texts(w.ListView1);
+    w.TXTextControl1->setText(QString());
+    prompts().queueAnswer(mb::Yes);  // "Close window? ..."
+    w.cmdExit->click();
+  });
+  openFinder(t);
+  EXPECT_EQ(before.size(), 3);
+  EXPECT_EQ(after, QStringList());
+  EXPECT_FALSE(t->text().contains(QStringLiteral("red")));
+}
+
 // A collecting run leaves the text with nothing selected, in either mode,
 // though the window selected the whole text as its range at opening.
 TEST_F(ScribeColouredTextTest, ACollectingRunLeavesNothingSelectedInTheText) {
