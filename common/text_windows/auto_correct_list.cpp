@@ -19,6 +19,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/overwrite_prompt.h"
 #include "common/text_windows/character_table.h"
 #include "common/file_dialogs/list_file_chooser.h"
 #include "common/platform/system/units.h"
@@ -157,12 +158,20 @@ frmAutoCorr::frmAutoCorr(AutoCorrectListState &state, QWidget *parent) : QDialog
     command("mnuGetList", "&Get list", cmdGetList);
     command("mnuSaveList", "&Save list", cmdSaveList);
     command("mnuExit", "E&xit", cmdExit);
+    // The menu bar carries their letters: a letter a button shared with it
+    // would only move the focus between the two.
+    cmdGetList->setText(QStringLiteral("Get list"));
+    cmdSaveList->setText(QStringLiteral("Save list"));
+    cmdExit->setText(QStringLiteral("Exit"));
   }
   for (QPushButton *b : {cmdNewEntry, cmdDeleteEntry, cmdPutCorrection, cmdPutEntry}) row1->addWidget(b);
   for (QPushButton *b : {cmdGetList, cmdSaveList, cmdExit}) row2->addWidget(b);
   layout->addLayout(row1);
   layout->addLayout(row2);
   if (!state_.knownFilesList.isEmpty()) {
+    if (state_.wordProcessorForm)
+      layout->addWidget(objectNamed(
+          new QLabel(QStringLiteral("Current list ( use drop down option to choose another list )"), this), "lblFileList"));
     auto *row3 = new QHBoxLayout;
     cboFileList = objectNamed(new QComboBox(this), "cboFileList");
     cboFileList->setEditable(true);
@@ -427,7 +436,8 @@ void frmAutoCorr::SaveList() {
   const QString title = QStringLiteral("Save Auto Correct list to disk");
   const QString chosen = state_.chooseFile ? state_.chooseFile(title, state_.path, true)
                                            : chooseListFile(this, title, state_.listPattern.isEmpty() ? kListPattern : state_.listPattern, state_.path, true);
-  if (chosen.isEmpty()) return;
+  // An open text's file is its window's to save.
+  if (chosen.isEmpty() || SayIfDocumentWindowHolds(QFileInfo(chosen).absoluteFilePath(), this)) return;
   QString error;
   const bool overRead = !readPath_.isEmpty() && QFileInfo(chosen).absoluteFilePath() == QFileInfo(readPath_).absoluteFilePath();
   const AutoCorrectPairs pairs = rows();

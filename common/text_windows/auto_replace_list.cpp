@@ -57,7 +57,12 @@ std::optional<QByteArray> replacementListBytes(const QList<ReplacementPair> &pai
     const ReplacementPair &p = pairs[i];
     for (const QString *s : {&p.find, &p.insert})
       if (s->contains(u'\r') || s->contains(u'\n')) return refuse(i + 1, QStringLiteral("it holds a line break."));
+    // Readers skip every line that starts with ";", the string to insert's
+    // too: read back, the list's later pairs would each take the next one's
+    // string to find as their string to insert.
     if (p.find.startsWith(u';')) return refuse(i + 1, QStringLiteral("a string to find may not start with \";\"."));
+    if (p.insert.startsWith(u';'))
+      return refuse(i + 1, QStringLiteral("a string to insert may not start with \";\"."));
     text += p.find + QStringLiteral("\r\n") + p.insert + QStringLiteral("\r\n");
   }
   // ANSI where it holds the list.  A character ANSI lacks (Cyrillic in an

@@ -35,7 +35,7 @@ QList<ReplacementPair> readReplacementList(const QByteArray &bytes);
 // insert, in ANSI (UTF-8 with its mark where ANSI lacks a character of the
 // list or its bytes would read as UTF-8).  Nullopt, with *problem saying
 // which entry, when an entry cannot be read back as written (a line break
-// in it, a string to find that starts with ";").
+// in it, a string to find or to insert that starts with ";").
 std::optional<QByteArray> replacementListBytes(const QList<ReplacementPair> &pairs, const QString &path,
                                                QString *problem = nullptr);
 

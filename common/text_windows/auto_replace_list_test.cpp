@@ -150,7 +150,8 @@ TEST_F(AutoReplaceListTest, WritesWhatReadsBackAndRefusesWhatCannot) {
   ASSERT_TRUE(wide);
   EXPECT_TRUE(wide->startsWith("\xEF\xBB\xBF"));
   EXPECT_EQ(readReplacementList(*wide), cyrillic);
-  const Bad bad[] = {{"a line break", {"a\r\nb", "c"}}, {"a comment-looking find", {";x", "y"}}};
+  const Bad bad[] = {{"a line break", {"a\r\nb", "c"}}, {"a comment-looking find", {";x", "y"}},
+                     {"a comment-looking string to insert", {":-(", ";-)"}}};
   for (const Bad &b : bad) {
     problem.clear();
     EXPECT_FALSE(replacementListBytes({{"ok", "fine"}, b.pair}, "p", &problem)) << b.what;

@@ -19,6 +19,7 @@
 #include <algorithm>
 
 #include "common/core/control_helpers.h"
+#include "common/core/overwrite_prompt.h"
 #include "common/core/window_keys.h"
 #include "common/file_dialogs/list_file_chooser.h"
 #include "common/platform/system/list_file.h"
@@ -241,7 +242,8 @@ void frmAutoReplace::SaveList() {
   const QString title = QStringLiteral("Save list to disk");
   const QString chosen = state_.chooseFile ? state_.chooseFile(title, state_.path, true)
                                            : chooseListFile(this, title, pattern(), state_.path, true);
-  if (chosen.isEmpty()) return;
+  // An open text's file is its window's to save.
+  if (chosen.isEmpty() || SayIfDocumentWindowHolds(QFileInfo(chosen).absoluteFilePath(), this)) return;
   QString problem;
   const std::optional<QByteArray> bytes = replacementListBytes(replacementEntries(*LV_Normalise), chosen, &problem);
   if (!bytes) {
@@ -382,6 +384,14 @@ qsizetype ReplaceInDocument(TextControl &box, const QList<ReplacementPair> &pair
   return finish();
 }
 
+namespace {
+// Entries done of the entries selected, and the strings replaced so far.
+QString autoReplaceCounterText(qsizetype done, qsizetype total, qsizetype replaced) {
+  return QString::number(done) + QStringLiteral(" of ") + QString::number(total) + QStringLiteral("  (") +
+         QString::number(replaced) + QStringLiteral(")");
+}
+}  // namespace
+
 bool frmAutoReplace::replaceRow(QString &raw, const ReplacementPair &pair, int from, qsizetype &count) {
   TextControl &box = *state_.target;
   QTextDocument *doc = box.document();
@@ -413,6 +423,8 @@ bool frmAutoReplace::replaceRow(QString &raw, const ReplacementPair &pair, int f
     box.setSelText(pair.insert);
     shift += doc->characterCount() - before;
     ++count;
+    // The count goes up with each replacement, not only with each entry.
+    lblNormalCounter->setText(autoReplaceCounterText(rowsDone_, rowsTotal_, count));
   }
   raw = doc->toRawText();
   return goOn;
@@ -448,8 +460,9 @@ void frmAutoReplace::Proceed() {
   qsizetype count = 0;
   bool stopped = false;
   const auto showCounter = [this](qsizetype done, qsizetype total, qsizetype replaced) {
-    lblNormalCounter->setText(QString::number(done) + QStringLiteral(" of ") + QString::number(total) +
-                              QStringLiteral("  (") + QString::number(replaced) + QStringLiteral(")"));
+    rowsDone_ = done;
+    rowsTotal_ = total;
+    lblNormalCounter->setText(autoReplaceCounterText(done, total, replaced));
   };
   if (!chkConfirmAutoReplace->isChecked()) {
     const Qt::CaseSensitivity cs = chkCaseSensitive->isChecked() ? Qt::CaseSensitive : Qt::CaseInsensitive;

@@ -109,6 +109,7 @@ class frmAutoReplace : public QDialog, public ModalDriver<frmAutoReplace> {
   bool replaceRow(QString &raw, const ReplacementPair &pair, int from, qsizetype &count);
   AutoReplaceState &state_;
   bool exiting_ = false;  // closing through "E&xit"
+  qsizetype rowsDone_ = 0, rowsTotal_ = 0;  // what the counter shows of a run
 };
 
 }  // namespace vh

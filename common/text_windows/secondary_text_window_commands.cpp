@@ -24,6 +24,7 @@
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "common/platform/widgets/text_control_bars.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/platform/system/units.h"
@@ -759,11 +760,21 @@ void frm_RTF_HTM::textKeyPress(int &charCode) {
       IsDelimiterCode(typed, punctuation)) {
     const QStringList words = Host::current().value(QStringLiteral("AutoCorrectWords")).toStringList();
     const QStringList replacements = Host::current().value(QStringLiteral("AutoCorrectReplacements")).toStringList();
-    if (const auto fix = findAutoCorrection(text, caret, words, replacements, punctuation)) {
-      Host::current().setValue(QStringLiteral("AutoCorrectWord"), text.mid(fix->start, caret - fix->start));
-      t.setSelStart(fix->start);
-      t.setSelLength(fix->length);
+    // The word is looked for in the text's string, where a character beyond
+    // the basic plane is two units; the control counts it once.
+    const StringPositions positions(text);
+    const int at = int(positions.index(caret));
+    if (const auto fix = findAutoCorrection(text, at, words, replacements, punctuation)) {
+      Host::current().setValue(QStringLiteral("AutoCorrectWord"), text.mid(fix->start, at - fix->start));
+      // The character typed still takes the place of what was selected
+      // behind the word.
+      const int selected = t.selLength();
+      const int start = positions.position(fix->start);
+      t.setSelStart(start);
+      t.setSelLength(StringPositions::length(QStringView(text).mid(fix->start, fix->length)));
       t.setSelText(fix->replacement);
+      t.setSelStart(start + controlLength(fix->replacement));
+      if (selected > 0) t.setSelLength(selected);
     }
   }
 }

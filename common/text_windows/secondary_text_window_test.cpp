@@ -578,6 +578,20 @@ TEST_F(TextWindowTest, TypingAidsAndFormattingKeys) {
   type(*w, "\"a\" so teh end");
   EXPECT_EQ(t.text(), QString::fromUtf8("\u201Ca\u201D so the end"));
   EXPECT_TRUE(w->isAltered());
+  // The word alone changes behind a character beyond the basic plane, and
+  // the delimiter typed takes the place of a selection behind it.
+  {
+    const QString kept = t.text();
+    t.setSelStart(t.textLength());
+    t.setSelText(QStringLiteral(" \U0001F600 tehXY"));
+    t.setSelStart(t.textLength() - 2);
+    t.setSelLength(2);
+    QTest::keyClick(t.editor(), Qt::Key_Space);
+    EXPECT_EQ(t.text(), kept + QStringLiteral(" \U0001F600 the ")) << t.text().toStdString();
+    t.setSelStart(0);
+    t.setSelLength(t.textLength());
+    t.setSelText(kept);
+  }
 
   t.setSelStart(0);
   t.setSelLength(2);

@@ -58,12 +58,12 @@ void WholeWordFind::setDelimiters(const QString &delimiters) {
 }
 
 int WholeWordFind::nextByCharacters(const QString &s, bool caseSensitive) {
-  // A blank or a control character never stands inside one word, and a
-  // character beyond the basic plane is no character of the code page's
-  // kind either.
+  // A blank or a control character never stands inside one word.
   for (const QChar c : s)
-    if (c.unicode() <= ' ' || c.isSurrogate()) return -1;
-  const int n = int(s.size());
+    if (c.unicode() <= ' ') return -1;
+  // The positions the string takes: a character beyond the basic plane is
+  // one, as it is in the text.
+  const int n = int(QStringView(s).toUcs4().size());
   const QByteArray width(n, 'x');
   const Qt::CaseSensitivity cs = caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
   for (;;) {
@@ -82,6 +82,11 @@ int WholeWordFind::nextByCharacters(const QString &s, bool caseSensitive) {
 }
 
 int WholeWordFind::next(const QString &s, bool caseSensitive) {
+  // Without regard to case, letters are matched as letters: the bytes
+  // would fold only a string led by an ASCII letter (no "\u00fcber" for
+  // "\u00dcber"), and would pair unlike signs too ("a[1]" with "a{1}").
+  if (!caseSensitive && std::any_of(s.cbegin(), s.cend(), [](QChar c) { return c.isLetter(); }))
+    return nextByCharacters(s, false);
   const QByteArray pattern = patternBytes(s);
   if (pattern.isEmpty()) return s.isEmpty() ? -1 : nextByCharacters(s, caseSensitive);
   for (;;) {

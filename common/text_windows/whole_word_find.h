@@ -7,7 +7,9 @@
 // holding a character the code page cannot hold is looked for among the
 // text's own characters, bounded by the same delimiters: "кошка" finds
 // "кошка" (and "Кошка" without case), while "αβ" is never found in "γδ",
-// whose bytes would be alike.
+// whose bytes would be alike.  Without regard to case every string of
+// letters is looked for so, letter by letter ("über" finds "Über"); a
+// character beyond the basic plane is one position, as in the text.
 
 #include <QByteArray>
 #include <QString>

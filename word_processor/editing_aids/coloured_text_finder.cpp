@@ -26,6 +26,7 @@
 #include "common/core/window_keys.h"
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
+#include "common/core/overwrite_prompt.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/list_file_chooser.h"
 #include "common/platform/system/message_box.h"
@@ -34,6 +35,7 @@
 #include "common/platform/system/vb_format.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_dialogs.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "common/text_windows/sorted_list_window.h"
 #include "common/text_windows/colour_chooser.h"
 #include "common/text_windows/text_colours_dialog.h"
@@ -78,6 +80,10 @@ long backOf(const QLabel *l) { return long(l->property("back").toLongLong()); }
 const QString kListPattern = QStringLiteral("*.lst;*.cfl;*.txt;*.asc");
 const QString kTextPattern = QStringLiteral("*.rtf;*.doc;*.docx");
 constexpr int kPositionRole = Qt::UserRole + 1;
+// Where the entry's stretch stands in the copy searched, [start, end) in
+// the copy's own positions: the entry's text is trimmed, cleaned of
+// brackets or edited, and no longer tells how long the stretch is.
+constexpr int kStretchStartRole = Qt::UserRole + 2, kStretchEndRole = Qt::UserRole + 3;
 
 int formatOfEnding(const QString &path) {
   const QString end = QFileInfo(path).suffix().toUpper();
@@ -359,8 +365,14 @@ frmFindColouredText::frmFindColouredText(TextControl &document, QWidget *parent)
 }
 
 bool frmFindColouredText::showModal(TextControl &document, QWidget *parent) {
+  // The stretch a question asks about or Goto went to is selected in the
+  // text, which has given the focus to this window: it must be seen all
+  // the same (a hidden selection would also paint it in the text colour).
+  const bool selectionWasShown = document.selectionShownWhileInactive();
+  document.setSelectionShownWhileInactive(true);
   frmFindColouredText w(document, parent);
   runModal(w);
+  document.setSelectionShownWhileInactive(selectionWasShown);
   return w.textChanged;
 }
 
@@ -369,8 +381,12 @@ bool frmFindColouredText::textMode() const { return chkCopyTargetToText->isCheck
 int frmFindColouredText::matchMode() const { return optBack->isChecked() ? 1 : optFore->isChecked() ? 2 : 3; }
 
 void frmFindColouredText::copySelectionToTemp() {
-  const QTextCursor sel = doc_.editor()->textCursor();
+  // The selection, or the whole text when nothing is selected (as a run of
+  // the text mode leaves it).
+  QTextCursor sel = doc_.editor()->textCursor();
+  if (!sel.hasSelection()) sel.select(QTextCursor::Document);
   tempOffset_ = sel.selectionStart();
+  tempRevision_ = doc_.document()->revision();
   tmpTextControl->document()->clear();
   QTextCursor(tmpTextControl->document()).insertFragment(sel.selection());
 }
@@ -445,6 +461,7 @@ int frmFindColouredText::AddColourFind(const QString &raw, int position) {
     ListView1->insertTopLevelItem(at, item);
   }
   ListView1->scrollToItem(item);
+  lastAdded_ = item;
   return 1;
 }
 
@@ -490,17 +507,28 @@ void frmFindColouredText::mnuGetText_Click() {
 
 void frmFindColouredText::collectIntoList() {
   ListView1->clear();
-  if (tmpTextControl->document()->isEmpty()) copySelectionToTemp();
+  // A copy of a text changed since (stretches cut from it) would list what
+  // is no longer there, and goto would land beside it.
+  if (tmpTextControl->document()->isEmpty() || doc_.document()->revision() != tempRevision_) copySelectionToTemp();
   const QTextDocument &tmp = *tmpTextControl->document();
   const CharColours wanted{foreOf(lblColour), backOf(lblColour)};
   const QList<ColouredStretch> runs = colouredStretches(tmp, 0, tmp.characterCount() - 1, wanted, matchMode());
   int count = 0;
+  const TextPositions positions(doc_.document());
   for (const ColouredStretch &r : runs) {
     if (stopRequested) break;
     QTextCursor c(tmpTextControl->document());
     c.setPosition(r.start);
     c.setPosition(r.end, QTextCursor::KeepAnchor);
-    count += AddColourFind(CleanOfBrackets(c.selectedText()), tempOffset_ + r.start + 1);
+    // The position shown counts as the text control does (a paragraph end
+    // two, a character beyond the basic plane one).
+    lastAdded_ = nullptr;
+    count += AddColourFind(CleanOfBrackets(c.selectedText()),
+                           positions.toControl(tempOffset_ + r.start) + 1);
+    if (lastAdded_) {
+      lastAdded_->setData(0, kStretchStartRole, r.start);
+      lastAdded_->setData(0, kStretchEndRole, r.end);
+    }
     lblCount->setText(QString::number(count));
     if (count % 200 == 0) QApplication::processEvents();
   }
@@ -546,14 +574,22 @@ void frmFindColouredText::collectIntoText() {
   plain.setBackground(Qt::white);
   whole.mergeCharFormat(plain);
   if (chkDeleteAfterCopy->isChecked() && !copied.isEmpty()) {
+    // While changes are tracked each cut goes through the control, which
+    // marks it as a deletion; otherwise all of them are one edit.
+    const bool tracked = doc_.isTrackChangesEnabled();
     QTextCursor edit(doc_.document());
-    edit.beginEditBlock();
+    if (!tracked) edit.beginEditBlock();
     for (qsizetype i = copied.size() - 1; i >= 0; --i) {
       edit.setPosition(copied[i].start);
       edit.setPosition(copied[i].end, QTextCursor::KeepAnchor);
-      edit.removeSelectedText();
+      if (!tracked) {
+        edit.removeSelectedText();
+        continue;
+      }
+      doc_.editor()->setTextCursor(edit);
+      doc_.setSelText(QString());
     }
-    edit.endEditBlock();
+    if (!tracked) edit.endEditBlock();
     textChanged = true;
   }
 }
@@ -574,7 +610,8 @@ void frmFindColouredText::mnuSaveList_Click() {
   }
   const QString chosen = chooseListFile(this, QStringLiteral("Save list to disk"), kListPattern,
                                         QStringLiteral("ListOfColouredItems.lst"), true);
-  if (chosen.isEmpty()) return;
+  // An open text's file is its window's to save.
+  if (chosen.isEmpty() || SayIfDocumentWindowHolds(QFileInfo(chosen).absoluteFilePath(), this)) return;
   QString error;
   if (!writeWholeFile(chosen, bytes, &error)) {
     msgBox(QStringLiteral("Cannot save this file :\r\n\r\n") + chosen + QStringLiteral("\r\n\r\n") + error,
@@ -592,7 +629,7 @@ void frmFindColouredText::mnuSaveText_Click() {
   }
   const QString chosen = chooseListFile(this, QStringLiteral("Save text to disk"), kTextPattern,
                                         QStringLiteral("TextOfColouredItems.rtf"), true);
-  if (chosen.isEmpty()) return;
+  if (chosen.isEmpty() || SayIfDocumentWindowHolds(QFileInfo(chosen).absoluteFilePath(), this)) return;
   // The control says why a save failed, once.
   QString why;
   auto c = connect(TXTextControl1, &TextControl::Error, this, [&why](int, const QString &d) { why = d; });
@@ -672,19 +709,19 @@ void frmFindColouredText::mnuGoto_Click() {
   if (!inListMode(true)) return;
   const QTreeWidgetItem *item = ListView1->currentItem();
   if (!item) return;
-  const int start = item->data(1, kPositionRole).toInt() - 1;
-  const int length = int(item->text(0).size());
-  const int last = doc_.document()->characterCount() - 1;
-  QTextCursor c(doc_.document());
-  c.setPosition(std::clamp(start, 0, last));
-  c.setPosition(std::clamp(start + length, 0, last), QTextCursor::KeepAnchor);
-  doc_.editor()->setTextCursor(c);
-  doc_.editor()->ensureCursorVisible();
+  // The whole stretch as it was found, whatever the entry's text now says.
+  const int start = item->data(0, kStretchStartRole).toInt(), end = item->data(0, kStretchEndRole).toInt();
   const int tmpLast = tmpTextControl->document()->characterCount() - 1;
   QTextCursor t(tmpTextControl->document());
-  t.setPosition(std::clamp(start - tempOffset_, 0, tmpLast));
-  t.setPosition(std::clamp(start - tempOffset_ + length, 0, tmpLast), QTextCursor::KeepAnchor);
+  t.setPosition(std::clamp(start, 0, tmpLast));
+  t.setPosition(std::clamp(end, 0, tmpLast), QTextCursor::KeepAnchor);
   tmpTextControl->editor()->setTextCursor(t);
+  const int last = doc_.document()->characterCount() - 1;
+  QTextCursor c(doc_.document());
+  c.setPosition(std::clamp(tempOffset_ + start, 0, last));
+  c.setPosition(std::clamp(tempOffset_ + end, 0, last), QTextCursor::KeepAnchor);
+  doc_.editor()->setTextCursor(c);
+  doc_.editor()->ensureCursorVisible();
 }
 
 bool frmFindColouredText::textPaneKey(TextControl *pane, int key, Qt::KeyboardModifiers mods) {

@@ -19,6 +19,7 @@ class QPushButton;
 class QRadioButton;
 class QTextDocument;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace vh {
 class TextControl;
@@ -102,7 +103,9 @@ class frmFindColouredText : public QDialog, public ModalDriver<frmFindColouredTe
   void collectIntoText();
   TextControl &doc_;
   int tempOffset_ = 0;  // where the copy in tmpTextControl starts in the text
+  int tempRevision_ = -1;  // the text's revision the copy was taken of
   bool sortOn_ = false;  // "S&ort list" switched on
+  QTreeWidgetItem *lastAdded_ = nullptr;  // the entry AddColourFind made last
 };
 
 class frmEditColourFinds : public QDialog, public ModalDriver<frmEditColourFinds> {

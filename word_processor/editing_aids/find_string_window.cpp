@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -26,6 +27,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/overwrite_prompt.h"
 #include "common/core/text_receivers.h"
 #include "common/core/window_keys.h"
 #include "common/format_dialogs/symbol_transcription_window.h"
@@ -106,7 +108,10 @@ frmFindString::frmFindString(QWidget *parent) : QDialog(parent) {
     connect(a, &QAction::triggered, this, std::move(handler));
     return a;
   };
-  QMenu *file = bar->addMenu(QStringLiteral("&File"));
+  // Each Alt letter of the window is one control's or one menu's: a letter
+  // two share ("&File" and "&Find", "M&ove" and "&Options", "&History"
+  // and "W&hole words") only moves the focus between them.
+  QMenu *file = bar->addMenu(QStringLiteral("Fil&e"));
   menuItem(file, "mnuOpen", QStringLiteral("&Open  history file"), QStringLiteral("Ctrl+O"), [this] { mnuOpen_Click(); });
   menuItem(file, "mnuSave", QStringLiteral("&Save  history file"), QStringLiteral("Ctrl+S"), [this] { mnuSave_Click(); });
   menuItem(file, "mnuInfo", QStringLiteral("&Info on history file"), QStringLiteral("Ctrl+I"), [this] { mnuInfo_Click(); });
@@ -145,7 +150,7 @@ frmFindString::frmFindString(QWidget *parent) : QDialog(parent) {
   menuItem(search, "mnuAutoReplace", QStringLiteral("A&uto replace"), QStringLiteral("F11"),
            documentCommand("mnuEdit_AutoReplace_Clack"));
   menuItem(search, "mnuSelectText", QStringLiteral("Alwa&ys select text"), QStringLiteral("Ctrl+Y"), [this] { mnuSelectText_Click(); });
-  QMenu *move = bar->addMenu(QStringLiteral("M&ove"));
+  QMenu *move = bar->addMenu(QStringLiteral("Mo&ve"));
   menuItem(move, "mnuTop", QStringLiteral("&Top"), QStringLiteral("F8"), [this] { mnuTop_Click(); });
   menuItem(move, "mnuOutset", QStringLiteral("&Outset"), QStringLiteral("Ctrl+F8"), [this] { mnuOutset_Click(); });
   menuItem(move, "mnuGotoPage", QStringLiteral("&Goto page"), QStringLiteral("Ctrl+G"), documentCommand("GotoPage"));
@@ -170,9 +175,10 @@ frmFindString::frmFindString(QWidget *parent) : QDialog(parent) {
   f1->addWidget(chkCase, 1, 2, 1, 2);
   f1->addWidget(chkWholeWord, 2, 0, 1, 2);
   f1->addWidget(txtWordDelimiters, 2, 2, 1, 2);
-  auto *btnFind = objectNamed(new QPushButton(QStringLiteral("&Find"), Frame1), "btnFind");
+  // Alt+F is the menu bar's "&Find", the same command.
+  auto *btnFind = objectNamed(new QPushButton(QStringLiteral("Find"), Frame1), "btnFind");
   btnFind->setAutoDefault(false);
-  auto *cmdShowHistory = objectNamed(new QPushButton(QStringLiteral("&History"), Frame1), "cmdShowHistory");
+  auto *cmdShowHistory = objectNamed(new QPushButton(QStringLiteral("Histor&y"), Frame1), "cmdShowHistory");
   cmdShowHistory->setAutoDefault(false);
   f1->addWidget(btnFind, 3, 2);
   f1->addWidget(cmdShowHistory, 3, 3);
@@ -327,7 +333,13 @@ void frmFindString::showModal(QWidget *parent) {
                         : t->selStart();
   frmFindString window(parent ? parent : Host::current().mainWindow());
   window.txtFindString->setFocus();
+  // Each find is left selected in the text, which has given the focus to
+  // this window: it must be seen selected all the same.
+  const QPointer<TextControl> searched = t;
+  const bool selectionWasShown = t->selectionShownWhileInactive();
+  t->setSelectionShownWhileInactive(true);
   runModal(window);
+  if (searched) searched->setSelectionShownWhileInactive(selectionWasShown);
 }
 
 TextControl *frmFindString::target() const { return findTargetText(); }
@@ -451,6 +463,26 @@ bool historyFileIsForeign(const QByteArray &bytes) {
   return false;
 }
 
+bool historyIsFormatted(const QTextDocument &document) {
+  // A list of strings is written as paragraphs in one format; a text with
+  // more than one (bold words, colours, fonts, indents, headings) is some
+  // document, whose formats the list written back would drop.
+  std::optional<QTextCharFormat> chars;
+  std::optional<QTextBlockFormat> blocks;
+  for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) {
+    if (b.length() > 1 || b.next().isValid()) {
+      if (!blocks) blocks = b.blockFormat();
+      else if (b.blockFormat() != *blocks) return true;
+    }
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextCharFormat f = it.fragment().charFormat();
+      if (!chars) chars = f;
+      else if (f != *chars) return true;
+    }
+  }
+  return false;
+}
+
 bool historyFileIsCutShort(const QByteArray &bytes) {
   if (!bytes.startsWith("{\\rtf")) return false;
   int depth = 0;
@@ -516,10 +548,11 @@ bool frmFindString::LoadHistory(const QString &path) {
   historyEncoding_ = box.plainTextEncoding();
   historyChanged_ = false;
   const bool cutShort = historyFileIsCutShort(head);
-  historyRead_ = historyFileIsForeign(head) || cutShort ? HistoryRead::Foreign : HistoryRead::Loaded;
+  historyRead_ = historyFileIsForeign(head) || cutShort || historyIsFormatted(*box.document()) ? HistoryRead::Foreign
+                                                                                                : HistoryRead::Loaded;
   // A file cut short: the text control has said that it read only a part.
   if (historyRead_ == HistoryRead::Foreign && !cutShort)
-    msgBox(QStringLiteral("This file holds more than a list of strings (pictures, tables, fields or notes):\r\n\r\n") + path +
+    msgBox(QStringLiteral("This file holds more than a list of strings (formatting, pictures, tables, fields or notes):\r\n\r\n") + path +
                QStringLiteral("\r\n\r\nIts strings are shown, but the window does not write over it. "
                               "\"Save  history file\" keeps the list in a file of its own."),
            mb::Information, QString(), this);
@@ -644,7 +677,8 @@ void frmFindString::mnuOpen_Click() {
 
 void frmFindString::mnuSave_Click() {
   const QString chosen = PickFileFromTree(this, QStringLiteral("Save history file"), QStringLiteral("*.*"), historyPath(), true);
-  if (chosen.isEmpty()) return;
+  // An open text's file is its window's to save.
+  if (chosen.isEmpty() || SayIfDocumentWindowHolds(QFileInfo(chosen).absoluteFilePath(), this)) return;
   const QString before = findStringState().HistoryFile;
   findStringState().HistoryFile = chosen;
   if (!SaveHistory()) {

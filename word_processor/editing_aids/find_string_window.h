@@ -22,6 +22,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QRadioButton;
+class QTextDocument;
 
 namespace vh {
 class Grid;
@@ -46,6 +47,9 @@ inline constexpr qint64 kLargestHistoryFile = 4 * 1024 * 1024;
 // tables, objects, fields, notes, shapes): its strings can be shown, but
 // writing the list back would lose the rest.
 bool historyFileIsForeign(const QByteArray &bytes);
+// A history read in more than one character or paragraph format: some
+// formatted document, which the list written back would lose.
+bool historyIsFormatted(const QTextDocument &document);
 // A rich-text history file whose groups do not all close: it ends before
 // its end, and the strings read from it may be only the first of them.
 bool historyFileIsCutShort(const QByteArray &bytes);

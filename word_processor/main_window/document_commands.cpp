@@ -598,11 +598,15 @@ void DocumentWindow::KeyPress(int &charCode) {
   // the basic plane is two units; the control counts it once.
   const StringPositions positions(text);
   if (const auto fix = findAutoCorrection(text, int(positions.index(caret)), list.wrong, list.right, punctuation)) {
+    // The character typed still takes the place of what was selected
+    // behind the word.
+    const int selected = t->selLength();
     const int start = positions.position(fix->start);
     t->setSelStart(start);
     t->setSelLength(StringPositions::length(QStringView(text).mid(fix->start, fix->length)));
     t->setSelText(fix->replacement);
     t->setSelStart(start + controlLength(fix->replacement));
+    if (selected > 0) t->setSelLength(selected);
     markAltered(this);
   }
 }

@@ -154,7 +154,7 @@ TEST_F(ScribeColouredTextTest, ShiftAltYCollectsTheStretchesSavesTheTickedAndGoe
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), QByteArray("red two\r\n"));
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("red two\r\n"));
-  EXPECT_EQ(selectedInText, QStringLiteral("(red tw"));  // the position of the stretch as found, brackets and all
+  EXPECT_EQ(selectedInText, QStringLiteral("(red two)"));  // the stretch as found, brackets and all
   EXPECT_EQ(G().settings.number(895), 255);
   EXPECT_EQ(G().settings.number(906), 1);
   EXPECT_EQ(G().settings.number(905), 2);
@@ -187,6 +187,89 @@ TEST_F(ScribeColouredTextTest, TheTextModeCopiesTheStretchesAndCanCutThemFromThe
   EXPECT_EQ(result, QStringLiteral("red one\nred one\n(red two)"));
   EXPECT_EQ(QString(t->text()).remove(QLatin1Char('\r')).remove(QLatin1Char('\n')), QStringLiteral("plain  mid  and  end"));
   EXPECT_EQ(G().settings.number(1033), 1);
+}
+
+// While changes are tracked in the text, the stretches cut from it are
+// marked as deletions, one for each stretch, as the user's own would be.
+TEST_F(ScribeColouredTextTest, StretchesCutWhileChangesAreTrackedAreMarkedDeleted) {
+  TextControl *t = startColoured();
+  ASSERT_TRUE(t);
+  t->setTrackChangesEnabled(true);
+  frmFindColouredText::setRunner([&](frmFindColouredText &w) {
+    chooseRed(w);
+    w.chkCopyTargetToText->setChecked(true);
+    w.chkDeleteAfterCopy->setChecked(true);
+    prompts().queueAnswer(mb::Yes);  // proceed
+    prompts().queueAnswer(mb::No);   // no question for each copy
+    w.cmdGetText->click();
+    prompts().queueAnswer(mb::Yes);  // "Close window? ..."
+    w.cmdExit->click();
+  });
+  openFinder(t);
+  QStringList deleted;
+  for (int id = t->trackChangeNext(0); id != 0; id = t->trackChangeNext(id)) {
+    t->setSelStart(t->trackChangeStart(id));
+    t->setSelLength(t->trackChangeLength(id));
+    deleted << t->selText();
+  }
+  EXPECT_EQ(deleted, (QStringList{QStringLiteral("red one"), QStringLiteral("red one"), QStringLiteral("(red two)")}));
+}
+
+// The list searches the text's selection, or the whole text when nothing
+// is selected: so after a run of the text mode, which leaves nothing
+// selected, the list mode still finds every stretch.
+TEST_F(ScribeColouredTextTest, TheListSearchesTheWholeTextWhenNothingIsSelected) {
+  TextControl *t = startColoured();
+  ASSERT_TRUE(t);
+  G().settings.set(colourline::CopyToText, 1);
+  QStringList listed;
+  frmFindColouredText::setRunner([&](frmFindColouredText &w) {
+    chooseRed(w);
+    ASSERT_TRUE(w.chkCopyTargetToText->isChecked());
+    prompts().queueAnswer(mb::Yes);  // proceed
+    prompts().queueAnswer(mb::No);   // no question for each copy
+    w.cmdGetText->click();
+    ASSERT_EQ(t->selLength(), 0);
+    w.chkCopyTargetToText->setChecked(false);
+    prompts().queueAnswer(mb::Yes);  // proceed
+    w.cmdGetText->click();
+    listed = texts(w.ListView1);
+    w.TXTextControl1->setText(QString());
+    prompts().queueAnswer(mb::Yes);  // "Close window? ..."
+    w.cmdExit->click();
+  });
+  openFinder(t);
+  EXPECT_EQ(listed, (QStringList{QStringLiteral("red one"), QStringLiteral("red one"), QStringLiteral("red two")}));
+}
+
+// Stretches cut from the text by the text mode are not listed again from
+// the copy the list took before: the list searches the text as it is now.
+TEST_F(ScribeColouredTextTest, TheListNeverShowsStretchesCutFromTheText) {
+  TextControl *t = startColoured();
+  ASSERT_TRUE(t);
+  QStringList before, after;
+  frmFindColouredText::setRunner([&](frmFindColouredText &w) {
+    chooseRed(w);
+    prompts().queueAnswer(mb::Yes);  // proceed
+    w.cmdGetText->click();
+    before = texts(w.ListView1);
+    w.chkCopyTargetToText->setChecked(true);
+    w.chkDeleteAfterCopy->setChecked(true);
+    prompts().queueAnswer(mb::Yes);  // proceed
+    prompts().queueAnswer(mb::No);   // no question for each copy
+    w.cmdGetText->click();
+    w.chkCopyTargetToText->setChecked(false);
+    prompts().queueAnswer(mb::Yes);  // proceed
+    w.cmdGetText->click();
+    after = texts(w.ListView1);
+    w.TXTextControl1->setText(QString());
+    prompts().queueAnswer(mb::Yes);  // "Close window? ..."
+    w.cmdExit->click();
+  });
+  openFinder(t);
+  EXPECT_EQ(before.size(), 3);
+  EXPECT_EQ(after, QStringList());
+  EXPECT_FALSE(t->text().contains(QStringLiteral("red")));
 }
 
 // A collecting run leaves the text with nothing selected, in either mode,
@@ -322,7 +405,7 @@ TEST_F(ScribeColouredTextTest, CtrlClickGoesToAnEntryAndTheTextPanesStyleKeysSwi
     w.cmdExit->click();
   });
   openFinder(t);
-  EXPECT_EQ(selectedInText, QStringLiteral("(red tw"));
+  EXPECT_EQ(selectedInText, QStringLiteral("(red two)"));
   EXPECT_EQ(bold, 1);
   EXPECT_EQ(italic, 1);
   EXPECT_EQ(underline, 1);
@@ -426,6 +509,63 @@ TEST_F(ScribeColouredTextEndTest, AStretchAtTheEndKeepsItsLastCharacterAndThePan
   EXPECT_TRUE(pane.startsWith(QStringLiteral("\t[second]middle"))) << pane.toStdString();
   EXPECT_TRUE(pane.contains(QStringLiteral("last")));
   EXPECT_EQ(finds, 2);
+}
+
+// Goto selects exactly the stretch found, though its entry was trimmed,
+// cleaned of brackets or edited, and after umlauts, Cyrillic, a character
+// beyond the basic plane, paragraph ends and a table's cells; the
+// position shown counts as the text control does.
+TEST_F(ScribeColouredTextTest, GotoSelectsExactlyTheStretchFound) {
+  start(writeFile(QStringLiteral("g.rtf"),
+                  "{\\rtf1\\ansi{\\colortbl;\\red255\\green0\\blue0;}"
+                  "\\u228?\\u1078? \\u-10179?\\u-8704? x{\\cf1  (\\u246?l) }y\\par\\pard "
+                  "\\trowd\\cellx2000\\cellx4000\\pard\\intbl a\\cell b{\\cf1 cell}c\\cell\\row\\pard "
+                  "end {\\cf1 last}}"));
+  TextControl *t = active()->TXTextControl1;
+  ASSERT_TRUE(t);
+  QStringList listed, positions, selected;
+  const bool shownBefore = t->selectionShownWhileInactive();
+  bool shownWhileOpen = false;
+  frmFindColouredText::setRunner([&](frmFindColouredText &w) {
+    shownWhileOpen = t->selectionShownWhileInactive();
+    chooseRed(w);
+    prompts().queueAnswer(mb::Yes);  // "... Proceed now?"
+    w.cmdGetText->click();
+    for (int i = 0; i < w.ListView1->topLevelItemCount(); ++i) {
+      listed << w.ListView1->topLevelItem(i)->text(0);
+      positions << w.ListView1->topLevelItem(i)->text(1);
+    }
+    for (int i = 0; i < w.ListView1->topLevelItemCount(); ++i) {
+      if (i == 1) {
+        w.ListView1->setCurrentItem(w.ListView1->topLevelItem(i));
+        frmEditColourFinds::setRunner([](frmEditColourFinds &e) {
+          e.txtEditItem->setText(QStringLiteral("edited"));
+          e.cmdAccept->click();
+        });
+        w.cmdEdit->click();
+      }
+      w.ListView1->setCurrentItem(w.ListView1->topLevelItem(i));
+      w.cmdGoTo->click();
+      selected << t->selText();
+    }
+    prompts().queueAnswer(mb::Yes);  // "Close window? ... Data in list will be lost."
+    w.cmdExit->click();
+  });
+  openFinder(t);
+  // Goto's selection is seen in the text while the window has the focus.
+  EXPECT_TRUE(shownWhileOpen);
+  EXPECT_EQ(t->selectionShownWhileInactive(), shownBefore);
+  EXPECT_EQ(listed, (QStringList{QStringLiteral("\u00f6l"), QStringLiteral("cell"), QStringLiteral("last")}));
+  EXPECT_EQ(selected, (QStringList{QStringLiteral(" (\u00f6l) "), QStringLiteral("cell"), QStringLiteral("last")}));
+  // "\u00e4\u0436 \U0001F600 x" is six positions; the cell's paragraph
+  // begins behind two paragraph ends and the cell "a".
+  const QString text = t->text();
+  EXPECT_EQ(positions.first(), QStringLiteral("7"));
+  for (int i = 0; i < positions.size(); ++i) {
+    t->setSelStart(positions[i].toInt() - 1);
+    t->setSelLength(int(QStringView(selected[i]).toUcs4().size()));
+    EXPECT_EQ(t->selText(), selected[i]) << i;
+  }
 }
 
 }  // namespace

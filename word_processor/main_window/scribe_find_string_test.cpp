@@ -27,6 +27,7 @@
 #include "common/platform/documents/text_format.h"
 #include "common/platform/widgets/grid.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/auto_replace_window.h"
 #include "word_processor/editing_aids/find_string_window.h"
@@ -291,6 +292,9 @@ TEST_F(ScribeFindStringTest, TheHistoryFileIsWrittenOnlyWhenChangedAndNeverOverO
       {"unchanged list", "one\ntwo\n", false, true, ""},
       {"too large", big, true, true, "This file is too large for a find history"},
       {"foreign RTF", foreign, true, true, "This file holds more than a list of strings"},
+      {"formatted RTF", "{\\rtf1\\ansi one\\par {\\b two}\\par three\\par}", true, true,
+       "This file holds more than a list of strings"},
+      {"RTF list in one font", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 one\\par two\\par}", true, false, ""},
       {"cut short RTF", "{\\rtf1\\ansi one\\par {\\b two}\\par thr", true, true, "it is incomplete"},
       {"zero bytes", QByteArray("one\0two\n", 8), true, true, "This file holds zero bytes"},
       {"changed list", "one\ntwo\n", true, false, ""},
@@ -324,9 +328,19 @@ TEST_F(ScribeFindStringTest, TheHistoryFileIsWrittenOnlyWhenChangedAndNeverOverO
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll() == c.bytes, c.kept);
   }
-  // The changed list was written whole, its newest entry last.
+  // The changed list was written whole, its newest entry last; as the
+  // window wrote it, it is a list it writes over again.
   frmFindString::setRunner([&](frmFindString &f) {
     EXPECT_EQ(f.history(), QStringList({"one", "two", "cat"}));
+    prompts().clear();
+    f.txtFindString->setText(QStringLiteral("dog"));
+    enter(f.txtFindString);
+    f.close();
+    for (const auto &m : prompts().messages) EXPECT_FALSE(m.text.startsWith(QStringLiteral("The find history was not written")));
+  });
+  main->runCommand(QStringLiteral("mnuEdit_Search"));
+  frmFindString::setRunner([&](frmFindString &f) {
+    EXPECT_EQ(f.history(), QStringList({"one", "two", "cat", "dog"}));
     f.close();
   });
   main->runCommand(QStringLiteral("mnuEdit_Search"));
@@ -671,5 +685,132 @@ TEST_F(ScribeFindStringTest, APlainTextHistoryIsWrittenBackInItsOwnEncoding) {
     EXPECT_EQ(readFile(QLatin1String(c.name)).toHex(' '), c.written.toHex(' '));
   }
 }
+// Each find lands exactly on its match, behind umlauts, Cyrillic and a
+// character beyond the basic plane, in a table's cell and at the very end,
+// by case and as a whole word; and the text, which has given the focus to
+// the window, shows it selected while the window is open.
+TEST_F(ScribeFindStringTest, EachFindIsSelectedExactlyAndSeenWhileTheWindowIsOpen) {
+  start(writeFile(QStringLiteral("w.rtf"),
+                  "{\\rtf1\\ansi \\u228?\\u1078? \\u-10179?\\u-8704? Cat scatter\\par\\pard "
+                  "\\trowd\\cellx2000\\cellx4000\\pard\\intbl a\\cell b cat\\cell\\row\\pard end cat}"));
+  TextControl *t = text();
+  ASSERT_TRUE(t);
+  t->setSelStart(0);
+  const bool shownBefore = t->selectionShownWhileInactive();
+  struct Found {
+    int at;
+    QString selected;
+  };
+  QList<Found> plain, cased, whole, wide;
+  bool shownWhileOpen = false;
+  frmFindString::setRunner([&](frmFindString &f) {
+    shownWhileOpen = t->selectionShownWhileInactive();
+    const auto run = [&](const QString &s, QList<Found> &into, int times) {
+      f.mnuTop_Click();
+      f.txtFindString->setText(s);
+      for (int i = 0; i < times; ++i) {
+        prompts().queueAnswer(mb::No);  // "Goto top and search again?"
+        enter(f.txtFindString);
+        into.append({t->selStart(), t->selText()});
+      }
+    };
+    run(QStringLiteral("cat"), plain, 4);
+    f.chkCase->setChecked(true);
+    run(QStringLiteral("Cat"), cased, 1);
+    f.chkCase->setChecked(false);
+    run(QStringLiteral("\U0001F600"), wide, 1);
+    run(QStringLiteral("\u0436"), wide, 1);
+    f.chkWholeWord->click();
+    run(QStringLiteral("cat"), whole, 3);
+    f.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_Search")));
+  EXPECT_TRUE(shownWhileOpen);
+  EXPECT_EQ(t->selectionShownWhileInactive(), shownBefore);
+  const auto show = [](const QList<Found> &l) {
+    QStringList out;
+    for (const Found &f : l) out << QString::number(f.at) + QLatin1Char(':') + f.selected;
+    return out;
+  };
+  // "\u00e4\u0436 \U0001F600 " is five positions, "Cat scatter" and its
+  // paragraph end thirteen, the cell "a" three and "b " two; the last find,
+  // behind its cell's paragraph end and "end ", ends the text.
+  const int cell = 5 + 13 + 3 + 2, last = cell + 3 + 2 + 4;
+  EXPECT_EQ(show(plain), (QStringList{QStringLiteral("5:Cat"), QStringLiteral("10:cat"),
+                                      QString::number(cell) + QStringLiteral(":cat"),
+                                      QString::number(last) + QStringLiteral(":cat")}));
+  EXPECT_EQ(show(cased), QStringList{QStringLiteral("5:Cat")});
+  EXPECT_EQ(show(wide), (QStringList{QStringLiteral("3:\U0001F600"), QStringLiteral("1:\u0436")}));
+  EXPECT_EQ(show(whole), (QStringList{QStringLiteral("5:Cat"), QString::number(cell) + QStringLiteral(":cat"),
+                                      QString::number(last) + QStringLiteral(":cat")}));
+  EXPECT_EQ(last + 3, t->textLength());
+}
+
+// A word in a footnote's text and in a field's result is found where it
+// stands, as a whole word too, and so is the same word after them.
+TEST_F(ScribeFindStringTest, FindsLandInAFootnoteAndAFieldToo) {
+  start(writeFile(QStringLiteral("n.rtf"),
+                  "{\\rtf1\\ansi \\u228? one{\\super\\chftn{\\footnote\\pard\\plain{\\super\\chftn} a zebra note}} "
+                  "{\\field{\\*\\fldinst HYPERLINK \"http://x\"}{\\fldrslt the zebra link}} zebra end}"));
+  TextControl *t = text();
+  ASSERT_TRUE(t);
+  t->setSelStart(0);
+  const QString plain = t->text();
+  QList<int> expected;
+  for (qsizetype at = plain.indexOf(QStringLiteral("zebra")); at >= 0; at = plain.indexOf(QStringLiteral("zebra"), at + 1))
+    expected << StringPositions(plain).position(at);
+  ASSERT_EQ(expected.size(), 3) << plain.toStdString();
+  QList<int> found, whole;
+  QStringList selected;
+  frmFindString::setRunner([&](frmFindString &f) {
+    for (QList<int> *into : {&found, &whole}) {
+      if (into == &whole) f.chkWholeWord->click();
+      f.mnuTop_Click();
+      f.txtFindString->setText(QStringLiteral("zebra"));
+      for (int i = 0; i < 3; ++i) {
+        enter(f.txtFindString);
+        *into << t->selStart();
+        selected << t->selText();
+      }
+    }
+    f.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_Search")));
+  EXPECT_EQ(found, expected);
+  EXPECT_EQ(whole, expected);
+  EXPECT_EQ(selected, QStringList(6, QStringLiteral("zebra")));
+}
+
+// The Alt letters of the window's own captions reach their controls at the
+// first press: "W&hole words" ticks, "&Options" shows the go-to list,
+// "&Find" finds.
+TEST_F(ScribeFindStringTest, EachAltLetterOfTheWindowRunsItsControl) {
+  start(writeFile(QStringLiteral("a.txt"), "one cat two"));
+  text()->setSelStart(0);
+  bool whole = false, options = false;
+  int found = -1;
+  frmFindString::setRunner([&](frmFindString &f) {
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.txtFindString->setText(QStringLiteral("cat"));
+    f.txtFindString->setFocus();
+    QTest::keyClick(f.txtFindString, Qt::Key_H, Qt::AltModifier);
+    // A button's Alt letter clicks it after a moment, as a mouse would.
+    whole = QTest::qWaitFor([&] { return f.chkWholeWord->isChecked(); }, 1000);
+    f.txtFindString->setFocus();
+    QTest::keyClick(f.txtFindString, Qt::Key_O, Qt::AltModifier);
+    options = f.Frame2->isVisible();
+    f.txtFindString->setFocus();
+    QTest::keyClick(f.txtFindString, Qt::Key_F, Qt::AltModifier);
+    found = text()->selStart();
+    f.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_Search")));
+  EXPECT_TRUE(whole);
+  EXPECT_TRUE(options);
+  EXPECT_EQ(found, 4);
+}
+
 }  // namespace
 }  // namespace vh::scribe

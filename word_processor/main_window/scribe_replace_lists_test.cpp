@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -23,7 +24,11 @@
 #include "common/testing/prompt_recorder.h"
 #include "common/text_windows/auto_correct_list.h"
 #include "common/text_windows/auto_replace_window.h"
+#include "common/core/overwrite_prompt.h"
+#include "common/core/tree_file_picker.h"
 #include "word_processor/core/auto_correction.h"
+#include "word_processor/editing_aids/coloured_text_finder.h"
+#include "word_processor/editing_aids/find_string_window.h"
 #include "word_processor/main_window/test_scribe.h"
 
 namespace vh::scribe {
@@ -139,6 +144,8 @@ TEST_F(ScribeReplaceListsTest, TheCorrectionMenuTakesEntriesOfUpTo64CharactersIn
   frmAutoCorr::setRunner([&](frmAutoCorr &w) {
     ++shown;
     EXPECT_EQ(w.ListView1->topLevelItemCount(), 1);
+    const auto *caption = w.findChild<QLabel *>(QStringLiteral("lblFileList"));
+    EXPECT_TRUE(caption && caption->text() == QStringLiteral("Current list ( use drop down option to choose another list )"));
     w.chkAutoCorrect->setChecked(true);
     w.cmdNewEntry->click();
     w.txtNote->setText(QStringLiteral("wrnog"));
@@ -408,6 +415,218 @@ TEST_F(ScribeReplaceListsTest, SavingTheListOverItsFileKeepsItsCommentsAndItsLas
   EXPECT_EQ(rest.unpaired, QStringLiteral("colour"));
   EXPECT_EQ(parseAutoCorrectList(bytes), (AutoCorrectPairs{{QStringLiteral("teh"), QStringLiteral("the")},
                                                            {QStringLiteral("adn"), QStringLiteral("and")}}));
+}
+
+// A list or a text the find windows save is never written over the file of
+// a text open in the program: that text is its window's to save.
+TEST_F(ScribeReplaceListsTest, NoSaveOfTheFindWindowsWritesOverAnOpenText) {
+  const QByteArray kept = "{\\rtf1\\ansi{\\colortbl;\\red255\\green0\\blue0;}teh {\\cf1 red}\\par}";
+  const QString doc = writeFile(QStringLiteral("open doc.rtf"), kept);
+  start(doc);
+  ASSERT_TRUE(active());
+  TextControl *t = active()->TXTextControl1;
+  setListFileChooser([&](QWidget *, const QString &, const QString &, const QString &, bool) { return doc; });
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    p.SetTreePath(folder());
+    p.txtFileName->setText(QStringLiteral("open doc.rtf"));
+    p.Accept();
+  });
+  frmAskOverwrite::setRunner([](frmAskOverwrite &p) { p.cmdYes->click(); });
+  QStringList refused;
+  const auto said = [&](const char *window) {
+    for (const auto &m : prompts().messages)
+      if (m.text.startsWith(QStringLiteral("This file is open in another window:"))) refused << QLatin1String(window);
+    prompts().clear();
+  };
+  frmAutoReplace::setRunner([&](frmAutoReplace &w) {
+    w.Text1->setText(QStringLiteral("teh"));
+    w.Text2->setText(QStringLiteral("the"));
+    w.cmdPutInList->click();
+    w.cmdSave->click();
+    said("auto-replace");
+    w.altered = false;
+    w.cmdExit->click();
+  });
+  QTest::keyClick(t->editor(), Qt::Key_R, Qt::ControlModifier | Qt::AltModifier);
+  frmAutoCorr::setRunner([&](frmAutoCorr &w) {
+    w.cmdNewEntry->click();
+    w.txtNote->setText(QStringLiteral("teh"));
+    w.cmdPutEntry->click();
+    w.txtNote->setText(QStringLiteral("the"));
+    w.cmdPutCorrection->click();
+    w.cmdSaveList->click();
+    said("auto-correct");
+    w.altered = false;
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(menuItem("mnuFormat_AutoCorrect"));
+  menuItem("mnuFormat_AutoCorrect")->trigger();
+  frmFindString::setRunner([&](frmFindString &f) {
+    f.txtFindString->setText(QStringLiteral("teh"));
+    f.mnuFind_Click();
+    prompts().queueAnswer(mb::Yes);  // the picker's "Overwrite disk version of this file ?"
+    f.mnuSave_Click();
+    said("find history");
+    f.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_Search")));
+  t->setSelStart(0);
+  frmFindColouredText::setRunner([&](frmFindColouredText &w) {
+    w.optFore->click();
+    w.txtColourFore->setText(QStringLiteral("255"));
+    w.txtColourBack->setText(QStringLiteral("-1"));
+    w.cmdYes->click();
+    prompts().queueAnswer(mb::Yes);  // "... Proceed now?"
+    w.cmdGetText->click();
+    ASSERT_EQ(w.ListView1->topLevelItemCount(), 1);
+    w.ListView1->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    prompts().clear();
+    w.cmdSaveList->click();
+    said("coloured list");
+    w.chkCopyTargetToText->setChecked(true);
+    prompts().queueAnswer(mb::Yes);  // "... Proceed now?"
+    prompts().queueAnswer(mb::No);   // "Confirm each copy of coloured find?"
+    w.cmdGetText->click();
+    prompts().clear();
+    w.mnuSaveText_Click();
+    said("coloured text");
+    prompts().queueAnswer(mb::Yes);  // "Close window? ..."
+    w.cmdExit->click();
+  });
+  QTest::keyClick(t->editor(), Qt::Key_Y, Qt::ShiftModifier | Qt::AltModifier);
+  frmGetFileFromTree::setRunner({});
+  frmAskOverwrite::setRunner({});
+  frmFindString::setRunner({});
+  frmFindColouredText::setRunner({});
+  EXPECT_EQ(refused, (QStringList{QStringLiteral("auto-replace"), QStringLiteral("auto-correct"),
+                                  QStringLiteral("find history"), QStringLiteral("coloured list"),
+                                  QStringLiteral("coloured text")}));
+  QFile f(doc);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), kept);
+}
+
+// A word corrected as it is ended changes that word alone: the delimiter
+// typed still takes the place of a selection behind the word, after
+// umlauts and a character beyond the basic plane, and undo takes the
+// correction back.
+TEST_F(ScribeReplaceListsTest, ACorrectionAsTypedChangesTheWordAloneAndTheSelectionGoes) {
+  const QString list = writeFile(QStringLiteral("corr.lst"), "teh\r\nthe\r\n\xC3\xA4" "ber\r\n\xC3\xBC" "ber\r\n");
+  QByteArray settings;
+  for (int i = 1; i <= 1245; ++i)
+    settings += (i == 51 ? QByteArray("1") : i == 52 ? list.toUtf8() : QByteArray()) + "\r\n";
+  writeFile(kSettingsFileName, settings);
+  start(writeFile(QStringLiteral("a.txt"), "\xC3\xA4 \xF0\x9F\x98\x80 tehXYZ end\r\n"));
+  ASSERT_TRUE(active());
+  TextControl *t = active()->TXTextControl1;
+  // "\u00e4 \U0001F600 teh" is seven positions; "XYZ" selected behind it.
+  t->setSelStart(7);
+  t->setSelLength(3);
+  ASSERT_EQ(t->selText(), QStringLiteral("XYZ"));
+  QTest::keyClick(t->editor(), Qt::Key_Space, Qt::NoModifier);
+  EXPECT_EQ(t->text(), QStringLiteral("\u00e4 \U0001F600 the  end\r\n")) << t->text().toStdString();
+  EXPECT_EQ(t->selStart(), 8);
+  EXPECT_EQ(t->selLength(), 0);
+  t->setSelStart(t->textLength());
+  t->setSelText(QStringLiteral("x \u00e4ber"));
+  QTest::keyClick(t->editor(), Qt::Key_Space, Qt::NoModifier);
+  EXPECT_EQ(t->text(), QStringLiteral("\u00e4 \U0001F600 the  end\r\nx \u00fcber ")) << t->text().toStdString();
+  // Undo gives the word back as it was typed.
+  t->editor()->undo();
+  EXPECT_EQ(t->text(), QStringLiteral("\u00e4 \U0001F600 the  end\r\nx \u00e4ber")) << t->text().toStdString();
+}
+
+// A confirmed run asks at each find with the form and its replacement,
+// replaces the answered Yes alone, and its counter counts each replacement.
+TEST_F(ScribeReplaceListsTest, AConfirmedRunCountsEachReplacementAsItGoes) {
+  start(writeFile(QStringLiteral("a.txt"), "\xC3\xA4 cat, cat and Cat\r\n"));
+  ASSERT_TRUE(active());
+  TextControl *t = active()->TXTextControl1;
+  t->setSelStart(0);
+  QString counter;
+  QStringList asked;
+  frmAutoReplace::setRunner([&](frmAutoReplace &w) {
+    w.Text1->setText(QStringLiteral("cat"));
+    w.Text2->setText(QStringLiteral("dog"));
+    w.cmdPutInList->click();
+    w.SelectAll();
+    w.chkConfirmAutoReplace->setChecked(true);
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);
+    prompts().queueAnswer(mb::No);
+    prompts().queueAnswer(mb::Yes);
+    w.cmdOk->click();
+    for (const auto &m : prompts().messages) asked << m.text;
+    counter = w.lblNormalCounter->text();
+    w.altered = false;
+    w.cmdExit->click();
+  });
+  QTest::keyClick(t->editor(), Qt::Key_R, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(t->text(), QStringLiteral("\u00e4 dog, cat and dog\r\n"));
+  EXPECT_EQ(counter, QStringLiteral("1 of 1  (2)"));
+  ASSERT_EQ(asked.size(), 4);
+  EXPECT_EQ(asked[0], QStringLiteral("Replace this form ?\r\n\r\nInput    cat\r\n\r\nOutput  dog\r\n\r\n"));
+  EXPECT_EQ(asked[3], QStringLiteral("2 strings replaced.\r\n"));
+}
+
+// A replaced word at the start of a footnote's text or of a field stays
+// inside the note or the field, with or without a question at each find.
+TEST_F(ScribeReplaceListsTest, AReplacementStaysInsideTheFootnoteOrFieldItReplacedIn) {
+  start();
+  for (const bool confirm : {false, true}) {
+    DocumentWindow *doc = openWritten(confirm ? "asked.rtf" : "unasked.rtf",
+                                      "{\\rtf1\\ansi one{\\super\\chftn{\\footnote\\pard\\plain{\\super\\chftn} zebra note}} two }");
+    ASSERT_TRUE(doc);
+    TextControl *t = doc->TXTextControl1;
+    t->setSelStart(t->textLength());
+    const int field = t->fieldInsert(QStringLiteral("zebra field"));
+    ASSERT_GT(field, 0);
+    t->setSelStart(0);
+    frmAutoReplace::setRunner([&](frmAutoReplace &w) {
+      w.Text1->setText(QStringLiteral("zebra"));
+      w.Text2->setText(QStringLiteral("horse"));
+      w.cmdPutInList->click();
+      w.SelectAll();
+      w.chkConfirmAutoReplace->setChecked(confirm);
+      prompts().queueAnswer(mb::Yes);
+      prompts().queueAnswer(mb::Yes);
+      w.cmdOk->click();
+      w.altered = false;
+      w.cmdExit->click();
+    });
+    QTest::keyClick(t->editor(), Qt::Key_R, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_TRUE(t->footnoteText(1).contains(QStringLiteral("horse note"))) << confirm << t->footnoteText(1).toStdString();
+    t->setFieldCurrent(field);
+    EXPECT_EQ(t->fieldText(), QStringLiteral("horse field")) << confirm;
+  }
+}
+
+// The correction window's menu letters run their commands at the first
+// press: Alt+G asks for a list, Alt+X closes the window.
+TEST_F(ScribeReplaceListsTest, TheCorrectionWindowsMenuLettersRunTheirCommands) {
+  start(writeFile(QStringLiteral("a.txt"), "x\r\n"));
+  ASSERT_TRUE(active());
+  QStringList asked;
+  setListFileChooser([&](QWidget *, const QString &title, const QString &, const QString &, bool) {
+    asked << title;
+    return QString();
+  });
+  bool closed = false;
+  frmAutoCorr::setRunner([&](frmAutoCorr &w) {
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.txtNote->setFocus();
+    QTest::keyClick(w.txtNote, Qt::Key_G, Qt::AltModifier);
+    w.txtNote->setFocus();
+    QTest::keyClick(w.txtNote, Qt::Key_X, Qt::AltModifier);
+    closed = QTest::qWaitFor([&] { return !w.isVisible(); }, 1000);
+    if (!closed) w.cmdExit->click();
+  });
+  ASSERT_TRUE(menuItem("mnuFormat_AutoCorrect"));
+  menuItem("mnuFormat_AutoCorrect")->trigger();
+  EXPECT_EQ(asked, QStringList{QStringLiteral("Get \"Auto Correct\" list from disk")});
+  EXPECT_TRUE(closed);
 }
 
 }  // namespace
