@@ -31,7 +31,9 @@ PrintDialogRunner &dialogRunner() {
   return runner;
 }
 
-bool systemDialog(QPrinter &printer, int pages, PrintRange &range, QWidget *parent) {
+}  // namespace
+
+bool ShowSystemPrintDialog(QPrinter &printer, int pages, PrintRange &range, QWidget *parent) {
   printer.setFromTo(1, pages);
   printer.setCopyCount(1);
   QPrintDialog dialog(&printer, parent);
@@ -49,8 +51,6 @@ bool systemDialog(QPrinter &printer, int pages, PrintRange &range, QWidget *pare
   printer.setCopyCount(1);
   return true;
 }
-
-}  // namespace
 
 void guardPrintFileTarget(QPrintDialog &dialog) {
   auto *file = dialog.findChild<QLineEdit *>(QStringLiteral("filename"));
@@ -74,7 +74,7 @@ void guardPrintFileTarget(QPrintDialog &dialog) {
 void setPrintDialogRunner(PrintDialogRunner runner) { dialogRunner() = std::move(runner); }
 
 bool RunPrintDialog(QPrinter &printer, int pages, PrintRange &range, QWidget *parent) {
-  return dialogRunner() ? dialogRunner()(printer, pages, range) : systemDialog(printer, pages, range, parent);
+  return dialogRunner() ? dialogRunner()(printer, pages, range) : ShowSystemPrintDialog(printer, pages, range, parent);
 }
 
 QList<int> printJobPages(int from, int to, int copies, int pages) {
@@ -133,7 +133,7 @@ PrintOutcome PrintTextControl(TextControl &text, QWidget *parent,
   const int pages = text.currentPages();
   QPrinter printer(QPrinter::HighResolution);
   PrintRange range{1, pages, 1};
-  const bool chosen = dialogRunner() ? dialogRunner()(printer, pages, range) : systemDialog(printer, pages, range, parent);
+  const bool chosen = dialogRunner() ? dialogRunner()(printer, pages, range) : ShowSystemPrintDialog(printer, pages, range, parent);
   if (!chosen) return PrintOutcome::Cancelled;
   const QString problem = QStringLiteral(
       "There was a problem printing to your printer!\r\n\r\nCheck that it is powered up, online and has enough paper.");

@@ -33,6 +33,10 @@ void setPrintDialogRunner(PrintDialogRunner runner);
 // be written, and a pipe without a reader would hold the program there
 // for good.
 void guardPrintFileTarget(QPrintDialog &dialog);
+// The system's print dialog, so guarded: pages 1 to `pages`, copies; the
+// printer is left at one copy, since each copy is sent as a round of jobs
+// of its own.  False for a cancel.
+bool ShowSystemPrintDialog(QPrinter &printer, int pages, PrintRange &range, QWidget *parent);
 // The print dialog as the text windows show it (the runner a test set, or
 // the system's): pages 1 to `pages`, copies; false for a cancel.
 bool RunPrintDialog(QPrinter &printer, int pages, PrintRange &range, QWidget *parent);

@@ -46,17 +46,9 @@ PrintDialogRunner &runner() {
 }
 
 bool systemPrintDialog(QPrinter &printer, int pages, PrintChoice &choice) {
-  printer.setFromTo(1, pages);
-  printer.setCopyCount(1);
-  QPrintDialog dialog(&printer, G().frame ? G().frame->frameWidget() : nullptr);
-  dialog.setMinMax(1, pages);
-  dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
-  if (dialog.exec() != QDialog::Accepted) return false;
-  if (printer.printRange() == QPrinter::PageRange) {
-    choice.from = std::max(1, printer.fromPage());
-    choice.to = printer.toPage();
-  }
-  choice.copies = std::max(1, printer.copyCount());
+  PrintRange range{choice.from, choice.to, choice.copies};
+  if (!ShowSystemPrintDialog(printer, pages, range, G().frame ? G().frame->frameWidget() : nullptr)) return false;
+  choice = {std::max(1, range.from), range.to, std::max(1, range.copies)};
   return true;
 }
 
