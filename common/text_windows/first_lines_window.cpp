@@ -70,6 +70,18 @@ QPointer<frmGetFirstLines> &modeless() {
   return window;
 }
 
+// The UTF-16 units of the character at `at` (two for a pair), 1 past the end.
+int characterUnits(const QString &s, qsizetype at) {
+  return at + 1 < s.size() && s[at].isHighSurrogate() && s[at + 1].isLowSurrogate() ? 2 : 1;
+}
+
+// The first `count` characters, a pair never cut in two.
+QString leftCharacters(const QString &s, int count) {
+  qsizetype at = 0;
+  for (int k = 0; k < count && at < s.size(); ++k) at += characterUnits(s, at);
+  return s.left(at);
+}
+
 QString tabsAsBlanks(QString s) {
   s.replace(QLatin1Char('\t'), QStringLiteral("   "));
   s.replace(QLatin1Char('\f'), QStringLiteral("   "));
@@ -92,9 +104,10 @@ QList<CollectedLine> collectParagraphLines(const QString &text, int maxLength, c
     while (j < n && !isBreak(text[j])) ++j;  // j: the break, or n
     int content = j - i;
     if (content > 0 && text[j - 1] == QLatin1Char('\r')) --content;
-    if (content >= 1 && content <= maxLength) {
+    // Measured in characters: one beyond the basic plane is one, not two.
+    if (content >= 1 && StringPositions::length(QStringView(text).sliced(i, content)) <= maxLength) {
       QString entry = text.mid(i, (j < n ? j + 1 : n) - i);
-      if (!marker.isEmpty() && entry.startsWith(marker)) entry = entry.mid(marker.size() + 1);
+      if (!marker.isEmpty() && entry.startsWith(marker)) entry = entry.mid(marker.size() + characterUnits(entry, marker.size()));
       out.append({trimBlankEnds(entry), i, i, j - i});
     }
     i = j;
@@ -117,7 +130,7 @@ QList<CollectedLine> collectInitialStringLines(const QString &text, const QStrin
       const QString selected = text.mid(from, end - from);
       // The stretch of formatted text is the line itself, without its line end.
       const int length = end > s && text[end - 1] == QLatin1Char('\r') ? end - 1 - s : end - s;
-      out.append({selected.left(maxLength), s, s, length});
+      out.append({leftCharacters(selected, maxLength), s, s, length});
     }
     if (lf < 0) break;
     s = end + 1;
@@ -126,10 +139,13 @@ QList<CollectedLine> collectInitialStringLines(const QString &text, const QStrin
 }
 
 std::pair<int, int> collectedLineTarget(const QString &documentText, const CollectedLine &line, const QString &marker) {
-  int at = line.location;
-  if (!marker.isEmpty() && QStringView(documentText).sliced(std::min<qsizetype>(at, documentText.size())).startsWith(marker))
-    at += int(marker.size()) + 1;
-  return {at, int(withoutLineEnds(trimBlankEnds(line.text)).size())};
+  // The line's place is the control's (a pair counts once); the text's
+  // string is read by its own indices.
+  const StringPositions places(documentText);
+  qsizetype at = std::min<qsizetype>(places.index(line.location), documentText.size());
+  if (!marker.isEmpty() && QStringView(documentText).sliced(at).startsWith(marker))
+    at = std::min<qsizetype>(at + marker.size() + characterUnits(documentText, at + marker.size()), documentText.size());
+  return {places.position(at), StringPositions::length(withoutLineEnds(trimBlankEnds(line.text)))};
 }
 
 QStringList firstLineItems(const QString &text) {
@@ -496,6 +512,16 @@ void frmGetFirstLines::MakeListOfFirstLines() {
     msgBox(QStringLiteral("No \"Initial String\" specified."), mb::OkOnly | mb::Exclamation, QString(), this);
   } else {
     found = collectInitialStringLines(text, txtInitialString->text(), maxLength);
+  }
+  // The collectors give indices of the text's string; the list, "&Goto"
+  // and the copied stretches take the control's places, where a character
+  // beyond the basic plane counts once.
+  const StringPositions places(text);
+  for (CollectedLine &l : found) {
+    const int end = places.position(l.selStart + l.selLength);
+    l.location = places.position(l.location);
+    l.selStart = places.position(l.selStart);
+    l.selLength = end - l.selStart;
   }
   const bool initial = optInitialString->isChecked();
   if (initial) pane->setText(QString());

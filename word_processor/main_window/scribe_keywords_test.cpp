@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -308,6 +309,49 @@ TEST_F(ScribeKeywordsTest, AltShiftF3CollectsShortParagraphsAndLinesWithTheIniti
   w->cmdRefresh->click();
   EXPECT_EQ(lastMessage(), QStringLiteral("No \"Initial String\" specified."));
   EXPECT_EQ(w->txtGridLines->text(), QStringLiteral("0"));
+  w->cmdExit->click();
+}
+
+// Characters beyond the basic plane count once in the text control: the
+// lines collected, their places, "&Goto" and the formatted lines of the
+// pane are the lines meant, wherever such characters stand before them.
+TEST_F(ScribeKeywordsTest, CollectedLinesAfterCharactersBeyondTheBasicPlaneAreTheLinesMeant) {
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  G().settings.set(17, QString::fromUtf8("\u00A7"));
+  const QString fish = QString::fromUtf8("\U0001F41F"), ship = QString::fromUtf8("\U0001F6A2");
+  t->setText(fish + QStringLiteral(" intro\r\n\u00A71Harbour ") + ship + QStringLiteral("\r\n\r\nQ: ") + fish +
+             QStringLiteral(" why?\r\n") + QString(47, u'w') + ship + QStringLiteral("\r\nQ: when\r\n"));
+  QTest::keyClick(t->editor(), Qt::Key_F3, Qt::AltModifier | Qt::ShiftModifier);
+  frmGetFirstLines *w = frmGetFirstLines::loaded();
+  ASSERT_TRUE(w);
+  w->optFirstLines->setChecked(true);
+  w->txtMaxSinglleLineLength->setText(QStringLiteral("48"));
+  w->cmdRefresh->click();
+  // 47 letters and a ship are 48 characters: listed.
+  ASSERT_EQ(w->lstFirstLines->topLevelItemCount(), 5);
+  EXPECT_EQ(w->lstFirstLines->topLevelItem(1)->text(0), QStringLiteral("Harbour ") + ship);
+  // Places as the control counts them.
+  EXPECT_EQ(w->lstFirstLines->topLevelItem(1)->text(1), QStringLiteral("9"));
+  EXPECT_EQ(w->lstFirstLines->topLevelItem(2)->text(1), QStringLiteral("24"));
+  for (const int row : {1, 2, 3, 4}) {
+    w->lstFirstLines->setCurrentItem(w->lstFirstLines->topLevelItem(row));
+    w->cmdGoto->click();
+    const QString want = row == 1 ? QStringLiteral("Harbour ") + ship : w->lstFirstLines->topLevelItem(row)->text(0);
+    EXPECT_EQ(t->selText(), want) << row;
+  }
+  // The formatted lines in the pane are those of the list, whole.
+  w->optInitialString->setChecked(true);
+  w->txtInitialString->setText(QStringLiteral("Q:"));
+  w->txtMaxSinglleLineLength->setText(QStringLiteral("5"));
+  w->cmdRefresh->click();
+  ASSERT_EQ(w->lstFirstLines->topLevelItemCount(), 2);
+  EXPECT_EQ(w->pane->text(), QStringLiteral("Q: ") + fish + QStringLiteral(" why?\r\nQ: when\r\n\r\n"));
+  // Five characters, the pair not cut: the line feed, "Q: " and the fish.
+  EXPECT_EQ(w->lines[0].text, QStringLiteral("\nQ: ") + fish);
+  w->lstFirstLines->setCurrentItem(w->lstFirstLines->topLevelItem(0));
+  w->cmdGoto->click();
+  EXPECT_EQ(t->selText(), QStringLiteral("Q: ") + fish);
   w->cmdExit->click();
 }
 
