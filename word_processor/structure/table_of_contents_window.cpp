@@ -40,6 +40,7 @@
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/file_dialogs.h"
 #include "word_processor/core/file_load.h"
+#include "word_processor/core/headings.h"
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/core/scribe_messages.h"
 #include "word_processor/core/smart_quotes.h"
@@ -70,11 +71,11 @@ TextControl *documentText() {
 QString tocMarker() {
   // An emptied marker box leaves the marker's default in force.
   const auto marker1 = [] {
-    const QString m = G().settings.text(line::TocMarker).trimmed().left(1);
+    const QString m = firstCharacter(G().settings.text(line::TocMarker).trimmed());
     return m.isEmpty() ? QStringLiteral("\u00a7") : m;
   };
   const auto marker2 = [] {
-    const QString m = G().settings.text(line::SecondOutlineMarker).trimmed().left(1);
+    const QString m = firstCharacter(G().settings.text(line::SecondOutlineMarker).trimmed());
     return m.isEmpty() ? QStringLiteral("#") : m;
   };
   switch (G().settings.number(line::TocMarkerChoice)) {
@@ -554,12 +555,18 @@ void frmTableOfContents::TransposeCharacters() {
   TextControl &p = *TXTextControl1;
   const int caret = p.selStart();
   const QString text = p.text();
-  if (caret <= 0 || caret >= text.size()) return;
-  const QChar a = text.at(caret - 1), b = text.at(caret);
-  if (a == u'\r' || a == u'\n' || b == u'\r' || b == u'\n') return;
+  // The caret is the control's place, where a character beyond the basic
+  // plane counts once; such a character is swapped whole.
+  const StringPositions places(text);
+  const qsizetype at = places.index(caret);
+  if (caret <= 0 || at <= 0 || at >= text.size()) return;
+  const qsizetype before = at >= 2 && text.at(at - 1).isLowSurrogate() && text.at(at - 2).isHighSurrogate() ? 2 : 1;
+  const qsizetype after = at + 1 < text.size() && text.at(at).isHighSurrogate() && text.at(at + 1).isLowSurrogate() ? 2 : 1;
+  const QString a = text.mid(at - before, before), b = text.mid(at, after);
+  if (a == u"\r" || a == u"\n" || b == u"\r" || b == u"\n") return;
   p.setSelStart(caret - 1);
   p.setSelLength(2);
-  p.setSelText(QString(b) + a);
+  p.setSelText(b + a);
   p.setSelStart(caret);
   p.setFocus();
 }
