@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QFileInfo>
 #include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -25,6 +26,7 @@
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/overwrite_prompt.h"
 #include "common/core/window_keys.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/file_pick.h"
@@ -630,6 +632,8 @@ bool frmGetFirstLines::SaveList() {
   const std::optional<QString> path =
       pickTextWindowFile({true, QStringLiteral("*.lst;*.cfl;*.txt;*.asc"), QStringLiteral("Save list"), QString(), QString()});
   if (!path || path->isEmpty()) return false;
+  // A text open in a document window is that window's to save.
+  if (SayIfDocumentWindowHolds(QFileInfo(*path).absoluteFilePath(), this)) return false;
   QString text;
   for (const int r : rows) text += lines.value(r).text;
   QString error;
@@ -648,6 +652,7 @@ bool frmGetFirstLines::SaveText() {
   const std::optional<QString> path =
       pickTextWindowFile({true, QStringLiteral("*.*"), QStringLiteral("Save text"), QString(), QString()});
   if (!path || path->isEmpty()) return false;
+  if (SayIfDocumentWindowHolds(QFileInfo(*path).absoluteFilePath(), this)) return false;
   const int format = TextFormatFromExtension(*path, 0);
   pane->setLoadSaveAttribute(TextControl::PageWidthAttr, pane->pageWidth());
   pane->setLoadSaveAttribute(TextControl::PageHeightAttr, pane->pageHeight());

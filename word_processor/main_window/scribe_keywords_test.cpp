@@ -355,6 +355,55 @@ TEST_F(ScribeKeywordsTest, CollectedLinesAfterCharactersBeyondTheBasicPlaneAreTh
   w->cmdExit->click();
 }
 
+// The text open in the document window is that window's to save: none of
+// these windows' lists or panes is written over it, also through a link.
+TEST_F(ScribeKeywordsTest, NoListOrPaneIsWrittenOverTheTextOpenInTheDocumentWindow) {
+  TextControl *t = startWith("<a>x</a>\r\nQ: one\r\nQ: two\r\n");
+  ASSERT_TRUE(t);
+  const QByteArray before = readFile(QStringLiteral("a.txt"));
+  const QString link = path(QStringLiteral("link.txt"));
+  ASSERT_TRUE(QFile::link(path(QStringLiteral("a.txt")), link));
+  G().settings.set(101, QStringLiteral("<a>"));
+  G().settings.set(102, QStringLiteral("</a>"));
+  QString target;
+  setTextWindowPicker([&](const TextWindowPick &) { return std::optional<QString>(target); });
+  for (const QString &over : {path(QStringLiteral("a.txt")), link}) {
+    target = over;
+    // The keywords window's saved list.
+    QTest::keyClick(t->editor(), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+    frmKeyWords *k = frmKeyWords::loaded();
+    ASSERT_TRUE(k);
+    k->cmdGather->click();
+    k->cmdSelectAll->click();
+    prompts().clear();
+    prompts().queueAnswer(mb::No);
+    k->cmdDiskSave->click();
+    EXPECT_EQ(readFile(QStringLiteral("a.txt")), before);
+    EXPECT_TRUE(lastMessage().contains(path(QStringLiteral("a.txt")))) << lastMessage().toStdString();
+    k->cmdExit->click();
+    // The collected lines and their pane.
+    QTest::keyClick(t->editor(), Qt::Key_F3, Qt::AltModifier | Qt::ShiftModifier);
+    frmGetFirstLines *w = frmGetFirstLines::loaded();
+    ASSERT_TRUE(w);
+    w->optInitialString->setChecked(true);
+    w->txtInitialString->setText(QStringLiteral("Q:"));
+    w->cmdRefresh->click();
+    w->cmdSelectAll->click();
+    prompts().clear();
+    EXPECT_FALSE(w->runMenuCommand(QStringLiteral("mnuSaveList")) && readFile(QStringLiteral("a.txt")) != before);
+    EXPECT_EQ(readFile(QStringLiteral("a.txt")), before);
+    EXPECT_FALSE(lastMessage().contains(QStringLiteral("items save to file"))) << lastMessage().toStdString();
+    prompts().clear();
+    ASSERT_TRUE(w->runMenuCommand(QStringLiteral("mnuSaveText")));
+    EXPECT_EQ(readFile(QStringLiteral("a.txt")), before);
+    EXPECT_FALSE(prompts().messages.isEmpty());
+    w->cmdExit->click();
+    // The closed windows go as the event loop would let them.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  EXPECT_EQ(t->text(), QStringLiteral("<a>x</a>\r\nQ: one\r\nQ: two\r\n"));
+}
+
 // The windows beside the text take their own keys, although the main
 // window's menu keys count in every window of the program: F12 and F8 are
 // main menu keys too (they were ambiguous and ran nothing), Ctrl+F and

@@ -314,6 +314,32 @@ TEST_F(ScribeTocTest, HeadingsWithCharactersBeyondTheBasicPlaneAreEntriesWholeAn
   EXPECT_EQ(pane.text(), QStringLiteral("ab") + ship);
 }
 
+// The text open in the document window is that window's: the table is
+// not saved over it, by its name or through a link.
+TEST_F(ScribeTocTest, TheTableIsNotSavedOverTheTextOpenInTheDocumentWindow) {
+  start(writeFile(QStringLiteral("a.rtf"), "{\\rtf1 \\'a71Alpha\\par body}"));
+  ASSERT_TRUE(active());
+  TextControl *t = active()->TXTextControl1;
+  G().settings.set(line::TocMarkerChoice, 1);
+  const QByteArray before = readFile(QStringLiteral("a.rtf"));
+  const QString link = path(QStringLiteral("link.rtf"));
+  ASSERT_TRUE(QFile::link(path(QStringLiteral("a.rtf")), link));
+  frmTableOfContents *w = openContents(t);
+  ASSERT_TRUE(w);
+  run(w, "mnuRemake");
+  for (const QString &target : {path(QStringLiteral("a.rtf")), link}) {
+    frmMyGetFile::setRunner([&](frmMyGetFile &) {
+      Host::current().ChosenFile = target;
+      Host::current().DialogResult = 1;
+    });
+    prompts().clear();
+    run(w, "mnuSave");
+    EXPECT_EQ(readFile(QStringLiteral("a.rtf")), before);
+    ASSERT_EQ(prompts().messages.size(), 1) << target.toStdString();
+    EXPECT_TRUE(prompts().messages[0].text.contains(path(QStringLiteral("a.rtf")))) << prompts().messages[0].text.toStdString();
+  }
+}
+
 TEST_F(ScribeTocTest, SaveWritesThePaneAndAFailedSaveIsSaidAndWritesNothing) {
   TextControl *t = startWith(QStringLiteral("\u00a71Alpha\r\nbody"));
   ASSERT_TRUE(t);

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -22,6 +23,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
+#include "common/core/overwrite_prompt.h"
 #include "common/core/window_keys.h"
 #include "common/core/window_placement.h"
 #include "common/format_dialogs/quick_font_window.h"
@@ -519,6 +521,9 @@ void frmTableOfContents::Save() {
   if (h.DialogResult == 0) return;
   const QString path = h.ChosenFile.isEmpty() ? h.value(QStringLiteral("FileDialogSaveName")).toString() : h.ChosenFile;
   if (path.isEmpty()) return;
+  // A text open in a document window is that window's: the table written
+  // over it would replace the text on disk.
+  if (SayIfDocumentWindowHolds(QFileInfo(path).absoluteFilePath(), this)) return;
   G().settings.set(line::TocTableFile, path);
   const int format = TextFormatFromExtension(path);
   SetLoadSaveAttributes(TXTextControl1, format);
