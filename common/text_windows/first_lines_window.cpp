@@ -27,6 +27,7 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/overwrite_prompt.h"
+#include "common/core/text_helpers.h"
 #include "common/core/window_keys.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/file_pick.h"
@@ -712,17 +713,7 @@ bool frmGetFirstLines::paneKey(int key, Qt::KeyboardModifiers mods) {
     t.setViewMode(t.viewMode() != 0 ? 0 : 2);
     return true;
   }
-  if (key == Qt::Key_S && mods == alt) {
-    const int at = t.selStart();
-    const QString text = t.text();
-    if (at > 0 && at < text.size()) {
-      t.setSelStart(at - 1);
-      t.setSelLength(2);
-      t.setSelText(QString(text[at]) + text[at - 1]);
-      t.setSelStart(at);
-    }
-    return true;
-  }
+  if (key == Qt::Key_S && mods == alt) return SwapCharactersAtCaret(t), true;
   if (key == Qt::Key_Y && mods == (ctrl | alt)) return SymbolDialog::run(t, this), true;
   if (key == Qt::Key_B && mods == (ctrl | shift)) return t.setFontBold(toggle(t.fontBold())), true;
   if (key == Qt::Key_I && mods == (ctrl | shift)) return t.setFontItalic(toggle(t.fontItalic())), true;

@@ -352,6 +352,11 @@ TEST_F(ScribeKeywordsTest, CollectedLinesAfterCharactersBeyondTheBasicPlaneAreTh
   w->lstFirstLines->setCurrentItem(w->lstFirstLines->topLevelItem(0));
   w->cmdGoto->click();
   EXPECT_EQ(t->selText(), QStringLiteral("Q: ") + fish);
+  // Alt+S in the pane swaps characters whole: an emoji and a letter.
+  w->pane->setText(QStringLiteral("a") + ship + QStringLiteral("b"));
+  w->pane->setSelStart(2);
+  QTest::keyClick(w->pane->editor(), Qt::Key_S, Qt::AltModifier);
+  EXPECT_EQ(w->pane->text(), QStringLiteral("ab") + ship);
   w->cmdExit->click();
 }
 

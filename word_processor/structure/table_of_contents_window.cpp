@@ -24,6 +24,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/overwrite_prompt.h"
+#include "common/core/text_helpers.h"
 #include "common/core/window_keys.h"
 #include "common/core/window_placement.h"
 #include "common/format_dialogs/quick_font_window.h"
@@ -557,23 +558,10 @@ void frmTableOfContents::ClearFormatting() {
 }
 
 void frmTableOfContents::TransposeCharacters() {
-  TextControl &p = *TXTextControl1;
-  const int caret = p.selStart();
-  const QString text = p.text();
-  // The caret is the control's place, where a character beyond the basic
-  // plane counts once; such a character is swapped whole.
-  const StringPositions places(text);
-  const qsizetype at = places.index(caret);
-  if (caret <= 0 || at <= 0 || at >= text.size()) return;
-  const qsizetype before = at >= 2 && text.at(at - 1).isLowSurrogate() && text.at(at - 2).isHighSurrogate() ? 2 : 1;
-  const qsizetype after = at + 1 < text.size() && text.at(at).isHighSurrogate() && text.at(at + 1).isLowSurrogate() ? 2 : 1;
-  const QString a = text.mid(at - before, before), b = text.mid(at, after);
-  if (a == u"\r" || a == u"\n" || b == u"\r" || b == u"\n") return;
-  p.setSelStart(caret - 1);
-  p.setSelLength(2);
-  p.setSelText(b + a);
-  p.setSelStart(caret);
-  p.setFocus();
+  // Each character whole, one beyond the basic plane included, with its
+  // own format.
+  SwapCharactersAtCaret(*TXTextControl1);
+  TXTextControl1->setFocus();
 }
 
 void frmTableOfContents::QuickNameSize() {
