@@ -589,6 +589,8 @@ bool frmKeywordEntry::SaveKeywordList() {
   const std::optional<QString> path = pickTextWindowFile(
       {true, kListPattern, QStringLiteral("Save list of keywords"), Host::current().setting(kListFile).toString(), QString()});
   if (!path || path->isEmpty()) return false;
+  // Refused before it becomes the list file, which the next opening reads.
+  if (SayIfDocumentWindowHolds(QFileInfo(*path).absoluteFilePath(), this)) return false;
   Host::current().setSetting(kListFile, *path);
   QStringList lines;
   for (int i = 0; i < lstKeywords->count(); ++i) lines << lstKeywords->item(i)->text();

@@ -406,6 +406,23 @@ TEST_F(ScribeKeywordsTest, NoListOrPaneIsWrittenOverTheTextOpenInTheDocumentWind
     // The closed windows go as the event loop would let them.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
+  // The entry dialog's list: refused, and not made the list file that the
+  // next opening of the dialog reads.
+  G().settings.set(1113, QString());
+  target = link;
+  frmKeywordEntry::setRunner([&](frmKeywordEntry &e) {
+    e.txtKeyword->setText(QStringLiteral("jetty"));
+    e.cmdKeywordToList->click();
+    prompts().clear();
+    e.cmdSaveList->click();
+    EXPECT_EQ(e.KeywordListAltered, 1);
+    EXPECT_TRUE(lastMessage().contains(path(QStringLiteral("a.txt")))) << lastMessage().toStdString();
+    prompts().queueAnswer(mb::No);  // let the altered list go
+    e.cmdReject->click();
+  });
+  QTest::keyClick(t->editor(), Qt::Key_K, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(readFile(QStringLiteral("a.txt")), before);
+  EXPECT_EQ(G().settings.text(1113), QString());
   EXPECT_EQ(t->text(), QStringLiteral("<a>x</a>\r\nQ: one\r\nQ: two\r\n"));
 }
 
