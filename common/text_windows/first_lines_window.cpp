@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QFileInfo>
 #include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -25,6 +26,8 @@
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/overwrite_prompt.h"
+#include "common/core/text_helpers.h"
 #include "common/core/window_keys.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/file_pick.h"
@@ -70,6 +73,18 @@ QPointer<frmGetFirstLines> &modeless() {
   return window;
 }
 
+// The UTF-16 units of the character at `at` (two for a pair), 1 past the end.
+int characterUnits(const QString &s, qsizetype at) {
+  return at + 1 < s.size() && s[at].isHighSurrogate() && s[at + 1].isLowSurrogate() ? 2 : 1;
+}
+
+// The first `count` characters, a pair never cut in two.
+QString leftCharacters(const QString &s, int count) {
+  qsizetype at = 0;
+  for (int k = 0; k < count && at < s.size(); ++k) at += characterUnits(s, at);
+  return s.left(at);
+}
+
 QString tabsAsBlanks(QString s) {
   s.replace(QLatin1Char('\t'), QStringLiteral("   "));
   s.replace(QLatin1Char('\f'), QStringLiteral("   "));
@@ -92,9 +107,10 @@ QList<CollectedLine> collectParagraphLines(const QString &text, int maxLength, c
     while (j < n && !isBreak(text[j])) ++j;  // j: the break, or n
     int content = j - i;
     if (content > 0 && text[j - 1] == QLatin1Char('\r')) --content;
-    if (content >= 1 && content <= maxLength) {
+    // Measured in characters: one beyond the basic plane is one, not two.
+    if (content >= 1 && StringPositions::length(QStringView(text).sliced(i, content)) <= maxLength) {
       QString entry = text.mid(i, (j < n ? j + 1 : n) - i);
-      if (!marker.isEmpty() && entry.startsWith(marker)) entry = entry.mid(marker.size() + 1);
+      if (!marker.isEmpty() && entry.startsWith(marker)) entry = entry.mid(marker.size() + characterUnits(entry, marker.size()));
       out.append({trimBlankEnds(entry), i, i, j - i});
     }
     i = j;
@@ -117,7 +133,7 @@ QList<CollectedLine> collectInitialStringLines(const QString &text, const QStrin
       const QString selected = text.mid(from, end - from);
       // The stretch of formatted text is the line itself, without its line end.
       const int length = end > s && text[end - 1] == QLatin1Char('\r') ? end - 1 - s : end - s;
-      out.append({selected.left(maxLength), s, s, length});
+      out.append({leftCharacters(selected, maxLength), s, s, length});
     }
     if (lf < 0) break;
     s = end + 1;
@@ -126,10 +142,13 @@ QList<CollectedLine> collectInitialStringLines(const QString &text, const QStrin
 }
 
 std::pair<int, int> collectedLineTarget(const QString &documentText, const CollectedLine &line, const QString &marker) {
-  int at = line.location;
-  if (!marker.isEmpty() && QStringView(documentText).sliced(std::min<qsizetype>(at, documentText.size())).startsWith(marker))
-    at += int(marker.size()) + 1;
-  return {at, int(withoutLineEnds(trimBlankEnds(line.text)).size())};
+  // The line's place is the control's (a pair counts once); the text's
+  // string is read by its own indices.
+  const StringPositions places(documentText);
+  qsizetype at = std::min<qsizetype>(places.index(line.location), documentText.size());
+  if (!marker.isEmpty() && QStringView(documentText).sliced(at).startsWith(marker))
+    at = std::min<qsizetype>(at + marker.size() + characterUnits(documentText, at + marker.size()), documentText.size());
+  return {places.position(at), StringPositions::length(withoutLineEnds(trimBlankEnds(line.text)))};
 }
 
 QStringList firstLineItems(const QString &text) {
@@ -497,6 +516,16 @@ void frmGetFirstLines::MakeListOfFirstLines() {
   } else {
     found = collectInitialStringLines(text, txtInitialString->text(), maxLength);
   }
+  // The collectors give indices of the text's string; the list, "&Goto"
+  // and the copied stretches take the control's places, where a character
+  // beyond the basic plane counts once.
+  const StringPositions places(text);
+  for (CollectedLine &l : found) {
+    const int end = places.position(l.selStart + l.selLength);
+    l.location = places.position(l.location);
+    l.selStart = places.position(l.selStart);
+    l.selLength = end - l.selStart;
+  }
   const bool initial = optInitialString->isChecked();
   if (initial) pane->setText(QString());
   int taken = 0;
@@ -604,6 +633,8 @@ bool frmGetFirstLines::SaveList() {
   const std::optional<QString> path =
       pickTextWindowFile({true, QStringLiteral("*.lst;*.cfl;*.txt;*.asc"), QStringLiteral("Save list"), QString(), QString()});
   if (!path || path->isEmpty()) return false;
+  // A text open in a document window is that window's to save.
+  if (SayIfDocumentWindowHolds(QFileInfo(*path).absoluteFilePath(), this)) return false;
   QString text;
   for (const int r : rows) text += lines.value(r).text;
   QString error;
@@ -622,6 +653,7 @@ bool frmGetFirstLines::SaveText() {
   const std::optional<QString> path =
       pickTextWindowFile({true, QStringLiteral("*.*"), QStringLiteral("Save text"), QString(), QString()});
   if (!path || path->isEmpty()) return false;
+  if (SayIfDocumentWindowHolds(QFileInfo(*path).absoluteFilePath(), this)) return false;
   const int format = TextFormatFromExtension(*path, 0);
   pane->setLoadSaveAttribute(TextControl::PageWidthAttr, pane->pageWidth());
   pane->setLoadSaveAttribute(TextControl::PageHeightAttr, pane->pageHeight());
@@ -681,17 +713,7 @@ bool frmGetFirstLines::paneKey(int key, Qt::KeyboardModifiers mods) {
     t.setViewMode(t.viewMode() != 0 ? 0 : 2);
     return true;
   }
-  if (key == Qt::Key_S && mods == alt) {
-    const int at = t.selStart();
-    const QString text = t.text();
-    if (at > 0 && at < text.size()) {
-      t.setSelStart(at - 1);
-      t.setSelLength(2);
-      t.setSelText(QString(text[at]) + text[at - 1]);
-      t.setSelStart(at);
-    }
-    return true;
-  }
+  if (key == Qt::Key_S && mods == alt) return SwapCharactersAtCaret(t), true;
   if (key == Qt::Key_Y && mods == (ctrl | alt)) return SymbolDialog::run(t, this), true;
   if (key == Qt::Key_B && mods == (ctrl | shift)) return t.setFontBold(toggle(t.fontBold())), true;
   if (key == Qt::Key_I && mods == (ctrl | shift)) return t.setFontItalic(toggle(t.fontItalic())), true;

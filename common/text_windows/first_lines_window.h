@@ -40,7 +40,10 @@ class TextControl;
 
 struct CollectedLine {
   QString text;       // the entry as listed (with its line break, see the collectors)
-  int location = 0;   // 0-based offset of the line's first character
+  // 0-based offset of the line's first character: an index of the text's
+  // string from the collectors, the control's place (a character beyond
+  // the basic plane counts once) in the window's list.
+  int location = 0;
   int selStart = 0;   // the stretch of text it was taken from
   int selLength = 0;
 };
@@ -57,7 +60,8 @@ QList<CollectedLine> collectInitialStringLines(const QString &text, const QStrin
 // The maximum length as the window takes it: 48 below 4 or above 1024.
 int usableLineLength(int length);
 // The stretch "&Goto" selects for an entry: from its location (past a
-// leading marker and level) over the entry's text without line breaks.
+// leading marker and level) over the entry's text without line breaks;
+// the location and the stretch are the control's places.
 std::pair<int, int> collectedLineTarget(const QString &documentText, const CollectedLine &line, const QString &marker);
 
 // The text tool's list: for every non-empty line its first 40 characters

@@ -110,20 +110,28 @@ QString headingAtCaret(const QString &text, int caret, const QString &marker1, c
 QList<TocEntry> scanTocEntries(const QString &text, const QString &marker) {
   QList<TocEntry> entries;
   if (marker.isEmpty()) return entries;
-  const QChar m = marker.at(0);
+  // The marker and the level character are one character each, also one
+  // beyond the basic plane (two units): half of one would match the first
+  // half of many another and cut the heading's first character in two.
+  const auto unitsAt = [&text](qsizetype at) {
+    return at + 1 < text.size() && text.at(at).isHighSurrogate() && text.at(at + 1).isLowSurrogate() ? 2 : 1;
+  };
+  const QString m = marker.left(marker.size() > 1 && marker.at(0).isHighSurrogate() && marker.at(1).isLowSurrogate() ? 2 : 1);
   const qsizetype n = text.size();
   qsizetype from = 0;
   while (from < n) {
     const qsizetype p = text.indexOf(m, from);
     if (p < 0) break;
-    qsizetype lineEnd = text.indexOf(QLatin1Char('\n'), p + 1);
+    const qsizetype levelAt = p + m.size();
+    const qsizetype textAt = levelAt < n ? levelAt + unitsAt(levelAt) : n;
+    qsizetype lineEnd = text.indexOf(QLatin1Char('\n'), p + m.size());
     if (lineEnd < 0) lineEnd = n;
     qsizetype headEnd = lineEnd;
-    if (headEnd > p + 2 && text.at(headEnd - 1) == u'\r') --headEnd;
+    if (headEnd > textAt && text.at(headEnd - 1) == u'\r') --headEnd;
     TocEntry e;
     e.position = int(p) + 1;
-    e.level = p + 1 < n ? headingLevel(text.at(p + 1)) : 0;
-    if (headEnd > p + 2) e.text = text.mid(p + 2, headEnd - p - 2);
+    e.level = levelAt < n ? headingLevel(text.at(levelAt)) : 0;
+    if (headEnd > textAt) e.text = text.mid(textAt, headEnd - textAt);
     entries.append(e);
     from = lineEnd + 1;
   }

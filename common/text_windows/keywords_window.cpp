@@ -18,6 +18,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
+#include "common/core/overwrite_prompt.h"
 #include "common/core/window_keys.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/file_pick.h"
@@ -65,7 +66,9 @@ void setKeywordSetting(const QString &role, const QVariant &value) {
 void reportOptionNotAvailableNow() { msgBox(QStringLiteral("Option not available now."), mb::OkOnly | mb::Information); }
 
 // An unsaved list asks before it goes; this is the writer both dialogs use.
-bool writeKeywordLines(const QString &path, const QStringList &lines) {
+bool writeKeywordLines(const QString &path, const QStringList &lines, QWidget *parent) {
+  // A text open in a document window is that window's to save.
+  if (SayIfDocumentWindowHolds(QFileInfo(path).absoluteFilePath(), parent)) return false;
   QString error;
   if (writeListFile(path, lines, &error)) return true;
   msgBox(QStringLiteral("The file could not be saved:") + kCrLf + kCrLf + path + kCrLf + kCrLf + error,
@@ -379,7 +382,7 @@ void frmKeyWords::ExportSelectedKeywords(int mode) {
   }
   const std::optional<QString> path = pickTextWindowFile(pick);
   if (!path || path->isEmpty()) return;
-  writeKeywordLines(*path, lines);
+  writeKeywordLines(*path, lines, this);
 }
 
 void frmKeyWords::ChooseColour(bool background) {
@@ -586,10 +589,12 @@ bool frmKeywordEntry::SaveKeywordList() {
   const std::optional<QString> path = pickTextWindowFile(
       {true, kListPattern, QStringLiteral("Save list of keywords"), Host::current().setting(kListFile).toString(), QString()});
   if (!path || path->isEmpty()) return false;
+  // Refused before it becomes the list file, which the next opening reads.
+  if (SayIfDocumentWindowHolds(QFileInfo(*path).absoluteFilePath(), this)) return false;
   Host::current().setSetting(kListFile, *path);
   QStringList lines;
   for (int i = 0; i < lstKeywords->count(); ++i) lines << lstKeywords->item(i)->text();
-  if (!writeKeywordLines(*path, lines)) return false;
+  if (!writeKeywordLines(*path, lines, this)) return false;
   FrameList->setTitle(QLatin1Char(' ') + *path + QLatin1Char(' '));
   KeywordListAltered = 0;
   return true;

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -309,6 +310,120 @@ TEST_F(ScribeKeywordsTest, AltShiftF3CollectsShortParagraphsAndLinesWithTheIniti
   EXPECT_EQ(lastMessage(), QStringLiteral("No \"Initial String\" specified."));
   EXPECT_EQ(w->txtGridLines->text(), QStringLiteral("0"));
   w->cmdExit->click();
+}
+
+// Characters beyond the basic plane count once in the text control: the
+// lines collected, their places, "&Goto" and the formatted lines of the
+// pane are the lines meant, wherever such characters stand before them.
+TEST_F(ScribeKeywordsTest, CollectedLinesAfterCharactersBeyondTheBasicPlaneAreTheLinesMeant) {
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  G().settings.set(17, QString::fromUtf8("\u00A7"));
+  const QString fish = QString::fromUtf8("\U0001F41F"), ship = QString::fromUtf8("\U0001F6A2");
+  t->setText(fish + QStringLiteral(" intro\r\n\u00A71Harbour ") + ship + QStringLiteral("\r\n\r\nQ: ") + fish +
+             QStringLiteral(" why?\r\n") + QString(47, u'w') + ship + QStringLiteral("\r\nQ: when\r\n"));
+  QTest::keyClick(t->editor(), Qt::Key_F3, Qt::AltModifier | Qt::ShiftModifier);
+  frmGetFirstLines *w = frmGetFirstLines::loaded();
+  ASSERT_TRUE(w);
+  w->optFirstLines->setChecked(true);
+  w->txtMaxSinglleLineLength->setText(QStringLiteral("48"));
+  w->cmdRefresh->click();
+  // 47 letters and a ship are 48 characters: listed.
+  ASSERT_EQ(w->lstFirstLines->topLevelItemCount(), 5);
+  EXPECT_EQ(w->lstFirstLines->topLevelItem(1)->text(0), QStringLiteral("Harbour ") + ship);
+  // Places as the control counts them.
+  EXPECT_EQ(w->lstFirstLines->topLevelItem(1)->text(1), QStringLiteral("9"));
+  EXPECT_EQ(w->lstFirstLines->topLevelItem(2)->text(1), QStringLiteral("24"));
+  for (const int row : {1, 2, 3, 4}) {
+    w->lstFirstLines->setCurrentItem(w->lstFirstLines->topLevelItem(row));
+    w->cmdGoto->click();
+    const QString want = row == 1 ? QStringLiteral("Harbour ") + ship : w->lstFirstLines->topLevelItem(row)->text(0);
+    EXPECT_EQ(t->selText(), want) << row;
+  }
+  // The formatted lines in the pane are those of the list, whole.
+  w->optInitialString->setChecked(true);
+  w->txtInitialString->setText(QStringLiteral("Q:"));
+  w->txtMaxSinglleLineLength->setText(QStringLiteral("5"));
+  w->cmdRefresh->click();
+  ASSERT_EQ(w->lstFirstLines->topLevelItemCount(), 2);
+  EXPECT_EQ(w->pane->text(), QStringLiteral("Q: ") + fish + QStringLiteral(" why?\r\nQ: when\r\n\r\n"));
+  // Five characters, the pair not cut: the line feed, "Q: " and the fish.
+  EXPECT_EQ(w->lines[0].text, QStringLiteral("\nQ: ") + fish);
+  w->lstFirstLines->setCurrentItem(w->lstFirstLines->topLevelItem(0));
+  w->cmdGoto->click();
+  EXPECT_EQ(t->selText(), QStringLiteral("Q: ") + fish);
+  // Alt+S in the pane swaps characters whole: an emoji and a letter.
+  w->pane->setText(QStringLiteral("a") + ship + QStringLiteral("b"));
+  w->pane->setSelStart(2);
+  QTest::keyClick(w->pane->editor(), Qt::Key_S, Qt::AltModifier);
+  EXPECT_EQ(w->pane->text(), QStringLiteral("ab") + ship);
+  w->cmdExit->click();
+}
+
+// The text open in the document window is that window's to save: none of
+// these windows' lists or panes is written over it, also through a link.
+TEST_F(ScribeKeywordsTest, NoListOrPaneIsWrittenOverTheTextOpenInTheDocumentWindow) {
+  TextControl *t = startWith("<a>x</a>\r\nQ: one\r\nQ: two\r\n");
+  ASSERT_TRUE(t);
+  const QByteArray before = readFile(QStringLiteral("a.txt"));
+  const QString link = path(QStringLiteral("link.txt"));
+  ASSERT_TRUE(QFile::link(path(QStringLiteral("a.txt")), link));
+  G().settings.set(101, QStringLiteral("<a>"));
+  G().settings.set(102, QStringLiteral("</a>"));
+  QString target;
+  setTextWindowPicker([&](const TextWindowPick &) { return std::optional<QString>(target); });
+  for (const QString &over : {path(QStringLiteral("a.txt")), link}) {
+    target = over;
+    // The keywords window's saved list.
+    QTest::keyClick(t->editor(), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+    frmKeyWords *k = frmKeyWords::loaded();
+    ASSERT_TRUE(k);
+    k->cmdGather->click();
+    k->cmdSelectAll->click();
+    prompts().clear();
+    prompts().queueAnswer(mb::No);
+    k->cmdDiskSave->click();
+    EXPECT_EQ(readFile(QStringLiteral("a.txt")), before);
+    EXPECT_TRUE(lastMessage().contains(path(QStringLiteral("a.txt")))) << lastMessage().toStdString();
+    k->cmdExit->click();
+    // The collected lines and their pane.
+    QTest::keyClick(t->editor(), Qt::Key_F3, Qt::AltModifier | Qt::ShiftModifier);
+    frmGetFirstLines *w = frmGetFirstLines::loaded();
+    ASSERT_TRUE(w);
+    w->optInitialString->setChecked(true);
+    w->txtInitialString->setText(QStringLiteral("Q:"));
+    w->cmdRefresh->click();
+    w->cmdSelectAll->click();
+    prompts().clear();
+    EXPECT_FALSE(w->runMenuCommand(QStringLiteral("mnuSaveList")) && readFile(QStringLiteral("a.txt")) != before);
+    EXPECT_EQ(readFile(QStringLiteral("a.txt")), before);
+    EXPECT_FALSE(lastMessage().contains(QStringLiteral("items save to file"))) << lastMessage().toStdString();
+    prompts().clear();
+    ASSERT_TRUE(w->runMenuCommand(QStringLiteral("mnuSaveText")));
+    EXPECT_EQ(readFile(QStringLiteral("a.txt")), before);
+    EXPECT_FALSE(prompts().messages.isEmpty());
+    w->cmdExit->click();
+    // The closed windows go as the event loop would let them.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  // The entry dialog's list: refused, and not made the list file that the
+  // next opening of the dialog reads.
+  G().settings.set(1113, QString());
+  target = link;
+  frmKeywordEntry::setRunner([&](frmKeywordEntry &e) {
+    e.txtKeyword->setText(QStringLiteral("jetty"));
+    e.cmdKeywordToList->click();
+    prompts().clear();
+    e.cmdSaveList->click();
+    EXPECT_EQ(e.KeywordListAltered, 1);
+    EXPECT_TRUE(lastMessage().contains(path(QStringLiteral("a.txt")))) << lastMessage().toStdString();
+    prompts().queueAnswer(mb::No);  // let the altered list go
+    e.cmdReject->click();
+  });
+  QTest::keyClick(t->editor(), Qt::Key_K, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(readFile(QStringLiteral("a.txt")), before);
+  EXPECT_EQ(G().settings.text(1113), QString());
+  EXPECT_EQ(t->text(), QStringLiteral("<a>x</a>\r\nQ: one\r\nQ: two\r\n"));
 }
 
 // The windows beside the text take their own keys, although the main

@@ -248,6 +248,98 @@ TEST_F(ScribeTocTest, PlainTablesHonourTheIncrementAndAHeadingWithoutMarkersGive
   EXPECT_EQ(pane.text(), QStringLiteral("acb"));
 }
 
+// Characters beyond the basic plane before and in headings: the entries
+// are the headings, "&Goto" lands on each marker, a marker or level that
+// is such a character is taken whole, and "&Transfer" changes nothing of
+// the text but adds the table before or after it.
+TEST_F(ScribeTocTest, HeadingsWithCharactersBeyondTheBasicPlaneAreEntriesWholeAndTheTextStaysAsItWas) {
+  const QString ship = QString::fromUtf8("\U0001F6A2"), tree = QString::fromUtf8("\U0001F384"),
+                smile = QString::fromUtf8("\U0001F600"), tag = QString::fromUtf8("\U0001F516");
+  const QString original = smile + QStringLiteral(" intro\r\n\u00a71\u00dcber ") + ship +
+                           QStringLiteral(" Stra\u00dfe\r\nbody \u041a\u0438\u0440\u0438\u043b\u043b\u0438\u0446\u0430\r\n\u00a72\u0401\u043b\u043a\u0430 ") +
+                           tree + QStringLiteral("\r\n\u00a7") + smile + QStringLiteral("Emoji level");
+  TextControl *t = startWith(original);
+  ASSERT_TRUE(t);
+  G().settings.set(line::TocMarkerChoice, 1);
+  G().settings.set(line::TocMarker, QStringLiteral("\u00a7"));
+  frmTableOfContents *w = openContents(t);
+  ASSERT_TRUE(w);
+  w->chkInsertBookmark->setChecked(false);
+  w->chkUsePageIncrement->setChecked(false);
+  run(w, "mnuRemake");
+  TextControl &pane = *w->TXTextControl1;
+  ASSERT_EQ(pane.tableRows(w->TableId), 5);
+  EXPECT_EQ(pane.tableCellText(w->TableId, 3, 1), QStringLiteral("\u00dcber ") + ship + QStringLiteral(" Stra\u00dfe"));
+  EXPECT_EQ(pane.tableCellText(w->TableId, 4, 1), QStringLiteral("    \u0401\u043b\u043a\u0430 ") + tree);
+  // The level character is the whole emoji; the heading follows it.
+  EXPECT_EQ(pane.tableCellText(w->TableId, 5, 1), QStringLiteral("Emoji level"));
+  // Goto: the caret just after each marker, by the control's count.
+  const QList<int> markers = {9, 42, 52};
+  for (int k = 0; k < 3; ++k) {
+    pane.setSelStart(pane.tableCellStart(w->TableId, k + 3, 1) - 1);
+    run(w, "mnuGotoEntry");
+    EXPECT_EQ(t->selStart(), markers[k] + 1) << k;
+    t->setSelStart(markers[k]);
+    t->setSelLength(1);
+    EXPECT_EQ(t->selText(), QStringLiteral("\u00a7")) << k;
+  }
+  // Transfer to the end and to the top: the text itself stays as it was.
+  G().settings.set(line::TocAtTop, 0);
+  run(w, "mnuTransfer");
+  EXPECT_TRUE(t->text().startsWith(original));
+  G().settings.set(line::TocAtTop, 1);
+  run(w, "mnuTransfer");
+  // The text whole after the table and its page break.
+  const QString after = t->text();
+  const qsizetype kept = after.indexOf(original);
+  ASSERT_GT(kept, 0) << after.toStdString();
+  EXPECT_TRUE(after.left(kept).contains(QStringLiteral("Contents")));
+  EXPECT_EQ(after.indexOf(original, kept + 1), -1);
+
+  // A marker beyond the basic plane is one character: the halves of other
+  // emoji are no headings.
+  G().settings.set(line::TocMarker, tag);
+  t->setText(smile + QStringLiteral(" ") + ship + QStringLiteral("\r\n") + tag + QStringLiteral("1Head ") + smile +
+             QStringLiteral("\r\nbody ") + tree);
+  run(w, "mnuRemake");
+  ASSERT_EQ(pane.tableRows(w->TableId), 3);
+  EXPECT_EQ(pane.tableCellText(w->TableId, 3, 1), QStringLiteral("Head ") + smile);
+  pane.setSelStart(pane.tableCellStart(w->TableId, 3, 1) - 1);
+  run(w, "mnuGotoEntry");
+  EXPECT_EQ(t->selStart(), 6);
+  // Alt+S swaps characters whole: an emoji and a letter.
+  pane.setText(QStringLiteral("a") + ship + QStringLiteral("b"));
+  pane.setSelStart(2);
+  QTest::keyClick(pane.editor(), Qt::Key_S, Qt::AltModifier);
+  EXPECT_EQ(pane.text(), QStringLiteral("ab") + ship);
+}
+
+// The text open in the document window is that window's: the table is
+// not saved over it, by its name or through a link.
+TEST_F(ScribeTocTest, TheTableIsNotSavedOverTheTextOpenInTheDocumentWindow) {
+  start(writeFile(QStringLiteral("a.rtf"), "{\\rtf1 \\'a71Alpha\\par body}"));
+  ASSERT_TRUE(active());
+  TextControl *t = active()->TXTextControl1;
+  G().settings.set(line::TocMarkerChoice, 1);
+  const QByteArray before = readFile(QStringLiteral("a.rtf"));
+  const QString link = path(QStringLiteral("link.rtf"));
+  ASSERT_TRUE(QFile::link(path(QStringLiteral("a.rtf")), link));
+  frmTableOfContents *w = openContents(t);
+  ASSERT_TRUE(w);
+  run(w, "mnuRemake");
+  for (const QString &target : {path(QStringLiteral("a.rtf")), link}) {
+    frmMyGetFile::setRunner([&](frmMyGetFile &) {
+      Host::current().ChosenFile = target;
+      Host::current().DialogResult = 1;
+    });
+    prompts().clear();
+    run(w, "mnuSave");
+    EXPECT_EQ(readFile(QStringLiteral("a.rtf")), before);
+    ASSERT_EQ(prompts().messages.size(), 1) << target.toStdString();
+    EXPECT_TRUE(prompts().messages[0].text.contains(path(QStringLiteral("a.rtf")))) << prompts().messages[0].text.toStdString();
+  }
+}
+
 TEST_F(ScribeTocTest, SaveWritesThePaneAndAFailedSaveIsSaidAndWritesNothing) {
   TextControl *t = startWith(QStringLiteral("\u00a71Alpha\r\nbody"));
   ASSERT_TRUE(t);

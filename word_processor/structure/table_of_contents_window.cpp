@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -22,6 +23,8 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
+#include "common/core/overwrite_prompt.h"
+#include "common/core/text_helpers.h"
 #include "common/core/window_keys.h"
 #include "common/core/window_placement.h"
 #include "common/format_dialogs/quick_font_window.h"
@@ -40,6 +43,7 @@
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/file_dialogs.h"
 #include "word_processor/core/file_load.h"
+#include "word_processor/core/headings.h"
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/core/scribe_messages.h"
 #include "word_processor/core/smart_quotes.h"
@@ -70,11 +74,11 @@ TextControl *documentText() {
 QString tocMarker() {
   // An emptied marker box leaves the marker's default in force.
   const auto marker1 = [] {
-    const QString m = G().settings.text(line::TocMarker).trimmed().left(1);
+    const QString m = firstCharacter(G().settings.text(line::TocMarker).trimmed());
     return m.isEmpty() ? QStringLiteral("\u00a7") : m;
   };
   const auto marker2 = [] {
-    const QString m = G().settings.text(line::SecondOutlineMarker).trimmed().left(1);
+    const QString m = firstCharacter(G().settings.text(line::SecondOutlineMarker).trimmed());
     return m.isEmpty() ? QStringLiteral("#") : m;
   };
   switch (G().settings.number(line::TocMarkerChoice)) {
@@ -518,6 +522,9 @@ void frmTableOfContents::Save() {
   if (h.DialogResult == 0) return;
   const QString path = h.ChosenFile.isEmpty() ? h.value(QStringLiteral("FileDialogSaveName")).toString() : h.ChosenFile;
   if (path.isEmpty()) return;
+  // A text open in a document window is that window's: the table written
+  // over it would replace the text on disk.
+  if (SayIfDocumentWindowHolds(QFileInfo(path).absoluteFilePath(), this)) return;
   G().settings.set(line::TocTableFile, path);
   const int format = TextFormatFromExtension(path);
   SetLoadSaveAttributes(TXTextControl1, format);
@@ -551,17 +558,10 @@ void frmTableOfContents::ClearFormatting() {
 }
 
 void frmTableOfContents::TransposeCharacters() {
-  TextControl &p = *TXTextControl1;
-  const int caret = p.selStart();
-  const QString text = p.text();
-  if (caret <= 0 || caret >= text.size()) return;
-  const QChar a = text.at(caret - 1), b = text.at(caret);
-  if (a == u'\r' || a == u'\n' || b == u'\r' || b == u'\n') return;
-  p.setSelStart(caret - 1);
-  p.setSelLength(2);
-  p.setSelText(QString(b) + a);
-  p.setSelStart(caret);
-  p.setFocus();
+  // Each character whole, one beyond the basic plane included, with its
+  // own format.
+  SwapCharactersAtCaret(*TXTextControl1);
+  TXTextControl1->setFocus();
 }
 
 void frmTableOfContents::QuickNameSize() {
