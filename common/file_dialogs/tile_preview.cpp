@@ -581,11 +581,8 @@ void frmTileShow::SetCaption() { setWindowTitle(ShownPath); }
 
 void frmTileShow::ToClipboard() {
   if (!Image1->isHidden()) {
-    // The picture as it is seen: a camera's turn applied, as on the screen.
-    if (!QFileInfo(ShownPath).isFile()) return;
-    QImageReader reader(ShownPath);
-    reader.setAutoTransform(true);
-    const QImage picture = reader.read();
+    // The picture as it is seen (a camera's turn applied), at its own size.
+    const QImage picture = fittedPicture(ShownPath, QSize());
     if (picture.isNull()) return;
     QApplication::clipboard()->setImage(picture);
     if (form_.tellImageInClipboard) form_.tellImageInClipboard(this);

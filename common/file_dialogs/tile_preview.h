@@ -195,8 +195,9 @@ class frmTileShow : public QDialog, public ModalDriver<frmTileShow> {
   bool fileManager_ = false;
 };
 
-// A picture scaled to fit the size, its sides in proportion; a null image
-// when the file cannot be read.  Only as many pixels as shown are decoded.
+// A picture scaled to fit the size, its sides in proportion, turned as
+// the camera stood; a null image when the file cannot be read.  Only as
+// many pixels as shown are decoded.  An empty size: the picture at its own.
 QImage fittedPicture(const QString &path, const QSize &box);
 
 }  // namespace vh

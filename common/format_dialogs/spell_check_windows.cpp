@@ -177,6 +177,13 @@ void frmSpellCheck::readText() {
 
 int frmSpellCheck::controlPosition(qsizetype index) const { return indices_.position(index); }
 
+int frmSpellCheck::selectWord() {
+  const int at = controlPosition(session_.position());
+  control_.setSelStart(at);
+  control_.setSelLength(controlPosition(session_.position() + session_.length()) - at);
+  return at;
+}
+
 void frmSpellCheck::setProgressObserver(std::function<void(QProgressDialog &)> observer) {
   progressObserver() = std::move(observer);
 }
@@ -224,9 +231,7 @@ bool frmSpellCheck::FindNext() {
   lstSuggestions->addItems(checker_.suggest(word));
   txtReplacement->setText(lstSuggestions->count() > 0 ? lstSuggestions->item(0)->text() : word);
   if (lstSuggestions->count() > 0) lstSuggestions->setCurrentRow(0);
-  const int at = controlPosition(session_.position());
-  control_.setSelStart(at);
-  control_.setSelLength(controlPosition(session_.position() + session_.length()) - at);
+  const int at = selectWord();
   if (scrollTo)
     scrollTo(control_, at);
   else
@@ -240,13 +245,9 @@ void frmSpellCheck::Replace() {
     // The word is replaced only where the text still holds it: whatever
     // changed the text since, the replacement never lands on other text.
     readText();
-    const int at = controlPosition(session_.position());
-    const int length = controlPosition(session_.position() + session_.length()) - at;
-    if (session_.holdsWord(text_)) {
-      control_.setSelStart(at);
-      control_.setSelLength(length);
-    }
-    if (session_.holdsWord(text_) && control_.selText() == currentWord()) {
+    const bool holds = session_.holdsWord(text_);
+    if (holds) selectWord();
+    if (holds && control_.selText() == currentWord()) {
       const qsizetype before = text_.size();
       control_.setSelText(with);
       // Read back: the control may keep more than the replacement (a

@@ -98,6 +98,8 @@ class frmSpellCheck : public QDialog, public ModalDriver<frmSpellCheck> {
   // Basic Multilingual Plane is two units of the string and one position
   // of the control.
   int controlPosition(qsizetype index) const;
+  // The session's word selected in the control; its start there.
+  int selectWord();
   std::unique_ptr<QProgressDialog> progress_;
   bool stopped_ = false;
   TextControl &control_;

@@ -61,6 +61,13 @@ struct AutoCorrection {
 };
 std::optional<AutoCorrection> findAutoCorrection(const QString &text, int caret, const QStringList &words,
                                                  const QStringList &replacements, const QString &punctuation);
+// The correction made in `t`, whose text is `text`, as a word-ending
+// character is typed at its caret: the replacement in the word's place,
+// the caret behind it, and a selection that stood behind the word still
+// selected for the character typed to take its place.  The word as it was
+// typed, or nullopt when none is corrected.
+std::optional<QString> autoCorrectAtCaret(TextControl &t, const QString &text, const QStringList &words,
+                                          const QStringList &replacements, const QString &punctuation);
 
 // A file name without a folder is taken in the current folder.
 QString resolveTextWindowPath(const QString &path, const QString &currentFolder);

@@ -124,6 +124,25 @@ std::optional<AutoCorrection> findAutoCorrection(const QString &text, int caret,
   return std::nullopt;
 }
 
+std::optional<QString> autoCorrectAtCaret(TextControl &t, const QString &text, const QStringList &words,
+                                          const QStringList &replacements, const QString &punctuation) {
+  // The word is looked for in the text's string, where a character beyond
+  // the basic plane is two units; the control counts it once.
+  const StringPositions positions(text);
+  const auto fix = findAutoCorrection(text, int(positions.index(t.selStart())), words, replacements, punctuation);
+  if (!fix) return std::nullopt;
+  // The character typed still takes the place of what was selected
+  // behind the word.
+  const int selected = t.selLength();
+  const int start = positions.position(fix->start);
+  t.setSelStart(start);
+  t.setSelLength(StringPositions::length(QStringView(text).mid(fix->start, fix->length)));
+  t.setSelText(fix->replacement);
+  t.setSelStart(start + controlLength(fix->replacement));
+  if (selected > 0) t.setSelLength(selected);
+  return text.mid(fix->start, fix->length);
+}
+
 void frm_RTF_HTM::buildMenus() {
   auto *bar = new QMenuBar(this);
   menuBar = bar;
@@ -760,22 +779,8 @@ void frm_RTF_HTM::textKeyPress(int &charCode) {
       IsDelimiterCode(typed, punctuation)) {
     const QStringList words = Host::current().value(QStringLiteral("AutoCorrectWords")).toStringList();
     const QStringList replacements = Host::current().value(QStringLiteral("AutoCorrectReplacements")).toStringList();
-    // The word is looked for in the text's string, where a character beyond
-    // the basic plane is two units; the control counts it once.
-    const StringPositions positions(text);
-    const int at = int(positions.index(caret));
-    if (const auto fix = findAutoCorrection(text, at, words, replacements, punctuation)) {
-      Host::current().setValue(QStringLiteral("AutoCorrectWord"), text.mid(fix->start, at - fix->start));
-      // The character typed still takes the place of what was selected
-      // behind the word.
-      const int selected = t.selLength();
-      const int start = positions.position(fix->start);
-      t.setSelStart(start);
-      t.setSelLength(StringPositions::length(QStringView(text).mid(fix->start, fix->length)));
-      t.setSelText(fix->replacement);
-      t.setSelStart(start + controlLength(fix->replacement));
-      if (selected > 0) t.setSelLength(selected);
-    }
+    if (const auto word = autoCorrectAtCaret(t, text, words, replacements, punctuation))
+      Host::current().setValue(QStringLiteral("AutoCorrectWord"), *word);
   }
 }
 

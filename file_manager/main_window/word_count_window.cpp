@@ -18,14 +18,10 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QElapsedTimer>
-#include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <vector>
 
 #ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #endif
 

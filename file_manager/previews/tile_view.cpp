@@ -21,6 +21,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "common/core/control_helpers.h"
@@ -76,6 +77,7 @@ frmTilePreview::frmTilePreview(const QString &folder, const QStringList &names, 
                                const QList<bool> &reachable)
     : QDialog(mainWindow), folder_(folder), names_(names), reachable_(reachable), main_(mainWindow),
       manager_(dynamic_cast<frmFileManager *>(mainWindow)) {
+  std::fill(std::begin(tileEntry_), std::end(tileEntry_), -1);
   if (reachable_.size() != names_.size()) {
     reachable_.clear();
     for (const QString &name : names_) reachable_ << nameReachesItsEntry(folder_, name);

@@ -112,7 +112,7 @@ class frmTilePreview : public QDialog {
   QString folder_;
   QStringList names_;
   QList<bool> reachable_;  // per entry of names_ and lstMarkedFiles
-  int tileEntry_[kTilesPerPage] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+  int tileEntry_[kTilesPerPage];  // the entry each tile shows, -1 for none
   TilePages pages_;
   QWidget *area_ = nullptr;
   QWidget *main_ = nullptr;

@@ -441,12 +441,12 @@ void frmFindColouredText::cmdYes_Click() {
   Frame1->hide();
 }
 
-int frmFindColouredText::AddColourFind(const QString &raw, int position) {
+QTreeWidgetItem *frmFindColouredText::AddColourFind(const QString &raw, int position) {
   const QString text = raw.trimmed();
-  if (text.isEmpty()) return 0;
+  if (text.isEmpty()) return nullptr;
   bool isNew = true;
   for (int i = 0; i < ListView1->topLevelItemCount() && isNew; ++i) isNew = ListView1->topLevelItem(i)->text(0) != text;
-  if (!isNew && chkUnique->isChecked()) return 0;
+  if (!isNew && chkUnique->isChecked()) return nullptr;
   auto *item = new QTreeWidgetItem(ListView1, {text, QString::number(position)});
   item->setData(1, kPositionRole, position);
   item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
@@ -461,8 +461,7 @@ int frmFindColouredText::AddColourFind(const QString &raw, int position) {
     ListView1->insertTopLevelItem(at, item);
   }
   ListView1->scrollToItem(item);
-  lastAdded_ = item;
-  return 1;
+  return item;
 }
 
 void frmFindColouredText::mnuGetText_Click() {
@@ -522,12 +521,11 @@ void frmFindColouredText::collectIntoList() {
     c.setPosition(r.end, QTextCursor::KeepAnchor);
     // The position shown counts as the text control does (a paragraph end
     // two, a character beyond the basic plane one).
-    lastAdded_ = nullptr;
-    count += AddColourFind(CleanOfBrackets(c.selectedText()),
-                           positions.toControl(tempOffset_ + r.start) + 1);
-    if (lastAdded_) {
-      lastAdded_->setData(0, kStretchStartRole, r.start);
-      lastAdded_->setData(0, kStretchEndRole, r.end);
+    if (QTreeWidgetItem *item =
+            AddColourFind(CleanOfBrackets(c.selectedText()), positions.toControl(tempOffset_ + r.start) + 1)) {
+      item->setData(0, kStretchStartRole, r.start);
+      item->setData(0, kStretchEndRole, r.end);
+      ++count;
     }
     lblCount->setText(QString::number(count));
     if (count % 200 == 0) QApplication::processEvents();

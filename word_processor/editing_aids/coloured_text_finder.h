@@ -83,8 +83,8 @@ class frmFindColouredText : public QDialog, public ModalDriver<frmFindColouredTe
   void ToggleItalic();
   void TogUnderline();
   void TogglePageView();
-  // 1 when added, 0 when not.
-  int AddColourFind(const QString &text, int position);
+  // The entry added, or null when none is.
+  QTreeWidgetItem *AddColourFind(const QString &text, int position);
   bool textMode() const;
   int matchMode() const;
 
@@ -105,7 +105,6 @@ class frmFindColouredText : public QDialog, public ModalDriver<frmFindColouredTe
   int tempOffset_ = 0;  // where the copy in tmpTextControl starts in the text
   int tempRevision_ = -1;  // the text's revision the copy was taken of
   bool sortOn_ = false;  // "S&ort list" switched on
-  QTreeWidgetItem *lastAdded_ = nullptr;  // the entry AddColourFind made last
 };
 
 class frmEditColourFinds : public QDialog, public ModalDriver<frmEditColourFinds> {

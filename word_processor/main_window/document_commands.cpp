@@ -594,21 +594,7 @@ void DocumentWindow::KeyPress(int &charCode) {
   const int caret = t->selStart();
   if (text.size() < 2 || caret <= 0 || !IsDelimiterCode(typed, punctuation)) return;
   const AutoCorrectionList &list = autoCorrectionList();
-  // The word is looked for in the text's string, where a character beyond
-  // the basic plane is two units; the control counts it once.
-  const StringPositions positions(text);
-  if (const auto fix = findAutoCorrection(text, int(positions.index(caret)), list.wrong, list.right, punctuation)) {
-    // The character typed still takes the place of what was selected
-    // behind the word.
-    const int selected = t->selLength();
-    const int start = positions.position(fix->start);
-    t->setSelStart(start);
-    t->setSelLength(StringPositions::length(QStringView(text).mid(fix->start, fix->length)));
-    t->setSelText(fix->replacement);
-    t->setSelStart(start + controlLength(fix->replacement));
-    if (selected > 0) t->setSelLength(selected);
-    markAltered(this);
-  }
+  if (autoCorrectAtCaret(*t, text, list.wrong, list.right, punctuation)) markAltered(this);
 }
 
 void DocumentWindow::EnterPair(const QString &pair) {

@@ -269,12 +269,11 @@ void frmCollectRefs::LoadList(int k) {
   }
   // A list file is text, one row a line: a document would fill the list
   // with rubbish.
-  if (status == ListFileStatus::Ok && (bytes.startsWith("{\\rtf") || bytes.startsWith("PK\x03\x04")))
-    error = QStringLiteral("It is no list file (one row a line: text|start|length).");
-  else if (status == ListFileStatus::Ok)
-    error.clear();
-  if (status != ListFileStatus::Ok || !error.isEmpty()) {
-    msgBox(QStringLiteral("\"") + path + QStringLiteral("\" was not read:\r\n\r\n") + error +
+  const bool document =
+      status == ListFileStatus::Ok && (bytes.startsWith("{\\rtf") || bytes.startsWith("PK\x03\x04"));
+  if (status != ListFileStatus::Ok || document) {
+    msgBox(QStringLiteral("\"") + path + QStringLiteral("\" was not read:\r\n\r\n") +
+               (document ? QStringLiteral("It is no list file (one row a line: text|start|length).") : error) +
                QStringLiteral("\r\n\r\nThe list stays as it was."),
            mb::Exclamation);
     return;

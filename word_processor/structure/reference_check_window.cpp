@@ -904,8 +904,8 @@ void frmCollectRefs::CollectItemsNow(ScanMode mode) {
       QApplication::setOverrideCursor(Qt::WaitCursor);
       if (answer == -1) return FindAnswer::Cancel;
       if (answer == 0) {
-        const auto [at, places] = placeOf(start, len);
-        RestoreColours({{at, places}}, false);
+        const auto [at, count] = placeOf(start, len);
+        RestoreColours({{at, count}}, false);
         return FindAnswer::Reject;
       }
       return FindAnswer::Accept;

@@ -104,9 +104,7 @@ SectionWords countSectionWords(const QString &text, const QString &marker1, cons
   const char16_t *data = reinterpret_cast<const char16_t *>(text.constData());
   auto countUpTo = [&](qsizetype from, qsizetype to) {
     for (qsizetype p = from; p < to; ++p) {
-      const char16_t u = data[p];
-      // Five codes below 33 part words, and an object's mark.
-      const bool sep = (u <= 32 && (u == 32 || u == 9 || u == 10 || u == 12 || u == 13)) || u == 0xFFFC;
+      const bool sep = isWordSeparator(QChar(data[p]));
       starts += !sep && !inWord;
       inWord = !sep;
     }

@@ -351,16 +351,14 @@ bool TextControl::footnoteEdit(int number) {
 
 QString TextControl::textForWordCount() const {
   QString text = d->positions.text();
-  std::vector<int> numbers;  // Qt positions of the automatic numbers
+  std::vector<int> places;  // the automatic numbers' characters, as control positions
   for (QTextBlock b = document()->begin(); b.isValid(); b = b.next())
     for (auto it = b.begin(); !it.atEnd(); ++it) {
       const QTextFragment fr = it.fragment();
       if (isAutoNumber(fr.charFormat()))
-        for (int k = 0; k < fr.length(); ++k) numbers.push_back(fr.position() + k);
+        for (int k = 0; k < fr.length(); ++k) places.push_back(d->positions.toControl(fr.position() + k));
     }
-  if (numbers.empty()) return text;
-  std::vector<int> places(numbers.size());
-  for (size_t k = 0; k < numbers.size(); ++k) places[k] = d->positions.toControl(numbers[k]);
+  if (places.empty()) return text;
   const StringPositions units(text);
   for (const int p : places)
     if (const qsizetype at = units.index(p); at >= 0 && at < text.size() && !text.at(at).isSurrogate()) text[at] = QLatin1Char(' ');
