@@ -22,6 +22,7 @@
 #endif
 
 #include "common/platform/system/ansi.h"
+#include "common/platform/system/not_a_file.h"
 
 namespace vh {
 
@@ -533,8 +534,20 @@ PositionalSettings::ReadReport PositionalSettings::readFile(const QString &path)
   if (path.isEmpty() || !QFileInfo(path).isFile()) return report;
   report.found = true;
   unreadPath_ = path;
-  QFile f(path);
+  QFile f;
+#ifdef Q_OS_UNIX
+  // A pipe put in the file's place since the look above would hold the
+  // program's start until someone wrote to it.
+  const int fd = openRegularFileForReading(path, nullptr);
+  if (fd < 0) return report;
+  if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    return report;
+  }
+#else
+  f.setFileName(path);
   if (!f.open(QIODevice::ReadOnly)) return report;
+#endif
   const QByteArray bytes = f.read(kMaxFileBytes + 1);
   // A read that fails part way gives what came before the failure: that is
   // no file's contents, and no line of it is taken.
