@@ -8,9 +8,15 @@ namespace vh::test {
 class FakeSoundBackend : public SoundPlayerBackend {
  public:
   using SoundPlayerBackend::SoundPlayerBackend;
+  // A test's timer may still ask for the last one after its window went,
+  // or a later test before its window made one.
+  ~FakeSoundBackend() override {
+    if (last() == this) last() = nullptr;
+  }
   void setUrl(const QString &path) override { url = path; }
   void play() override {
     ++plays;
+    played().append(url);
     setState(Playing);
   }
   void pause() override {
@@ -40,7 +46,14 @@ class FakeSoundBackend : public SoundPlayerBackend {
     static FakeSoundBackend *backend = nullptr;
     return backend;
   }
+  // What every one made since install() played, in order: a window may
+  // let its player go once a sound has ended.
+  static QStringList &played() {
+    static QStringList urls;
+    return urls;
+  }
   static void install() {
+    played().clear();
     setSoundBackendFactory([](QObject *parent) {
       last() = new FakeSoundBackend(parent);
       return last();

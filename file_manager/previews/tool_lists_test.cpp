@@ -1104,8 +1104,9 @@ TEST_F(ToolListsTest, CtrlAltPPlaysTheSoundsInTheSharedSoundWindowAndUnselectsTh
   ASSERT_NE(w->chkPlaylistLoop, nullptr);
   w->chkPlaylistLoop->setChecked(false);
   QTest::keyClick(w->lstCollectTracks, Qt::Key_Return);
-  ASSERT_NE(test::FakeSoundBackend::last(), nullptr);
-  EXPECT_EQ(test::FakeSoundBackend::last()->url, root + "/song one.mp3");
+  // The player may be gone already: the sound ends at once.
+  ASSERT_FALSE(test::FakeSoundBackend::played().isEmpty());
+  EXPECT_EQ(test::FakeSoundBackend::played().first(), root + "/song one.mp3");
   EXPECT_TRUE(w->lstCollectTracks->selectedItems().isEmpty()) << "a played entry is unselected";
 }
 
