@@ -141,6 +141,25 @@ TEST_F(ScribeOutlineToolsTest, EachNodeSelectsExactlyItsHeadingInTheText) {
   }
 }
 
+// Renewed over a text that no longer holds a marker, the outline says so
+// and stays as it stood: its buttons still work and Alt+F7 hides it.
+TEST_F(ScribeOutlineToolsTest, AnOutlineRenewedWithoutMarkersStaysAndItsToggleStillHidesIt) {
+  DocumentWindow *w = withOutline();
+  ASSERT_TRUE(w);
+  TextControl *t = w->TXTextControl1;
+  t->setText(QStringLiteral("no headings now"));
+  prompts().clear();
+  w->cmdReMakeOutline->click();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("No ToC markers in text !\t\r\n"));
+  EXPECT_FALSE(w->frameOutline->isHidden());
+  EXPECT_EQ(w->treeOutlineText->topLevelItemCount(), 2);
+  prompts().clear();
+  QTest::keyClick(t->editor(), Qt::Key_F7, Qt::AltModifier);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_TRUE(w->frameOutline->isHidden());
+}
+
 TEST_F(ScribeOutlineToolsTest, TheOutlinesFontColourAndSearchTermAreKeptForTheNextOutline) {
   DocumentWindow *w = withOutline();
   ASSERT_TRUE(w);

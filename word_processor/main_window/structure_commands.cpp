@@ -177,15 +177,16 @@ void DocumentWindow::buildOutlineButtons() {
 }
 
 void DocumentWindow::MakeOutline() {
-  IsOutline = 0;
   TextControl *t = TXTextControl1;
   const QString text = t->text();
   const QString marker = G().settings.text(line::TocMarker).left(1);
   if (marker.isEmpty() || !text.contains(marker)) {
+    // The outline shown stays as it was, and its toggle still hides it.
     msgBox(QStringLiteral("No ToC markers in text !\t\r\n"), mb::OkOnly | mb::Information);
     FocusActiveText();
     return;
   }
+  IsOutline = 0;
   const QString selectedText = treeOutlineText->currentItem() ? treeOutlineText->currentItem()->text(0) : QString();
   // Marker 1 alone, as the outline always reads it.
   const HeadingScan scan =
