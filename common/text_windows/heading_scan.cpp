@@ -59,10 +59,12 @@ HeadingScan scanHeadings(const QString &text, const QString &marker1, const QStr
     h.position = int(p) + 1;
     h.levelChar = text.at(p + 1);
     h.level = level;
+    h.end = int(headEnd);
     for (qsizetype j = p + 2; j < headEnd; ++j) {
       const QChar ch = text.at(j);
       if ((!m1.isNull() && sameChar(ch, m1, rules)) || (selection >= 2 && !m2.isNull() && sameChar(ch, m2, rules))) {
         resume = j + 1;
+        h.end = int(j);
         break;
       }
       if (ch == u'\t') h.text += QStringLiteral("    ");

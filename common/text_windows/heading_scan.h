@@ -17,6 +17,8 @@ struct Heading {
   int level = 1;
   QString text;      // tabs as four blanks, line ends as one blank
   int parent = -1;   // index of the parent node, -1 at the top
+  int end = 0;       // index just after the label in the text: a heading
+                     // covers [position - 1, end)
 };
 
 // How a program reads its headings.  VH_Scribe's form: a title may go on
@@ -34,6 +36,8 @@ struct HeadingRules {
   bool keepsEarlierLevels = false;
 };
 inline HeadingRules shelverHeadingRules() { return {false, false, true, true}; }
+// VH_Scribe's outline beside a text: one line a heading, the marker exactly.
+inline HeadingRules outlineHeadingRules() { return {false, false, false, false}; }
 
 struct HeadingScan {
   QList<Heading> nodes;

@@ -20,7 +20,7 @@ const char *const kCommands[kAltShortcutActions] = {
 const char *const kOwnMeanings[kAltShortcutKeys] = {
     "Type 2 smart quotes", "Switch letters", "Formatting macro", "Alt-Y colours", "Default zoom",
     "Switch focus between text and panel", "Comment marker", "Joker string", "Keyword marker", "More commands",
-    "Default font", nullptr};
+    "Default font", "Mini text files"};
 }  // namespace
 
 int altShortcutLineAt(int index) { return index >= 0 && index < kAltShortcutKeys ? kKeys[index].line : 0; }

@@ -407,7 +407,9 @@ bool DocumentWindow::handlesKey(int key, int shift) const {
   if (key == 'Z' && shift == 6) return true;
   if (key >= '0' && key <= '9' && shift == 4) return true;
   if (key >= '1' && key <= '6' && shift == 6) return true;
-  return false;
+  // A key the user gave a shortcut is the text's, ahead of a menu item
+  // that has it (Alt+Backspace, the mini texts).
+  return HasAssignedAltKey(key, shift);
 }
 
 void DocumentWindow::runKeyCommand(const QString &name) {

@@ -26,6 +26,7 @@
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/core/scribe_messages.h"
 #include "word_processor/main_window/document_window.h"
+#include "word_processor/structure/structure_window.h"
 
 namespace vh::scribe {
 
@@ -90,11 +91,14 @@ void DocumentWindow::RunSelectionMenuCode(int code) {
 void DocumentWindow::RunGeneralMenuCode(int code) {
   static const QHash<int, const char *> commands = {
       {1, "DoStringFind"},         {2, "mnuEdit_Locate_Clack"},    {3, "mnuEdit_ExtendedSearch_Clack"},
-      {4, "mnuEdit_ExtendedReplace_Clack"}, {5, "mnuInsert_WordList_Clack"}, {6, "mnuMerge_GenStruct_Clack"},
+      {4, "mnuEdit_ExtendedReplace_Clack"}, {5, "mnuInsert_WordList_Clack"},
       {7, "mnuMisc_DirList_Clack"}, {8, "RunBrowser"},             {9, "mnuFootnotes_Clack"},
       {12, "cmdBrowseComments"},   {55, "UpdateToC"},              {56, "DeleteToC"},
       {61, "AcceptRejectChange"},  {62, "ReviewTrackedChanges"}};
-  if (const char *name = commands.value(code)) runKeyCommand(QLatin1String(name));
+  // "Make structure tree" is the tree itself, not the structure chooser
+  // that Ctrl+F7 may put before it.
+  if (code == 6) frmDocStruct::showForActiveText(window());
+  else if (const char *name = commands.value(code)) runKeyCommand(QLatin1String(name));
 }
 
 void DocumentWindow::MouseDown(int button, int shift) {

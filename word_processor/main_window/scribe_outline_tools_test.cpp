@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTextFrame>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include "common/core/control_helpers.h"
 #include "common/format_dialogs/quick_font_window.h"
@@ -89,6 +90,73 @@ TEST_F(ScribeOutlineToolsTest, TheOutlineCountsItsLastHeadingsAndItsKeysReachThe
   QTest::keyClick(t->editor(), Qt::Key_F7, Qt::AltModifier);
   ASSERT_FALSE(w->frameOutline->isHidden());
   QTest::keyClick(tree, Qt::Key_F7, Qt::AltModifier);
+  EXPECT_TRUE(w->frameOutline->isHidden());
+}
+
+// Each node of the outline lists one heading as the text holds it and
+// selects exactly its marker, level and label: after characters beyond the
+// basic plane (one position of the text, two of its string), with a tab in
+// the label, in a table's cell and as the text's last line.
+TEST_F(ScribeOutlineToolsTest, EachNodeSelectsExactlyItsHeadingInTheText) {
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  G().settings.set(line::TocMarker, kOutlineMarker);
+  const QString smile = QStringLiteral("\U0001F600"), clef = QStringLiteral("\U0001D11E");
+  t->setText(QStringLiteral("\u00A71Intro ") + smile + QStringLiteral(" smile\r\ntext ") + smile + smile +
+             QStringLiteral("\r\n\u00A72Sub\tone\r\nmore ") + clef + QStringLiteral(" text \u00A7\r\n") +
+             QStringLiteral("\u00A71Table\r\n"));
+  // A table after the fourth heading, a heading in its second cell.
+  t->setSelStart(t->textLength());
+  const int table = t->tableInsert(1, 2);
+  ASSERT_NE(table, 0);
+  ASSERT_TRUE(t->setTableCellText(table, 1, 2, QStringLiteral("\u00A72In ") + smile + QStringLiteral(" cell")));
+  t->setSelStart(t->textLength());
+  t->setSelText(QStringLiteral("\r\n\u00A71End ") + clef);
+  QTest::keyClick(t->editor(), Qt::Key_F7, Qt::AltModifier);
+  DocumentWindow *w = active();
+  ASSERT_FALSE(w->frameOutline->isHidden());
+  QTreeWidget *tree = w->treeOutlineText;
+  tree->expandAll();
+  const struct {
+    QString node, selected;
+  } cases[] = {
+      {QStringLiteral("Intro ") + smile + QStringLiteral(" smile"), QStringLiteral("\u00A71Intro ") + smile + QStringLiteral(" smile")},
+      // The line after it is no part of it, though it ends with a marker.
+      {QStringLiteral("Sub    one"), QStringLiteral("\u00A72Sub\tone")},
+      {QStringLiteral("Table"), QStringLiteral("\u00A71Table")},
+      {QStringLiteral("In ") + smile + QStringLiteral(" cell"), QStringLiteral("\u00A72In ") + smile + QStringLiteral(" cell")},
+      {QStringLiteral("End ") + clef, QStringLiteral("\u00A71End ") + clef},
+  };
+  QList<QTreeWidgetItem *> nodes;
+  for (QTreeWidgetItemIterator it(tree); *it; ++it) nodes << *it;
+  ASSERT_EQ(nodes.size(), int(std::size(cases)));
+  for (int i = 0; i < nodes.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(nodes[i]->text(0), cases[i].node);
+    // Clicked as the user clicks it.
+    tree->scrollToItem(nodes[i]);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(nodes[i]).center());
+    EXPECT_EQ(tree->currentItem(), nodes[i]);
+    EXPECT_EQ(t->selText(), cases[i].selected);
+  }
+}
+
+// Renewed over a text that no longer holds a marker, the outline says so
+// and stays as it stood: its buttons still work and Alt+F7 hides it.
+TEST_F(ScribeOutlineToolsTest, AnOutlineRenewedWithoutMarkersStaysAndItsToggleStillHidesIt) {
+  DocumentWindow *w = withOutline();
+  ASSERT_TRUE(w);
+  TextControl *t = w->TXTextControl1;
+  t->setText(QStringLiteral("no headings now"));
+  prompts().clear();
+  w->cmdReMakeOutline->click();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("No ToC markers in text !\t\r\n"));
+  EXPECT_FALSE(w->frameOutline->isHidden());
+  EXPECT_EQ(w->treeOutlineText->topLevelItemCount(), 2);
+  prompts().clear();
+  QTest::keyClick(t->editor(), Qt::Key_F7, Qt::AltModifier);
+  EXPECT_TRUE(prompts().messages.isEmpty());
   EXPECT_TRUE(w->frameOutline->isHidden());
 }
 

@@ -23,6 +23,7 @@
 #include "common/file_dialogs/file_dialog.h"
 #include "common/format_dialogs/tree_help_window.h"
 #include "common/platform/documents/rtf_codec.h"
+#include "common/platform/system/keys.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_dialogs.h"
@@ -279,6 +280,7 @@ TEST_F(ScribePanelsTest, KeyShortcutsAreSetForTheChosenKeyAndTheSwitchIsKept) {
     QTest::keyClick(w.lstFunction, Qt::Key_Return);
     w.lstKeyShortcut->setCurrentRow(11);
     w.lstFunction->setCurrentRow(12);
+    prompts().queueAnswer(mb::Yes);  // Alt-Back from the mini texts
     QTest::keyClick(w.lstFunction, Qt::Key_Minus);
     w.chkUseShortcuts->setChecked(true);
   });
@@ -293,6 +295,10 @@ TEST_F(ScribePanelsTest, KeyShortcutsAreSetForTheChosenKeyAndTheSwitchIsKept) {
 TEST_F(ScribePanelsTest, KeyShortcutsAskBeforeTakingAKeyFromItsOwnCommandAndEachKeyListedRunsItsShortcut) {
   start(writeFile(QStringLiteral("a.txt"), "abcdef"));
   ASSERT_TRUE(active());
+  // Whether the text takes the Alt key ahead of the menu bar.
+  const auto textClaims = [this](int key) { return active()->handlesKey(key, 4); };
+  // Without a shortcut Alt+Backspace stays the menu's (the mini texts).
+  EXPECT_FALSE(textClaims(vk::Backspace));
   int shown = 0;
   frmShortcuts::setRunner([&](frmShortcuts &w) {
     ++shown;
@@ -316,12 +322,16 @@ TEST_F(ScribePanelsTest, KeyShortcutsAskBeforeTakingAKeyFromItsOwnCommandAndEach
       QTest::keyClick(w.lstFunction, Qt::Key_Return);
       EXPECT_EQ(prompts().messages.size(), 1);
     }
-    // Alt-Back has no command of its own: nothing to ask.
+    // Alt-Back opens the mini texts from the Insert menu: given away with
+    // Yes too.
     w.lstKeyShortcut->setCurrentRow(11);
     w.lstFunction->setCurrentRow(12);
     prompts().clear();
+    prompts().queueAnswer(mb::Yes);
     w.cmdOk->click();
-    EXPECT_TRUE(prompts().messages.isEmpty());
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text,
+              QStringLiteral("Alt-Back runs \"Mini text files\" in the text.\r\n\r\nGive the key to \"Switch Letters\" instead?"));
     // Setting a key to the shortcut it has asks nothing either.
     w.lstKeyShortcut->setCurrentRow(6);
     prompts().clear();
@@ -343,6 +353,9 @@ TEST_F(ScribePanelsTest, KeyShortcutsAskBeforeTakingAKeyFromItsOwnCommandAndEach
   EXPECT_EQ(G().settings.number(1013), 12);
   // Each of the three keys now switches the letters round the caret.
   TextControl *t = active()->TXTextControl1;
+  // The text claims each key ahead of the menu bar, where Alt+Backspace
+  // opens the mini texts.
+  for (int key : {int('C'), int('X'), vk::Backspace}) EXPECT_TRUE(textClaims(key)) << key;
   const struct {
     Qt::Key key;
     const char *text;

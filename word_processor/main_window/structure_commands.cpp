@@ -82,7 +82,10 @@ constexpr int kBlockBeginLine = 172, kBlockEndLine = 173;
 constexpr int kHtmlHeaderFontLine = 1175, kHtmlHeaderBoldLine = 1176;
 constexpr int kOutlineColourLine = 328, kOutlineFontSizeLine = 329, kOutlineFontNameLine = 330,
               kOutlineFontStyleLine = 331, kOutlineSearchLine = 332;
-constexpr int kPositionRole = Qt::UserRole, kLevelRole = Qt::UserRole + 1, kLevelCharRole = Qt::UserRole + 2;
+// A node's heading in the text's positions, where a character beyond the
+// basic plane is one: its marker's (1-based) and its length from there.
+constexpr int kPositionRole = Qt::UserRole, kLevelRole = Qt::UserRole + 1, kLevelCharRole = Qt::UserRole + 2,
+              kLengthRole = Qt::UserRole + 3;
 constexpr int kRed = 0x0000FF;
 
 MarkupOptions scribeMarkupOptions() {
@@ -174,18 +177,21 @@ void DocumentWindow::buildOutlineButtons() {
 }
 
 void DocumentWindow::MakeOutline() {
-  IsOutline = 0;
   TextControl *t = TXTextControl1;
   const QString text = t->text();
   const QString marker = G().settings.text(line::TocMarker).left(1);
   if (marker.isEmpty() || !text.contains(marker)) {
+    // The outline shown stays as it was, and its toggle still hides it.
     msgBox(QStringLiteral("No ToC markers in text !\t\r\n"), mb::OkOnly | mb::Information);
     FocusActiveText();
     return;
   }
+  IsOutline = 0;
   const QString selectedText = treeOutlineText->currentItem() ? treeOutlineText->currentItem()->text(0) : QString();
   // Marker 1 alone, as the outline always reads it.
-  const HeadingScan scan = scanHeadings(text, marker, G().settings.text(line::SecondOutlineMarker), 1);
+  const HeadingScan scan =
+      scanHeadings(text, marker, G().settings.text(line::SecondOutlineMarker), 1, outlineHeadingRules());
+  const StringPositions positions(text);
   if (!cmdArrowLeft) buildOutlineButtons();
   treeOutlineText->hide();
   treeOutlineText->clear();
@@ -201,7 +207,9 @@ void DocumentWindow::MakeOutline() {
                                                           : new QTreeWidgetItem(treeOutlineText);
     item->setText(0, h.text);
     if (!h.text.isEmpty()) item->setIcon(0, book);
-    item->setData(0, kPositionRole, h.position);
+    const int from = positions.position(h.position - 1);
+    item->setData(0, kPositionRole, from + 1);
+    item->setData(0, kLengthRole, positions.position(h.end) - from);
     item->setData(0, kLevelRole, h.level);
     item->setData(0, kLevelCharRole, QString(h.levelChar));
     items.append(item);
@@ -356,9 +364,11 @@ void DocumentWindow::GotoOutlineNode() {
   QTreeWidgetItem *item = treeOutlineText->currentItem();
   if (!item) return;
   TextControl *t = TXTextControl1;
+  // The marker, its level character and the label as they stand in the
+  // text (the node shows a tab as four blanks).
   const int start = std::clamp(item->data(0, kPositionRole).toInt() - 1, 0, t->textLength());
   t->setSelStart(start);
-  t->setSelLength(std::min(int(item->text(0).size()) + 2, t->textLength() - start));
+  t->setSelLength(std::clamp(item->data(0, kLengthRole).toInt(), 0, t->textLength() - start));
   ScrollToCharPosition(t, start, 0);
   treeOutlineText->setFocus();
 }
