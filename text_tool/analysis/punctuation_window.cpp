@@ -15,6 +15,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/vb_format.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "common/text_analysis/word_count.h"
 #include "common/text_windows/interrupt_notice.h"
 #include "text_tool/frame/document_window.h"
@@ -117,8 +118,11 @@ void frmPunctuation::cmdRemoveNow_Click() {
     removing_ = true;
     escape_ = false;
     qsizetype done = 0;
+    // The changes name places in the copy of the text, where a character
+    // beyond the Basic Multilingual Plane takes two; the control counts it once.
+    const StringPositions places(before);
     for (const CharacterChange &c : changes) {
-      text.setSelStart(int(c.position));
+      text.setSelStart(places.position(c.position));
       text.setSelLength(1);
       text.setSelText(QString(c.replacement));
       if (c.counted) ++counted;
@@ -145,7 +149,7 @@ void frmPunctuation::cmdRemoveNow_Click() {
       // back in its own format.
       for (qsizetype i = done - 1; i >= 0; --i) {
         const qsizetype at = changes[i].position;
-        text.setSelStart(int(at));
+        text.setSelStart(places.position(at));
         text.setSelLength(1);
         text.setSelText(QString(before.at(at)));
       }
