@@ -4,6 +4,7 @@
 #include <QTextDocument>
 
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 
 namespace vh::workbench {
 
@@ -38,13 +39,35 @@ QList<TextRun> excessWhiteSpace(const QString &text) {
 }
 
 qsizetype deleteRuns(TextControl &control, const QList<TextRun> &runs) {
+  // The runs are indices of the control's text, where a character beyond
+  // the Basic Multilingual Plane takes two; the control counts it once.
+  const QString text = control.text();
+  const StringPositions places(text);
+  // A line end at a table's or frame's edge stays: deleting it would join
+  // what Qt keeps apart, and Qt deletes the whole table in its place.
+  const std::vector<qsizetype> edges = lineEndsAtFlowEdges(*control.document(), text);
+  QList<TextRun> pieces;
+  for (const TextRun &run : runs) {
+    const qsizetype end = run.start + run.length;
+    for (qsizetype i = run.start; i < end;) {
+      if (touchesFlowEdge(edges, i, i + 1)) {
+        ++i;
+        continue;
+      }
+      qsizetype j = i + 1;
+      while (j < end && !touchesFlowEdge(edges, j, j + 1)) ++j;
+      pieces.append({i, j - i});
+      i = j;
+    }
+  }
   qsizetype deleted = 0;
   QTextCursor undo(control.document());
   undo.beginEditBlock();
-  for (qsizetype k = runs.size() - 1; k >= 0; --k) {
-    control.setSelStart(int(runs[k].start));
-    control.setSelLength(int(runs[k].length));
-    deleted += control.selText().size();
+  for (qsizetype k = pieces.size() - 1; k >= 0; --k) {
+    const int from = places.position(pieces[k].start), to = places.position(pieces[k].start + pieces[k].length);
+    control.setSelStart(from);
+    control.setSelLength(to - from);
+    deleted += to - from;
     control.setSelText(QString());
   }
   undo.endEditBlock();

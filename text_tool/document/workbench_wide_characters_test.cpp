@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QImage>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -183,6 +185,42 @@ TEST_F(WorkbenchWideCharactersTest, AClusterBehindAnEmojiIsShownAndSelectedWhere
   EXPECT_TRUE(contexts.contains(QStringLiteral("cat \U0001F600   :      \U0001F600\U0001F600 the <<cat \U0001F600>> sat   || 7 [1]")))
       << contexts.join(QLatin1Char('\n')).toStdString();
   EXPECT_EQ(selected, QStringLiteral("cat \U0001F600"));
+}
+
+// "Delete excess spaces/line breaks" takes out the excess blanks and line
+// ends themselves, behind an emoji too, and never a word.
+TEST_F(WorkbenchWideCharactersTest, ExcessWhiteSpaceBehindAnEmojiGoesAndTheWordsStay) {
+  start();
+  openEach({writeFile("s.txt", "\xF0\x9F\x98\x80  a  b\r\n\r\n\r\n\xF0\x9F\x8E\x89   c d  ")});
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_WhiteSpace")));
+  EXPECT_EQ(active()->rtfRichTextBox1->text(), QStringLiteral("\U0001F600 a b\r\n\U0001F389 c d "));
+}
+
+// Line ends at a table's edges stay: Qt would take the table with them.
+TEST_F(WorkbenchWideCharactersTest, ExcessWhiteSpaceLeavesATableAndItsWords) {
+  start();
+  openEach({writeFile("t.rtf", "{\\rtf1\\ansi a\\par\\par\\par\\trowd\\cellx1000\\cellx2000\\intbl x\\cell\\cell\\row"
+                               "\\trowd\\cellx1000\\cellx2000\\intbl \\cell y\\cell\\row\\pard\\par\\par\\par b  c}")});
+  TextControl *box = active()->rtfRichTextBox1;
+  const auto cells = [box] {
+    int n = 0;
+    for (QTextFrame *f : box->document()->rootFrame()->childFrames())
+      if (auto *t = qobject_cast<QTextTable *>(f)) n += t->rows() * t->columns();
+    return n;
+  };
+  const int before = cells();
+  ASSERT_GE(before, 4);
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_WhiteSpace")));
+  EXPECT_EQ(cells(), before);
+  QString words = box->text();
+  words.remove(QStringLiteral("\r\n"));
+  EXPECT_EQ(words, QStringLiteral("axyb c"));
+  EXPECT_TRUE(box->text().startsWith(QStringLiteral("a\r\n"))) << box->text().toStdString();
+  EXPECT_TRUE(box->text().endsWith(QStringLiteral("\r\nb c"))) << box->text().toStdString();
 }
 
 }  // namespace
