@@ -223,5 +223,33 @@ TEST_F(WorkbenchWideCharactersTest, ExcessWhiteSpaceLeavesATableAndItsWords) {
   EXPECT_TRUE(box->text().endsWith(QStringLiteral("\r\nb c"))) << box->text().toStdString();
 }
 
+TEST_F(WorkbenchWideCharactersTest, APictureInTheTextIsNoWordOfAnyCluster) {
+  start();
+  openEach({writeFile("c.txt", "one two")});
+  TextControl *box = active()->rtfRichTextBox1;
+  QTextCursor c(box->document());
+  c.setPosition(3);
+  QImage image(4, 4, QImage::Format_RGB32);
+  image.fill(Qt::red);
+  box->document()->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("pic")), image);
+  c.insertText(QStringLiteral(" "));
+  c.insertImage(QStringLiteral("pic"));
+  ASSERT_TRUE(box->text().contains(QChar(0xFFFC)));
+  QStringList rows;
+  frmCluster::setRunner([&](frmCluster &w) {
+    w.Option[1]->click();
+    w.chkRemovePunctuation->setChecked(false);
+    w.chkAnalyseAllTexts->setChecked(false);
+    prompts().queueAnswer(mb::Yes);
+    prompts().queueAnswer(mb::Ok);
+    w.cmdOk->click();
+    rows = w.rows(*w.lstClusters);
+    prompts().queueAnswer(mb::Yes);
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_Clustering")));
+  EXPECT_EQ(rows, QStringList({QStringLiteral("one two\t1")}));
+}
+
 }  // namespace
 }  // namespace vh::workbench::test
