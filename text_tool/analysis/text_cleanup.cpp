@@ -1,6 +1,5 @@
 #include "text_tool/analysis/text_cleanup.h"
 
-#include <QTextCursor>
 #include <QTextDocument>
 
 #include "common/platform/widgets/text_control.h"
@@ -39,14 +38,12 @@ QList<TextRun> excessWhiteSpace(const QString &text) {
 }
 
 qsizetype deleteRuns(TextControl &control, const QList<TextRun> &runs) {
-  // The runs are indices of the control's text, where a character beyond
-  // the Basic Multilingual Plane takes two; the control counts it once.
   const QString text = control.text();
-  const StringPositions places(text);
   // A line end at a table's or frame's edge stays: deleting it would join
   // what Qt keeps apart, and Qt deletes the whole table in its place.
   const std::vector<qsizetype> edges = lineEndsAtFlowEdges(*control.document(), text);
-  QList<TextRun> pieces;
+  QList<std::pair<int, int>> pieces;
+  qsizetype deleted = 0;
   for (const TextRun &run : runs) {
     const qsizetype end = run.start + run.length;
     for (qsizetype i = run.start; i < end;) {
@@ -56,21 +53,15 @@ qsizetype deleteRuns(TextControl &control, const QList<TextRun> &runs) {
       }
       qsizetype j = i + 1;
       while (j < end && !touchesFlowEdge(edges, j, j + 1)) ++j;
-      pieces.append({i, j - i});
+      pieces.append({int(i), int(j - i)});
+      deleted += j - i;
       i = j;
     }
   }
-  qsizetype deleted = 0;
-  QTextCursor undo(control.document());
-  undo.beginEditBlock();
-  for (qsizetype k = pieces.size() - 1; k >= 0; --k) {
-    const int from = places.position(pieces[k].start), to = places.position(pieces[k].start + pieces[k].length);
-    control.setSelStart(from);
-    control.setSelLength(to - from);
-    deleted += to - from;
-    control.setSelText(QString());
-  }
-  undo.endEditBlock();
+  // One edit for them all: a long text is laid out once, not once a run.
+  // The runs are string indices, which the control maps to its positions
+  // (a character beyond the Basic Multilingual Plane one).
+  if (!pieces.isEmpty()) control.replaceStringRanges(text, pieces, QString());
   return deleted;
 }
 
