@@ -274,6 +274,9 @@ QList<CharacterChange> punctuationChanges(const QString &text, const QString &to
   for (qsizetype i = 0; i < text.size(); ++i) {
     const QChar c = text[i];
     if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) continue;
+    // Half of a character beyond the Basic Multilingual Plane is no
+    // punctuation: blanking it would leave the other half a broken character.
+    if (c.isSurrogate()) continue;
     if (markers.contains(c)) {
       changes.append({i, QLatin1Char(' '), true});
       if (i + 1 < text.size() && text[i + 1] >= QLatin1Char('1') && text[i + 1] <= QLatin1Char('9'))

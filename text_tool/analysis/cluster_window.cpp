@@ -20,6 +20,8 @@
 #include <QRegularExpression>
 #include <QItemSelectionModel>
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
@@ -29,6 +31,7 @@
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "common/text_windows/interrupt_notice.h"
 #include "text_tool/analysis/punctuation_window.h"
 #include "text_tool/frame/document_window.h"
@@ -233,14 +236,39 @@ constexpr int kContextReach = 40;
 const QString kContextSeparator = QStringLiteral("   :      ");
 }  // namespace
 
-QString clusterContextLine(const QString &cluster, const QString &text, qsizetype start, qsizetype end, int slot) {
-  const qsizetype from = std::max<qsizetype>(0, start - kContextReach);
+namespace {
+
+// Steps of whole characters: a character beyond the Basic Multilingual
+// Plane is one, as it is one position of the text, and is never cut in two.
+qsizetype charactersBack(QStringView s, qsizetype at, int n) {
+  for (; n > 0 && at > 0; --n) {
+    --at;
+    if (at > 0 && s[at].isLowSurrogate() && s[at - 1].isHighSurrogate()) --at;
+  }
+  return at;
+}
+
+qsizetype charactersOn(QStringView s, qsizetype at, int n) {
+  for (; n > 0 && at < s.size(); --n) {
+    ++at;
+    if (at < s.size() && s[at].isLowSurrogate() && s[at - 1].isHighSurrogate()) ++at;
+  }
+  return at;
+}
+
+}  // namespace
+
+QString clusterContextLine(const QString &cluster, const QString &text, qsizetype start, qsizetype end, int slot,
+                           int position) {
+  if (position < 0) position = StringPositions(text).position(start);
+  const qsizetype from = charactersBack(text, start, kContextReach);
+  const qsizetype to = charactersOn(text, end, kContextReach);
   QString context = text.mid(from, start - from) + QStringLiteral("<<") + text.mid(start, end - start) +
-                    QStringLiteral(">>") + text.mid(end, kContextReach);
+                    QStringLiteral(">>") + text.mid(end, to - end);
   // The text as the count saw it: every line end, page break and tab a blank.
   for (QChar &c : context)
     if (isClusterBlank(c.unicode())) c = QLatin1Char(' ');
-  return cluster + kContextSeparator + context + QStringLiteral("   || ") + QString::number(start) +
+  return cluster + kContextSeparator + context + QStringLiteral("   || ") + QString::number(position) +
          QStringLiteral(" [") + QString::number(slot) + QLatin1Char(']');
 }
 
@@ -255,16 +283,17 @@ ClusterContextPlace placeOfContextLine(const QString &line) {
   if (!ok || !slotOk || position < 0) return p;
   // The marks stand where clusterContextLine put them, not at the first
   // "<<" of the line: a cluster or its left context may hold "<<" itself.
-  const qsizetype from = separator + kContextSeparator.size() + std::min<qsizetype>(position, kContextReach);
+  const qsizetype contextStart = separator + kContextSeparator.size();
+  const qsizetype from = charactersOn(line, contextStart, std::min(position, kContextReach));
   const qsizetype rightEnd = bars - 3;  // before "   || "
   // A whole right context puts the closing mark exactly before it, whatever
   // ">>" that context holds; a shorter one (the text ends there) leaves the
   // last ">>" before the bars.
-  qsizetype to = rightEnd - kContextReach - 2;
+  qsizetype to = charactersBack(line, rightEnd, kContextReach) - 2;
   if (to < from + 2 || !QStringView(line).sliced(to).startsWith(u">>")) to = line.lastIndexOf(QStringLiteral(">>"), bars);
   if (!QStringView(line).sliced(from).startsWith(u"<<") || to < from + 2) return p;
   p.position = position;
-  p.length = int(to - from - 2);
+  p.length = StringPositions::length(QStringView(line).sliced(from + 2, to - from - 2));
   p.slot = slot;
   return p;
 }
@@ -344,7 +373,7 @@ frmClusterContext::frmClusterContext(Workbench &wb, int slot, int position, int 
   }
   const QString plain = RichTextBox1->text();
   lblPosition->setText(QStringLiteral("Cluster at ") + formatNumber(double(position), QStringLiteral("###,###,###")) +
-                       QStringLiteral(" of ") + formatNumber(double(plain.size()), QStringLiteral("###,###,###")) +
+                       QStringLiteral(" of ") + formatNumber(double(StringPositions::length(plain)), QStringLiteral("###,###,###")) +
                        QStringLiteral(" bytes."));
   RichTextBox1->setSelStart(position);
   RichTextBox1->setSelLength(length);
@@ -573,6 +602,9 @@ void frmCluster::Proceed() {
     }
     frameNotify->setTitle(w->Caption());
     QString text = w->rtfRichTextBox1 ? w->rtfRichTextBox1->text() : QString();
+    // A picture or another object stands in the text as U+FFFC: no word,
+    // it parts the words beside it as a blank does.
+    text.replace(QChar(0xFFFC), QLatin1Char(' '));
     if (chkRemovePunctuation->isChecked())
       replacePunctuation(text, s.text(line::PunctuationToBlanks), s.text(line::PunctuationToUnderscores),
                          tocMarkersOf(wb_));
@@ -592,11 +624,17 @@ void frmCluster::Proceed() {
 
   QStringList contexts;
   const qsizetype lines = std::min<qsizetype>(count.occurrenceCount(), kMostContextLines);
+  // A line names the text's own position, where a character beyond the
+  // Basic Multilingual Plane is one: the places of each text, once.
+  std::vector<std::unique_ptr<StringPositions>> placesOfTexts(size_t(count.textCount()));
   for (qsizetype i = 0; i < lines; ++i) {
     const quint32 t = count.textOfOccurrence(i);
     const QString &source = count.text(t);
     const auto [start, end] = count.spanOfOccurrence(i);
-    contexts << clusterContextLine(ClusterCount::wordsOf(source, start, end), source, start, end, slotsOfTexts.value(int(t)));
+    std::unique_ptr<StringPositions> &places = placesOfTexts[t];
+    if (!places) places = std::make_unique<StringPositions>(source);
+    contexts << clusterContextLine(ClusterCount::wordsOf(source, start, end), source, start, end,
+                                   slotsOfTexts.value(int(t)), places->position(start));
   }
   std::sort(contexts.begin(), contexts.end(),
             [](const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });

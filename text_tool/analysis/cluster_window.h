@@ -71,8 +71,11 @@ class frmClusterContext : public QDialog, public ModalDriver<frmClusterContext> 
 // "<<" occurrence ">>", up to 40 after (line breaks, page breaks and tabs
 // shown as blanks, so that a line stays one line in its file and its
 // columns line up), "   || ", the position counted
-// from 0, " [", the text's slot, "]".
-QString clusterContextLine(const QString &cluster, const QString &text, qsizetype start, qsizetype end, int slot);
+// from 0, " [", the text's slot, "]".  start and end are indices of the
+// string; the position is the text's own (a character beyond the Basic
+// Multilingual Plane one), found from start when not given.
+QString clusterContextLine(const QString &cluster, const QString &text, qsizetype start, qsizetype end, int slot,
+                           int position = -1);
 struct ClusterContextPlace {
   int position = -1, length = 0, slot = 0;
 };

@@ -98,8 +98,9 @@ void frmPunctuation::cmdRemoveNow_Click() {
   QElapsedTimer clock;
   clock.start();
   TextControl &text = *doc->rtfRichTextBox1;
+  const QString before = text.text();
   const QList<CharacterChange> changes =
-      punctuationChanges(text.text(), txtPunctuationToSpaces->text(), txtPunctuationToUnderScores->text(),
+      punctuationChanges(before, txtPunctuationToSpaces->text(), txtPunctuationToUnderScores->text(),
                          tocMarkersOf(wb_));
   // Only the marked characters change, each keeping its own format; the
   // text keeps its length and its other characters.
@@ -107,23 +108,17 @@ void frmPunctuation::cmdRemoveNow_Click() {
   bool stopped = false;
   if (!changes.isEmpty()) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString before = text.text();
-    const bool wasChanged = text.dataChanged();
-    const int backupDue = wb_.AlteredSinceBackup;
-    const int wasAltered = doc->Tag >= 1 && doc->Tag < wb_.DocSlots.size() ? wb_.DocSlots[doc->Tag].Altered : 0;
     const QPointer<TextControl> alive(&text);
-    QTextCursor undo(text.document());
-    undo.beginEditBlock();
     removing_ = true;
     escape_ = false;
+    // The places to blank and to underline are gathered with Escape heard
+    // between steps; then they change in one edit, which a long text with
+    // tens of thousands of them takes in a moment, where one edit each
+    // held the program for minutes (and as long again to undo on Escape).
+    QList<qsizetype> toBlanks, toUnderscores;
     qsizetype done = 0;
     for (const CharacterChange &c : changes) {
-      text.setSelStart(int(c.position));
-      text.setSelLength(1);
-      text.setSelText(QString(c.replacement));
-      if (c.counted) ++counted;
-      // Escape is heard between steps; a long text is not held up by it.
-      if (++done % 256 == 0) {
+      if (done++ % 256 == 0) {
         QApplication::processEvents();
         // The modal window keeps the text open; should it go all the same,
         // there is nothing left to change.
@@ -138,28 +133,18 @@ void frmPunctuation::cmdRemoveNow_Click() {
           break;
         }
       }
+      (c.replacement == QLatin1Char('_') ? toUnderscores : toBlanks).append(c.position);
+      if (c.counted) ++counted;
     }
     removing_ = false;
-    if (stopped) {
-      // A stopped removal leaves the text as it was: each character put
-      // back in its own format.
-      for (qsizetype i = done - 1; i >= 0; --i) {
-        const qsizetype at = changes[i].position;
-        text.setSelStart(int(at));
-        text.setSelLength(1);
-        text.setSelText(QString(before.at(at)));
-      }
-      text.setSelStart(0);
-      text.setSelLength(0);
-    }
-    undo.endEditBlock();
-    if (stopped) {
-      // The text is as it was, and so is its altered mark.
-      QApplication::processEvents();
-      text.setDataChanged(wasChanged);
-      if (doc->Tag >= 1 && doc->Tag < wb_.DocSlots.size()) wb_.DocSlots[doc->Tag].Altered = wasAltered;
-      wb_.AlteredSinceBackup = backupDue;
-      wb_.ShowAlteredState();
+    if (!stopped) {
+      // The changes name places in the copy of the text, where a character
+      // beyond the Basic Multilingual Plane takes two; the control maps them.
+      QTextCursor undo(text.document());
+      undo.beginEditBlock();
+      if (!toBlanks.isEmpty()) text.replaceStringRanges(before, toBlanks, 1, QStringLiteral(" "));
+      if (!toUnderscores.isEmpty()) text.replaceStringRanges(text.text(), toUnderscores, 1, QStringLiteral("_"));
+      undo.endEditBlock();
     }
     QApplication::restoreOverrideCursor();
     if (!stopped) wb_.MarkTextAltered(doc);

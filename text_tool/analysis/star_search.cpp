@@ -9,6 +9,13 @@ bool isStarBreak(QChar c) {
   return u == u' ' || u == u'\t' || u == u'\r' || u == u'\f' || u == u'\n';
 }
 
+// Where the character at t ends: a character beyond the Basic
+// Multilingual Plane takes two places of the string and is one character
+// to "?" and "*", never taken in halves.
+qsizetype characterEnd(QStringView text, qsizetype t) {
+  return t + 1 < text.size() && text[t].isHighSurrogate() && text[t + 1].isLowSurrogate() ? t + 2 : t + 1;
+}
+
 bool sameChar(QChar a, QChar b, bool ignoreCase) {
   if (a == b) return true;
   return ignoreCase && a.toCaseFolded() == b.toCaseFolded();
@@ -29,15 +36,16 @@ qsizetype matchAt(QStringView text, qsizetype at, QStringView pattern, bool igno
       const bool last = p + 1 == m;
       // At least one character; then up to the pattern's next character.
       captured += u'*';
-      ++t;
+      t = characterEnd(text, t);
       if (captured.size() > kStarCaptureLimit) return -1;
       while (t < n) {
         const QChar tc = text[t];
         if (wholeWord && isStarBreak(tc)) break;
         if (!last && sameChar(pattern[p + 1], tc, ignoreCase)) break;
         if (last && isStarBreak(tc)) break;
-        captured += tc;
-        ++t;
+        const qsizetype end = characterEnd(text, t);
+        captured += text.sliced(t, end - t);
+        t = end;
         if (captured.size() > kStarCaptureLimit) return -1;
       }
       continue;
@@ -46,9 +54,13 @@ qsizetype matchAt(QStringView text, qsizetype at, QStringView pattern, bool igno
     const QChar tc = text[t];
     if (pc == u'?') {
       if (wholeWord && isStarBreak(tc)) return -1;
-    } else if (!sameChar(pc, tc, ignoreCase)) {
-      return -1;
+      const qsizetype end = characterEnd(text, t);
+      captured += text.sliced(t, end - t);
+      t = end;
+      if (captured.size() > kStarCaptureLimit) return -1;
+      continue;
     }
+    if (!sameChar(pc, tc, ignoreCase)) return -1;
     captured += tc;
     ++t;
     if (captured.size() > kStarCaptureLimit) return -1;
@@ -71,6 +83,8 @@ StarMatch findStarPattern(QStringView text, qsizetype start, QStringView pattern
   // candidate stands before the last character, as a start must.
   for (qsizetype c = start; c < n - 1; ++c) {
     if (!anyFirst && !sameChar(first, text[c], ignoreCase)) continue;
+    // No find begins inside a character.
+    if (c > 0 && text[c].isLowSurrogate() && text[c - 1].isHighSurrogate()) continue;
     const qsizetype length = matchAt(text, c, pattern, ignoreCase, wholeWord, captured);
     if (length > 0) {
       result.start = c;

@@ -38,6 +38,13 @@ TEST(StarSearchTest, Cases) {
       {u"go running now", u"ru*", false, false, 3, 7, u"ru*ning"},
       {u"a", u"a", false, false, -1, 0, u""},
       {u"aa", u"a", false, false, -1, 0, u""},
+      // A character beyond the Basic Multilingual Plane is one character,
+      // for "?" and "*" alike, and never taken in halves.
+      {u"c\U0001F600t", u"c?t", false, false, 0, 4, u"c\U0001F600t"},
+      {u"a\U0001F600 b", u"a?", false, false, 0, 3, u"a\U0001F600"},
+      {u"b\U0001F600k", u"b*k", false, false, 0, 4, u"b*k"},
+      {u"b\U0001F600\U0001F389k", u"b*k", false, false, 0, 6, u"b*\U0001F389k"},
+      {u"x\U0001F600y", u"?y", false, false, 1, 3, u"\U0001F600y"},
   };
   for (const StarCase &c : cases) {
     const StarMatch m = findStarPattern(QStringView(c.text), 0, QStringView(c.pattern), c.ignoreCase, c.wholeWord);

@@ -1,9 +1,9 @@
 #include "text_tool/analysis/text_cleanup.h"
 
-#include <QTextCursor>
 #include <QTextDocument>
 
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 
 namespace vh::workbench {
 
@@ -38,16 +38,30 @@ QList<TextRun> excessWhiteSpace(const QString &text) {
 }
 
 qsizetype deleteRuns(TextControl &control, const QList<TextRun> &runs) {
+  const QString text = control.text();
+  // A line end at a table's or frame's edge stays: deleting it would join
+  // what Qt keeps apart, and Qt deletes the whole table in its place.
+  const std::vector<qsizetype> edges = lineEndsAtFlowEdges(*control.document(), text);
+  QList<std::pair<int, int>> pieces;
   qsizetype deleted = 0;
-  QTextCursor undo(control.document());
-  undo.beginEditBlock();
-  for (qsizetype k = runs.size() - 1; k >= 0; --k) {
-    control.setSelStart(int(runs[k].start));
-    control.setSelLength(int(runs[k].length));
-    deleted += control.selText().size();
-    control.setSelText(QString());
+  for (const TextRun &run : runs) {
+    const qsizetype end = run.start + run.length;
+    for (qsizetype i = run.start; i < end;) {
+      if (touchesFlowEdge(edges, i, i + 1)) {
+        ++i;
+        continue;
+      }
+      qsizetype j = i + 1;
+      while (j < end && !touchesFlowEdge(edges, j, j + 1)) ++j;
+      pieces.append({int(i), int(j - i)});
+      deleted += j - i;
+      i = j;
+    }
   }
-  undo.endEditBlock();
+  // One edit for them all: a long text is laid out once, not once a run.
+  // The runs are string indices, which the control maps to its positions
+  // (a character beyond the Basic Multilingual Plane one).
+  if (!pieces.isEmpty()) control.replaceStringRanges(text, pieces, QString());
   return deleted;
 }
 

@@ -24,8 +24,9 @@ struct TextRun {
 // run of line ends one CR LF.
 QList<TextRun> excessWhiteSpace(const QString &text);
 
-// Deletes the runs from the control, last first, in one undo step;
-// returns the number of characters deleted.
+// Deletes the runs (indices of the control's text) from the control in one
+// edit and one undo step, but for the line ends at the edges of tables and
+// frames; returns the number of characters deleted.
 qsizetype deleteRuns(TextControl &control, const QList<TextRun> &runs);
 
 }  // namespace vh::workbench

@@ -15,6 +15,7 @@
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/vb_format.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "text_tool/frame/document_window.h"
 #include "text_tool/frame/workbench.h"
 #include "text_tool/frame/workbench_routines.h"
@@ -27,7 +28,16 @@ const QString kPicture = QStringLiteral("###,###,###");
 
 QString figure(qint64 n) { return formatNumber(double(n), kPicture); }
 
-int wordsIn(const QString &text) { return countWords(toAnsi(text), shortWordLength()); }
+// A picture or another object stands in the text as U+FFFC: no word, it
+// parts the words beside it as a blank does.
+int wordsIn(QString text) {
+  text.replace(QChar(0xFFFC), QLatin1Char(' '));
+  return countWords(toAnsi(text), shortWordLength());
+}
+
+// Characters as the text control counts them: one for a character beyond
+// the Basic Multilingual Plane, though it takes two in the string.
+QString characters(const QString &text) { return figure(StringPositions::length(text)); }
 
 QString dateLine() {
   const QDateTime now = QDateTime::currentDateTime();
@@ -103,7 +113,11 @@ void frmWordsSoFar::CountWordsSoFar() {
     length = box->selLength();
     phrase = QStringLiteral("selected text");
   } else {
-    part = whole.left(caret + 1);
+    // The caret is a position of the control; the character there may
+    // take two places in the string.
+    qsizetype end = StringPositions(whole).index(caret);
+    if (end < whole.size()) end += whole.at(end).isHighSurrogate() && end + 1 < whole.size() ? 2 : 1;
+    part = whole.left(end);
     length = caret;
     phrase = QStringLiteral("text so far");
   }
@@ -116,7 +130,7 @@ void frmWordsSoFar::CountWordsSoFar() {
   report += QStringLiteral("\r\n") + wordsLine + count + QStringLiteral("   ( current position: ") + figure(caret) +
             QStringLiteral(" ) \r\n\r\n") + charsLine + chars + QStringLiteral("\r\n");
   report += QStringLiteral("\r\nWord total: ") + figure(wordsIn(whole)) + QStringLiteral("   \u2013   Char. total: ") +
-            figure(whole.size()) + QStringLiteral("\r\n");
+            characters(whole) + QStringLiteral("\r\n");
   report += QStringLiteral("\r\nFile:   ") + caption.mid(slash + 1) + QStringLiteral("\r\nPath: ") +
             caption.left(slash + 1) + QStringLiteral("\r\n\r\n") + savedNote(caption) + QStringLiteral("\r\n");
   txtInfo->setText(report);
@@ -155,7 +169,7 @@ void frmWordsSoFar::cmdWordsForAllTexts_Click() {
     const QString text = doc->rtfRichTextBox1->text();
     report += QStringLiteral("\r\n") + nameOf(doc->Caption()) + QStringLiteral("\t\t") + savedNote(doc->Caption()) +
               QStringLiteral("\r\n\r\nWords: ") + figure(wordsIn(text)) + QStringLiteral("  \u2013  Chars.: ") +
-              figure(text.size()) + QStringLiteral("\r\n");
+              characters(text) + QStringLiteral("\r\n");
   }
   txtInfo->setText(report);
   boldLines(QStringLiteral("Words: "));

@@ -629,6 +629,32 @@ TEST_F(WorkbenchLocateTest, WildcardFindsKeepToWholeWords) {
   }
 }
 
+// "?" and "*" take a character beyond the Basic Multilingual Plane whole:
+// the finds are the words with the emoji in them, selected where they stand.
+TEST_F(WorkbenchLocateTest, WildcardsTakeAnEmojiWhole) {
+  frmLocate *w = collectingOver("\xF0\x9F\x98\x80 c\xF0\x9F\x98\x80t cot b\xF0\x9F\x8E\x89k");
+  ASSERT_NE(w, nullptr);
+  struct Case {
+    const char *pattern;
+    QList<int> offsets;
+    QStringList found;
+  };
+  for (const Case &c : {Case{"c?t", {2, 6}, {QStringLiteral("c\U0001F600t"), QStringLiteral("cot")}},
+                        Case{"b*k", {10}, {QStringLiteral("b\U0001F389k")}}}) {
+    w->Check4->setChecked(false);
+    w->LocString->setText(QLatin1String(c.pattern));
+    QTest::keyClick(w->LocString, Qt::Key_F12);
+    QList<int> offsets;
+    QStringList found;
+    for (const Workbench::LocateFind &f : frame->GLOBAL.LocateFinds) {
+      offsets << f.offset;
+      found << f.found;
+    }
+    EXPECT_EQ(offsets, c.offsets) << c.pattern;
+    EXPECT_EQ(found, c.found) << c.pattern;
+  }
+}
+
 // Without collecting, each press of "Locate" goes on to the next find: the
 // one selected at the caret is passed over, in this text and in the next.
 TEST_F(WorkbenchLocateTest, LocatePressedAgainGoesOnToTheNextFind) {
