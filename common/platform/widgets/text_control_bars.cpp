@@ -1,4 +1,5 @@
 #include "common/platform/widgets/text_control_bars.h"
+#include "common/platform/widgets/text_control_positions.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QButtonGroup>
@@ -682,7 +683,10 @@ void TextStatusBar::sync() {
     // A break's own paragraph opens the section it starts.
     section += block.blockFormat().intProperty(rtf::kSectionBreakProperty) > 0;
     line = above + (textLine.isValid() ? textLine.lineNumber() : 0) + 1;
-    column = inBlock - (textLine.isValid() ? textLine.textStart() : 0) + 1;
+    // In characters, as the control counts its positions: a character
+    // beyond the basic plane is one column.
+    const int lineStart = textLine.isValid() ? textLine.textStart() : 0;
+    column = StringPositions::length(QStringView(block.text()).mid(lineStart, inBlock - lineStart)) + 1;
     zoom = control->zoomFactor();
     length = control->textLength();
     if (control->viewMode() == TextControl::PageView) {

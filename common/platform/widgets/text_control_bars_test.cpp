@@ -246,6 +246,10 @@ TEST_F(TextBarsTest, TheStatusBarFollowsTheCaretAndTheZoom) {
   control->setSelStart(12 + 2);  // "se|cond"
   EXPECT_EQ(status->line(), 2);
   EXPECT_EQ(status->column(), 3);
+  // A character beyond the basic plane is one column, as it is one place.
+  control->setText(QString::fromUtf8("a\U0001F600b"));
+  control->setSelStart(2);  // "a😀|b"
+  EXPECT_EQ(status->column(), 3);
   EXPECT_EQ(status->lblZoom->text(), "Zoom: 100%");
   control->setZoomFactor(150);
   QCoreApplication::processEvents();
