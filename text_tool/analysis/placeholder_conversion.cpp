@@ -5,11 +5,6 @@
 
 namespace vh::workbench {
 
-QString firstCharacter(const QString &text) {
-  if (text.size() >= 2 && text[0].isHighSurrogate() && text[1].isLowSurrogate()) return text.left(2);
-  return text.left(1);
-}
-
 PlaceholderRun convertPlaceholders(TextControl &text, const QString &left, const QString &right,
                                    const PlaceholderFormat &format, const std::function<bool()> &keepGoing) {
   PlaceholderRun run;

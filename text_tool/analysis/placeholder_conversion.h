@@ -6,6 +6,8 @@
 #include <QString>
 #include <functional>
 
+#include "common/platform/system/positional_settings.h"
+
 namespace vh {
 class TextControl;
 }
@@ -34,8 +36,5 @@ struct PlaceholderRun {
 PlaceholderRun convertPlaceholders(TextControl &text, const QString &left, const QString &right,
                                    const PlaceholderFormat &format, const std::function<bool()> &keepGoing = {});
 
-// The first character of a placeholder box: one UTF-16 unit, or both
-// halves of a surrogate pair.
-QString firstCharacter(const QString &text);
 
 }  // namespace vh::workbench

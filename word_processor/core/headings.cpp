@@ -391,10 +391,6 @@ bool WriteHeadingFontFile() {
   return false;
 }
 
-QString firstCharacter(const QString &text) {
-  return text.left(text.size() > 1 && text[0].isHighSurrogate() && text[1].isLowSurrogate() ? 2 : 1);
-}
-
 HeadingOptions currentHeadingOptions() {
   const ScribeSettings &s = G().settings;
   HeadingOptions o;

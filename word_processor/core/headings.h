@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "common/platform/system/positional_settings.h"
+
 namespace vh {
 class TextControl;
 }
@@ -120,9 +122,6 @@ void applyHeadingLevel(TextControl &t, int level, bool withMarker, const Heading
 // The heading-font set as the settings and the last file read hold it.
 HeadingFontSet currentHeadingFonts();
 HeadingOptions currentHeadingOptions();
-// The first character of a marker string, both units of one beyond the
-// basic plane: half of one is no character.
-QString firstCharacter(const QString &text);
 // The set as the program's values (settings and the values of the run).
 void SetHeadingFonts(const HeadingFontSet &set);
 // The heading-font file of settings line 898 written whole from the

@@ -179,7 +179,7 @@ void DocumentWindow::buildOutlineButtons() {
 void DocumentWindow::MakeOutline() {
   TextControl *t = TXTextControl1;
   const QString text = t->text();
-  const QString marker = G().settings.text(line::TocMarker).left(1);
+  const QString marker = firstCharacter(G().settings.text(line::TocMarker));
   if (marker.isEmpty() || !text.contains(marker)) {
     // The outline shown stays as it was, and its toggle still hides it.
     msgBox(QStringLiteral("No ToC markers in text !\t\r\n"), mb::OkOnly | mb::Information);

@@ -100,7 +100,7 @@ frmCleanText::frmCleanText(QWidget *parent) : QDialog(parent) {
   CleanTextRequest &r = cleanTextRequest();
   auto *markers = new QFormLayout;
   txtCommentMarker = objectNamed(new QLineEdit(s.text(line::CommentMarker), this), "txtCommentMarker");
-  txtTOC_Marker = objectNamed(new QLineEdit(s.text(line::TocMarker).left(1), this), "txtTOC_Marker");
+  txtTOC_Marker = objectNamed(new QLineEdit(firstCharacter(s.text(line::TocMarker)), this), "txtTOC_Marker");
   txtTOC_Marker_2 = objectNamed(new QLineEdit(s.text(line::SecondOutlineMarker), this), "txtTOC_Marker_2");
   markers->addRow(QStringLiteral("Comment marker"), txtCommentMarker);
   markers->addRow(QStringLiteral("Table of Contents marker"), txtTOC_Marker);
@@ -112,8 +112,8 @@ frmCleanText::frmCleanText(QWidget *parent) : QDialog(parent) {
     cleanTextRequest().commentMarker = t;
   });
   connect(txtTOC_Marker, &QLineEdit::textChanged, this, [](const QString &t) {
-    if (!t.isEmpty()) G().settings.set(line::TocMarker, t.left(1));
-    cleanTextRequest().tocMarker = t.left(1);
+    if (!t.isEmpty()) G().settings.set(line::TocMarker, firstCharacter(t));
+    cleanTextRequest().tocMarker = firstCharacter(t);
   });
   connect(txtTOC_Marker_2, &QLineEdit::textChanged, this, [](const QString &t) {
     G().settings.set(line::SecondOutlineMarker, t);
@@ -189,7 +189,7 @@ void frmCleanText::cmdProceed_Click() {
   CleanTextRequest &r = cleanTextRequest();
   ScribeSettings &s = G().settings;
   r.commentMarker = txtCommentMarker->text();
-  r.tocMarker = txtTOC_Marker->text().left(1);
+  r.tocMarker = firstCharacter(txtTOC_Marker->text());
   r.tocMarker2 = txtTOC_Marker_2->text();
   s.set(line::CommentMarker, r.commentMarker);
   if (!r.tocMarker.isEmpty()) s.set(line::TocMarker, r.tocMarker);

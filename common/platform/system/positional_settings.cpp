@@ -463,10 +463,14 @@ bool PositionalSettings::assign(int line, const QString &text) {
   return true;
 }
 
+QString firstCharacter(const QString &text) {
+  return text.left(text.size() > 1 && text[0].isHighSurrogate() && text[1].isLowSurrogate() ? 2 : 1);
+}
+
 bool PositionalSettings::assignOne(int line, const QString &text) {
   Line &l = lines_[line - 1];
   if (l.form == LineForm::FirstCharacter && l.type == SettingType::Text) {
-    l.value = text.left(1);
+    l.value = firstCharacter(text);
     return true;
   }
   if (l.form == LineForm::WholeLineNumber && l.type != SettingType::Text) {

@@ -31,6 +31,10 @@ enum class LineForm : char {
   WholeLineNumber,     // the whole line must be a number, else the value stays
 };
 
+// The first character of a text (a marker, a placeholder): both units of
+// one beyond the basic plane, since half of one is no character.
+QString firstCharacter(const QString &text);
+
 // The leading number of a text: leading blanks and tabs skipped, digits
 // with an optional sign, decimal point and exponent; 0 when there is none.
 // With `blanksAnywhere`, blanks, tabs and line feeds are skipped wherever

@@ -748,6 +748,13 @@ TEST(PositionalSettings, DoubleKindAndLineForms) {
   // A blank before the number is read back.
   s.parse("1\r\n1\r\n 9\r\n");
   EXPECT_EQ(s.number(3), 9);
+  // The first character beyond the basic plane is kept whole: half of one
+  // is no character.
+  EXPECT_TRUE(s.assign(4, QString::fromUtf8("\U0001F600z")));
+  EXPECT_EQ(s.text(4), QString::fromUtf8("\U0001F600"));
+  EXPECT_EQ(firstCharacter(QString()), QString());
+  EXPECT_EQ(firstCharacter(QStringLiteral("ab")), QStringLiteral("a"));
+  EXPECT_EQ(firstCharacter(QString(QChar(0xD83D))), QString(QChar(0xD83D)));
 }
 
 TEST(PositionalSettings, LineBreaksInTextsNeverShiftLaterLines) {
