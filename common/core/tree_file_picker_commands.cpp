@@ -201,6 +201,7 @@ void frmGetFileFromTree::ViewFileWith() {
   if (name.isEmpty()) return;
   // The list's name in the folder listed, whatever the folder box holds.
   const QString path = joinFolder(currentFolder_, name);
+  if (refusedUnreachableName(path)) return;
   const QString kept = QDir::currentPath();
   Host &h = Host::current();
   h.setValue(QStringLiteral("OpenWithFile"), path);
@@ -228,6 +229,8 @@ void frmGetFileFromTree::CopyOrMoveFiles(int mode) {
   // Nothing marked: the current file is the one to copy or move.
   if (marked.isEmpty() && !currentName().isEmpty()) marked << currentName();
   if (marked.isEmpty()) return;
+  for (const QString &name : std::as_const(marked))
+    if (refusedUnreachableName(joinFolder(folder, name))) return;
   h.SelectedFileName = marked.first();
   h.setValue(QStringLiteral("MarkedFileNames"), marked);
   // Paths another window handed over last time are not these files.
@@ -258,6 +261,10 @@ void frmGetFileFromTree::DeleteFile() {
       WarnNoItemsSelected();
     return;
   }
+  // A name of stand-in characters would send another file of the folder
+  // to the trash, or none while the list claims it gone.
+  for (const QString &name : marked)
+    if (refusedUnreachableName(joinFolder(currentFolder_, name))) return;
   if (msgBox(deleteMarkedFilesQuestion(marked), mb::YesNo | mb::Exclamation | mb::DefaultButton2, QString(), this) !=
       mb::Yes) {
     ListView1->setFocus();

@@ -172,7 +172,10 @@ QString listingStoppedText(int entries, int names) {
 }
 
 QString namedPath(const QString &folder, const QString &nameLine) {
-  return nameLine.contains(QLatin1Char('/')) ? nameLine : joinFolder(folder, nameLine);
+  if (!nameLine.contains(QLatin1Char('/'))) return joinFolder(folder, nameLine);
+  // Left relative, a name with folders in it would mean the folder the
+  // caller stands in when it opens or writes, which is not the one shown.
+  return QDir::isAbsolutePath(nameLine) ? nameLine : QDir::cleanPath(joinFolder(folder, nameLine));
 }
 
 QString saveNameProblem(const QString &nameLine) {
@@ -530,6 +533,7 @@ void frmGetFileFromTree::listerProceed() {
     }
   }
   const QString path = savedUnder(namedPath(folder, name));
+  if (refusedUnreachableName(path)) return;
   h.setValue(options_.pathValue, path);
   if (!overwriteAgreed(path)) return;
   QStringList chosen;
@@ -539,6 +543,10 @@ void frmGetFileFromTree::listerProceed() {
       QTreeWidgetItem *item = ListItems->topLevelItem(i);
       if (!item->isSelected() || item->text(0).trimmed().isEmpty()) continue;
       const QString file = joinFolder(folder, item->text(0));
+      if (refusedUnreachableName(file)) {
+        h.setValue(options_.pathValue, QString());
+        return;
+      }
       if (options_.foreignFilesToTheirProgram && isNonTextFile(file)) {
         // A file of another program goes to that program; the caller gets
         // nothing, so it opens no empty window for it.

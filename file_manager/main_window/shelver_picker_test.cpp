@@ -1,5 +1,7 @@
 #include "file_manager/main_window/shelver_picker.h"
 
+#include <cstdio>
+
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
@@ -20,6 +22,7 @@
 #include "common/core/host.h"
 #include "common/core/overwrite_prompt.h"
 #include "common/core/window_placement.h"
+#include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/find_string_dialog.h"
@@ -904,6 +907,121 @@ TEST_F(ShelverPickerTest, HelpOpensTheBriefHelpAndF1WithAModifierTheHelpWindow) 
   EXPECT_EQ(opened, (QStringList{"brief help", "brief help", "help", "help", "help", "help"}));
   EXPECT_FALSE(messages().join("|").contains("not available")) << messages().join("|").toStdString();
   EXPECT_TRUE(p->isVisible());
+  p->Cancel();
+}
+
+// A name typed with folders in it is in the folder shown: handed back
+// relative, the caller (back in its own folder) would open another file.
+TEST_F(ShelverPickerTest, ANameTypedWithAFolderInItIsInTheFolderShown) {
+  writeFile("texts/Sub/inner.txt", "inner");
+  start({root});
+  const struct {
+    const char *typed;
+    QString expected;
+  } cases[] = {{"Sub/inner.txt", root + "/Sub/inner.txt"},
+               {"./Sub/inner.txt", root + "/Sub/inner.txt"},
+               {"Sub/../Jan1.txt", root + "/Jan1.txt"}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.typed);
+    frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+      p.SetTreePath(root);
+      p.txtFileName->setText(QString::fromUtf8(c.typed));
+      p.cmdProceed->click();
+    });
+    EXPECT_EQ(pickShelverFile(*window, "Load", "*.*", root + "/Jan1.txt", false), c.expected);
+  }
+  // A full path stands as it is.
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    p.txtFileName->setText(root + "/Sub/inner.txt");
+    p.cmdProceed->click();
+  });
+  EXPECT_EQ(pickShelverFile(*window, "Load", "*.*", root + "/Jan1.txt", false), root + "/Sub/inner.txt");
+}
+
+// A file whose name holds bytes the system's encoding cannot give back is
+// shown with stand-in characters, which spell the name of another file
+// here: choosing, viewing, copying or deleting it must never reach that one.
+class ShelverPickerRawNameTest : public ShelverPickerTest {
+ protected:
+  void makeRawNames() {
+    const QByteArray folder = QFile::encodeName(root);
+    for (const QByteArray &name : {QByteArray("bad\xff.txt"), QByteArray("bad\xef\xbf\xbd.txt")}) {
+      // QFile would encode the decoded name again: write through the bytes.
+      const QByteArray file = folder + "/" + name;
+      FILE *out = std::fopen(file.constData(), "wb");
+      ASSERT_NE(out, nullptr);
+      std::fputs(name.contains('\xff') ? "RAW" : "REAL", out);
+      std::fclose(out);
+    }
+  }
+  QString real() const { return root + QString::fromUtf8("/bad\xef\xbf\xbd.txt"); }
+  static bool showsRawRow(frmGetFileFromTree &p) {
+    // Both rows show the same text; the first is taken.
+    return p.selectName(QString::fromUtf8("bad\xef\xbf\xbd.txt"));
+  }
+};
+
+TEST_F(ShelverPickerRawNameTest, ProceedRefusesANameThatSpellsAnotherFile) {
+  makeRawNames();
+  if (HasFatalFailure()) return;
+  start({root});
+  bool closed = false;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    QObject::connect(&p, &QDialog::finished, [&] { closed = true; });
+    ASSERT_TRUE(showsRawRow(p));
+    p.File1_Click();
+    p.cmdProceed->click();
+    EXPECT_FALSE(closed) << "the picker stays for another choice";
+    p.Cancel();
+  });
+  EXPECT_EQ(pickShelverFile(*window, "Load", "*.*", root + "/Jan1.txt", false), "");
+  ASSERT_EQ(messages().size(), 1);
+  EXPECT_TRUE(messages()[0].startsWith("This file name is not valid in the system's encoding")) << messages()[0].toStdString();
+
+  // Saving under it would write over the other file.
+  prompts().messages.clear();
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    ASSERT_TRUE(showsRawRow(p));
+    p.File1_Click();
+    p.cmdProceed->click();
+    p.Cancel();
+  });
+  EXPECT_EQ(pickShelverFile(*window, "Save", "*.*", root + "/x.txt", true), "");
+  ASSERT_EQ(messages().size(), 1);
+  EXPECT_TRUE(messages()[0].startsWith("This file name is not valid in the system's encoding")) << messages()[0].toStdString();
+}
+
+// Reached as the user does: "Bro&wse files and folders", the row marked,
+// Delete in the list.
+TEST_F(ShelverPickerRawNameTest, DeleteFromTheBrowserLeavesTheOtherFileWhereItIs) {
+  makeRawNames();
+  if (HasFatalFailure()) return;
+  start({root});
+  run("Bro&wse files and folders");
+  frmGetFileFromTree *p = browser();
+  ASSERT_NE(p, nullptr);
+  p->SetTreePath(root);
+  QApplication::processEvents();
+  ASSERT_TRUE(showsRawRow(*p));
+  p->ListView1->clearSelection();
+  p->ListItems->currentItem()->setSelected(true);
+  prompts().queueAnswer(mb::Yes);
+  p->ListView1->setFocus();
+  QTest::keyClick(p->ListView1, Qt::Key_Delete);
+  QApplication::processEvents();
+  EXPECT_TRUE(QFileInfo::exists(real())) << "the other file was sent to the trash";
+  ASSERT_FALSE(messages().isEmpty());
+  EXPECT_TRUE(messages()[0].startsWith("This file name is not valid in the system's encoding")) << messages()[0].toStdString();
+
+  // Viewing it would show the other file's text.
+  prompts().messages.clear();
+  viewed.clear();
+  ASSERT_TRUE(showsRawRow(*p));
+  QTest::keyClick(p->ListView1, Qt::Key_Space);
+  QApplication::processEvents();
+  EXPECT_TRUE(viewed.isEmpty()) << viewed.join(", ").toStdString();
+  ASSERT_EQ(messages().size(), 1);
+  EXPECT_TRUE(messages()[0].startsWith("This file name is not valid in the system's encoding"));
   p->Cancel();
 }
 
