@@ -460,6 +460,10 @@ class frmGetFileFromTree : public QDialog, public ModalDriver<frmGetFileFromTree
   // for bytes the system's encoding cannot give back: the name then
   // addresses another file, or none.
   bool refusedUnreachableName(const QString &path);
+  // Says so and is true when the path box's text names no folder (a file
+  // typed there, a folder removed meanwhile): no folder command or folder
+  // choice may take it.
+  bool refusedAsNoFolder(const QString &folder);
   // The programs' own forms delete the current file alone.
   void deleteCurrentFile();
   bool listerKey(QObject *watched, QKeyEvent *event);

@@ -352,6 +352,7 @@ void frmGetFileFromTree::DeleteFolder() {
       msgBox(QStringLiteral("Cannot delete the root directory!"), mb::OkOnly | mb::Critical, QString(), this);
     return;
   }
+  if (refusedAsNoFolder(folder)) return;
   // A whole folder is at stake: Enter alone must not send it away.
   if (msgBox(recycleBinQuestionText(folder), mb::YesNo | mb::Question | mb::DefaultButton2, QString(), this) != mb::Yes)
     return;
@@ -375,8 +376,15 @@ void frmGetFileFromTree::DeleteFolder() {
   TreeView1->setFocus();
 }
 
+bool frmGetFileFromTree::refusedAsNoFolder(const QString &folder) {
+  if (QFileInfo(folder).isDir()) return false;
+  msgBox(QStringLiteral("Cannot locate this directory:\r\n\r\n") + folder, mb::OkOnly | mb::Critical, QString(), this);
+  return true;
+}
+
 void frmGetFileFromTree::RenameFolder() {
   Host &h = Host::current();
+  if (refusedAsNoFolder(txtFullPath->text())) return;
   h.setValue(QStringLiteral("RenameFolderPath"), txtFullPath->text());
   h.setValue(QStringLiteral("PickerDialogOpen"), 1);
   h.DialogResult = 0;

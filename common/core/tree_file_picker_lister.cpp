@@ -512,6 +512,7 @@ void frmGetFileFromTree::listerProceed() {
     // A folder is asked for: the one shown, whatever the name line holds.
     QString shown = txtFullPath->text().isEmpty() ? folder : txtFullPath->text();
     if (shown.size() > 1 && shown.endsWith(QLatin1Char('/')) && !isDriveRoot(shown)) shown.chop(1);
+    if (refusedAsNoFolder(shown)) return;
     h.setValue(options_.pathValue, shown);
     h.setValue(options_.chosenPathsValue, QStringList());
     h.keepValue(QStringLiteral("PickerFolder"), folder);

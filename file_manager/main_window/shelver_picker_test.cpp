@@ -20,6 +20,7 @@
 #include "common/format_dialogs/help_editor_window.h"
 #include "common/core/folder_tree.h"
 #include "common/core/host.h"
+#include "common/core/name_dialogs.h"
 #include "common/core/overwrite_prompt.h"
 #include "common/core/window_placement.h"
 #include "common/platform/system/message_box.h"
@@ -27,6 +28,7 @@
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/find_string_dialog.h"
 #include "common/file_dialogs/favourites_window.h"
+#include "common/file_dialogs/folder_op_notice.h"
 #include "common/file_dialogs/file_calls_window.h"
 #include <QListWidget>
 #include <QTextEdit>
@@ -1023,6 +1025,59 @@ TEST_F(ShelverPickerRawNameTest, DeleteFromTheBrowserLeavesTheOtherFileWhereItIs
   ASSERT_EQ(messages().size(), 1);
   EXPECT_TRUE(messages()[0].startsWith("This file name is not valid in the system's encoding"));
   p->Cancel();
+}
+
+// The folder commands and a folder's Proceed act on the folder the path
+// box names: a file typed there, or a folder gone meanwhile, is no folder
+// to rename, send to the trash or hand back.
+TEST_F(ShelverPickerTest, FolderCommandsAndAFoldersProceedRefuseAPathBoxThatNamesNoFolder) {
+  start({root});
+  run("Bro&wse files and folders");
+  frmGetFileFromTree *p = browser();
+  ASSERT_NE(p, nullptr);
+  const QString file = root + "/Jan1.txt";
+  int renameShown = 0, noticeShown = 0;
+  frmFolderOpNotify::setRunner([&](frmFolderOpNotify &w) {
+    ++noticeShown;
+    w.reject();
+  });
+  frmRenDir::setRunner([&](frmRenDir &w) {
+    ++renameShown;
+    w.Text2->setText("renamed");
+    w.cmdAccept->click();
+  });
+  p->txtFullPath->setText(file);
+  prompts().queueAnswer(mb::Yes);
+  menuEntry(*p, "mnuDeleteDir")->trigger();
+  QApplication::processEvents();
+  EXPECT_TRUE(QFileInfo(file).isFile()) << "\"&Delete folder\" sent a file to the trash";
+  p->txtFullPath->setText(file);
+  menuEntry(*p, "mnuRenameDir")->trigger();
+  QApplication::processEvents();
+  frmRenDir::setRunner({});
+  frmFolderOpNotify::setRunner({});
+  EXPECT_TRUE(QFileInfo(file).isFile()) << "\"&Rename folder\" renamed a file";
+  EXPECT_EQ(renameShown, 0);
+  EXPECT_EQ(noticeShown, 0);
+  const QString said = "Cannot locate this directory:\r\n\r\n" + file;
+  EXPECT_EQ(messages(), (QStringList{said, said}));
+  p->Cancel();
+  QApplication::processEvents();
+
+  // Asked for a folder: one removed meanwhile is said, and the picker stays.
+  QDir().mkpath(root + "/Gone");
+  prompts().messages.clear();
+  bool closed = false;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &w) {
+    QObject::connect(&w, &QDialog::finished, [&] { closed = true; });
+    w.SetTreePath(root + "/Gone");
+    ASSERT_TRUE(QDir(root + "/Gone").removeRecursively());
+    w.cmdProceed->click();
+    EXPECT_FALSE(closed);
+    w.Cancel();
+  });
+  EXPECT_EQ(pickShelverFolder(*window, "Folder", root), "");
+  EXPECT_EQ(messages(), QStringList{"Cannot locate this directory:\r\n\r\n" + root + "/Gone"});
 }
 
 }  // namespace
