@@ -266,6 +266,9 @@ TreePickerOptions shelverPickerOptions(frmFileManager &main) {
   o.zeroSizeShown = true;
   o.emptyNameWarning = QStringLiteral("No file selected yet.\r\nDouble click on item to select file.");
   o.nameFromFirstListing = true;
+  // A folder's name is no name to save under: the question before an
+  // overwrite would offer to write over the folder.
+  o.refuseFolderAsSaveName = true;
   // "Always check for Unicode files " (702).
   o.unicodeNamesAfterListing = [m = &main] { return m->settings.number(line::UnicodeCheck) == 1; };
   o.systemDialogWhileOpen = true;

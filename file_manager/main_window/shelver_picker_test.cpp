@@ -1080,5 +1080,23 @@ TEST_F(ShelverPickerTest, FolderCommandsAndAFoldersProceedRefuseAPathBoxThatName
   EXPECT_EQ(messages(), QStringList{"Cannot locate this directory:\r\n\r\n" + root + "/Gone"});
 }
 
+// Saving, the name of a folder is refused at once: asked "Overwrite disk
+// version of this file ?", a Yes handed the caller a folder to write.
+TEST_F(ShelverPickerTest, SavingUnderAFoldersNameIsRefusedAndThePickerStays) {
+  QDir().mkpath(root + "/Sub");
+  start({root});
+  bool closed = false;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    QObject::connect(&p, &QDialog::finished, [&] { closed = true; });
+    p.txtFileName->setText("Sub");
+    prompts().queueAnswer(mb::Yes);
+    p.cmdProceed->click();
+    EXPECT_FALSE(closed);
+    p.Cancel();
+  });
+  EXPECT_EQ(pickShelverFile(*window, "Save", "*.*", root + "/x.txt", true), "");
+  EXPECT_EQ(messages(), QStringList{"A folder of this name exists:\r\n\r\n" + root + "/Sub\r\n\r\nEnter another name for the file."});
+}
+
 }  // namespace
 }  // namespace vh::shelver
