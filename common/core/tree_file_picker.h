@@ -254,6 +254,9 @@ struct TreePickerOptions {
   bool proposedFolderStarts = false;
   // The lister's size column shows "0" for an empty file (else nothing).
   bool zeroSizeShown = false;
+  // The lister lists links whose file is gone too (no size), as the
+  // program's own file list shows the folder.
+  bool danglingLinksListed = false;
   // While a picker of the program is open (the modeless lister), one more
   // file is asked for in the system's dialog, never in a second picker.
   bool systemDialogWhileOpen = false;

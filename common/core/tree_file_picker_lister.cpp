@@ -344,6 +344,7 @@ void frmGetFileFromTree::listerListFolder(const QString &folder) {
   request.folder = currentFolder_;
   request.pattern = txtSearchSpec->currentText();
   request.individualIcons = individualIcons_;
+  request.includeDanglingLinks = options_.danglingLinksListed;
   ListingResult result = listFolder(request, [&](int index, int count) {
     if (!yielding) {
       yielding = true;

@@ -1098,5 +1098,30 @@ TEST_F(ShelverPickerTest, SavingUnderAFoldersNameIsRefusedAndThePickerStays) {
   EXPECT_EQ(messages(), QStringList{"A folder of this name exists:\r\n\r\n" + root + "/Sub\r\n\r\nEnter another name for the file."});
 }
 
+// A link whose file is gone is an entry of the folder as the main list
+// shows it: listed without size, it is chosen as the link it is, and
+// saving under it asks first.
+TEST_F(ShelverPickerTest, ADanglingLinkIsListedAndChosenAsItself) {
+  writeFile("texts/target.txt", "x");
+  ASSERT_TRUE(QFile::link(root + "/target.txt", root + "/dangling.txt"));
+  ASSERT_TRUE(QFile::remove(root + "/target.txt"));
+  start({root});
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    ASSERT_TRUE(p.selectName("dangling.txt"));
+    EXPECT_EQ(p.ListItems->currentItem()->text(1), "");
+    p.File1_Click();
+    p.cmdProceed->click();
+  });
+  EXPECT_EQ(pickShelverFile(*window, "Load", "*.*", QString(), false), root + "/dangling.txt");
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    ASSERT_TRUE(p.selectName("dangling.txt"));
+    p.File1_Click();
+    p.cmdProceed->click();
+  });
+  EXPECT_EQ(pickShelverFile(*window, "Save", "*.*", root + "/x.txt", true), "") << "No is the default answer";
+  ASSERT_EQ(messages().size(), 1);
+  EXPECT_TRUE(messages()[0].startsWith("Overwrite disk version of this file ?")) << messages()[0].toStdString();
+}
+
 }  // namespace
 }  // namespace vh::shelver
