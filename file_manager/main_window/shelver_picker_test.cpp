@@ -28,6 +28,8 @@
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/find_string_dialog.h"
 #include "common/file_dialogs/favourites_window.h"
+#include "common/file_dialogs/file_information_window.h"
+#include "common/file_dialogs/copy_move_window.h"
 #include "common/file_dialogs/folder_op_notice.h"
 #include "common/file_dialogs/file_calls_window.h"
 #include <QListWidget>
@@ -1121,6 +1123,41 @@ TEST_F(ShelverPickerTest, ADanglingLinkIsListedAndChosenAsItself) {
   EXPECT_EQ(pickShelverFile(*window, "Save", "*.*", root + "/x.txt", true), "") << "No is the default answer";
   ASSERT_EQ(messages().size(), 1);
   EXPECT_TRUE(messages()[0].startsWith("Overwrite disk version of this file ?")) << messages()[0].toStdString();
+}
+
+// The other commands on such a row: the copy window and the file
+// information would take the other file.
+TEST_F(ShelverPickerRawNameTest, CopyAndFileInfoRefuseANameThatSpellsAnotherFile) {
+  makeRawNames();
+  if (HasFatalFailure()) return;
+  start({root});
+  int copyShown = 0, infoShown = 0;
+  frmCopyMove::setRunner([&](frmCopyMove &w) {
+    ++copyShown;
+    w.reject();
+  });
+  frmTxtInfo::setRunner([&](frmTxtInfo &w) {
+    ++infoShown;
+    w.reject();
+  });
+  run("Bro&wse files and folders");
+  frmGetFileFromTree *p = browser();
+  ASSERT_NE(p, nullptr);
+  p->SetTreePath(root);
+  QApplication::processEvents();
+  ASSERT_TRUE(showsRawRow(*p));
+  p->ListView1->clearSelection();
+  p->ListItems->currentItem()->setSelected(true);
+  menuEntry(*p, "mnuCopy")->trigger();
+  menuEntry(*p, "mnuInfo")->trigger();
+  QApplication::processEvents();
+  frmCopyMove::setRunner({});
+  frmTxtInfo::setRunner({});
+  EXPECT_EQ(copyShown, 0);
+  EXPECT_EQ(infoShown, 0);
+  ASSERT_EQ(messages().size(), 2);
+  for (const QString &m : messages()) EXPECT_TRUE(m.startsWith("This file name is not valid in the system's encoding"));
+  p->Cancel();
 }
 
 }  // namespace
