@@ -691,12 +691,7 @@ void frmGetFileFromTree::Accept() {
   // A name whose bytes the system's encoding cannot give back shows stand-in
   // characters, which spell another file (or none): taken, that other file
   // would be opened or written over.
-  const auto refusedUnreachable = [this](const QString &file) {
-    const QFileInfo entry(file);
-    if (nameReachesItsEntry(entry.absolutePath(), entry.fileName())) return false;
-    msgBox(unreachableNameText(entry.fileName()), mb::OkOnly | mb::Exclamation, QString(), this);
-    return true;
-  };
+  const auto refusedUnreachable = [this](const QString &file) { return refusedUnreachableName(file); };
   if (refusedUnreachable(path)) return;
   if (!overwriteAgreed(path)) return;
   QStringList chosen;
@@ -718,6 +713,13 @@ void frmGetFileFromTree::Accept() {
   h.keepValue(kPickerFolder, withoutTrailingSlash(folder));
   h.DialogResult = 1;
   accept();
+}
+
+bool frmGetFileFromTree::refusedUnreachableName(const QString &path) {
+  const QFileInfo entry(path);
+  if (nameReachesItsEntry(entry.absolutePath(), entry.fileName())) return false;
+  msgBox(unreachableNameText(entry.fileName()), mb::OkOnly | mb::Exclamation, QString(), this);
+  return true;
 }
 
 QString frmGetFileFromTree::savedUnder(const QString &path) const {
@@ -797,6 +799,7 @@ void frmGetFileFromTree::finish() {
 void frmGetFileFromTree::ViewFile() {
   const QString path = selectedPath();
   if (path.isEmpty()) return;
+  if (refusedUnreachableName(path)) return;
   Host &h = Host::current();
   h.SelectedFileName = path;
   h.SelectedFileFolder = currentFolder_;
@@ -819,6 +822,7 @@ void frmGetFileFromTree::ViewFile() {
 void frmGetFileFromTree::FileInfo() {
   const QString path = selectedPath();
   if (path.isEmpty()) return;
+  if (refusedUnreachableName(path)) return;
   const QFileInfo info(path);
   const QDateTime now = QDateTime::currentDateTime();
   Host &h = Host::current();

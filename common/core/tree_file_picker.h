@@ -115,8 +115,8 @@ QString listingStoppedText(int entries, int names);
 // "Directory info": the folder, how many files the list holds under the
 // pattern and their total size in bytes.
 QString directoryInfoText(const QString &folder, const QString &pattern, int files, double bytes);
-// What a name line names: the line itself when it holds a "/", else the
-// folder and the name joined with one "/".
+// What a name line names: a full path as it stands; any other line, one
+// with folders in it too, in the folder shown.
 QString namedPath(const QString &folder, const QString &nameLine);
 // The save-mode check of a name line: "" when it may be used, else the
 // message to show ("No file specified yet." for an empty line, "." or "..";
@@ -254,6 +254,9 @@ struct TreePickerOptions {
   bool proposedFolderStarts = false;
   // The lister's size column shows "0" for an empty file (else nothing).
   bool zeroSizeShown = false;
+  // The lister lists links whose file is gone too (no size), as the
+  // program's own file list shows the folder.
+  bool danglingLinksListed = false;
   // While a picker of the program is open (the modeless lister), one more
   // file is asked for in the system's dialog, never in a second picker.
   bool systemDialogWhileOpen = false;
@@ -456,6 +459,14 @@ class frmGetFileFromTree : public QDialog, public ModalDriver<frmGetFileFromTree
   // The Unicode-names window on the folder just listed, once a folder while
   // the picker is open and never before the picker itself is on show.
   void offerUnicodeNames();
+  // Says so and is true when the file's name shows stand-in characters
+  // for bytes the system's encoding cannot give back: the name then
+  // addresses another file, or none.
+  bool refusedUnreachableName(const QString &path);
+  // Says so and is true when the path box's text names no folder (a file
+  // typed there, a folder removed meanwhile): no folder command or folder
+  // choice may take it.
+  bool refusedAsNoFolder(const QString &folder);
   // The programs' own forms delete the current file alone.
   void deleteCurrentFile();
   bool listerKey(QObject *watched, QKeyEvent *event);

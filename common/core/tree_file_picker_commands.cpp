@@ -201,6 +201,7 @@ void frmGetFileFromTree::ViewFileWith() {
   if (name.isEmpty()) return;
   // The list's name in the folder listed, whatever the folder box holds.
   const QString path = joinFolder(currentFolder_, name);
+  if (refusedUnreachableName(path)) return;
   const QString kept = QDir::currentPath();
   Host &h = Host::current();
   h.setValue(QStringLiteral("OpenWithFile"), path);
@@ -228,6 +229,8 @@ void frmGetFileFromTree::CopyOrMoveFiles(int mode) {
   // Nothing marked: the current file is the one to copy or move.
   if (marked.isEmpty() && !currentName().isEmpty()) marked << currentName();
   if (marked.isEmpty()) return;
+  for (const QString &name : std::as_const(marked))
+    if (refusedUnreachableName(joinFolder(folder, name))) return;
   h.SelectedFileName = marked.first();
   h.setValue(QStringLiteral("MarkedFileNames"), marked);
   // Paths another window handed over last time are not these files.
@@ -258,6 +261,10 @@ void frmGetFileFromTree::DeleteFile() {
       WarnNoItemsSelected();
     return;
   }
+  // A name of stand-in characters would send another file of the folder
+  // to the trash, or none while the list claims it gone.
+  for (const QString &name : marked)
+    if (refusedUnreachableName(joinFolder(currentFolder_, name))) return;
   if (msgBox(deleteMarkedFilesQuestion(marked), mb::YesNo | mb::Exclamation | mb::DefaultButton2, QString(), this) !=
       mb::Yes) {
     ListView1->setFocus();
@@ -345,6 +352,7 @@ void frmGetFileFromTree::DeleteFolder() {
       msgBox(QStringLiteral("Cannot delete the root directory!"), mb::OkOnly | mb::Critical, QString(), this);
     return;
   }
+  if (refusedAsNoFolder(folder)) return;
   // A whole folder is at stake: Enter alone must not send it away.
   if (msgBox(recycleBinQuestionText(folder), mb::YesNo | mb::Question | mb::DefaultButton2, QString(), this) != mb::Yes)
     return;
@@ -368,8 +376,15 @@ void frmGetFileFromTree::DeleteFolder() {
   TreeView1->setFocus();
 }
 
+bool frmGetFileFromTree::refusedAsNoFolder(const QString &folder) {
+  if (QFileInfo(folder).isDir()) return false;
+  msgBox(QStringLiteral("Cannot locate this directory:\r\n\r\n") + folder, mb::OkOnly | mb::Critical, QString(), this);
+  return true;
+}
+
 void frmGetFileFromTree::RenameFolder() {
   Host &h = Host::current();
+  if (refusedAsNoFolder(txtFullPath->text())) return;
   h.setValue(QStringLiteral("RenameFolderPath"), txtFullPath->text());
   h.setValue(QStringLiteral("PickerDialogOpen"), 1);
   h.DialogResult = 0;

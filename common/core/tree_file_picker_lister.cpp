@@ -172,7 +172,10 @@ QString listingStoppedText(int entries, int names) {
 }
 
 QString namedPath(const QString &folder, const QString &nameLine) {
-  return nameLine.contains(QLatin1Char('/')) ? nameLine : joinFolder(folder, nameLine);
+  if (!nameLine.contains(QLatin1Char('/'))) return joinFolder(folder, nameLine);
+  // Left relative, a name with folders in it would mean the folder the
+  // caller stands in when it opens or writes, which is not the one shown.
+  return QDir::isAbsolutePath(nameLine) ? nameLine : QDir::cleanPath(joinFolder(folder, nameLine));
 }
 
 QString saveNameProblem(const QString &nameLine) {
@@ -341,6 +344,7 @@ void frmGetFileFromTree::listerListFolder(const QString &folder) {
   request.folder = currentFolder_;
   request.pattern = txtSearchSpec->currentText();
   request.individualIcons = individualIcons_;
+  request.includeDanglingLinks = options_.danglingLinksListed;
   ListingResult result = listFolder(request, [&](int index, int count) {
     if (!yielding) {
       yielding = true;
@@ -509,6 +513,7 @@ void frmGetFileFromTree::listerProceed() {
     // A folder is asked for: the one shown, whatever the name line holds.
     QString shown = txtFullPath->text().isEmpty() ? folder : txtFullPath->text();
     if (shown.size() > 1 && shown.endsWith(QLatin1Char('/')) && !isDriveRoot(shown)) shown.chop(1);
+    if (refusedAsNoFolder(shown)) return;
     h.setValue(options_.pathValue, shown);
     h.setValue(options_.chosenPathsValue, QStringList());
     h.keepValue(QStringLiteral("PickerFolder"), folder);
@@ -530,6 +535,7 @@ void frmGetFileFromTree::listerProceed() {
     }
   }
   const QString path = savedUnder(namedPath(folder, name));
+  if (refusedUnreachableName(path)) return;
   h.setValue(options_.pathValue, path);
   if (!overwriteAgreed(path)) return;
   QStringList chosen;
@@ -539,6 +545,10 @@ void frmGetFileFromTree::listerProceed() {
       QTreeWidgetItem *item = ListItems->topLevelItem(i);
       if (!item->isSelected() || item->text(0).trimmed().isEmpty()) continue;
       const QString file = joinFolder(folder, item->text(0));
+      if (refusedUnreachableName(file)) {
+        h.setValue(options_.pathValue, QString());
+        return;
+      }
       if (options_.foreignFilesToTheirProgram && isNonTextFile(file)) {
         // A file of another program goes to that program; the caller gets
         // nothing, so it opens no empty window for it.

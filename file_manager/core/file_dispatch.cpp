@@ -337,6 +337,42 @@ void LogExtensionProgramFile(const QString &path) {
   if (c.recordRecent && c.logLoaded) c.logLoaded(path);
 }
 
+QString LocateOnFixedDrives(const QString &path, QChar letter) {
+  const std::optional<DrivePathParts> home = splitDrivePath(programFolder());
+  QString rest;
+  if (isAbsoluteListPath(path)) {
+    // "X:": the folders below the drive, whichever drive holds them.
+    rest = path.mid(3).replace(QLatin1Char('\\'), QLatin1Char('/'));
+  } else if (QDir::isAbsolutePath(path)) {
+    const std::optional<DrivePathParts> own = splitDrivePath(path);
+    rest = own ? own->rest : path.mid(1);
+  } else {
+    // A bare name lies in the program folder.
+    rest = joinDrivePath(home ? home->rest : QString(), QString(path).replace(QLatin1Char('\\'), QLatin1Char('/')));
+  }
+  while (rest.startsWith(QLatin1Char('/'))) rest.remove(0, 1);
+  if (home) {
+    if (const std::optional<Drive> d = driveForLetter(home->letter)) {
+      const QString found = resolvePathCase(joinDrivePath(d->root, rest));
+      if (fileExists(found)) return found;
+    }
+  }
+  // Removable, network and optical drives are never searched.
+  QList<Drive> fixed;
+  for (const Drive &d : driveTable())
+    if (d.type == DriveType::Fixed) fixed << d;
+  QString candidate;
+  for (const Drive &d : std::as_const(fixed)) {
+    candidate = resolvePathCase(joinDrivePath(d.root, rest));
+    if (fileExists(candidate)) return candidate;
+  }
+  for (const Drive &d : std::as_const(fixed)) {
+    candidate = resolvePathCase(driveFolderPath(d, letter, rest));
+    if (fileExists(candidate)) return candidate;
+  }
+  return candidate;
+}
+
 int OpenWithExtensionProgram(const QString &path) {
   const QString name = QFileInfo(path).fileName();
   const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
@@ -346,6 +382,7 @@ int OpenWithExtensionProgram(const QString &path) {
     QString program = entry.program;
     if (!fileExists(program)) program = nativeListPath(program);
     if (!fileExists(program)) program = MapDriveFolderPath(program);
+    if (!fileExists(program)) program = LocateOnFixedDrives(entry.program, QLatin1Char('C'));
     if (!fileExists(program)) {
       msgBox(joinLines({QStringLiteral("The following program is not on your disk !"), QString(), entry.program}) +
                  QStringLiteral("\r\n"),

@@ -124,6 +124,12 @@ QString extensionProgramListPath();
 void setExtensionProgramListPath(const QString &path);
 // The whole extension compared, ignoring case and a leading ".".
 bool extensionMatches(const QString &entry, const QString &fileExtension);
+// A program of the extension list that is not where its path says: a
+// bare name is taken in the program folder; the path without its drive is
+// looked for on the program's drive, then on every fixed drive, then in
+// every fixed drive's folder "Drive_" + `letter`.  The first found, else
+// the last path tried (empty without fixed drives).
+QString LocateOnFixedDrives(const QString &path, QChar letter);
 // 1 when the user's list named a program for the file's type and it was
 // started (the file is then in the recent files), 0 otherwise.
 int OpenWithExtensionProgram(const QString &path);

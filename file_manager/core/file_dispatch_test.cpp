@@ -6,6 +6,7 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include "common/platform/system/drives.h"
 #include "common/core/dispatcher.h"
 #include "common/core/launcher.h"
 #include "common/sound_window/sound_window.h"
@@ -116,6 +117,46 @@ TEST_F(FileDispatchTest, ExtensionProgramNotOnDiskIsToldAndTheNextEntryTried) {
   EXPECT_EQ(prompts().messages[0].text, "The following program is not on your disk !\r\n\r\n/nowhere/edit\r\n");
   ASSERT_EQ(started_.size(), 1);
   EXPECT_EQ(started_[0].program, editor);
+}
+
+// A program of the list that is not where its line says is looked for in
+// the program folder (a bare name), then under the same folders on every
+// fixed drive, then in each fixed drive's "Drive_" copy of drive C; a
+// removable drive is never searched.
+TEST_F(FileDispatchTest, AnExtensionProgramIsLookedForOnTheFixedDrives) {
+  QDir().mkpath(path("c"));
+  QDir().mkpath(path("d"));
+  QDir().mkpath(path("e"));
+  setDriveTableOverride({{QChar('C'), folder(), DriveType::Fixed},
+                         {QChar('D'), path("d"), DriveType::Removable},
+                         {QChar('E'), path("e"), DriveType::Fixed}});
+  const QString bare = makeProgram("bare_edit");
+  const QString onE = makeProgram("e/Tools/edit");
+  makeProgram("d/Tools/removable_edit");
+  const QString copyOfC = makeProgram("e/Drive_C/Tools/copied_edit");
+  const struct {
+    const char *line;
+    QString started;
+  } cases[] = {{"bare_edit", bare},
+               {"C:\\Tools\\edit", onE},
+               {"C:\\Tools\\copied_edit", copyOfC},
+               {"C:\\Tools\\removable_edit", QString()}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.line);
+    started_.clear();
+    prompts().messages.clear();
+    writeFile("EXT_PROG.LST", (QByteArray("TXT\r\n") + c.line + "\r\n"));
+    EXPECT_EQ(OpenWithExtensionProgram(path("a.txt")), c.started.isEmpty() ? 0 : 1);
+    if (c.started.isEmpty()) {
+      EXPECT_TRUE(started_.isEmpty());
+      ASSERT_EQ(prompts().messages.size(), 1);
+      EXPECT_TRUE(prompts().messages[0].text.startsWith("The following program is not on your disk !"));
+    } else {
+      ASSERT_EQ(started_.size(), 1);
+      EXPECT_EQ(started_[0].program, c.started);
+    }
+  }
+  clearDriveTableOverride();
 }
 
 TEST_F(FileDispatchTest, ARefusedStartIsReported) {

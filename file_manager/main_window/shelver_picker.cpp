@@ -264,8 +264,13 @@ TreePickerOptions shelverPickerOptions(frmFileManager &main) {
   o.foreignFilesToTheirProgram = false;
   o.proceedButton = true;
   o.zeroSizeShown = true;
+  // The folder as the main list shows it, links to nothing among its files.
+  o.danglingLinksListed = true;
   o.emptyNameWarning = QStringLiteral("No file selected yet.\r\nDouble click on item to select file.");
   o.nameFromFirstListing = true;
+  // A folder's name is no name to save under: the question before an
+  // overwrite would offer to write over the folder.
+  o.refuseFolderAsSaveName = true;
   // "Always check for Unicode files " (702).
   o.unicodeNamesAfterListing = [m = &main] { return m->settings.number(line::UnicodeCheck) == 1; };
   o.systemDialogWhileOpen = true;

@@ -1,5 +1,7 @@
 #include "file_manager/main_window/shelver_picker.h"
 
+#include <cstdio>
+
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
@@ -18,12 +20,17 @@
 #include "common/format_dialogs/help_editor_window.h"
 #include "common/core/folder_tree.h"
 #include "common/core/host.h"
+#include "common/core/name_dialogs.h"
 #include "common/core/overwrite_prompt.h"
 #include "common/core/window_placement.h"
+#include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/find_string_dialog.h"
 #include "common/file_dialogs/favourites_window.h"
+#include "common/file_dialogs/file_information_window.h"
+#include "common/file_dialogs/copy_move_window.h"
+#include "common/file_dialogs/folder_op_notice.h"
 #include "common/file_dialogs/file_calls_window.h"
 #include <QListWidget>
 #include <QTextEdit>
@@ -904,6 +911,252 @@ TEST_F(ShelverPickerTest, HelpOpensTheBriefHelpAndF1WithAModifierTheHelpWindow) 
   EXPECT_EQ(opened, (QStringList{"brief help", "brief help", "help", "help", "help", "help"}));
   EXPECT_FALSE(messages().join("|").contains("not available")) << messages().join("|").toStdString();
   EXPECT_TRUE(p->isVisible());
+  p->Cancel();
+}
+
+// A name typed with folders in it is in the folder shown: handed back
+// relative, the caller (back in its own folder) would open another file.
+TEST_F(ShelverPickerTest, ANameTypedWithAFolderInItIsInTheFolderShown) {
+  writeFile("texts/Sub/inner.txt", "inner");
+  start({root});
+  const struct {
+    const char *typed;
+    QString expected;
+  } cases[] = {{"Sub/inner.txt", root + "/Sub/inner.txt"},
+               {"./Sub/inner.txt", root + "/Sub/inner.txt"},
+               {"Sub/../Jan1.txt", root + "/Jan1.txt"}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.typed);
+    frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+      p.SetTreePath(root);
+      p.txtFileName->setText(QString::fromUtf8(c.typed));
+      p.cmdProceed->click();
+    });
+    EXPECT_EQ(pickShelverFile(*window, "Load", "*.*", root + "/Jan1.txt", false), c.expected);
+  }
+  // A full path stands as it is.
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    p.txtFileName->setText(root + "/Sub/inner.txt");
+    p.cmdProceed->click();
+  });
+  EXPECT_EQ(pickShelverFile(*window, "Load", "*.*", root + "/Jan1.txt", false), root + "/Sub/inner.txt");
+}
+
+// A file whose name holds bytes the system's encoding cannot give back is
+// shown with stand-in characters, which spell the name of another file
+// here: choosing, viewing, copying or deleting it must never reach that one.
+class ShelverPickerRawNameTest : public ShelverPickerTest {
+ protected:
+  void makeRawNames() {
+    const QByteArray folder = QFile::encodeName(root);
+    for (const QByteArray &name : {QByteArray("bad\xff.txt"), QByteArray("bad\xef\xbf\xbd.txt")}) {
+      // QFile would encode the decoded name again: write through the bytes.
+      const QByteArray file = folder + "/" + name;
+      FILE *out = std::fopen(file.constData(), "wb");
+      ASSERT_NE(out, nullptr);
+      std::fputs(name.contains('\xff') ? "RAW" : "REAL", out);
+      std::fclose(out);
+    }
+  }
+  QString real() const { return root + QString::fromUtf8("/bad\xef\xbf\xbd.txt"); }
+  static bool showsRawRow(frmGetFileFromTree &p) {
+    // Both rows show the same text; the first is taken.
+    return p.selectName(QString::fromUtf8("bad\xef\xbf\xbd.txt"));
+  }
+};
+
+TEST_F(ShelverPickerRawNameTest, ProceedRefusesANameThatSpellsAnotherFile) {
+  makeRawNames();
+  if (HasFatalFailure()) return;
+  start({root});
+  bool closed = false;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    QObject::connect(&p, &QDialog::finished, [&] { closed = true; });
+    ASSERT_TRUE(showsRawRow(p));
+    p.File1_Click();
+    p.cmdProceed->click();
+    EXPECT_FALSE(closed) << "the picker stays for another choice";
+    p.Cancel();
+  });
+  EXPECT_EQ(pickShelverFile(*window, "Load", "*.*", root + "/Jan1.txt", false), "");
+  ASSERT_EQ(messages().size(), 1);
+  EXPECT_TRUE(messages()[0].startsWith("This file name is not valid in the system's encoding")) << messages()[0].toStdString();
+
+  // Saving under it would write over the other file.
+  prompts().messages.clear();
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    ASSERT_TRUE(showsRawRow(p));
+    p.File1_Click();
+    p.cmdProceed->click();
+    p.Cancel();
+  });
+  EXPECT_EQ(pickShelverFile(*window, "Save", "*.*", root + "/x.txt", true), "");
+  ASSERT_EQ(messages().size(), 1);
+  EXPECT_TRUE(messages()[0].startsWith("This file name is not valid in the system's encoding")) << messages()[0].toStdString();
+}
+
+// Reached as the user does: "Bro&wse files and folders", the row marked,
+// Delete in the list.
+TEST_F(ShelverPickerRawNameTest, DeleteFromTheBrowserLeavesTheOtherFileWhereItIs) {
+  makeRawNames();
+  if (HasFatalFailure()) return;
+  start({root});
+  run("Bro&wse files and folders");
+  frmGetFileFromTree *p = browser();
+  ASSERT_NE(p, nullptr);
+  p->SetTreePath(root);
+  QApplication::processEvents();
+  ASSERT_TRUE(showsRawRow(*p));
+  p->ListView1->clearSelection();
+  p->ListItems->currentItem()->setSelected(true);
+  prompts().queueAnswer(mb::Yes);
+  p->ListView1->setFocus();
+  QTest::keyClick(p->ListView1, Qt::Key_Delete);
+  QApplication::processEvents();
+  EXPECT_TRUE(QFileInfo::exists(real())) << "the other file was sent to the trash";
+  ASSERT_FALSE(messages().isEmpty());
+  EXPECT_TRUE(messages()[0].startsWith("This file name is not valid in the system's encoding")) << messages()[0].toStdString();
+
+  // Viewing it would show the other file's text.
+  prompts().messages.clear();
+  viewed.clear();
+  ASSERT_TRUE(showsRawRow(*p));
+  QTest::keyClick(p->ListView1, Qt::Key_Space);
+  QApplication::processEvents();
+  EXPECT_TRUE(viewed.isEmpty()) << viewed.join(", ").toStdString();
+  ASSERT_EQ(messages().size(), 1);
+  EXPECT_TRUE(messages()[0].startsWith("This file name is not valid in the system's encoding"));
+  p->Cancel();
+}
+
+// The folder commands and a folder's Proceed act on the folder the path
+// box names: a file typed there, or a folder gone meanwhile, is no folder
+// to rename, send to the trash or hand back.
+TEST_F(ShelverPickerTest, FolderCommandsAndAFoldersProceedRefuseAPathBoxThatNamesNoFolder) {
+  start({root});
+  run("Bro&wse files and folders");
+  frmGetFileFromTree *p = browser();
+  ASSERT_NE(p, nullptr);
+  const QString file = root + "/Jan1.txt";
+  int renameShown = 0, noticeShown = 0;
+  frmFolderOpNotify::setRunner([&](frmFolderOpNotify &w) {
+    ++noticeShown;
+    w.reject();
+  });
+  frmRenDir::setRunner([&](frmRenDir &w) {
+    ++renameShown;
+    w.Text2->setText("renamed");
+    w.cmdAccept->click();
+  });
+  p->txtFullPath->setText(file);
+  prompts().queueAnswer(mb::Yes);
+  menuEntry(*p, "mnuDeleteDir")->trigger();
+  QApplication::processEvents();
+  EXPECT_TRUE(QFileInfo(file).isFile()) << "\"&Delete folder\" sent a file to the trash";
+  p->txtFullPath->setText(file);
+  menuEntry(*p, "mnuRenameDir")->trigger();
+  QApplication::processEvents();
+  frmRenDir::setRunner({});
+  frmFolderOpNotify::setRunner({});
+  EXPECT_TRUE(QFileInfo(file).isFile()) << "\"&Rename folder\" renamed a file";
+  EXPECT_EQ(renameShown, 0);
+  EXPECT_EQ(noticeShown, 0);
+  const QString said = "Cannot locate this directory:\r\n\r\n" + file;
+  EXPECT_EQ(messages(), (QStringList{said, said}));
+  p->Cancel();
+  QApplication::processEvents();
+
+  // Asked for a folder: one removed meanwhile is said, and the picker stays.
+  QDir().mkpath(root + "/Gone");
+  prompts().messages.clear();
+  bool closed = false;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &w) {
+    QObject::connect(&w, &QDialog::finished, [&] { closed = true; });
+    w.SetTreePath(root + "/Gone");
+    ASSERT_TRUE(QDir(root + "/Gone").removeRecursively());
+    w.cmdProceed->click();
+    EXPECT_FALSE(closed);
+    w.Cancel();
+  });
+  EXPECT_EQ(pickShelverFolder(*window, "Folder", root), "");
+  EXPECT_EQ(messages(), QStringList{"Cannot locate this directory:\r\n\r\n" + root + "/Gone"});
+}
+
+// Saving, the name of a folder is refused at once: asked "Overwrite disk
+// version of this file ?", a Yes handed the caller a folder to write.
+TEST_F(ShelverPickerTest, SavingUnderAFoldersNameIsRefusedAndThePickerStays) {
+  QDir().mkpath(root + "/Sub");
+  start({root});
+  bool closed = false;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    QObject::connect(&p, &QDialog::finished, [&] { closed = true; });
+    p.txtFileName->setText("Sub");
+    prompts().queueAnswer(mb::Yes);
+    p.cmdProceed->click();
+    EXPECT_FALSE(closed);
+    p.Cancel();
+  });
+  EXPECT_EQ(pickShelverFile(*window, "Save", "*.*", root + "/x.txt", true), "");
+  EXPECT_EQ(messages(), QStringList{"A folder of this name exists:\r\n\r\n" + root + "/Sub\r\n\r\nEnter another name for the file."});
+}
+
+// A link whose file is gone is an entry of the folder as the main list
+// shows it: listed without size, it is chosen as the link it is, and
+// saving under it asks first.
+TEST_F(ShelverPickerTest, ADanglingLinkIsListedAndChosenAsItself) {
+  writeFile("texts/target.txt", "x");
+  ASSERT_TRUE(QFile::link(root + "/target.txt", root + "/dangling.txt"));
+  ASSERT_TRUE(QFile::remove(root + "/target.txt"));
+  start({root});
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    ASSERT_TRUE(p.selectName("dangling.txt"));
+    EXPECT_EQ(p.ListItems->currentItem()->text(1), "");
+    p.File1_Click();
+    p.cmdProceed->click();
+  });
+  EXPECT_EQ(pickShelverFile(*window, "Load", "*.*", QString(), false), root + "/dangling.txt");
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    ASSERT_TRUE(p.selectName("dangling.txt"));
+    p.File1_Click();
+    p.cmdProceed->click();
+  });
+  EXPECT_EQ(pickShelverFile(*window, "Save", "*.*", root + "/x.txt", true), "") << "No is the default answer";
+  ASSERT_EQ(messages().size(), 1);
+  EXPECT_TRUE(messages()[0].startsWith("Overwrite disk version of this file ?")) << messages()[0].toStdString();
+}
+
+// The other commands on such a row: the copy window and the file
+// information would take the other file.
+TEST_F(ShelverPickerRawNameTest, CopyAndFileInfoRefuseANameThatSpellsAnotherFile) {
+  makeRawNames();
+  if (HasFatalFailure()) return;
+  start({root});
+  int copyShown = 0, infoShown = 0;
+  frmCopyMove::setRunner([&](frmCopyMove &w) {
+    ++copyShown;
+    w.reject();
+  });
+  frmTxtInfo::setRunner([&](frmTxtInfo &w) {
+    ++infoShown;
+    w.reject();
+  });
+  run("Bro&wse files and folders");
+  frmGetFileFromTree *p = browser();
+  ASSERT_NE(p, nullptr);
+  p->SetTreePath(root);
+  QApplication::processEvents();
+  ASSERT_TRUE(showsRawRow(*p));
+  p->ListView1->clearSelection();
+  p->ListItems->currentItem()->setSelected(true);
+  menuEntry(*p, "mnuCopy")->trigger();
+  menuEntry(*p, "mnuInfo")->trigger();
+  QApplication::processEvents();
+  frmCopyMove::setRunner({});
+  frmTxtInfo::setRunner({});
+  EXPECT_EQ(copyShown, 0);
+  EXPECT_EQ(infoShown, 0);
+  ASSERT_EQ(messages().size(), 2);
+  for (const QString &m : messages()) EXPECT_TRUE(m.startsWith("This file name is not valid in the system's encoding"));
   p->Cancel();
 }
 
