@@ -332,12 +332,14 @@ QString CalcPad::chainOperator(const QString &caption) {
 }
 
 void CalcPad::chainPercent() {
+  const bool again = last_ == Input::Ops && pending_ == QStringLiteral("%");
   readout = QString::number(leadingNumber(readout) / 100, 'g', 15);
   last_ = Input::Ops;
   pending_ = QStringLiteral("%");
-  // A second "%" in a row must not leave a count no operator answers to.
-  count_ = std::min(count_ + 1, 2);
   decimalFlag_ = true;
+  // A "%" again takes the hundredth of the same entry: counted as a second
+  // operand, the next operator multiplied a first operand never given (0).
+  if (!again) count_ = std::min(count_ + 1, 2);
 }
 
 void CalcPad::percentKey() {

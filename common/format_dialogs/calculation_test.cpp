@@ -242,6 +242,12 @@ TEST(ChainPad, ResultsCarryOnAsTheFirstOperand) {
       {"12+3=7+", "7.00"},     // digits after "=" start a new number
       {"9+4E2=", "11.00"},     // CE drops the entry only
       {"9+4C", "0."},
+      {"5-8=", "-3.00"},        // a negative result
+      {"-.5x2=", "-1.00"},      // a negative fraction typed
+      {"0-.25=", "-.25"},       // no leading zero, sign kept
+      {".5+0.5=", "1.00"},      // a fraction typed with and without its zero
+      {"1%%%x1000000=", "1.00"},  // hundredths of hundredths
+      {"7x-2=", "-14.00"},      // a minus after an operator starts a negative entry
   };
   for (const Case &c : cases) EXPECT_EQ(chainRun(QString::fromLatin1(c.keys)), QString::fromLatin1(c.readout)) << c.keys;
 }
