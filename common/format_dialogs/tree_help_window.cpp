@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include "common/file_dialogs/file_information_window.h"
 #include <QFrame>
 #include <QLabel>
 #include <QLocale>
@@ -344,7 +346,15 @@ void frmTreeHelp::addHelpMenu() {
     connect(a, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
   };
   item("mnuExit", QStringLiteral("E&xit"), [this] { accept(); });
-  item("mnuInfo", QStringLiteral("&Info"), [this] { ShowInfo(); });
+  // The HTML editor's help names its file in the program's file
+  // information window, with the file's own folder; the others keep the
+  // facts in the window.
+  if (layout == HelpLayout::LevelledWithTools)
+    item("mnuInfo", QStringLiteral("&Info"), [this] {
+      ShowFileInformationTexts(fileInformationTexts(helpFile, QDateTime::currentDateTime()), this);
+    });
+  else
+    item("mnuInfo", QStringLiteral("&Info"), [this] { ShowInfo(); });
   item("mnuColours", QStringLiteral("&Colours"), [this] { ChooseColours(); });
   item("mnuNodes", QStringLiteral("&Nodes"), [this] { SwitchNodePictures(); });
   makeInfoFrame();
