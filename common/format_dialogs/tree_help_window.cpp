@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStyle>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -473,12 +474,16 @@ void frmTreeHelp::SwitchNodePictures() {
 void frmTreeHelp::LoadTreeImages() {
   const QDir folder(programFolder());
   const QString prefix = folderNodes() ? QStringLiteral("FD_") : QStringLiteral("BK_");
-  const auto picture = [&](const QString &name) {
+  // The pictures beside the program are the user's to draw; where one is
+  // missing the style's own stands in, so that the nodes still show and
+  // "&Nodes" still switches between books and folders.
+  const auto picture = [&](const QString &name, QStyle::StandardPixmap book, QStyle::StandardPixmap folderIcon) {
     const QString file = folder.filePath(prefix + name);
-    return QFileInfo(file).isFile() ? QIcon(file) : QIcon();
+    if (QFileInfo(file).isFile()) return QIcon(file);
+    return style()->standardIcon(folderNodes() ? folderIcon : book);
   };
-  closedNode_ = picture(QStringLiteral("CLOSE.BMP"));
-  openNode_ = picture(QStringLiteral("OPEN.BMP"));
+  closedNode_ = picture(QStringLiteral("CLOSE.BMP"), QStyle::SP_FileIcon, QStyle::SP_DirClosedIcon);
+  openNode_ = picture(QStringLiteral("OPEN.BMP"), QStyle::SP_FileDialogContentsView, QStyle::SP_DirOpenIcon);
   showNodePictures();
 }
 

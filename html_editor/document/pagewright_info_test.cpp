@@ -289,6 +289,34 @@ TEST_F(PagewrightInfoTest, TheHelpInfoShowsTheHelpFilesFactsInTheFileInformation
   EXPECT_EQ(size, QString::number(QFileInfo(help).size()));
 }
 
+// The node pictures beside the program are the user's to draw; without
+// them the tree still shows pictures and "&Nodes" still switches them.
+TEST_F(PagewrightInfoTest, TheHelpNodesMenuSwitchesThePicturesWithoutPictureFiles) {
+  writeFile(QStringLiteral("VH_PagewrightHelp.rtf"), QByteArray("\xa7" "1One\r\n\xa7" "1Two\r\n"));
+  ASSERT_FALSE(QFileInfo::exists(path(QStringLiteral("BK_CLOSE.BMP"))));
+  qint64 before = 0, after = 0, back = 0;
+  bool shown = false;
+  frmTreeHelp::setRunner([&](frmTreeHelp &w) {
+    QTreeWidgetItem *other = w.tvTopics->topLevelItem(1);
+    ASSERT_TRUE(other);
+    const auto node = [&] { return other->icon(0); };
+    shown = !node().isNull();
+    before = node().cacheKey();
+    const auto nodes = [&] {
+      for (QAction *a : w.menuBar->actions())
+        if (a->objectName() == QStringLiteral("mnuNodes")) a->trigger();
+    };
+    nodes();
+    after = node().cacheKey();
+    nodes();
+    back = node().cacheKey();
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuMisc_Text")));
+  EXPECT_TRUE(shown);
+  EXPECT_NE(before, after);
+  EXPECT_NE(after, back);
+}
+
 TEST_F(PagewrightInfoTest, TheHelpColourChosenIsKeptInTheSettings) {
   writeFile(QStringLiteral("VH_PagewrightHelp.rtf"), QByteArray("\xa7" "1One\r\n"));
   setColourDialog([](QWidget *, const QColor &, bool) -> std::optional<QColor> { return QColor(255, 255, 192); });
