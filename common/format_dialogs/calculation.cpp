@@ -185,20 +185,28 @@ OperandOutcome calculateOperands(const QString &operand1, const QString &operand
 // The four operations on the first operand; false for any other operator.
 // A division by zero leaves the operand and says so.
 static bool applyArithmetic(const QString &op, double &op1, double op2, QString &warning) {
+  double r = op1;
   if (op == CalcPad::kPlus)
-    op1 += op2;
+    r += op2;
   else if (op == CalcPad::kMinus)
-    op1 -= op2;
+    r -= op2;
   else if (op == CalcPad::kTimes)
-    op1 *= op2;
+    r *= op2;
   else if (op == CalcPad::kDivide) {
-    if (op2 == 0)
+    if (op2 == 0) {
       warning = QStringLiteral("Illegal division by zero");
-    else
-      op1 /= op2;
+      return true;
+    }
+    r /= op2;
   } else {
     return false;
   }
+  // Beyond the largest number there is no figure to show ("inf"): the
+  // operand stays, as it does for a division by zero.
+  if (!std::isfinite(r))
+    warning = QStringLiteral("The result is too large for the calculator.");
+  else
+    op1 = r;
   return true;
 }
 

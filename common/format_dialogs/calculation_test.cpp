@@ -258,6 +258,19 @@ TEST(ChainPad, DivisionByZeroWarnsAndKeepsTheFirstOperand) {
   EXPECT_EQ(warnings, QStringList{QStringLiteral("Illegal division by zero")});
 }
 
+TEST(ChainPad, AResultBeyondTheLargestNumberWarnsAndKeepsTheFirstOperand) {
+  // 1e8 to the 39th is 1e312, beyond a double's reach; the product before
+  // it, about 1e304, stays.
+  QString keys = QStringLiteral("100000000");
+  for (int i = 0; i < 37; ++i) keys += QStringLiteral("x100000000");
+  QStringList warnings;
+  const QString kept = chainRun(keys + QStringLiteral("x"));
+  const QString readout = chainRun(keys + QStringLiteral("x100000000="), &warnings);
+  EXPECT_EQ(warnings, QStringList{QStringLiteral("The result is too large for the calculator.")});
+  EXPECT_EQ(readout, kept);
+  EXPECT_FALSE(readout.contains(QStringLiteral("inf"))) << qPrintable(readout);
+}
+
 TEST(ChainPad, RepeatedPercentNeverLeavesTheOperatorsDead) {
   // "%" again and again once counted past two operands, and no operator
   // answered until "C".
