@@ -262,8 +262,6 @@ frmTreeHelp::frmTreeHelp(const QString &helpFile, QWidget *parent, HelpLayout fo
       connect(tvTopics, &QTreeWidget::currentItemChanged, this, [this] { showNodePictures(); });
     }
     resize(twipsToPixels(kHeadingsWidthTwips), twipsToPixels(kHeadingsHeightTwips));
-    // The HTML editor's contents take a fifth of the width, the text the rest.
-    if (form == HelpLayout::LevelledWithTools) split->setSizes({width() / 5, width() - width() / 5});
     if (parent) {
       const QRect owner = parent->window()->frameGeometry();
       move(owner.center() - QPoint(width() / 2, height() / 2));

@@ -317,20 +317,6 @@ TEST_F(PagewrightInfoTest, TheHelpNodesMenuSwitchesThePicturesWithoutPictureFile
   EXPECT_NE(after, back);
 }
 
-TEST_F(PagewrightInfoTest, TheHelpContentsTakeAFifthOfTheWindowsWidth) {
-  writeFile(QStringLiteral("VH_PagewrightHelp.rtf"), QByteArray("\xa7" "1One\r\n"));
-  int tree = 0, text = 0;
-  frmTreeHelp::setRunner([&](frmTreeHelp &w) {
-    w.show();
-    QApplication::processEvents();
-    tree = w.tvTopics->width();
-    text = w.rtfHelp->width();
-  });
-  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuMisc_Text")));
-  ASSERT_GT(text, 0);
-  EXPECT_NEAR(double(tree) / (tree + text), 0.2, 0.03) << tree << " " << text;
-}
-
 TEST_F(PagewrightInfoTest, TheHelpColourChosenIsKeptInTheSettings) {
   writeFile(QStringLiteral("VH_PagewrightHelp.rtf"), QByteArray("\xa7" "1One\r\n"));
   setColourDialog([](QWidget *, const QColor &, bool) -> std::optional<QColor> { return QColor(255, 255, 192); });
