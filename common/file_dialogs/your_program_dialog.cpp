@@ -109,7 +109,9 @@ frmSetYourProg::frmSetYourProg(Options options, QWidget *parent) : QDialog(paren
   connect(prgText1, &QLineEdit::textChanged, this, [this](const QString &text) {
     // Only a file can be a program: a folder met on the way while typing
     // is not kept.
-    if (!text.isEmpty() && QFileInfo(text).isFile()) keep(text);
+    // The whole path is kept: a bare name is found here in the current
+    // folder but would be looked up along PATH when started.
+    if (!text.isEmpty() && QFileInfo(text).isFile()) keep(QFileInfo(text).absoluteFilePath());
   });
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(cmdBrowse1, &QPushButton::clicked, this, &frmSetYourProg::Browse);
@@ -182,8 +184,10 @@ void frmSetYourProg::showModal(Options options, QWidget *parent) {
 
 bool StartStoredProgram(const QString &path, QWidget *parent, bool reportFailure) {
   if (!path.isEmpty() && QFileInfo(path).isFile()) {
-    if (reportFailure) return startProgramOrTell(ProgramStart{path, {}, QString()});
-    return startProgram(path);
+    // By its whole path: a bare name would be looked up along PATH.
+    const QString program = QFileInfo(path).absoluteFilePath();
+    if (reportFailure) return startProgramOrTell(ProgramStart{program, {}, QString()});
+    return startProgram(program);
   }
   msgBox(joinLines({QStringLiteral("Cannot find this program:"), QString(), path}), mb::OkOnly | mb::Exclamation,
          QString(), parent);
@@ -205,10 +209,11 @@ void StartStoredProgramWithFile(const QString &path, const QString &fileFolder, 
   // blank at an end is trimmed only where the name as given is no file.
   QString file = keptFilePath(fileFolder, fileName);
   if (!QFileInfo(file).isFile()) file = file.trimmed();
+  const QString program = QFileInfo(path).absoluteFilePath();
   if (loadFile && file.size() > 1 && QFileInfo(file).isFile())
-    startProgram(path, {QFileInfo(file).absoluteFilePath()});
+    startProgram(program, {QFileInfo(file).absoluteFilePath()});
   else
-    startProgram(path);
+    startProgram(program);
 }
 
 void SetYourProgramForFile(const QString &path, QWidget *parent) {

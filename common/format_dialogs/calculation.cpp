@@ -185,20 +185,28 @@ OperandOutcome calculateOperands(const QString &operand1, const QString &operand
 // The four operations on the first operand; false for any other operator.
 // A division by zero leaves the operand and says so.
 static bool applyArithmetic(const QString &op, double &op1, double op2, QString &warning) {
+  double r = op1;
   if (op == CalcPad::kPlus)
-    op1 += op2;
+    r += op2;
   else if (op == CalcPad::kMinus)
-    op1 -= op2;
+    r -= op2;
   else if (op == CalcPad::kTimes)
-    op1 *= op2;
+    r *= op2;
   else if (op == CalcPad::kDivide) {
-    if (op2 == 0)
+    if (op2 == 0) {
       warning = QStringLiteral("Illegal division by zero");
-    else
-      op1 /= op2;
+      return true;
+    }
+    r /= op2;
   } else {
     return false;
   }
+  // Beyond the largest number there is no figure to show ("inf"): the
+  // operand stays, as it does for a division by zero.
+  if (!std::isfinite(r))
+    warning = QStringLiteral("The result is too large for the calculator.");
+  else
+    op1 = r;
   return true;
 }
 
@@ -332,12 +340,14 @@ QString CalcPad::chainOperator(const QString &caption) {
 }
 
 void CalcPad::chainPercent() {
+  const bool again = last_ == Input::Ops && pending_ == QStringLiteral("%");
   readout = QString::number(leadingNumber(readout) / 100, 'g', 15);
   last_ = Input::Ops;
   pending_ = QStringLiteral("%");
-  // A second "%" in a row must not leave a count no operator answers to.
-  count_ = std::min(count_ + 1, 2);
   decimalFlag_ = true;
+  // A "%" again takes the hundredth of the same entry: counted as a second
+  // operand, the next operator multiplied a first operand never given (0).
+  if (!again) count_ = std::min(count_ + 1, 2);
 }
 
 void CalcPad::percentKey() {

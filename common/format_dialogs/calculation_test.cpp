@@ -242,6 +242,12 @@ TEST(ChainPad, ResultsCarryOnAsTheFirstOperand) {
       {"12+3=7+", "7.00"},     // digits after "=" start a new number
       {"9+4E2=", "11.00"},     // CE drops the entry only
       {"9+4C", "0."},
+      {"5-8=", "-3.00"},        // a negative result
+      {"-.5x2=", "-1.00"},      // a negative fraction typed
+      {"0-.25=", "-.25"},       // no leading zero, sign kept
+      {".5+0.5=", "1.00"},      // a fraction typed with and without its zero
+      {"1%%%x1000000=", "1.00"},  // hundredths of hundredths
+      {"7x-2=", "-14.00"},      // a minus after an operator starts a negative entry
   };
   for (const Case &c : cases) EXPECT_EQ(chainRun(QString::fromLatin1(c.keys)), QString::fromLatin1(c.readout)) << c.keys;
 }
@@ -250,6 +256,19 @@ TEST(ChainPad, DivisionByZeroWarnsAndKeepsTheFirstOperand) {
   QStringList warnings;
   EXPECT_EQ(chainRun(QStringLiteral("1/0="), &warnings), QStringLiteral("1.00"));
   EXPECT_EQ(warnings, QStringList{QStringLiteral("Illegal division by zero")});
+}
+
+TEST(ChainPad, AResultBeyondTheLargestNumberWarnsAndKeepsTheFirstOperand) {
+  // 1e8 to the 39th is 1e312, beyond a double's reach; the product before
+  // it, about 1e304, stays.
+  QString keys = QStringLiteral("100000000");
+  for (int i = 0; i < 37; ++i) keys += QStringLiteral("x100000000");
+  QStringList warnings;
+  const QString kept = chainRun(keys + QStringLiteral("x"));
+  const QString readout = chainRun(keys + QStringLiteral("x100000000="), &warnings);
+  EXPECT_EQ(warnings, QStringList{QStringLiteral("The result is too large for the calculator.")});
+  EXPECT_EQ(readout, kept);
+  EXPECT_FALSE(readout.contains(QStringLiteral("inf"))) << qPrintable(readout);
 }
 
 TEST(ChainPad, RepeatedPercentNeverLeavesTheOperatorsDead) {

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include "common/file_dialogs/file_information_window.h"
 #include <QFrame>
 #include <QLabel>
 #include <QLocale>
@@ -19,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStyle>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -344,7 +347,15 @@ void frmTreeHelp::addHelpMenu() {
     connect(a, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
   };
   item("mnuExit", QStringLiteral("E&xit"), [this] { accept(); });
-  item("mnuInfo", QStringLiteral("&Info"), [this] { ShowInfo(); });
+  // The HTML editor's help names its file in the program's file
+  // information window, with the file's own folder; the others keep the
+  // facts in the window.
+  if (layout == HelpLayout::LevelledWithTools)
+    item("mnuInfo", QStringLiteral("&Info"), [this] {
+      ShowFileInformationTexts(fileInformationTexts(helpFile, QDateTime::currentDateTime()), this);
+    });
+  else
+    item("mnuInfo", QStringLiteral("&Info"), [this] { ShowInfo(); });
   item("mnuColours", QStringLiteral("&Colours"), [this] { ChooseColours(); });
   item("mnuNodes", QStringLiteral("&Nodes"), [this] { SwitchNodePictures(); });
   makeInfoFrame();
@@ -463,12 +474,16 @@ void frmTreeHelp::SwitchNodePictures() {
 void frmTreeHelp::LoadTreeImages() {
   const QDir folder(programFolder());
   const QString prefix = folderNodes() ? QStringLiteral("FD_") : QStringLiteral("BK_");
-  const auto picture = [&](const QString &name) {
+  // The pictures beside the program are the user's to draw; where one is
+  // missing the style's own stands in, so that the nodes still show and
+  // "&Nodes" still switches between books and folders.
+  const auto picture = [&](const QString &name, QStyle::StandardPixmap book, QStyle::StandardPixmap folderIcon) {
     const QString file = folder.filePath(prefix + name);
-    return QFileInfo(file).isFile() ? QIcon(file) : QIcon();
+    if (QFileInfo(file).isFile()) return QIcon(file);
+    return style()->standardIcon(folderNodes() ? folderIcon : book);
   };
-  closedNode_ = picture(QStringLiteral("CLOSE.BMP"));
-  openNode_ = picture(QStringLiteral("OPEN.BMP"));
+  closedNode_ = picture(QStringLiteral("CLOSE.BMP"), QStyle::SP_FileIcon, QStyle::SP_DirClosedIcon);
+  openNode_ = picture(QStringLiteral("OPEN.BMP"), QStyle::SP_FileDialogContentsView, QStyle::SP_DirOpenIcon);
   showNodePictures();
 }
 

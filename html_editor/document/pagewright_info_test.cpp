@@ -13,6 +13,7 @@
 #include "common/core/about_box.h"
 #include "common/core/backup_window.h"
 #include "common/core/control_helpers.h"
+#include "common/file_dialogs/file_information_window.h"
 #include "common/format_dialogs/tree_help_window.h"
 #include "html_editor/document/test_pagewright.h"
 #include "html_editor/frame/set_directory_window.h"
@@ -262,6 +263,58 @@ TEST_F(PagewrightInfoTest, AHelpTextWithoutMarksSaysSoAndAMissingOneIsNamed) {
   ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuMisc_Text")));
   EXPECT_EQ(opened, 1);
   EXPECT_TRUE(lastMessage().contains(QStringLiteral("VH_PagewrightHelp.rtf")));
+}
+
+// "&Info" names the help file's own folder, not the folder that happens to
+// be current, in the program's file information window.
+TEST_F(PagewrightInfoTest, TheHelpInfoShowsTheHelpFilesFactsInTheFileInformationWindow) {
+  const QString help = writeFile(QStringLiteral("VH_PagewrightHelp.rtf"), QByteArray("\xa7" "1One\r\n"));
+  QDir().mkpath(path(QStringLiteral("elsewhere")));
+  QDir::setCurrent(path(QStringLiteral("elsewhere")));
+  QString name, folder, size;
+  frmTxtInfo::setRunner([&](frmTxtInfo &w) {
+    name = w.Text1->text();
+    folder = w.Text2->text();
+    for (QLabel *l : w.findChildren<QLabel *>())
+      if (l->text() == QString::number(QFileInfo(help).size())) size = l->text();
+  });
+  frmTreeHelp::setRunner([&](frmTreeHelp &w) {
+    for (QAction *a : w.menuBar->actions())
+      if (a->objectName() == QStringLiteral("mnuInfo")) a->trigger();
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuMisc_Text")));
+  frmTxtInfo::setRunner({});
+  EXPECT_EQ(name, QStringLiteral("VH_PagewrightHelp.rtf"));
+  EXPECT_EQ(QDir::cleanPath(QDir::fromNativeSeparators(folder)), QFileInfo(help).absolutePath());
+  EXPECT_EQ(size, QString::number(QFileInfo(help).size()));
+}
+
+// The node pictures beside the program are the user's to draw; without
+// them the tree still shows pictures and "&Nodes" still switches them.
+TEST_F(PagewrightInfoTest, TheHelpNodesMenuSwitchesThePicturesWithoutPictureFiles) {
+  writeFile(QStringLiteral("VH_PagewrightHelp.rtf"), QByteArray("\xa7" "1One\r\n\xa7" "1Two\r\n"));
+  ASSERT_FALSE(QFileInfo::exists(path(QStringLiteral("BK_CLOSE.BMP"))));
+  qint64 before = 0, after = 0, back = 0;
+  bool shown = false;
+  frmTreeHelp::setRunner([&](frmTreeHelp &w) {
+    QTreeWidgetItem *other = w.tvTopics->topLevelItem(1);
+    ASSERT_TRUE(other);
+    const auto node = [&] { return other->icon(0); };
+    shown = !node().isNull();
+    before = node().cacheKey();
+    const auto nodes = [&] {
+      for (QAction *a : w.menuBar->actions())
+        if (a->objectName() == QStringLiteral("mnuNodes")) a->trigger();
+    };
+    nodes();
+    after = node().cacheKey();
+    nodes();
+    back = node().cacheKey();
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuMisc_Text")));
+  EXPECT_TRUE(shown);
+  EXPECT_NE(before, after);
+  EXPECT_NE(after, back);
 }
 
 TEST_F(PagewrightInfoTest, TheHelpColourChosenIsKeptInTheSettings) {

@@ -372,6 +372,65 @@ TEST_F(PagewrightProgramsTest, ThePickersYourProgramShowsTheSelectedFile) {
 namespace vh::pagewright::test {
 namespace {
 
+// A program typed without its folder is found in the current folder, but a
+// name without a folder is looked up along PATH when started: "echo" here
+// would start the system's echo, not the file the window found.
+TEST_F(PagewrightProgramsTest, AProgramTypedByItsBareNameStartsFromTheFolderItWasFoundIn) {
+  start();
+  const QString tool = program("echo");
+  ASSERT_EQ(QDir::currentPath(), QFileInfo(tool).absolutePath());
+  frmSetYourProg::setRunner([&](frmSetYourProg &w) {
+    w.prgText1->setText(QStringLiteral("echo"));
+    w.chkLoadCurrentFile->setCheckState(Qt::Unchecked);
+    w.cmdOk->click();
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuWindow_MyProg")));  // F9
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0].program, tool);
+  EXPECT_EQ(G().settings.text(line::YourProgramPath), tool);
+  // A bare name kept in the settings file from before starts the same way.
+  started.clear();
+  G().settings.setValue(line::EmailProgramPath, QStringLiteral("echo"));
+  frmSetYourProg::setRunner([&](frmSetYourProg &w) { w.cmdOk->click(); });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuInternet_Email")));
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0].program, tool);
+}
+
+// A file viewed from the picker is the one "Your program" hands on later,
+// whatever the current folder is then, and a name beginning "-" is not
+// read as a switch.
+TEST_F(PagewrightProgramsTest, AFileViewedInThePickerReachesYourProgramByItsWholePath) {
+  QDir().mkpath(path(QStringLiteral("docs")));
+  const QString page = writeFile(QStringLiteral("docs/-r \"quoted\" #1 %20 ü.htm"), "<p>x</p>");
+  start({writeFile(QStringLiteral("open.htm"), "<p>y</p>")});
+  const QString tool = program("tool");
+  G().settings.setValue(line::UserBrowserPath, program("browser"));
+  G().settings.setValue(line::YourProgramPath, tool);
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.GoToFolder(path(QStringLiteral("docs")));
+    const int row = int(d.listedNames().indexOf(QFileInfo(page).fileName()));
+    ASSERT_GE(row, 0);
+    d.ListView1->setCurrentIndex(d.listModel->index(row, 0));
+    prompts().queueAnswer(mb::Yes);  // "Load this file with internet browser ?"
+    d.ViewSelectedFile();  // F6
+    d.Cancel();
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Open")));
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0].arguments, QStringList{page});
+  started.clear();
+  frmSetYourProg::setRunner([&](frmSetYourProg &w) {
+    w.chkLoadCurrentFile->setCheckState(Qt::Checked);
+    w.cmdOk->click();
+  });
+  prompts().clear();
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuWindow_MyProg")));  // F9
+  ASSERT_EQ(started.size(), 1) << qPrintable(lastMessage());
+  EXPECT_EQ(started[0].arguments, QStringList{page});
+}
+
 TEST_F(PagewrightProgramsTest, TheLoadedFilesPanelsFocusKeysSwitchTheFocus) {
   const QString page = writeFile(QStringLiteral("page.htm"), "<p>x</p>");
   start({page});

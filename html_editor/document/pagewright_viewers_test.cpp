@@ -16,6 +16,8 @@
 #include "common/platform/documents/image_file.h"
 #include "common/platform/widgets/image_view.h"
 #include "common/platform/system/units.h"
+#include "common/platform/system/not_a_file.h"
+#include <sys/stat.h>
 #include "common/text_windows/clipboard_viewer.h"
 #include "common/file_dialogs/file_pick.h"
 #include "common/viewer_dialogs/open_with.h"
@@ -409,6 +411,38 @@ TEST_F(PagewrightViewersTest, APictureCutShortAfterAWholeHeaderIsNamedAndNoEmpty
                                          QLatin1String(name)))
         << name << ": " << qPrintable(lastMessage());
   }
+  EXPECT_FALSE(opened);
+}
+
+// A listed picture replaced by a named pipe waits for a writer that never
+// comes, and one replaced by a link to the zero device never ends: the
+// window names them instead of reading.
+TEST_F(PagewrightViewersTest, AListedPictureThatHasBecomeAPipeOrADeviceIsNamedNotRead) {
+  bool opened = false;
+  frmViewImage::setRunner([&](frmViewImage &) { opened = true; });
+  const auto becomes = [this](const QString &name, const std::function<void(const QString &)> &replace) {
+    const QString file = picture(name, "PNG", 20, 20);
+    G().settings.setValue(90, path(QStringLiteral("pics")));
+    frmImage::setRunner([&](frmImage &w) {
+      auto *files = w.findChild<QListWidget *>(QStringLiteral("filFileName"));
+      files->setCurrentItem(files->findItems(name, Qt::MatchExactly).value(0));
+      ASSERT_TRUE(files->currentItem()) << name.toStdString();
+      ASSERT_TRUE(QFile::remove(file));
+      replace(file);
+      QTest::keyClick(files, Qt::Key_Space);
+      w.cmdCancel->click();
+    });
+    prompts().clear();
+    ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuInsert_Picture")));
+    EXPECT_TRUE(lastMessage().contains(notAFileReason())) << qPrintable(name + QStringLiteral(": ") + lastMessage());
+    EXPECT_TRUE(lastMessage().contains(file)) << qPrintable(lastMessage());
+  };
+  becomes(QStringLiteral("pipe.gif"), [](const QString &file) {
+    ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+  });
+  becomes(QStringLiteral("zero.bmp"), [](const QString &file) {
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), file));
+  });
   EXPECT_FALSE(opened);
 }
 

@@ -202,10 +202,12 @@ void showPlainViewerWindow(const QString &path, bool newText, Pagewright *g) {
 
 QString existingProgram(const QString &path) {
   if (path.isEmpty()) return QString();
-  if (QFileInfo(path).isFile()) return path;
+  // By its whole path: a name without a folder would be looked up along
+  // PATH when started, not in the folder where it was found.
+  if (QFileInfo(path).isFile()) return QFileInfo(path).absoluteFilePath();
   // Found only in its drive-folder form, it is started there.
   const QString mapped = MapDriveFolderPath(path);
-  return QFileInfo(mapped).isFile() ? mapped : QString();
+  return QFileInfo(mapped).isFile() ? QFileInfo(mapped).absoluteFilePath() : QString();
 }
 
 void ShowPlainViewer(const QString &path, bool newText, Pagewright *g) {
@@ -230,8 +232,10 @@ void ViewFileByType(Pagewright &g, const QString &path, int mode) {
     ShowPlainViewer(QString(), true, &g);
     return;
   }
-  g.SelectedFileName = QFileInfo(path).fileName();
-  const QString upper = g.SelectedFileName.toUpper();
+  // The whole path: "Your program" hands this file on later, from whatever
+  // folder is current then, and a bare name beginning "-" reads as a switch.
+  g.SelectedFileName = QFileInfo(path).absoluteFilePath();
+  const QString upper = QFileInfo(path).fileName().toUpper();
   const QString listerExtension = g.settings.text(line::ListerProgramExtension).trimmed().toUpper();
   if (upper.endsWith(QLatin1String(".PDF"))) {
     startSetProgram(g.settings.text(line::PdfViewerPath), path);

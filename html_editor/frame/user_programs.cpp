@@ -18,6 +18,10 @@ namespace {
 
 bool isFile(const QString &path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
 
+// A program found as a file starts by its whole path: a name without a
+// folder would be looked up along PATH, not in the folder it was found in.
+QString wholePath(const QString &program) { return QFileInfo(program).absoluteFilePath(); }
+
 }  // namespace
 
 void Pagewright::ReturnToDefaultDirectory() {
@@ -43,12 +47,14 @@ bool Pagewright::RunYourProgram(int fileState, const QString &file) {
 }
 
 bool Pagewright::RunYourProgramAt(const QString &program, int fileState, const QString &file) {
-  settings.setValue(line::YourProgramPath, program);
+  settings.setValue(line::YourProgramPath, wholePath(program));
   QStringList arguments;
-  if (fileState == 1 && !file.isEmpty()) arguments << file;
+  // A file kept by a bare name would be looked for in the program's folder
+  // of the moment, and one beginning "-" read as a switch.
+  if (fileState == 1 && !file.isEmpty()) arguments << wholePath(file);
   if (fileState == 2)
     if (DocumentWindowBase *w = activeDocument()) arguments << w->Caption();
-  const bool started = startProgramOrTell(ProgramStart{program, arguments, QString()});
+  const bool started = startProgramOrTell(ProgramStart{wholePath(program), arguments, QString()});
   ReturnToDefaultDirectory();
   return started;
 }
@@ -61,7 +67,7 @@ bool Pagewright::RunBrowser(const QString &argument) {
     ShowCannotLocate(browser);
   } else if (!AddressRefused(argument)) {
     // An address beginning "-" would be read as a switch: refused above.
-    started = startProgramOrTell(ProgramStart{browser, argument.isEmpty() ? QStringList{} : QStringList{argument}, QString()});
+    started = startProgramOrTell(ProgramStart{wholePath(browser), argument.isEmpty() ? QStringList{} : QStringList{argument}, QString()});
   }
   if (QFileInfo(kept).isDir()) QDir::setCurrent(kept);
   return started;
@@ -124,7 +130,7 @@ void Pagewright::ShowBrowserWindow() {
   };
   o.accepted = [this](frmSetYourProg &dialog) {
     const QString browser = settings.text(line::UserBrowserPath);
-    if (isFile(browser)) startProgramOrTell(ProgramStart{browser, {}, QString()});
+    if (isFile(browser)) startProgramOrTell(ProgramStart{wholePath(browser), {}, QString()});
     else ShowCannotLocate(browser);
     dialog.accept();
   };

@@ -1,6 +1,7 @@
 #include "common/platform/documents/image_file.h"
 #include "common/platform/system/ascii_scan.h"
 
+#include "common/platform/system/not_a_file.h"
 #include "common/platform/system/positional_settings.h"
 
 #include <algorithm>
@@ -876,6 +877,12 @@ std::optional<QImage> decodeJpegScaled(const QString &path, const QSize &own, co
 
 ImageHeader readImageHeader(const QString &path) {
   ImageHeader h;
+  // A pipe holds the reader until someone writes to it and a device never
+  // ends: only a file is read.
+  if (const QFileInfo info(path); info.exists() && !info.isFile()) {
+    h.error = notAFileReason(info);
+    return h;
+  }
   QImageReader reader(path);
   prepareReader(reader);
   if (!reader.canRead()) {
