@@ -172,16 +172,16 @@ int FindReplaceDialog::replaceAll() {
   const QString what = txtFind->text();
   if (what.isEmpty()) return 0;
   const int o = options() & ~TextControl::FindBackwards;
-  int count = 0;
-  int from = 0;
-  // Each search starts after the last replacement, so a replacement that
-  // holds the string itself is never replaced again.
-  while (control_.find(what, from, o) >= 0) {
-    const int at = control_.selStart();
-    control_.setSelText(txtReplace->text());
-    from = at + int(txtReplace->text().size());
-    ++count;
-  }
+  // Every hit of the text as it stands, each search going on behind the
+  // hit before it, so that a replacement that holds the string is never
+  // replaced again; then all of them in one edit, one step to undo.
+  const QString text = control_.text();
+  QList<std::pair<int, int>> hits;
+  for (qsizetype at = TextControl::findInText(text, what, 0, o); at >= 0;
+       at = TextControl::findInText(text, what, at + what.size(), o))
+    hits.append({int(at), int(what.size())});
+  if (!hits.isEmpty()) control_.replaceStringRanges(text, hits, txtReplace->text());
+  const int count = int(hits.size());
   msgBox(QString::number(count) + QStringLiteral(" replacements made."), mb::OkOnly | mb::Information, windowTitle(),
          this);
   return count;
