@@ -50,9 +50,18 @@ QTextCursor findInDocument(QTextDocument &document, const QString &s, int start,
   if (s.isEmpty()) return QTextCursor();
   QTextDocument::FindFlags flags;
   if (caseSensitive) flags |= QTextDocument::FindCaseSensitively;
-  if (wholeWord) flags |= QTextDocument::FindWholeWords;
   const int last = std::max(0, document.characterCount() - 1);
-  return document.find(s, std::clamp(start, 0, last), flags);
+  // The document's own whole-word search goes on one character behind a
+  // hit that is no word of its own, past a whole word that begins there
+  // when the string ends in a mark ("a." in "ba.a."): each hit is looked
+  // at here, and the search goes on from the character after its start.
+  const auto letterAt = [&document](int at) { return at >= 0 && document.characterAt(at).isLetterOrNumber(); };
+  for (int from = std::clamp(start, 0, last);;) {
+    const QTextCursor found = document.find(s, from, flags);
+    if (found.isNull() || !wholeWord) return found;
+    if (!letterAt(found.selectionStart() - 1) && !letterAt(found.selectionEnd())) return found;
+    from = found.selectionStart() + 1;
+  }
 }
 
 QTextCursor replaceAndFindNext(QTextCursor &found, const QString &with, const QString &s, bool caseSensitive,
