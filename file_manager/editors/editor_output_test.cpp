@@ -277,6 +277,35 @@ TEST_F(EditorOutputTest, APrintToTheFileOfTheTextOnShowIsRefusedAlsoThroughALink
   }
 }
 
+// The preview's own "Print" goes to a file as the editor's does: never in
+// place of the text on show.
+TEST_F(EditorOutputTest, APrintFromThePreviewToTheFileOfTheTextOnShowIsRefused) {
+  startShelver();
+  const QByteArray before = readFrom(root + "/a.rtf");
+  ASSERT_FALSE(before.isEmpty());
+  setPrintDialogRunner([&](QPrinter &printer, int pages, PrintRange &range) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(root + "/a.rtf");
+    range = {1, pages, 1};
+    return true;
+  });
+  frmPrintPreview::setRunner([](frmPrintPreview &p) {
+    p.btnPrint->click();
+    p.btnClose->click();
+  });
+  frmPrintExport::setRunner([](frmPrintExport &o) {
+    o.cmdPrintPreview->click();
+    o.cmdCancel->click();
+  });
+  prompts().clear();
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) { actionNamed(w, QStringLiteral("Print"))->trigger(); });
+  EXPECT_EQ(readFrom(root + "/a.rtf"), before);
+  QStringList said;
+  for (const auto &m : prompts().messages) said << m.text;
+  ASSERT_FALSE(said.isEmpty());
+  EXPECT_TRUE(said.last().startsWith(QStringLiteral("This file is a text open in the program:"))) << qPrintable(said.join("|"));
+}
+
 TEST_F(EditorOutputTest, PreviewAndPageSetupOfTheOutputOptionsWorkOnTheEditorsText) {
   startShelver();
   int previewPages = 0;
