@@ -5,6 +5,8 @@
 // the page dialog's "Left edge" buttons and a full day of drafts, each
 // reached through the editor's own menu or key.
 
+#include <array>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -355,6 +357,48 @@ TEST_F(EditorOutputTest, CtrlFiveShowsThePageDialogOnTheEditorsPage) {
   EXPECT_FALSE(shownWidth.isEmpty());
   EXPECT_TRUE(margin == 2880 || margin == 1134) << margin;
   EXPECT_TRUE(altered);
+}
+
+// Ctrl+5 in centimetres on a page set in inches: the margin typed is
+// taken, every value only shown in the other unit stays as it was, and
+// the page is the same after a save and a new opening.
+TEST_F(EditorOutputTest, CtrlFiveAppliesWhatWasTypedAndKeepsTheRestThroughASave) {
+  startShelver();
+  Host::current().keepValue(QStringLiteral("MeasureUnit"), 1);
+  frmPageDlg::setRunner([](frmPageDlg &d) {
+    d.optCentimeters->click();
+    d.txtLeftMargin->setText(QStringLiteral("2.5"));
+    d.btnOK->click();
+    d.btnCancel->click();
+  });
+  std::array<int, 6> applied{}, reopened{};
+  const auto page = [](const TextControl &t) {
+    return std::array<int, 6>{t.pageMarginL(), t.pageMarginT(), t.pageMarginR(), t.pageMarginB(), t.pageWidth(),
+                              t.pageHeight()};
+  };
+  QString text;
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    t.setPageWidth(12240);
+    t.setPageHeight(15840);
+    t.setPageMarginL(1440);
+    t.setPageMarginT(1440);
+    t.setPageMarginR(1800);
+    t.setPageMarginB(1440);
+    text = t.text();
+    t.editor()->setFocus();
+    press(t.editor(), Qt::Key_5, Qt::ControlModifier);
+    applied = page(t);
+    QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+    QApplication::processEvents();
+  });
+  frmPageDlg::setRunner({});
+  EXPECT_EQ(applied, (std::array<int, 6>{1418, 1440, 1800, 1440, 12240, 15840}));
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    reopened = page(*w.ThisTextCtrl);
+    EXPECT_EQ(w.ThisTextCtrl->text(), text);
+  });
+  EXPECT_EQ(reopened, applied);
 }
 
 // The editor's page dialog names inches in full; three steps wider add
