@@ -138,9 +138,11 @@ frmFindReplace::frmFindReplace(QWidget *box, QTextDocument *document, std::funct
     l->setBuddy(buddy);
     return l;
   };
-  grid->addWidget(label("lblFind", "Find", Text1), 0, 0);
+  // The file manager's form names its boxes in full.
+  const bool fullLabels = Host::current().value(QStringLiteral("FindReplaceFullLabels")).toInt() == 1;
+  grid->addWidget(label("lblFind", fullLabels ? "Find string" : "Find", Text1), 0, 0);
   grid->addWidget(Text1, 0, 1, 1, 3);
-  grid->addWidget(label("lblReplace", "Replace", Text2), 1, 0);
+  grid->addWidget(label("lblReplace", fullLabels ? "Replace with" : "Replace", Text2), 1, 0);
   grid->addWidget(Text2, 1, 1, 1, 3);
   grid->addWidget(Check1, 2, 1);
   grid->addWidget(Check2, 2, 2);
