@@ -361,17 +361,20 @@ TEST_F(EditorOutputTest, CtrlFiveShowsThePageDialogOnTheEditorsPage) {
 
 // Ctrl+5 in centimetres on a page set in inches: the margin typed is
 // taken, every value only shown in the other unit stays as it was, and
-// the page is the same after a save and a new opening.
+// the page, its header's distance too, is the same after a save and a
+// new opening.
 TEST_F(EditorOutputTest, CtrlFiveAppliesWhatWasTypedAndKeepsTheRestThroughASave) {
   startShelver();
   Host::current().keepValue(QStringLiteral("MeasureUnit"), 1);
   frmPageDlg::setRunner([](frmPageDlg &d) {
     d.optCentimeters->click();
     d.txtLeftMargin->setText(QStringLiteral("2.5"));
+    d.txtHeaderGap->setText(QStringLiteral("0.50"));
     d.btnOK->click();
     d.btnCancel->click();
   });
   std::array<int, 6> applied{}, reopened{};
+  int headerApplied = 0, headerReopened = 0;
   const auto page = [](const TextControl &t) {
     return std::array<int, 6>{t.pageMarginL(), t.pageMarginT(), t.pageMarginR(), t.pageMarginB(), t.pageWidth(),
                               t.pageHeight()};
@@ -389,6 +392,7 @@ TEST_F(EditorOutputTest, CtrlFiveAppliesWhatWasTypedAndKeepsTheRestThroughASave)
     t.editor()->setFocus();
     press(t.editor(), Qt::Key_5, Qt::ControlModifier);
     applied = page(t);
+    headerApplied = t.headerFooterPosition(1);
     QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
     QApplication::processEvents();
   });
@@ -396,9 +400,12 @@ TEST_F(EditorOutputTest, CtrlFiveAppliesWhatWasTypedAndKeepsTheRestThroughASave)
   EXPECT_EQ(applied, (std::array<int, 6>{1418, 1440, 1800, 1440, 12240, 15840}));
   inEditor("a.rtf", [&](frm_RTF_HTM &w) {
     reopened = page(*w.ThisTextCtrl);
+    headerReopened = w.ThisTextCtrl->headerFooterPosition(1);
     EXPECT_EQ(w.ThisTextCtrl->text(), text);
   });
   EXPECT_EQ(reopened, applied);
+  EXPECT_EQ(headerApplied, 284);
+  EXPECT_EQ(headerReopened, headerApplied) << "the header's distance is kept in the file";
 }
 
 // The editor's page dialog names inches in full; three steps wider add

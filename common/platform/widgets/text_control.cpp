@@ -1094,11 +1094,11 @@ int TextControl::headerFooter() const {
 }
 
 int TextControl::headerFooterPosition(int index) const {
-  return document()->property(QStringLiteral("vh.headerFooterPosition.%1").arg(index).toUtf8().constData()).toInt();
+  return document()->property(rtf::headerFooterPositionPropertyName(index)).toInt();
 }
 
 void TextControl::setHeaderFooterPosition(int index, int twips) {
-  document()->setProperty(QStringLiteral("vh.headerFooterPosition.%1").arg(index).toUtf8().constData(), twips);
+  document()->setProperty(rtf::headerFooterPositionPropertyName(index), twips);
 }
 
 QString TextControl::documentInfo(int attribute) const {
