@@ -519,26 +519,14 @@ void frmPageDlg::cmdNarrow_Click() {
   // The page stops short of nothing.
   if (!c || c->pageWidth() - kPageNarrowerStep <= 0) return;
   c->setPageWidth(c->pageWidth() - kPageNarrowerStep);
-  showSteppedWidth();
   // The width is saved with the text: closing it must ask first.
   if (context_.markAltered) context_.markAltered();
-}
-
-void frmPageDlg::showSteppedWidth() {
-  // The width box follows the page, so that an apply afterwards keeps the
-  // step rather than putting the width back.
-  if (TextControl *c = context_.target) {
-    record.PageWidth = c->pageWidth();
-    txtPaperWidth->setText(pageTwipsText(record.PageWidth, MeasurementUnit));
-    MatchPaperSize();
-  }
 }
 
 void frmPageDlg::cmdWider_Click() {
   TextControl *c = context_.target;
   if (!c) return;
   c->setPageWidth(c->pageWidth() + kPageNarrowerStep);
-  showSteppedWidth();
   if (context_.markAltered) context_.markAltered();
 }
 

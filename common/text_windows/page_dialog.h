@@ -127,7 +127,6 @@ class frmPageDlg : public QDialog, public ModalDriver<frmPageDlg> {
 
  private:
   void setUnit(int unit);
-  void showSteppedWidth();
   QString unitLabel(int unit) const;
   QLineEdit *box(int index) const;  // in the file's order
   PageDialogContext context_;

@@ -408,33 +408,6 @@ TEST_F(EditorOutputTest, CtrlFiveAppliesWhatWasTypedAndKeepsTheRestThroughASave)
   EXPECT_EQ(headerReopened, headerApplied) << "the header's distance is kept in the file";
 }
 
-// A step wider or narrower shows in the width box, and an apply after it
-// keeps the page as the steps left it.
-TEST_F(EditorOutputTest, CtrlFivesPageWiderStaysWhenTheValuesAreAppliedAfterIt) {
-  startShelver();
-  Host::current().keepValue(QStringLiteral("MeasureUnit"), 2);
-  QString shown;
-  frmPageDlg::setRunner([&](frmPageDlg &d) {
-    d.cmdWider->click();
-    d.cmdWider->click();
-    d.cmdNarrow->click();
-    d.cmdWider->click();
-    shown = d.txtPaperWidth->text();
-    d.btnOK->click();
-    d.btnCancel->click();
-  });
-  int width = 0;
-  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
-    w.ThisTextCtrl->setPageWidth(11906);
-    w.ThisTextCtrl->editor()->setFocus();
-    press(w.ThisTextCtrl->editor(), Qt::Key_5, Qt::ControlModifier);
-    width = w.ThisTextCtrl->pageWidth();
-  });
-  frmPageDlg::setRunner({});
-  EXPECT_EQ(width, 11906 + 2 * 567);
-  EXPECT_EQ(shown, QStringLiteral("23.00"));
-}
-
 // The editor's page dialog names inches in full; three steps wider add
 // three centimetres to the page at once.
 TEST_F(EditorOutputTest, CtrlFivesUnitLabelsReadInchAndPageWiderAddsACentimetreEachTime) {
