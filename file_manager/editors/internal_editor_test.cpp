@@ -919,6 +919,40 @@ TEST_F(InternalEditorTest, CtrlRReplaceAllReplacesEveryFindCountsThemAndUndoesIn
   }
 }
 
+// While changes are tracked a Replace all leaves the text it marked
+// deleted alone: a second run finds nothing more to replace.
+TEST_F(InternalEditorTest, CtrlRReplaceAllTwiceWhileTrackingReplacesEachFindOnce) {
+  startShelver();
+  QStringList said;
+  QString once, twice;
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    t.setText(QStringLiteral("a b a"));
+    t.setTrackChangesEnabled(true);
+    FindReplaceDialog::setRunner([&](FindReplaceDialog &d) {
+      d.txtFind->setText(QStringLiteral("a"));
+      d.txtReplace->setText(QStringLiteral("c"));
+      prompts().clear();
+      d.cmdReplaceAll->click();
+      if (!prompts().messages.isEmpty()) said << prompts().messages.last().text;
+      d.cmdClose->click();
+    });
+    for (QString *after : {&once, &twice}) {
+      t.setSelStart(0);
+      t.editor()->setFocus();
+      QTest::keyClick(t.editor(), Qt::Key_R, Qt::ControlModifier);
+      QApplication::processEvents();
+      *after = t.text();
+    }
+    FindReplaceDialog::setRunner({});
+    t.setTrackChangesEnabled(false);
+    t.setDataChanged(false);
+    w.TextAltered = false;
+  });
+  EXPECT_EQ(said, (QStringList{"2 replacements made.", "0 replacements made."}));
+  EXPECT_EQ(twice, once);
+}
+
 TEST_F(InternalEditorTest, CustomFindAndReplaceRunFromTheEditorsOwnKeys) {
   ASSERT_TRUE(writeTo(root + "/find.rtf", "{\\rtf1\\ansi one two oneone\\par}"));
   startShelver();
