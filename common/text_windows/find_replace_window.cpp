@@ -50,9 +50,18 @@ QTextCursor findInDocument(QTextDocument &document, const QString &s, int start,
   if (s.isEmpty()) return QTextCursor();
   QTextDocument::FindFlags flags;
   if (caseSensitive) flags |= QTextDocument::FindCaseSensitively;
-  if (wholeWord) flags |= QTextDocument::FindWholeWords;
   const int last = std::max(0, document.characterCount() - 1);
-  return document.find(s, std::clamp(start, 0, last), flags);
+  // The document's own whole-word search goes on one character behind a
+  // hit that is no word of its own, past a whole word that begins there
+  // when the string ends in a mark ("a." in "ba.a."): each hit is looked
+  // at here, and the search goes on from the character after its start.
+  const auto letterAt = [&document](int at) { return at >= 0 && document.characterAt(at).isLetterOrNumber(); };
+  for (int from = std::clamp(start, 0, last);;) {
+    const QTextCursor found = document.find(s, from, flags);
+    if (found.isNull() || !wholeWord) return found;
+    if (!letterAt(found.selectionStart() - 1) && !letterAt(found.selectionEnd())) return found;
+    from = found.selectionStart() + 1;
+  }
 }
 
 QTextCursor replaceAndFindNext(QTextCursor &found, const QString &with, const QString &s, bool caseSensitive,
@@ -129,9 +138,11 @@ frmFindReplace::frmFindReplace(QWidget *box, QTextDocument *document, std::funct
     l->setBuddy(buddy);
     return l;
   };
-  grid->addWidget(label("lblFind", "Find", Text1), 0, 0);
+  // The file manager's form names its boxes in full.
+  const bool fullLabels = Host::current().value(QStringLiteral("FindReplaceFullLabels")).toInt() == 1;
+  grid->addWidget(label("lblFind", fullLabels ? "Find string" : "Find", Text1), 0, 0);
   grid->addWidget(Text1, 0, 1, 1, 3);
-  grid->addWidget(label("lblReplace", "Replace", Text2), 1, 0);
+  grid->addWidget(label("lblReplace", fullLabels ? "Replace with" : "Replace", Text2), 1, 0);
   grid->addWidget(Text2, 1, 1, 1, 3);
   grid->addWidget(Check1, 2, 1);
   grid->addWidget(Check2, 2, 2);

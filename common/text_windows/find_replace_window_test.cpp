@@ -5,6 +5,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include "common/text_windows/find_string_dialog.h"
@@ -89,6 +91,36 @@ TEST_F(FindReplaceWindowTest, WholeWordOnlySkipsPartsOfWords) {
   d.Check2->setChecked(true);
   d.cmdFindButton->click();
   EXPECT_EQ(d.position(), 8);
+}
+
+// A whole word standing right behind a hit that is no word of its own is
+// still found, also where the string ends in a mark; a cell of a table is
+// searched as any paragraph.
+TEST(FindReplaceWholeWords, EveryWholeWordIsReplacedAndPartsOfWordsAreNot) {
+  const struct {
+    const char *text, *find, *with, *expected;
+    int count;
+  } cases[] = {
+      {"ba.a. x", "a.", "Z", "ba.Z x", 1},
+      {"xab ab", "ab", "Q", "xab Q", 1},
+      {"Ärger ärger Ärgernis", "ärger", "Wut", "Wut Wut Ärgernis", 2},
+      {"кот котик кот", "кот", "пёс", "пёс котик пёс", 2},
+      {"cat at the end: cat", "cat", "dog", "dog at the end: dog", 2},
+  };
+  for (const auto &c : cases) {
+    QTextDocument d;
+    d.setPlainText(QString::fromUtf8(c.text));
+    EXPECT_EQ(replaceAllInDocument(d, QString::fromUtf8(c.find), QString::fromUtf8(c.with), false, true), c.count)
+        << c.text;
+    EXPECT_EQ(d.toPlainText(), QString::fromUtf8(c.expected)) << c.text;
+  }
+  QTextDocument d;
+  QTextCursor at(&d);
+  at.insertText(QStringLiteral("ab "));
+  at.insertTable(1, 2);
+  at.insertText(QStringLiteral("xab ab"));
+  EXPECT_EQ(replaceAllInDocument(d, QStringLiteral("ab"), QStringLiteral("Q"), true, true), 2);
+  EXPECT_TRUE(d.toPlainText().contains(QStringLiteral("xab Q"))) << qPrintable(d.toPlainText());
 }
 
 TEST_F(FindReplaceWindowTest, ReplaceAllAsksCountsAndNeverReplacesItsOwnReplacement) {

@@ -303,8 +303,17 @@ void frmPageDlg::btnCancel_Click() {
 
 bool frmPageDlg::ApplyPageSettings() {
   if (loading_) return false;
+  // A box that still shows the page's own value keeps that value: read
+  // back from its two decimals it would move the page by a few twips (an
+  // inch margin shown in centimetres) that nobody asked for.
+  const std::array<int, 7> kept = boxValues(record);
   std::array<int, 7> t{};
-  for (int i = 0; i < 7; ++i) t[i] = i == 6 && box(i)->text().trimmed().isEmpty() ? 0 : pageTextToTwips(box(i)->text(), MeasurementUnit);
+  for (int i = 0; i < 7; ++i) {
+    const QString shown = box(i)->text().trimmed();
+    t[i] = shown == pageTwipsText(kept[i], MeasurementUnit) ? kept[i]
+           : i == 6 && shown.isEmpty()                      ? 0
+                                                            : pageTextToTwips(shown, MeasurementUnit);
+  }
   const QString problem = pageValuesProblem(t);
   if (!problem.isEmpty()) {
     msgBox(QStringLiteral("These page values cannot be applied:\r\n\r\n") + problem, mb::OkOnly | mb::Exclamation);

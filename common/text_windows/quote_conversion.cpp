@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -18,13 +20,22 @@ namespace {
 
 // One character at a time, so each keeps its format.  The offsets are
 // indices of the box's text, where a character beyond the basic plane
-// takes two units and the box one place.
-void replaceEach(TextControl &box, const QList<QuoteReplacement> &replacements, const StringPositions &places) {
+// takes two units and the box one place.  From the last: while changes
+// are tracked a replaced quote stays in the text, marked deleted, beside
+// the new one, and every place behind it moves on; the places before it
+// stay.  The whole conversion is one step to undo.
+void replaceEach(TextControl &box, QList<QuoteReplacement> replacements, const StringPositions &places) {
+  if (replacements.isEmpty()) return;
+  std::sort(replacements.begin(), replacements.end(),
+            [](const QuoteReplacement &a, const QuoteReplacement &b) { return a.offset > b.offset; });
+  QTextCursor step(box.document());
+  step.beginEditBlock();
   for (const QuoteReplacement &r : replacements) {
     box.setSelStart(places.position(r.offset));
     box.setSelLength(1);
     box.setSelText(QString(r.to));
   }
+  step.endEditBlock();
 }
 
 }  // namespace

@@ -47,6 +47,9 @@ inline constexpr int ButtonColour = 498, ButtonColoursShown = 705, Windows10Styl
                      DockstripFontBold = 741;
 inline constexpr int FileTypeBar = 492, RtfEditor = 496, AutoListOnTreeMove = 515, AudioProgram = 521;
 inline constexpr int InternalPdfViewer = 572, AlwaysPdfProgram = 573, NotesFile = 587, TopicalNotes = 590;
+// The find windows: their place, direction, case, whole word and the last replacement.
+inline constexpr int FindWindowTop = 577, FindWindowLeft = 578, FindUpward = 579, FindCaseSensitive = 580,
+                     FindWholeWord = 583, ReplaceText = 584;
 inline constexpr int LegacyBrowser = 617, InternalDocViewer = 618, HelpFile = 681, IndividualIcons = 688;
 inline constexpr int DockstripShown = 318, ButtonSize = 481;
 inline constexpr int ToolBar = 699, UnicodeCheck = 702, SearchText = 723, DateFilterBefore = 727;

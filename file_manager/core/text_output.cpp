@@ -13,6 +13,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/output_options.h"
 #include "common/text_windows/secondary_text_window.h"
+#include "common/text_windows/text_window_print.h"
 #include "file_manager/core/file_dispatch.h"
 
 namespace vh::shelver {
@@ -107,10 +108,13 @@ int ShowShelverOutputOptions(TextControl &t, const QString &filePath, std::funct
   form.caption = filePath;
   form.control = &t;
   form.exportText = [&t, filePath](QWidget *parent) { return ExportShelverText(t, filePath, parent); };
-  form.preview = [&t](QWidget *parent) {
+  form.preview = [&t, filePath](QWidget *parent) {
     PrintPreviewForm look;
     look.documentName = QStringLiteral("VH_Shelver");
     look.sayWhenNoPrinter = true;
+    // The preview prints the text on show as the editor's "Print" does: a
+    // PDF never takes the place of a text the program holds open.
+    look.refusedOutput = [filePath](const QString &file) { return refusedTextWindowPrintTarget(filePath, file); };
     frmPrintPreview::ShowPreview(t, parent, {}, look);
   };
   form.pageSetup = std::move(pageSetup);

@@ -387,6 +387,34 @@ TEST_F(EditorInsertToolsTest, CtrlShiftQConvertsTheQuotesAfterAQuestionAndKeepsT
   EXPECT_EQ(window->settings.number(186), 1);
 }
 
+// While changes are tracked each replaced quote stays beside its new one,
+// marked deleted: the quotes after it must still be the ones turned.  A
+// conversion is one step to undo.
+TEST_F(EditorInsertToolsTest, TheQuoteConversionTurnsTheRightQuotesWhileTrackingAndUndoesInOneStep) {
+  startShelver();
+  QString tracked, undone, converted;
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    frmParameters::setRunner([this](frmParameters &p) {
+      prompts().queueAnswer(mb::Yes);
+      prompts().queueAnswer(mb::Ok);
+      p.cmdConvert->click();
+    });
+    show(w, QStringLiteral("say \"it's\" and \"no\""), 0);
+    press(w, Qt::Key_Q, Qt::ControlModifier | Qt::ShiftModifier);
+    converted = w.ThisTextCtrl->text();
+    actionNamed(w, QStringLiteral("Un&do last steps"))->trigger();
+    undone = w.ThisTextCtrl->text();
+    show(w, QStringLiteral("say \"it's\" and \"no\""), 0);
+    w.ThisTextCtrl->setTrackChangesEnabled(true);
+    press(w, Qt::Key_Q, Qt::ControlModifier | Qt::ShiftModifier);
+    tracked = w.ThisTextCtrl->text();
+    w.ThisTextCtrl->setTrackChangesEnabled(false);
+  });
+  EXPECT_EQ(converted, typographic("say {it]s} and {no}"));
+  EXPECT_EQ(undone, QStringLiteral("say \"it's\" and \"no\""));
+  EXPECT_EQ(tracked, typographic("say \"{it']s\"} and \"{no\"}"));
+}
+
 TEST_F(EditorInsertToolsTest, ADoubleClickInTheRowHeightBoxConfirmsTheHeightShown) {
   startShelver();
   Host &host = Host::current();

@@ -5,6 +5,8 @@
 // the page dialog's "Left edge" buttons and a full day of drafts, each
 // reached through the editor's own menu or key.
 
+#include <array>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -277,6 +279,35 @@ TEST_F(EditorOutputTest, APrintToTheFileOfTheTextOnShowIsRefusedAlsoThroughALink
   }
 }
 
+// The preview's own "Print" goes to a file as the editor's does: never in
+// place of the text on show.
+TEST_F(EditorOutputTest, APrintFromThePreviewToTheFileOfTheTextOnShowIsRefused) {
+  startShelver();
+  const QByteArray before = readFrom(root + "/a.rtf");
+  ASSERT_FALSE(before.isEmpty());
+  setPrintDialogRunner([&](QPrinter &printer, int pages, PrintRange &range) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(root + "/a.rtf");
+    range = {1, pages, 1};
+    return true;
+  });
+  frmPrintPreview::setRunner([](frmPrintPreview &p) {
+    p.btnPrint->click();
+    p.btnClose->click();
+  });
+  frmPrintExport::setRunner([](frmPrintExport &o) {
+    o.cmdPrintPreview->click();
+    o.cmdCancel->click();
+  });
+  prompts().clear();
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) { actionNamed(w, QStringLiteral("Print"))->trigger(); });
+  EXPECT_EQ(readFrom(root + "/a.rtf"), before);
+  QStringList said;
+  for (const auto &m : prompts().messages) said << m.text;
+  ASSERT_FALSE(said.isEmpty());
+  EXPECT_TRUE(said.last().startsWith(QStringLiteral("This file is a text open in the program:"))) << qPrintable(said.join("|"));
+}
+
 TEST_F(EditorOutputTest, PreviewAndPageSetupOfTheOutputOptionsWorkOnTheEditorsText) {
   startShelver();
   int previewPages = 0;
@@ -326,6 +357,55 @@ TEST_F(EditorOutputTest, CtrlFiveShowsThePageDialogOnTheEditorsPage) {
   EXPECT_FALSE(shownWidth.isEmpty());
   EXPECT_TRUE(margin == 2880 || margin == 1134) << margin;
   EXPECT_TRUE(altered);
+}
+
+// Ctrl+5 in centimetres on a page set in inches: the margin typed is
+// taken, every value only shown in the other unit stays as it was, and
+// the page, its header's distance too, is the same after a save and a
+// new opening.
+TEST_F(EditorOutputTest, CtrlFiveAppliesWhatWasTypedAndKeepsTheRestThroughASave) {
+  startShelver();
+  Host::current().keepValue(QStringLiteral("MeasureUnit"), 1);
+  frmPageDlg::setRunner([](frmPageDlg &d) {
+    d.optCentimeters->click();
+    d.txtLeftMargin->setText(QStringLiteral("2.5"));
+    d.txtHeaderGap->setText(QStringLiteral("0.50"));
+    d.btnOK->click();
+    d.btnCancel->click();
+  });
+  std::array<int, 6> applied{}, reopened{};
+  int headerApplied = 0, headerReopened = 0;
+  const auto page = [](const TextControl &t) {
+    return std::array<int, 6>{t.pageMarginL(), t.pageMarginT(), t.pageMarginR(), t.pageMarginB(), t.pageWidth(),
+                              t.pageHeight()};
+  };
+  QString text;
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    t.setPageWidth(12240);
+    t.setPageHeight(15840);
+    t.setPageMarginL(1440);
+    t.setPageMarginT(1440);
+    t.setPageMarginR(1800);
+    t.setPageMarginB(1440);
+    text = t.text();
+    t.editor()->setFocus();
+    press(t.editor(), Qt::Key_5, Qt::ControlModifier);
+    applied = page(t);
+    headerApplied = t.headerFooterPosition(1);
+    QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+    QApplication::processEvents();
+  });
+  frmPageDlg::setRunner({});
+  EXPECT_EQ(applied, (std::array<int, 6>{1418, 1440, 1800, 1440, 12240, 15840}));
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    reopened = page(*w.ThisTextCtrl);
+    headerReopened = w.ThisTextCtrl->headerFooterPosition(1);
+    EXPECT_EQ(w.ThisTextCtrl->text(), text);
+  });
+  EXPECT_EQ(reopened, applied);
+  EXPECT_EQ(headerApplied, 284);
+  EXPECT_EQ(headerReopened, headerApplied) << "the header's distance is kept in the file";
 }
 
 // The editor's page dialog names inches in full; three steps wider add

@@ -864,6 +864,95 @@ TEST(SteppingFiles, TakeTheEditorsTextsForAllFilesAndTheMainPatternOtherwise) {
   EXPECT_EQ(filePositionText(files, "Untitled.rtf"), "  File 4 of 3");
 }
 
+// Ctrl+R's "Replace all" changes every find as the text counts it: a
+// replacement beyond the basic plane moves no later find, and the whole
+// run is one step to undo that leaves the text altered.
+TEST_F(InternalEditorTest, CtrlRReplaceAllReplacesEveryFindCountsThemAndUndoesInOneStep) {
+  startShelver();
+  struct Case {
+    const char *text, *find, *with;
+    bool matchCase, wholeWord;
+    const char *expected;
+    int count;
+  };
+  const Case cases[] = {
+      {"aa a", "a", "\U0001F600", false, false, "\U0001F600\U0001F600 \U0001F600", 3},
+      {"\U0001F600 Привет, привет!", "ПРИВЕТ", "мир", false, false, "\U0001F600 мир, мир!", 2},
+      {"Grüße grüße Grüßen", "Grüße", "Gruß", true, true, "Gruß grüße Grüßen", 1},
+      {"\U0001F600\U0001F600 x ab", "ab", "cd", false, true, "\U0001F600\U0001F600 x cd", 1},
+  };
+  for (const Case &c : cases) {
+    const QString original = QString::fromUtf8(c.text);
+    QString replaced, undone, said;
+    bool altered = false;
+    inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+      TextControl &t = *w.ThisTextCtrl;
+      t.setText(original);
+      t.setSelStart(0);
+      t.setDataChanged(false);
+      w.TextAltered = false;
+      FindReplaceDialog::setRunner([&](FindReplaceDialog &d) {
+        d.txtFind->setText(QString::fromUtf8(c.find));
+        d.txtReplace->setText(QString::fromUtf8(c.with));
+        d.chkMatchCase->setChecked(c.matchCase);
+        d.chkWholeWord->setChecked(c.wholeWord);
+        prompts().clear();
+        d.cmdReplaceAll->click();
+        if (!prompts().messages.isEmpty()) said = prompts().messages.last().text;
+        d.cmdClose->click();
+      });
+      t.editor()->setFocus();
+      QTest::keyClick(t.editor(), Qt::Key_R, Qt::ControlModifier);
+      QApplication::processEvents();
+      FindReplaceDialog::setRunner({});
+      replaced = t.text();
+      altered = w.isAltered();
+      actionNamed(w, QStringLiteral("Un&do last steps"))->trigger();
+      undone = t.text();
+      t.setDataChanged(false);
+      w.TextAltered = false;
+    });
+    EXPECT_EQ(replaced, QString::fromUtf8(c.expected)) << c.text;
+    EXPECT_EQ(said, QString::number(c.count) + QStringLiteral(" replacements made.")) << c.text;
+    EXPECT_TRUE(altered) << c.text;
+    EXPECT_EQ(undone, original) << c.text;
+  }
+}
+
+// While changes are tracked a Replace all leaves the text it marked
+// deleted alone: a second run finds nothing more to replace.
+TEST_F(InternalEditorTest, CtrlRReplaceAllTwiceWhileTrackingReplacesEachFindOnce) {
+  startShelver();
+  QStringList said;
+  QString once, twice;
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    t.setText(QStringLiteral("a b a"));
+    t.setTrackChangesEnabled(true);
+    FindReplaceDialog::setRunner([&](FindReplaceDialog &d) {
+      d.txtFind->setText(QStringLiteral("a"));
+      d.txtReplace->setText(QStringLiteral("c"));
+      prompts().clear();
+      d.cmdReplaceAll->click();
+      if (!prompts().messages.isEmpty()) said << prompts().messages.last().text;
+      d.cmdClose->click();
+    });
+    for (QString *after : {&once, &twice}) {
+      t.setSelStart(0);
+      t.editor()->setFocus();
+      QTest::keyClick(t.editor(), Qt::Key_R, Qt::ControlModifier);
+      QApplication::processEvents();
+      *after = t.text();
+    }
+    FindReplaceDialog::setRunner({});
+    t.setTrackChangesEnabled(false);
+    t.setDataChanged(false);
+    w.TextAltered = false;
+  });
+  EXPECT_EQ(said, (QStringList{"2 replacements made.", "0 replacements made."}));
+  EXPECT_EQ(twice, once);
+}
+
 TEST_F(InternalEditorTest, CustomFindAndReplaceRunFromTheEditorsOwnKeys) {
   ASSERT_TRUE(writeTo(root + "/find.rtf", "{\\rtf1\\ansi one two oneone\\par}"));
   startShelver();

@@ -19,6 +19,7 @@ void bindEditorInsertTools(Host &host) {
   host.setValue(QStringLiteral("HtmlCodesNinePairs"), 1);
   host.setValue(QStringLiteral("FramesInsertTextFrame"), 1);
   host.setValue(QStringLiteral("FindReplaceNoFindOnOneLine"), 1);
+  host.setValue(QStringLiteral("FindReplaceFullLabels"), 1);
 }
 
 }  // namespace vh::shelver

@@ -343,6 +343,8 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   setSharedWindow(QStringLiteral("UserFolders"),
                   [this] { frmUserFolders::showModal(window_, ActiveModalOr(QApplication::activeWindow())); });
   bindSetting(QStringLiteral("HelpFile"), line::HelpFile);
+  bindSetting(QStringLiteral("FindDialog.Top"), line::FindWindowTop);
+  bindSetting(QStringLiteral("FindDialog.Left"), line::FindWindowLeft);
   // The topical notes and the cumulative clipboard: files, autosave,
   // places (twips), zoom and view; the key-press strings they type and
   // append with.

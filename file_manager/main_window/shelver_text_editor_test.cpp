@@ -17,6 +17,7 @@
 #include <QTextEdit>
 
 #include "common/core/control_helpers.h"
+#include "file_manager/core/test_settings_lines.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/file_dialogs/file_pick.h"
 #include "common/format_dialogs/calculation_window.h"
@@ -463,7 +464,7 @@ TEST_F(ShelverTextEditorTest, FindSearchesTheEditorsTextForTheSelectionsFirstLin
   QTest::keyClick(t.editor(), Qt::Key_R, Qt::ControlModifier);
   frmFindReplace::setRunner({});
   EXPECT_EQ(replaceProposals, (QStringList{"text", "more"}));
-  EXPECT_EQ(labels, (QStringList{"Find", "Replace", "Find", "Replace"}));
+  EXPECT_EQ(labels, (QStringList{"Find string", "Replace with", "Find string", "Replace with"}));
   closeUnsaved(*editor);
 }
 
@@ -498,6 +499,64 @@ TEST_F(ShelverTextEditorTest, CtrlRReplacesAllAfterTheQuestionAndNamesAStringNot
   EXPECT_EQ(shown[2], "No (further) find for string: \"zz\"");
   EXPECT_TRUE(editor->hasChanges());
   closeUnsaved(*editor);
+}
+
+// The find windows open on the string, direction, case, whole-word choice
+// and replacement the settings file keeps, and the program's end writes
+// back what the user chose last.
+TEST_F(ShelverTextEditorTest, TheFindWindowsChoicesComeFromTheSettingsAndGoBackAtTheEnd) {
+  start({root}, settingsFileWith({{line::FindText, "gr\xfc\xdf" "e"},
+                                  {line::FindUpward, "1"},
+                                  {line::FindCaseSensitive, "1"},
+                                  {line::FindWholeWord, "1"},
+                                  {line::ReplaceText, "Welt"}}));
+  text_editor::frm_RTF_ASC *editor = openFromList("other.txt");
+  ASSERT_NE(editor, nullptr);
+  TextControl &t = *editor->ThisTextCtrl;
+  t.setSelStart(0);
+  t.setSelLength(0);
+  QString findText;
+  bool up = false, caseSensitive = false;
+  frmFindString::setRunner([&](frmFindString &d) {
+    findText = d.cboFindString->currentText();
+    up = d.optUp->isChecked();
+    caseSensitive = d.chkCase->isChecked();
+    d.optDown->setChecked(true);
+    d.close();
+  });
+  QTest::keyClick(t.editor(), Qt::Key_F, Qt::ControlModifier);
+  frmFindString::setRunner({});
+  QString replaceFind, replaceWith;
+  bool replaceCase = false, wholeWord = false;
+  frmFindReplace::setRunner([&](frmFindReplace &w) {
+    replaceFind = w.Text1->text();
+    replaceWith = w.Text2->text();
+    replaceCase = w.Check1->isChecked();
+    wholeWord = w.Check2->isChecked();
+    w.Text2->setText(QString::fromUtf8("Grüße"));
+    w.Check2->setChecked(false);
+    w.cmdCancel->click();
+  });
+  prompts().queueAnswer(mb::No);
+  QTest::keyClick(t.editor(), Qt::Key_R, Qt::ControlModifier);
+  frmFindReplace::setRunner({});
+  EXPECT_EQ(findText, QString::fromUtf8("grüße"));
+  EXPECT_TRUE(up);
+  EXPECT_TRUE(caseSensitive);
+  EXPECT_EQ(replaceFind, QString::fromUtf8("grüße"));
+  EXPECT_EQ(replaceWith, "Welt");
+  EXPECT_TRUE(replaceCase);
+  EXPECT_TRUE(wholeWord);
+  closeUnsaved(*editor);
+  window->close();
+  QApplication::processEvents();
+  const QList<QByteArray> lines = readFile("VH_Shelver.ini").split('\n');
+  ASSERT_GT(lines.size(), line::ReplaceText);
+  EXPECT_EQ(lines[line::FindText - 1], "gr\xfc\xdf" "e\r");
+  EXPECT_EQ(lines[line::FindUpward - 1], "0\r");
+  EXPECT_EQ(lines[line::FindCaseSensitive - 1], "1\r");
+  EXPECT_EQ(lines[line::FindWholeWord - 1], "0\r");
+  EXPECT_EQ(lines[line::ReplaceText - 1], "Gr\xfc\xdf" "e\r");
 }
 
 // "Set &button colour" paints the window and its command buttons at once

@@ -17,6 +17,8 @@
 #include "file_manager/core/picker_form.h"
 
 #include "common/format_dialogs/text_editor_window.h"
+#include "common/text_windows/find_replace_window.h"
+#include "common/text_windows/find_string_dialog.h"
 #include "common/text_windows/secondary_text_window.h"
 
 #include "file_manager/main_window/date_filter_window.h"
@@ -810,6 +812,14 @@ void frmFileManager::startUp(const QStringList &arguments, const StartOptions &o
   }
 
   txtSearchString->setText(settings.text(line::SearchText));
+  // The find windows go on with the string, direction, case and whole-word
+  // choice of the last run.
+  FindDialogState &find = findDialogState();
+  find.lastFindString = settings.text(line::FindText);
+  find.up = settings.number(line::FindUpward) == 1;
+  find.ignoreCase = settings.number(line::FindCaseSensitive) != 1;
+  findReplaceState().FindReplaceWholeWord = settings.number(line::FindWholeWord) == 1;
+  findReplaceState().LastReplaceText = settings.text(line::ReplaceText);
   applyMenuFont();
   if (settings.text(line::SavedFolder).isEmpty()) {
     const std::optional<Drive> here = driveOfPath(QDir::currentPath());
@@ -1878,9 +1888,16 @@ bool frmFileManager::saveOnClose() {
   settings.set(line::CurrentFolder, path);
   settings.set(line::StartFolder, path);
   settings.set(line::Pattern, txtSearchSpec->currentText());
-  QString find = settings.text(line::FindText);
+  const FindDialogState &findState = findDialogState();
+  QString find = findState.lastFindString;
   find.removeIf([](QChar c) { return c.unicode() < 32; });
   settings.set(line::FindText, find);
+  settings.set(line::FindUpward, findState.up ? 1 : 0);
+  settings.set(line::FindCaseSensitive, findState.ignoreCase ? 0 : 1);
+  settings.set(line::FindWholeWord, findReplaceState().FindReplaceWholeWord ? 1 : 0);
+  QString replacement = findReplaceState().LastReplaceText;
+  replacement.removeIf([](QChar c) { return c.unicode() < 32; });
+  settings.set(line::ReplaceText, replacement);
   settings.set(line::SearchText, txtSearchString->text());
   const TwipsRect place = placementOf(this);
   settings.set(line::MainLeft, place.left);

@@ -75,6 +75,7 @@ constexpr NamedWord kWords[] = {
     {"ansi", Word::ansi}, {"ansicpg", Word::ansicpg}, {"mac", Word::mac}, {"pc", Word::pc}, {"pca", Word::pca},
     {"deff", Word::deff}, {"paperw", Word::paperw}, {"paperh", Word::paperh}, {"margl", Word::margl},
     {"margr", Word::margr}, {"margt", Word::margt}, {"margb", Word::margb},
+    {"headery", Word::headery}, {"footery", Word::footery},
 
     {"annotation", Word::annotation}, {"atnid", Word::atnid}, {"atnauthor", Word::atnauthor},
     {"atrfstart", Word::atrfstart}, {"atrfend", Word::atrfend}, {"chatn", Word::chatn},

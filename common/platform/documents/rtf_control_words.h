@@ -45,7 +45,7 @@ enum class Word : uint8_t {
     trleft, trgaph, clbrdrt, clbrdrl, clbrdrb, clbrdrr, trbrdrt, trbrdrl, trbrdrb, trbrdrr, trbrdrh, trbrdrv,
     brdrt, brdrl, brdrb, brdrr, box, brdrw, brsp, brdrnone, brdrs, brdrdb, clcbpat, clpadl, clpadt, clpadr, clpadb,
     // document
-    ansi, ansicpg, mac, pc, pca, deff, paperw, paperh, margl, margr, margt, margb,
+    ansi, ansicpg, mac, pc, pca, deff, paperw, paperh, margl, margr, margt, margb, headery, footery,
     // comments and bookmarks, kept as they came
     annotation, atnid, atnauthor, atrfstart, atrfend, chatn, bkmkstart, bkmkend,
     // document information

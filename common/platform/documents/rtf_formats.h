@@ -117,6 +117,13 @@ inline const char *documentInfoPropertyName(int attribute) {
   }
 }
 
+// The distances of the header (1) and the footer (2) from the page's top
+// and bottom edge (\\headery, \\footery), in twips: dynamic properties of
+// the QTextDocument, as the text control keeps them.
+inline const char *headerFooterPositionPropertyName(int index) {
+  return index == 2 ? "vh.headerFooterPosition.2" : "vh.headerFooterPosition.1";
+}
+
 // RTF lengths are twips; Qt's indents and spacing here are pixels at 96 dpi.
 inline constexpr double kTwipsPerPixel = 15.0;
 

@@ -1126,6 +1126,12 @@ void Reader::textWord(Word word, bool has, int v)
         page.present = true;
         return;
     }
+    case Word::headery:
+    case Word::footery:
+        if (wholeDocument_ && has)
+            cursor_.document()->setProperty(headerFooterPositionPropertyName(word == Word::headery ? 1 : 2),
+                                            std::clamp(v, 0, kMaxTwips));
+        return;
     default:
         if (!tableWord(word, v) && !characterWord(word, has, v))
             paragraphWord(word, has, v);
@@ -2262,6 +2268,9 @@ bool looksLikeRtf(const QByteArray &bytes)
 ReadResult read(const QByteArray &rtf, QTextDocument *into)
 {
     into->clear();
+    // A header distance of the text read before is none of this one's.
+    into->setProperty(headerFooterPositionPropertyName(1), QVariant());
+    into->setProperty(headerFooterPositionPropertyName(2), QVariant());
     const bool undo = into->isUndoRedoEnabled();
     into->setUndoRedoEnabled(false);
     QTextCursor cursor(into);

@@ -136,6 +136,10 @@ QByteArray Writer::write(const PageSetup *page)
         word("\\paperw" + QByteArray::number(page->paperWidth) + "\\paperh" + QByteArray::number(page->paperHeight) +
              "\\margl" + QByteArray::number(page->marginLeft) + "\\margr" + QByteArray::number(page->marginRight) +
              "\\margt" + QByteArray::number(page->marginTop) + "\\margb" + QByteArray::number(page->marginBottom));
+        // The header's and footer's distances from the page's edges, where set.
+        for (const auto &[index, name] : {std::pair{1, "\\headery"}, std::pair{2, "\\footery"}})
+            if (const int y = doc_.property(headerFooterPositionPropertyName(index)).toInt(); y > 0)
+                word(name + QByteArray::number(y));
         put("\r\n");
     }
     frame(doc_.rootFrame(), false);

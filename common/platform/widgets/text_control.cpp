@@ -870,6 +870,29 @@ void TextControl::cut() {
 void TextControl::copy() { d->editor->copy(); }
 void TextControl::paste() { d->editor->paste(); }
 
+qsizetype TextControl::findInText(QStringView haystack, QStringView needle, qsizetype from, int options) {
+  const qsizetype n = needle.size();
+  if (n == 0) return -1;
+  const Qt::CaseSensitivity cs = (options & FindMatchCase) ? Qt::CaseSensitive : Qt::CaseInsensitive;
+  auto wholeWord = [&](qsizetype at) {
+    return (at == 0 || !isWordChar(haystack.at(at - 1))) && (at + n >= haystack.size() || !isWordChar(haystack.at(at + n)));
+  };
+  if (options & FindBackwards) {
+    for (qsizetype at = from - n; at >= 0; --at) {
+      at = haystack.lastIndexOf(needle, at, cs);
+      if (at < 0) break;
+      if (!(options & FindWholeWord) || wholeWord(at)) return at;
+    }
+    return -1;
+  }
+  for (qsizetype at = std::max<qsizetype>(from, 0); at <= haystack.size() - n; ++at) {
+    at = haystack.indexOf(needle, at, cs);
+    if (at < 0) break;
+    if (!(options & FindWholeWord) || wholeWord(at)) return at;
+  }
+  return -1;
+}
+
 int TextControl::find(const QString &needle, int start, int options) {
   if (needle.isEmpty()) return -1;
   const QString haystack = text();
@@ -888,35 +911,9 @@ int TextControl::find(const QString &needle, int start, int options) {
     }
     return index;
   };
-  const bool backwards = options & FindBackwards;
-  const Qt::CaseSensitivity cs = (options & FindMatchCase) ? Qt::CaseSensitive : Qt::CaseInsensitive;
   if (start < 0) start = d->positions.toControl(d->editor->textCursor().position());
-  const int from = indexOf(std::min(start, textLength()));
   const int n = int(needle.size());
-  auto wholeWord = [&](int at) {
-    return (at == 0 || !isWordChar(haystack.at(at - 1))) &&
-           (at + n >= haystack.size() || !isWordChar(haystack.at(at + n)));
-  };
-  int hit = -1;
-  if (backwards) {
-    for (int at = from - n; at >= 0; --at) {
-      at = int(haystack.lastIndexOf(needle, at, cs));
-      if (at < 0) break;
-      if (!(options & FindWholeWord) || wholeWord(at)) {
-        hit = at;
-        break;
-      }
-    }
-  } else {
-    for (int at = from; at <= haystack.size() - n; ++at) {
-      at = int(haystack.indexOf(needle, at, cs));
-      if (at < 0) break;
-      if (!(options & FindWholeWord) || wholeWord(at)) {
-        hit = at;
-        break;
-      }
-    }
-  }
+  const int hit = int(findInText(haystack, needle, indexOf(std::min(start, textLength())), options));
   if (hit < 0) return -1;
   const int position = positionOf(hit);
   setSelStart(position);
@@ -1097,11 +1094,11 @@ int TextControl::headerFooter() const {
 }
 
 int TextControl::headerFooterPosition(int index) const {
-  return document()->property(QStringLiteral("vh.headerFooterPosition.%1").arg(index).toUtf8().constData()).toInt();
+  return document()->property(rtf::headerFooterPositionPropertyName(index)).toInt();
 }
 
 void TextControl::setHeaderFooterPosition(int index, int twips) {
-  document()->setProperty(QStringLiteral("vh.headerFooterPosition.%1").arg(index).toUtf8().constData(), twips);
+  document()->setProperty(rtf::headerFooterPositionPropertyName(index), twips);
 }
 
 QString TextControl::documentInfo(int attribute) const {

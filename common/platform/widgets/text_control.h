@@ -287,6 +287,11 @@ class TextControl : public QWidget {
   // negative start searches from the caret.  Backwards finds the last hit
   // that ends at or before the start.
   int find(const QString &text, int start = -1, int options = 0);
+  // The hit find() would select, in a copy of the text (string indices,
+  // a character outside the BMP two): forwards the first from `from` on,
+  // backwards the last that ends at or before it; -1 for none.  A command
+  // that finds many hits reads the text once and searches it here.
+  static qsizetype findInText(QStringView haystack, QStringView needle, qsizetype from, int options);
   // Tables (text_control_tables.cpp).  A table is named by its
   // identifier, which stays while the table does; 0 names the table at the
   // caret.  Rows and columns count from 1.  Cell attributes by number

@@ -30,6 +30,7 @@
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 
 namespace vh {
 
@@ -172,16 +173,30 @@ int FindReplaceDialog::replaceAll() {
   const QString what = txtFind->text();
   if (what.isEmpty()) return 0;
   const int o = options() & ~TextControl::FindBackwards;
-  int count = 0;
-  int from = 0;
-  // Each search starts after the last replacement, so a replacement that
-  // holds the string itself is never replaced again.
-  while (control_.find(what, from, o) >= 0) {
-    const int at = control_.selStart();
-    control_.setSelText(txtReplace->text());
-    from = at + int(txtReplace->text().size());
-    ++count;
+  // Every hit of the text as it stands, each search going on behind the
+  // hit before it, so that a replacement that holds the string is never
+  // replaced again; then all of them in one edit, one step to undo.
+  const QString text = control_.text();
+  // Text marked deleted by a tracked change is gone for the user: replaced
+  // once more, it would get a second replacement beside the first.
+  QList<std::pair<qsizetype, qsizetype>> deleted;
+  if (control_.trackChangeCount() > 0) {
+    const StringPositions places(text);
+    for (int id = control_.trackChangeNext(0); id != 0; id = control_.trackChangeNext(id))
+      if (control_.trackChangeKind(id) == 2) {
+        const int start = control_.trackChangeStart(id);
+        deleted.append({places.index(start), places.index(start + control_.trackChangeLength(id))});
+      }
   }
+  const auto inDeletion = [&deleted](qsizetype from, qsizetype to) {
+    return std::any_of(deleted.begin(), deleted.end(), [&](const auto &d) { return from < d.second && d.first < to; });
+  };
+  QList<std::pair<int, int>> hits;
+  for (qsizetype at = TextControl::findInText(text, what, 0, o); at >= 0;
+       at = TextControl::findInText(text, what, at + what.size(), o))
+    if (!inDeletion(at, at + what.size())) hits.append({int(at), int(what.size())});
+  if (!hits.isEmpty()) control_.replaceStringRanges(text, hits, txtReplace->text());
+  const int count = int(hits.size());
   msgBox(QString::number(count) + QStringLiteral(" replacements made."), mb::OkOnly | mb::Information, windowTitle(),
          this);
   return count;

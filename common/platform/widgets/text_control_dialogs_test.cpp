@@ -59,6 +59,25 @@ TEST(FindReplaceDialog, FindsReplacesAndCountsWithoutReplacingItsOwnReplacements
   EXPECT_EQ(prompts().messages.last().text, "1 replacements made.");
 }
 
+// Replace all reaches the text of a table's cells and of a footnote, and
+// the note stays a note with its new text.
+TEST(FindReplaceDialog, ReplaceAllReachesTableCellsAndFootnotes) {
+  TextControl t;
+  t.setText(QStringLiteral("Grüße before"));
+  t.setSelStart(t.textLength());
+  ASSERT_TRUE(t.footnoteInsert("{\\rtf1\\ansi A note with Gr\\'fc\\'dfe inside}"));
+  t.setSelStart(t.textLength());
+  ASSERT_NE(t.tableInsert(1, 2), 0);
+  t.setSelText(QString::fromUtf8("cell Grüße"));
+  FindReplaceDialog d(t);
+  d.txtFind->setText(QString::fromUtf8("grüße"));
+  d.txtReplace->setText(QStringLiteral("Hallo"));
+  EXPECT_EQ(d.replaceAll(), 3);
+  EXPECT_EQ(t.footnoteText(1), QStringLiteral("A note with Hallo inside"));
+  EXPECT_FALSE(t.text().contains(QString::fromUtf8("Grüße"))) << qPrintable(t.text());
+  EXPECT_TRUE(t.text().contains(QStringLiteral("cell Hallo"))) << qPrintable(t.text());
+}
+
 TEST(FindReplaceDialog, OpensAfterTheSelectionWithItAsTheString) {
   TextControl t;
   t.setText("one two one");
