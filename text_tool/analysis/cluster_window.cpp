@@ -600,9 +600,7 @@ void frmCluster::Proceed() {
     }
     frameNotify->setTitle(w->Caption());
     QString text = w->rtfRichTextBox1 ? w->rtfRichTextBox1->text() : QString();
-    // A picture or another object stands in the text as U+FFFC: no word,
-    // it parts the words beside it as a blank does.
-    text.replace(QChar(0xFFFC), QLatin1Char(' '));
+    blankObjects(text);
     if (chkRemovePunctuation->isChecked())
       replacePunctuation(text, s.text(line::PunctuationToBlanks), s.text(line::PunctuationToUnderscores),
                          tocMarkersOf(wb_));

@@ -29,10 +29,8 @@ const QString kPicture = QStringLiteral("###,###,###");
 
 QString figure(qint64 n) { return formatNumber(double(n), kPicture); }
 
-// A picture or another object stands in the text as U+FFFC: no word, it
-// parts the words beside it as a blank does.
 int wordsIn(QString text) {
-  text.replace(QChar(0xFFFC), QLatin1Char(' '));
+  blankObjects(text);
   return countWords(toAnsi(text), shortWordLength());
 }
 
