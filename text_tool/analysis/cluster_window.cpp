@@ -23,6 +23,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/core/text_characters.h"
 #include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
 #include "common/platform/system/ansi.h"
@@ -249,10 +250,7 @@ qsizetype charactersBack(QStringView s, qsizetype at, int n) {
 }
 
 qsizetype charactersOn(QStringView s, qsizetype at, int n) {
-  for (; n > 0 && at < s.size(); --n) {
-    ++at;
-    if (at < s.size() && s[at].isLowSurrogate() && s[at - 1].isHighSurrogate()) ++at;
-  }
+  for (; n > 0 && at < s.size(); --n) at = characterEnd(s, at);
   return at;
 }
 
@@ -602,9 +600,7 @@ void frmCluster::Proceed() {
     }
     frameNotify->setTitle(w->Caption());
     QString text = w->rtfRichTextBox1 ? w->rtfRichTextBox1->text() : QString();
-    // A picture or another object stands in the text as U+FFFC: no word,
-    // it parts the words beside it as a blank does.
-    text.replace(QChar(0xFFFC), QLatin1Char(' '));
+    blankObjects(text);
     if (chkRemovePunctuation->isChecked())
       replacePunctuation(text, s.text(line::PunctuationToBlanks), s.text(line::PunctuationToUnderscores),
                          tocMarkersOf(wb_));

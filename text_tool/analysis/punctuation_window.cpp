@@ -140,10 +140,12 @@ void frmPunctuation::cmdRemoveNow_Click() {
     if (!stopped) {
       // The changes name places in the copy of the text, where a character
       // beyond the Basic Multilingual Plane takes two; the control maps them.
+      // The blanks leave every such character where it stood, so the copy
+      // still maps the underscores' places.
       QTextCursor undo(text.document());
       undo.beginEditBlock();
       if (!toBlanks.isEmpty()) text.replaceStringRanges(before, toBlanks, 1, QStringLiteral(" "));
-      if (!toUnderscores.isEmpty()) text.replaceStringRanges(text.text(), toUnderscores, 1, QStringLiteral("_"));
+      if (!toUnderscores.isEmpty()) text.replaceStringRanges(before, toUnderscores, 1, QStringLiteral("_"));
       undo.endEditBlock();
     }
     QApplication::restoreOverrideCursor();

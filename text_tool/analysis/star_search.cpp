@@ -1,5 +1,7 @@
 #include "text_tool/analysis/star_search.h"
 
+#include "common/core/text_characters.h"
+
 namespace vh::workbench {
 
 namespace {
@@ -7,13 +9,6 @@ namespace {
 bool isStarBreak(QChar c) {
   const char16_t u = c.unicode();
   return u == u' ' || u == u'\t' || u == u'\r' || u == u'\f' || u == u'\n';
-}
-
-// Where the character at t ends: a character beyond the Basic
-// Multilingual Plane takes two places of the string and is one character
-// to "?" and "*", never taken in halves.
-qsizetype characterEnd(QStringView text, qsizetype t) {
-  return t + 1 < text.size() && text[t].isHighSurrogate() && text[t + 1].isLowSurrogate() ? t + 2 : t + 1;
 }
 
 bool sameChar(QChar a, QChar b, bool ignoreCase) {

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/core/text_characters.h"
 #include "common/core/control_helpers.h"
 #include "common/core/text_helpers.h"
 #include "common/platform/system/ansi.h"
@@ -28,10 +29,8 @@ const QString kPicture = QStringLiteral("###,###,###");
 
 QString figure(qint64 n) { return formatNumber(double(n), kPicture); }
 
-// A picture or another object stands in the text as U+FFFC: no word, it
-// parts the words beside it as a blank does.
 int wordsIn(QString text) {
-  text.replace(QChar(0xFFFC), QLatin1Char(' '));
+  blankObjects(text);
   return countWords(toAnsi(text), shortWordLength());
 }
 
@@ -116,7 +115,7 @@ void frmWordsSoFar::CountWordsSoFar() {
     // The caret is a position of the control; the character there may
     // take two places in the string.
     qsizetype end = StringPositions(whole).index(caret);
-    if (end < whole.size()) end += whole.at(end).isHighSurrogate() && end + 1 < whole.size() ? 2 : 1;
+    if (end < whole.size()) end = characterEnd(whole, end);
     part = whole.left(end);
     length = caret;
     phrase = QStringLiteral("text so far");
