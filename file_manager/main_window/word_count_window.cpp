@@ -167,18 +167,8 @@ std::optional<FileWordCount> countFileWords(const QString &path, QString *reason
   const int format = TextFormatFromExtension(info.fileName());
   if (format == textformat::Plain || format == textformat::Xml || format == textformat::Css) {
     QFile f;
-#ifdef Q_OS_UNIX
     QString why;
-    const int fd = openRegularFileForReading(path, &why);
-    if (fd < 0) return fail(why);
-    if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-      ::close(fd);
-      return fail(f.errorString());
-    }
-#else
-    f.setFileName(path);
-    if (!f.open(QIODevice::ReadOnly)) return fail(f.errorString());
-#endif
+    if (!openRegularFile(f, path, &why)) return fail(why);
     const QByteArray head = f.read(kCountPiece);
     if (f.error() != QFileDevice::NoError) return fail(f.errorString());
     // A rich text under another name is read as such below.

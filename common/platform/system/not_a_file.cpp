@@ -35,4 +35,18 @@ int openRegularFileForReading(const QString &path, QString *reason, qint64 *size
 }
 #endif
 
+bool openRegularFile(QFile &file, const QString &path, QString *reason) {
+#ifdef Q_OS_UNIX
+  const int fd = openRegularFileForReading(path, reason);
+  if (fd < 0) return false;
+  if (file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) return true;
+  ::close(fd);
+#else
+  file.setFileName(path);
+  if (file.open(QIODevice::ReadOnly)) return true;
+#endif
+  if (reason) *reason = file.errorString();
+  return false;
+}
+
 }  // namespace vh

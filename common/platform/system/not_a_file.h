@@ -1,6 +1,7 @@
 #pragma once
 // Why a name that is there cannot be read or replaced as a file.
 
+#include <QFile>
 #include <QFileInfo>
 #include <QString>
 
@@ -21,5 +22,7 @@ inline QString notAFileReason(const QFileInfo &info) {
 // The descriptor, or -1 with the reason the user is told.
 int openRegularFileForReading(const QString &path, QString *reason, qint64 *size = nullptr);
 #endif
+// The same into `file`, opened for reading; false with the reason.
+bool openRegularFile(QFile &file, const QString &path, QString *reason);
 
 }  // namespace vh

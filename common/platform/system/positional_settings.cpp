@@ -539,19 +539,9 @@ PositionalSettings::ReadReport PositionalSettings::readFile(const QString &path)
   report.found = true;
   unreadPath_ = path;
   QFile f;
-#ifdef Q_OS_UNIX
   // A pipe put in the file's place since the look above would hold the
   // program's start until someone wrote to it.
-  const int fd = openRegularFileForReading(path, nullptr);
-  if (fd < 0) return report;
-  if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-    ::close(fd);
-    return report;
-  }
-#else
-  f.setFileName(path);
-  if (!f.open(QIODevice::ReadOnly)) return report;
-#endif
+  if (!openRegularFile(f, path, nullptr)) return report;
   const QByteArray bytes = f.read(kMaxFileBytes + 1);
   // A read that fails part way gives what came before the failure: that is
   // no file's contents, and no line of it is taken.
