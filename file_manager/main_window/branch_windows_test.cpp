@@ -183,6 +183,44 @@ TEST_F(BranchWindowsTest, CtrlOLoadsAListOfWindowsPathsAsTheFilesTheyName) {
   window->action("Files in tree branch")->trigger();
 }
 
+// A list an editor saved in its "Unicode" form names the files by its
+// characters; a file that is no list leaves the rows shown, whatever the
+// answer to the clearing question would have been.
+TEST_F(BranchWindowsTest, CtrlOReadsAUnicodeListByItsCharactersAndARefusedFileKeepsTheRows) {
+  start({root});
+  writeFile("texts/Sub/Müller файл.txt", "1234567");
+  const QString named = root + "/Sub/Müller файл.txt";
+  const QStringList lines{root + "/a.txt", named};
+  QByteArray utf16("\xFF\xFE", 2);
+  const QString text = lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+  for (const QChar c : text)
+    utf16 += char(c.unicode() & 0xFF), utf16 += char(c.unicode() >> 8);
+  writeFile("unicode.lst", utf16);
+  writeFile("binary.lst", QByteArray("a\0b", 3));
+  frmBranchFiles::setRunner([&](frmBranchFiles &w) {
+    const auto pickOnOpen = [&](const char *name) {
+      frmGetFileFromTree::setRunner([&, name](frmGetFileFromTree &p) {
+        p.SetTreePath(path(""));
+        p.txtFileName->setText(QString::fromUtf8(name));
+        p.Accept();
+      });
+      w.action("&Open list")->trigger();
+    };
+    pickOnOpen("unicode.lst");
+    ASSERT_EQ(w.model->rowCount(), 2);
+    EXPECT_EQ(w.model->rows()[0].path(), root + "/a.txt");
+    EXPECT_EQ(w.model->rows()[1].path(), named);
+    EXPECT_EQ(w.model->rows()[1].size(), 7);
+    const qsizetype before = messages().size();
+    pickOnOpen("binary.lst");
+    EXPECT_EQ(w.model->rowCount(), 2);
+    ASSERT_EQ(messages().size(), before + 1);
+    EXPECT_TRUE(messages().last().startsWith("This file cannot be read as a list")) << messages().last().toStdString();
+    w.cmdExit->click();
+  });
+  window->action("Files in tree branch")->trigger();
+}
+
 TEST_F(BranchWindowsTest, AFailedSaveLeavesTheOldListAndSaysSo) {
   start({root});
   writeFile("keep.lst", "kept\r\n");

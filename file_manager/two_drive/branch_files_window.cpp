@@ -454,20 +454,25 @@ void frmBranchFiles::OpenListFile() {
 }
 
 void frmBranchFiles::LoadListFile(const QString &path) {
+  // The file is read before the grid may be cleared: a file that is no
+  // list leaves the rows shown as they were.  A list an editor saved as
+  // "Unicode" (UTF-16 or UTF-32) is read by its characters.
+  QByteArray bytes;
+  QString error;
+  ListReadRules rules;
+  rules.notAList = QStringLiteral("It holds a zero byte: it is no list of file names.");
+  if (readListBytes(path, &bytes, &error, rules) != ListFileStatus::Ok) {
+    msgBox(QStringLiteral("This file cannot be read as a list of file names:\r\n\r\n") + path +
+               (error.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + error),
+           mb::OkOnly | mb::Exclamation);
+    return;
+  }
   if (model->rowCount() > 0) {
     const int answer = msgBox(QStringLiteral("First clear list of [ ") + QString::number(model->rowCount()) +
                                   QStringLiteral(" ] file names?"),
                               mb::YesNoCancel | mb::Question);
     if (answer == mb::Cancel) return;
     if (answer == mb::Yes) model->clear();
-  }
-  QByteArray bytes;
-  QString error;
-  if (readListFileBytes(path, &bytes, &error) != ListFileStatus::Ok || !isListFileBytes(bytes)) {
-    msgBox(QStringLiteral("This file cannot be read as a list of file names:\r\n\r\n") + path +
-               (error.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + error),
-           mb::OkOnly | mb::Exclamation);
-    return;
   }
   QApplication::setOverrideCursor(Qt::WaitCursor);
   igFiles->setUpdatesEnabled(false);
