@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -9,6 +10,10 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
 
 #include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
@@ -134,6 +139,24 @@ void frmDirDest::proceed(const QString &folder) {
   Host &h = Host::current();
   const QString path = QDir::cleanPath(folder);
   if (path.isEmpty() || path == QLatin1String(".")) return;
+  // The folder shown may have gone since the tree was drawn: a copy into it
+  // would make it anew where the user no longer sees one.  The window stays,
+  // on the nearest folder that is still there.
+  if (!QFileInfo(path).isDir()) {
+    msgBox(joinLines({QStringLiteral("This folder is not there (any more):"), QString(), QDir::toNativeSeparators(path)}),
+           mb::OkOnly | mb::Exclamation, QString(), this);
+    ShowTree(path);
+    return;
+  }
+  // A folder nothing can be written into (a read-only drive, a folder of the
+  // system's) would take no file: said now, not after the copy failed.
+  if (::access(QFile::encodeName(path).constData(), W_OK | X_OK) != 0) {
+    const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+    msgBox(joinLines({QStringLiteral("Nothing can be written into this folder:"), QString(), QDir::toNativeSeparators(path),
+                      QString(), reason}),
+           mb::OkOnly | mb::Exclamation, QString(), this);
+    return;
+  }
   h.setValue(QStringLiteral("DirDestTarget"), path);
   h.DialogResult = 1;
   accept();

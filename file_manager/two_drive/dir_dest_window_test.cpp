@@ -53,6 +53,33 @@ TEST_F(DirDestTest, CancelAndEscapeKeepTheTargetAndProceedHandsTheFolderBack) {
   EXPECT_EQ(h.value(QStringLiteral("DirDestTarget")).toString(), path("save/inner"));
 }
 
+// "&Proceed" hands back only a folder that is there and takes files: one
+// removed since the tree showed it, or one nothing can be written into
+// (as root too: a folder of the kernel's), is said and the window stays.
+TEST_F(DirDestTest, ProceedRefusesAFolderRemovedMeanwhileOrUnwritableAndSaysSo) {
+  QDir().mkpath(path("save/gone"));
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("DirDestMode"), 1);
+  h.setValue(QStringLiteral("DirDestTarget"), QStringLiteral("before"));
+  frmDirDest::setRunner([&](frmDirDest &w) {
+    w.ShowTree(path("save/gone"));
+    ASSERT_EQ(w.txtFullPath->text(), path("save/gone"));
+    ASSERT_TRUE(QDir().rmdir(path("save/gone")));
+    action(&w, "mnuProceed")->trigger();
+    EXPECT_FALSE(QFileInfo::exists(path("save/gone")));
+    EXPECT_EQ(w.txtFullPath->text(), path("save"));
+    w.proceed(QStringLiteral("/proc/1"));
+  });
+  frmDirDest::showModal(path("save"));
+  EXPECT_EQ(h.DialogResult, 0);
+  EXPECT_EQ(h.value(QStringLiteral("DirDestTarget")).toString(), QStringLiteral("before"));
+  const auto &m = prompts().messages;
+  ASSERT_EQ(m.size(), 2);
+  EXPECT_TRUE(m[0].text.startsWith(QStringLiteral("This folder is not there (any more):"))) << m[0].text.toStdString();
+  EXPECT_TRUE(m[0].text.contains(path("save/gone")));
+  EXPECT_TRUE(m[1].text.startsWith(QStringLiteral("Nothing can be written into this folder:"))) << m[1].text.toStdString();
+}
+
 TEST_F(DirDestTest, OnlyAnEmptyFolderIsDeletedAndTheRootNever) {
   writeFile("save/full/keep.txt", "keep");
   QDir().mkpath(path("save/empty"));
