@@ -1175,6 +1175,46 @@ TEST_F(PanesTest, AltBackspaceOpensTheFileWithTheChosenProgram) {
   EXPECT_TRUE(window->recentFiles.RecentPaths.contains(other + "/my old notes.txt"));
 }
 
+// A file removed since the pane listed it is said by Enter, Space and
+// Alt+Backspace alike, and no program is handed its path.
+TEST_F(PanesTest, OpeningAFileRemovedSinceItWasListedSaysSoAndStartsNothing) {
+  writeFile("VH_Workbench/VH_Workbench", "");
+  writeFile("bin/viewer", "#!/bin/sh\n");
+  QFile::setPermissions(path("bin/viewer"), QFile::ReadOwner | QFile::ExeOwner);
+  writeFile("OpenFilePrograms.lst", "viewer\r\n" + path("bin").toUtf8() + "/\r\n;\r\n");
+  writeFile("other/gone notes.txt", "n");
+  QList<ProgramStart> starts;
+  setProgramStarter([&](const ProgramStart &s) {
+    starts << s;
+    return true;
+  });
+  frmOpenFileWith::setRunner([](frmOpenFileWith &o) {
+    o.ListView1->setCurrentItem(o.ListView1->topLevelItem(0));
+    o.mnuLoadFile->trigger();
+  });
+  int texts = 0;
+  frmShowText::setRunner([&](frmShowText &) { ++texts; });
+  QStringList told;
+  withPanes([&](frmDouble &w) {
+    highlight(w, 2, "gone notes.txt");
+    ASSERT_TRUE(QFile::remove(other + "/gone notes.txt"));
+    for (const auto &[k, mods] : {std::pair{Qt::Key_Return, Qt::NoModifier}, std::pair{Qt::Key_Space, Qt::NoModifier},
+                                  std::pair{Qt::Key_Backspace, Qt::AltModifier}}) {
+      prompts().messages.clear();
+      key(w, w.pane2.ListView, k, mods);
+      told << messages().join(QStringLiteral(" | "));
+    }
+  });
+  frmOpenFileWith::setRunner({});
+  EXPECT_TRUE(starts.isEmpty());
+  EXPECT_EQ(texts, 0);
+  ASSERT_EQ(told.size(), 3);
+  for (const QString &t : told) {
+    EXPECT_TRUE(t.startsWith(QStringLiteral("Cannot locate the following program/file:"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(other + "/gone notes.txt")) << t.toStdString();
+  }
+}
+
 TEST_F(PanesTest, TheMenusCarryTheirShortcuts) {
   withPanes([&](frmDouble &w) {
     const struct {
