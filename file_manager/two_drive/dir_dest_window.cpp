@@ -139,15 +139,9 @@ void frmDirDest::proceed(const QString &folder) {
   Host &h = Host::current();
   const QString path = QDir::cleanPath(folder);
   if (path.isEmpty() || path == QLatin1String(".")) return;
-  // The folder shown may have gone since the tree was drawn: a copy into it
-  // would make it anew where the user no longer sees one.  The window stays,
-  // on the nearest folder that is still there.
-  if (!QFileInfo(path).isDir()) {
-    msgBox(joinLines({QStringLiteral("This folder is not there (any more):"), QString(), QDir::toNativeSeparators(path)}),
-           mb::OkOnly | mb::Exclamation, QString(), this);
-    ShowTree(path);
-    return;
-  }
+  // A copy into a folder gone since the tree showed it would make it anew
+  // where the user no longer sees one.
+  if (!shownFolderOrTold(path)) return;
   // A folder nothing can be written into (a read-only drive, a folder of the
   // system's) would take no file: said now, not after the copy failed.
   if (::access(QFile::encodeName(path).constData(), W_OK | X_OK) != 0) {
@@ -162,6 +156,16 @@ void frmDirDest::proceed(const QString &folder) {
   accept();
 }
 
+bool frmDirDest::shownFolderOrTold(const QString &folder) {
+  if (QFileInfo(folder).isDir()) return true;
+  // Gone since the tree was drawn: said, and the tree shows the nearest
+  // folder that is still there.
+  msgBox(joinLines({QStringLiteral("This folder is not there (any more):"), QString(), QDir::toNativeSeparators(folder)}),
+         mb::OkOnly | mb::Exclamation, QString(), this);
+  ShowTree(folder);
+  return false;
+}
+
 void frmDirDest::ShowTree(const QString &folder) {
   TreeView1->FillDriveTree();
   const QString shown = nearestExistingFolder(folder);
@@ -174,7 +178,7 @@ void frmDirDest::Redraw() { ShowTree(txtFullPath->text()); }
 
 void frmDirDest::NewFolder() {
   const QString base = txtFullPath->text();
-  if (!QFileInfo(base).isDir()) return;
+  if (base.isEmpty() || !shownFolderOrTold(base)) return;
   const QString kept = QDir::currentPath();
   askNewFolder(this, base, NameDialogForm::FileManager);
   ShowTree(QFileInfo(base).isDir() ? base : QFileInfo(base).path());
@@ -183,7 +187,7 @@ void frmDirDest::NewFolder() {
 
 void frmDirDest::RenameFolder() {
   const QString folder = txtFullPath->text();
-  if (!QFileInfo(folder).isDir()) return;
+  if (folder.isEmpty() || !shownFolderOrTold(folder)) return;
   const QString kept = QDir::currentPath();
   const std::optional<QString> renamed = askRenameFolder(this, folder, NameDialogForm::FileManager);
   ShowTree(renamed && QFileInfo(*renamed).isDir() ? *renamed : QFileInfo(folder).path());
@@ -192,7 +196,7 @@ void frmDirDest::RenameFolder() {
 
 void frmDirDest::DeleteFolder() {
   const QString folder = QDir::cleanPath(txtFullPath->text());
-  if (folder.isEmpty() || !QFileInfo(folder).isDir()) return;
+  if (folder.isEmpty() || !shownFolderOrTold(folder)) return;
   if (folder == QLatin1String("/") || isDriveRoot(folder)) {
     QApplication::beep();
     msgBox(QStringLiteral("You cannot delete the root folder!"), mb::OkOnly | mb::Critical, QString(), this);

@@ -80,6 +80,32 @@ TEST_F(DirDestTest, ProceedRefusesAFolderRemovedMeanwhileOrUnwritableAndSaysSo) 
   EXPECT_TRUE(m[1].text.startsWith(QStringLiteral("Nothing can be written into this folder:"))) << m[1].text.toStdString();
 }
 
+// New, rename and delete on a folder removed since the tree showed it say
+// so and show the folder above it; nothing is made or removed.
+TEST_F(DirDestTest, TheFolderCommandsOnAFolderRemovedMeanwhileSaySo) {
+  int dialogs = 0;
+  frmRenDir::setRunner([&](frmRenDir &) { ++dialogs; });
+  frmNewDir::setRunner([&](frmNewDir &) { ++dialogs; });
+  frmDirDest::setRunner([&](frmDirDest &w) {
+    for (const char *command : {"mnuNewFolder", "mnuRenameFolder", "mnuDeleteFolder"}) {
+      QDir().mkpath(path("save/gone"));
+      w.ShowTree(path("save/gone"));
+      ASSERT_TRUE(QDir().rmdir(path("save/gone")));
+      action(&w, command)->trigger();
+      EXPECT_EQ(w.txtFullPath->text(), path("save")) << command;
+      EXPECT_FALSE(QFileInfo::exists(path("save/gone"))) << command;
+    }
+  });
+  frmDirDest::showModal(path("save"));
+  frmRenDir::setRunner({});
+  frmNewDir::setRunner({});
+  EXPECT_EQ(dialogs, 0);
+  const auto &m = prompts().messages;
+  ASSERT_EQ(m.size(), 3);
+  for (const auto &message : m)
+    EXPECT_TRUE(message.text.startsWith(QStringLiteral("This folder is not there (any more):"))) << message.text.toStdString();
+}
+
 TEST_F(DirDestTest, OnlyAnEmptyFolderIsDeletedAndTheRootNever) {
   writeFile("save/full/keep.txt", "keep");
   QDir().mkpath(path("save/empty"));
