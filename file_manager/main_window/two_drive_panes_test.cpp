@@ -32,6 +32,7 @@
 #include "common/core/directory_lister.h"
 #include "common/core/find_string_in_list.h"
 #include "common/text_windows/find_string_dialog.h"
+#include "common/text_windows/secondary_text_window.h"
 #include "common/core/folder_tree.h"
 #include "common/core/name_dialogs.h"
 #include "common/core/recycle_bin.h"
@@ -1213,6 +1214,28 @@ TEST_F(PanesTest, OpeningAFileRemovedSinceItWasListedSaysSoAndStartsNothing) {
     EXPECT_TRUE(t.startsWith(QStringLiteral("Cannot locate the following program/file:"))) << t.toStdString();
     EXPECT_TRUE(t.contains(other + "/gone notes.txt")) << t.toStdString();
   }
+}
+
+// Alt+N opens the editor on a new text beside the display; the pane is
+// read again when the editor closes, so a file saved there is listed.
+TEST_F(PanesTest, AltNReadsThePaneAgainWhenTheNewTextsEditorCloses) {
+  QStringList listedWhileOpen, listedAfter;
+  withPanes([&](frmDouble &w) {
+    highlight(w, 2, "");
+    key(w, w.pane2.ListView, Qt::Key_N, Qt::AltModifier);
+    QWidget *editor = nullptr;
+    for (QWidget *t : QApplication::topLevelWidgets())
+      if (t->isVisible() && dynamic_cast<frm_RTF_HTM *>(t)) editor = t;
+    ASSERT_NE(editor, nullptr);
+    writeFile("other/saved there.txt", "new text");
+    listedWhileOpen = w.listedNames(2);
+    editor->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    listedAfter = w.listedNames(2);
+  });
+  EXPECT_FALSE(listedWhileOpen.contains("saved there.txt"));
+  EXPECT_TRUE(listedAfter.contains("saved there.txt"));
 }
 
 TEST_F(PanesTest, TheMenusCarryTheirShortcuts) {

@@ -192,8 +192,12 @@ void frmDouble::NewFile() {
     msgBox(QStringLiteral("Close the internal editor to start a new file."), mb::OkOnly | mb::Exclamation);
     return;
   }
-  OpenNewInInternalEditor();
-  RereadList(ActivePane());
+  // The editor works beside the display, which does not wait for it: the
+  // pane is read again once the editor has closed, so that a file saved
+  // there is listed.
+  const int number = ActivePane();
+  if (QDialog *editor = OpenNewInInternalEditor())
+    connect(editor, &QObject::destroyed, this, [this, number] { RereadList(number); });
 }
 
 void frmDouble::ShowSelectedFileInfo() {
