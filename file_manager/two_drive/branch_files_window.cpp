@@ -1,6 +1,7 @@
 #include "file_manager/two_drive/branch_files_window.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -504,9 +505,14 @@ void frmBranchFiles::SaveListFile() {
 }
 
 bool frmBranchFiles::WriteListFile(const QString &path) {
+  // A row whose file was deleted or moved from the window names no file
+  // any more: it is neither counted nor written.
+  const auto names = [](const BranchRow &r) { return r.mark == BranchRow::Mark::None; };
   bool onlyChecked = false;
   if (model->rowCount() > 0) {
-    const int answer = msgBox(QStringLiteral("Only save names of [ ") + QString::number(model->checkedCount()) +
+    const auto checked = std::count_if(model->rows().cbegin(), model->rows().cend(),
+                                       [&](const BranchRow &r) { return r.checked && names(r); });
+    const int answer = msgBox(QStringLiteral("Only save names of [ ") + QString::number(checked) +
                                   QStringLiteral(" ] checked files?"),
                               mb::YesNoCancel | mb::Question);
     if (answer == mb::Cancel) return false;
@@ -514,7 +520,7 @@ bool frmBranchFiles::WriteListFile(const QString &path) {
   }
   QStringList lines;
   for (const BranchRow &r : model->rows())
-    if (!onlyChecked || r.checked) lines << r.path();
+    if (names(r) && (!onlyChecked || r.checked)) lines << r.path();
   if (const QString problem = branchListProblem(lines); !problem.isEmpty()) {
     msgBox(problem + QStringLiteral("\r\n\r\nNothing was written."), mb::OkOnly | mb::Exclamation);
     Host::current().DialogResult = 0;
