@@ -3,6 +3,7 @@
 // (Shift+F9) reports the folder or its branch and goes on to the files.
 
 #include <QComboBox>
+#include <QStyle>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -216,6 +217,22 @@ TEST_F(BranchWindowsTest, CtrlOReadsAUnicodeListByItsCharactersAndARefusedFileKe
     EXPECT_EQ(w.model->rowCount(), 2);
     ASSERT_EQ(messages().size(), before + 1);
     EXPECT_TRUE(messages().last().startsWith("This file cannot be read as a list")) << messages().last().toStdString();
+    w.cmdExit->click();
+  });
+  window->action("Files in tree branch")->trigger();
+}
+
+// Without saved widths the columns share the grid, but the first shows its
+// check box beside a number of five digits and the last the whole date.
+TEST_F(BranchWindowsTest, WithoutSavedWidthsTheNumberAndTheDateShowWhole) {
+  start({root});
+  frmBranchFiles::setRunner([&](frmBranchFiles &w) {
+    w.show();
+    QApplication::processEvents();
+    const QFontMetrics metrics(w.igFiles->font());
+    const int box = w.style()->pixelMetric(QStyle::PM_IndicatorWidth);
+    EXPECT_GE(w.igFiles->columnWidth(0), box + metrics.horizontalAdvance(QStringLiteral("12345")));
+    EXPECT_GE(w.igFiles->columnWidth(5), metrics.horizontalAdvance(QStringLiteral("2024/02/03 04:05")));
     w.cmdExit->click();
   });
   window->action("Files in tree branch")->trigger();

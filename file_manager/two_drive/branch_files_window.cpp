@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -334,8 +335,14 @@ void frmBranchFiles::applyColumnWidths() {
   // Never saved: shares of the grid's width (3, 12, 12, 5, 7, 7 of 46).
   static const int shares[6] = {3, 12, 12, 5, 7, 7};
   const bool saved = fd::intSetting(kColumnRoles[0]) > 0;
+  // Shares alone leave the check box no room for a number of two digits,
+  // and cut the date short: those two columns take at least what they show.
+  const QFontMetrics metrics(igFiles->font());
+  const int least[6] = {style()->pixelMetric(QStyle::PM_IndicatorWidth) + metrics.horizontalAdvance(QStringLiteral("99999")) + 20,
+                        24, 24, 24, 24, metrics.horizontalAdvance(QStringLiteral("8888/88/88 88:88")) + 16};
   for (int c = 0; c < 6; ++c) {
-    const int pixels = saved ? fd::intSetting(kColumnRoles[c]) : pixelsToTwips(igFiles->viewport()->width()) / 800 * shares[c];
+    const int pixels = saved ? fd::intSetting(kColumnRoles[c])
+                             : std::max(least[c], pixelsToTwips(igFiles->viewport()->width()) / 800 * shares[c]);
     igFiles->setColumnWidth(c, std::max(24, pixels));
   }
 }
