@@ -202,6 +202,15 @@ void frmDirDest::DeleteFolder() {
     msgBox(QStringLiteral("You cannot delete the root folder!"), mb::OkOnly | mb::Critical, QString(), this);
     return;
   }
+  // A link is no folder to remove: the removal of an empty folder would
+  // fail on it with a warning that speaks of a folder not empty.
+  if (QFileInfo(folder).isSymLink()) {
+    QApplication::beep();
+    msgBox(joinLines({QStringLiteral("This is a link to a folder, not a folder; it is left as it is:"), QString(),
+                      QDir::toNativeSeparators(folder)}),
+           mb::OkOnly | mb::Exclamation, QString(), this);
+    return;
+  }
   if (msgBox(QStringLiteral("Do you wish to delete this folder ?\r\n\r\n") + QDir::toNativeSeparators(folder) +
                  QStringLiteral("\r\n"),
              mb::YesNo | mb::Exclamation | mb::DefaultButton2, QStringLiteral("Please confirm"), this) != mb::Yes)

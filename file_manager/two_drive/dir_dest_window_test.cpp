@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -128,6 +129,25 @@ TEST_F(DirDestTest, OnlyAnEmptyFolderIsDeletedAndTheRootNever) {
   EXPECT_EQ(m[0].title, QStringLiteral("Please confirm"));
   EXPECT_TRUE(m[1].text.contains(QStringLiteral("or the folder is not empty."))) << m[1].text.toStdString();
   EXPECT_EQ(m[3].text, QStringLiteral("You cannot delete the root folder!"));
+}
+
+// "&Delete folder" on a link to an empty folder says it is a link and
+// removes neither the link nor the folder.
+TEST_F(DirDestTest, DeleteFolderOnALinkSaysSoAndKeepsBoth) {
+  QDir().mkpath(path("save/empty"));
+  ASSERT_TRUE(QFile::link(path("save/empty"), path("save/link")));
+  frmDirDest::setRunner([&](frmDirDest &w) {
+    w.ShowTree(path("save/link"));
+    ASSERT_EQ(w.txtFullPath->text(), path("save/link"));
+    prompts().queueAnswer(mb::Yes);
+    action(&w, "mnuDeleteFolder")->trigger();
+  });
+  frmDirDest::showModal(path("save"));
+  EXPECT_TRUE(QFileInfo(path("save/link")).isSymLink());
+  EXPECT_TRUE(QFileInfo(path("save/empty")).isDir());
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("This is a link to a folder")))
+      << prompts().messages[0].text.toStdString();
 }
 
 TEST_F(DirDestTest, ARenamedFolderIsShownAtItsNewPath) {
