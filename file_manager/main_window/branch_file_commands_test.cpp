@@ -17,6 +17,7 @@
 #include "common/file_dialogs/copy_move_window.h"
 #include "common/platform/system/message_box.h"
 #include "file_manager/main_window/test_shelver_fixture.h"
+#include "common/core/tree_file_picker.h"
 #include "file_manager/two_drive/branch_files_window.h"
 
 namespace vh::shelver {
@@ -108,6 +109,42 @@ TEST_F(BranchFileCommandsTest, ShiftDelAsksAndMarksOnlyTheFilesThatWent) {
     prompts().clear();
     key(w, Qt::Key_Delete, Qt::ShiftModifier);
     EXPECT_EQ(messages(), QStringList{"No items selected!"});
+  });
+}
+
+// A row whose file Shift+Del deleted names no file: Ctrl+S neither counts
+// it among the checked files nor writes it.
+TEST_F(BranchFileCommandsTest, CtrlSLeavesOutTheRowsOfDeletedFiles) {
+  start({root});
+  withWindow([&](frmBranchFiles &w) {
+    check(w, root + "/a.txt");
+    check(w, root + "/b.rtf");
+    w.igFiles->clearSelection();
+    w.igFiles->selectRow(rowOf(w, root + "/a.txt"));
+    prompts().queueAnswer(mb::Yes);
+    key(w, Qt::Key_Delete, Qt::ShiftModifier);
+    ASSERT_FALSE(QFileInfo::exists(root + "/a.txt"));
+    prompts().clear();
+    for (int answer : {mb::Yes, mb::No}) {
+      const QString name = answer == mb::Yes ? QStringLiteral("checked.lst") : QStringLiteral("all.lst");
+      frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+        p.SetTreePath(path(""));
+        p.txtFileName->setText(name);
+        p.Accept();
+      });
+      prompts().queueAnswer(answer);
+      prompts().queueAnswer(mb::No);
+      w.action("Sa&ve list")->trigger();
+      QStringList expected{root + "/b.rtf"};
+      if (answer == mb::No) expected = QStringList{root + "/b.rtf", root + "/Sub/c.txt", root + "/Sub/d.txt"};
+      QStringList written = QString::fromUtf8(readFile(path(name))).split("\r\n", Qt::SkipEmptyParts);
+      written.sort();
+      expected.sort();
+      EXPECT_EQ(written, expected);
+    }
+    frmGetFileFromTree::setRunner({});
+    ASSERT_FALSE(prompts().messages.isEmpty());
+    EXPECT_EQ(prompts().messages[0].text, "Only save names of [ 1 ] checked files?");
   });
 }
 

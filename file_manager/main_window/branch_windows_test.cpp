@@ -3,6 +3,7 @@
 // (Shift+F9) reports the folder or its branch and goes on to the files.
 
 #include <QComboBox>
+#include <QStyle>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -178,6 +179,60 @@ TEST_F(BranchWindowsTest, CtrlOLoadsAListOfWindowsPathsAsTheFilesTheyName) {
     EXPECT_EQ(w.model->rows()[1].name, "c.txt");
     EXPECT_EQ(w.model->rows()[1].folder, root + "/Sub/");
     EXPECT_EQ(w.model->data(w.model->index(1, 4), Qt::DisplayRole).toString(), "5");
+    w.cmdExit->click();
+  });
+  window->action("Files in tree branch")->trigger();
+}
+
+// A list an editor saved in its "Unicode" form names the files by its
+// characters; a file that is no list leaves the rows shown, whatever the
+// answer to the clearing question would have been.
+TEST_F(BranchWindowsTest, CtrlOReadsAUnicodeListByItsCharactersAndARefusedFileKeepsTheRows) {
+  start({root});
+  writeFile("texts/Sub/Müller файл.txt", "1234567");
+  const QString named = root + "/Sub/Müller файл.txt";
+  const QStringList lines{root + "/a.txt", named};
+  QByteArray utf16("\xFF\xFE", 2);
+  const QString text = lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+  for (const QChar c : text)
+    utf16 += char(c.unicode() & 0xFF), utf16 += char(c.unicode() >> 8);
+  writeFile("unicode.lst", utf16);
+  writeFile("binary.lst", QByteArray("a\0b", 3));
+  frmBranchFiles::setRunner([&](frmBranchFiles &w) {
+    const auto pickOnOpen = [&](const char *name) {
+      frmGetFileFromTree::setRunner([&, name](frmGetFileFromTree &p) {
+        p.SetTreePath(path(""));
+        p.txtFileName->setText(QString::fromUtf8(name));
+        p.Accept();
+      });
+      w.action("&Open list")->trigger();
+    };
+    pickOnOpen("unicode.lst");
+    ASSERT_EQ(w.model->rowCount(), 2);
+    EXPECT_EQ(w.model->rows()[0].path(), root + "/a.txt");
+    EXPECT_EQ(w.model->rows()[1].path(), named);
+    EXPECT_EQ(w.model->rows()[1].size(), 7);
+    const qsizetype before = messages().size();
+    pickOnOpen("binary.lst");
+    EXPECT_EQ(w.model->rowCount(), 2);
+    ASSERT_EQ(messages().size(), before + 1);
+    EXPECT_TRUE(messages().last().startsWith("This file cannot be read as a list")) << messages().last().toStdString();
+    w.cmdExit->click();
+  });
+  window->action("Files in tree branch")->trigger();
+}
+
+// Without saved widths the columns share the grid, but the first shows its
+// check box beside a number of five digits and the last the whole date.
+TEST_F(BranchWindowsTest, WithoutSavedWidthsTheNumberAndTheDateShowWhole) {
+  start({root});
+  frmBranchFiles::setRunner([&](frmBranchFiles &w) {
+    w.show();
+    QApplication::processEvents();
+    const QFontMetrics metrics(w.igFiles->font());
+    const int box = w.style()->pixelMetric(QStyle::PM_IndicatorWidth);
+    EXPECT_GE(w.igFiles->columnWidth(0), box + metrics.horizontalAdvance(QStringLiteral("12345")));
+    EXPECT_GE(w.igFiles->columnWidth(5), metrics.horizontalAdvance(QStringLiteral("2024/02/03 04:05")));
     w.cmdExit->click();
   });
   window->action("Files in tree branch")->trigger();

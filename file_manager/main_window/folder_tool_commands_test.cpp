@@ -180,6 +180,34 @@ TEST_F(FolderToolsTest, CtrlMWithNothingTickedSaysSo) {
                                      QStringLiteral("No drives have been selected yet.")}));
 }
 
+// A target removed while the chooser showed it is said there; the copy
+// neither makes it anew nor begins.
+TEST_F(FolderToolsTest, CtrlAltF11CopiesNothingIntoATargetRemovedWhileChosen) {
+  QDir().mkpath(path("save/gone"));
+  frmDirDest::setRunner([&](frmDirDest &d) {
+    d.ShowTree(path("save/gone"));
+    ASSERT_TRUE(QDir().rmdir(path("save/gone")));
+    d.cmdProceed->click();
+    d.cmdExit->click();
+  });
+  frmDirSearch::setRunner([&](frmDirSearch &w) {
+    w.show();
+    QApplication::processEvents();
+    w.txtFindString->setText(QStringLiteral("Proj"));
+    w.cmdSearchForString_Click();
+    for (int i = 0; i < w.List1->count(); ++i)
+      if (w.List1->item(i)->text() == path("texts/Proj")) w.List1->item(i)->setSelected(true);
+    action(&w, "mnuEdit_CopyDirs")->trigger();
+    EXPECT_EQ(w.copyTarget(), QString());
+    w.close();
+  });
+  QTest::keyClick(window->dirListView, Qt::Key_F11, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_FALSE(QFileInfo::exists(path("save/gone")));
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.startsWith(QStringLiteral("This folder is not there (any more):")))
+      << prompts().messages.last().text.toStdString();
+}
+
 TEST_F(FolderToolsTest, CtrlAltF11FindsAFolderAndCopiesItWithItsPath) {
   frmDirDest::setRunner([&](frmDirDest &d) {
     EXPECT_EQ(dirDestCaption(d.mode), QStringLiteral("Target for COPYING folders"));

@@ -32,6 +32,7 @@
 #include "common/core/directory_lister.h"
 #include "common/core/find_string_in_list.h"
 #include "common/text_windows/find_string_dialog.h"
+#include "common/text_windows/secondary_text_window.h"
 #include "common/core/folder_tree.h"
 #include "common/core/name_dialogs.h"
 #include "common/core/recycle_bin.h"
@@ -1173,6 +1174,68 @@ TEST_F(PanesTest, AltBackspaceOpensTheFileWithTheChosenProgram) {
   EXPECT_EQ(QFileInfo(starts[0].program).fileName(), "viewer");
   EXPECT_EQ(starts[0].arguments, QStringList{other + "/my old notes.txt"});
   EXPECT_TRUE(window->recentFiles.RecentPaths.contains(other + "/my old notes.txt"));
+}
+
+// A file removed since the pane listed it is said by Enter, Space and
+// Alt+Backspace alike, and no program is handed its path.
+TEST_F(PanesTest, OpeningAFileRemovedSinceItWasListedSaysSoAndStartsNothing) {
+  writeFile("VH_Workbench/VH_Workbench", "");
+  writeFile("bin/viewer", "#!/bin/sh\n");
+  QFile::setPermissions(path("bin/viewer"), QFile::ReadOwner | QFile::ExeOwner);
+  writeFile("OpenFilePrograms.lst", "viewer\r\n" + path("bin").toUtf8() + "/\r\n;\r\n");
+  writeFile("other/gone notes.txt", "n");
+  QList<ProgramStart> starts;
+  setProgramStarter([&](const ProgramStart &s) {
+    starts << s;
+    return true;
+  });
+  frmOpenFileWith::setRunner([](frmOpenFileWith &o) {
+    o.ListView1->setCurrentItem(o.ListView1->topLevelItem(0));
+    o.mnuLoadFile->trigger();
+  });
+  int texts = 0;
+  frmShowText::setRunner([&](frmShowText &) { ++texts; });
+  QStringList told;
+  withPanes([&](frmDouble &w) {
+    highlight(w, 2, "gone notes.txt");
+    ASSERT_TRUE(QFile::remove(other + "/gone notes.txt"));
+    for (const auto &[k, mods] : {std::pair{Qt::Key_Return, Qt::NoModifier}, std::pair{Qt::Key_Space, Qt::NoModifier},
+                                  std::pair{Qt::Key_Backspace, Qt::AltModifier}}) {
+      prompts().messages.clear();
+      key(w, w.pane2.ListView, k, mods);
+      told << messages().join(QStringLiteral(" | "));
+    }
+  });
+  frmOpenFileWith::setRunner({});
+  EXPECT_TRUE(starts.isEmpty());
+  EXPECT_EQ(texts, 0);
+  ASSERT_EQ(told.size(), 3);
+  for (const QString &t : told) {
+    EXPECT_TRUE(t.startsWith(QStringLiteral("Cannot locate the following program/file:"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(other + "/gone notes.txt")) << t.toStdString();
+  }
+}
+
+// Alt+N opens the editor on a new text beside the display; the pane is
+// read again when the editor closes, so a file saved there is listed.
+TEST_F(PanesTest, AltNReadsThePaneAgainWhenTheNewTextsEditorCloses) {
+  QStringList listedWhileOpen, listedAfter;
+  withPanes([&](frmDouble &w) {
+    highlight(w, 2, "");
+    key(w, w.pane2.ListView, Qt::Key_N, Qt::AltModifier);
+    QWidget *editor = nullptr;
+    for (QWidget *t : QApplication::topLevelWidgets())
+      if (t->isVisible() && dynamic_cast<frm_RTF_HTM *>(t)) editor = t;
+    ASSERT_NE(editor, nullptr);
+    writeFile("other/saved there.txt", "new text");
+    listedWhileOpen = w.listedNames(2);
+    editor->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    listedAfter = w.listedNames(2);
+  });
+  EXPECT_FALSE(listedWhileOpen.contains("saved there.txt"));
+  EXPECT_TRUE(listedAfter.contains("saved there.txt"));
 }
 
 TEST_F(PanesTest, TheMenusCarryTheirShortcuts) {

@@ -89,6 +89,9 @@ BranchScanResult scanBranch(const QString &top, const QString &templates, const 
   FolderWalkOptions o;
   o.templates = templates.trimmed().isEmpty() ? QStringLiteral("*.*") : templates;
   o.includeHidden = true;
+  // A branch of a drive's root holds the files of drives: the kernel's
+  // views of itself mounted below it (processes, devices) hold none.
+  o.leaveOutKernelFolders = true;
   // In the order the file system lists them, as a directory enumerator
   // hands them over.
   o.unordered = true;

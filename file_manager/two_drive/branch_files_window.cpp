@@ -1,9 +1,11 @@
 #include "file_manager/two_drive/branch_files_window.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -333,8 +335,14 @@ void frmBranchFiles::applyColumnWidths() {
   // Never saved: shares of the grid's width (3, 12, 12, 5, 7, 7 of 46).
   static const int shares[6] = {3, 12, 12, 5, 7, 7};
   const bool saved = fd::intSetting(kColumnRoles[0]) > 0;
+  // Shares alone leave the check box no room for a number of two digits,
+  // and cut the date short: those two columns take at least what they show.
+  const QFontMetrics metrics(igFiles->font());
+  const int least[6] = {style()->pixelMetric(QStyle::PM_IndicatorWidth) + metrics.horizontalAdvance(QStringLiteral("99999")) + 20,
+                        24, 24, 24, 24, metrics.horizontalAdvance(QStringLiteral("8888/88/88 88:88")) + 16};
   for (int c = 0; c < 6; ++c) {
-    const int pixels = saved ? fd::intSetting(kColumnRoles[c]) : pixelsToTwips(igFiles->viewport()->width()) / 800 * shares[c];
+    const int pixels = saved ? fd::intSetting(kColumnRoles[c])
+                             : std::max(least[c], pixelsToTwips(igFiles->viewport()->width()) / 800 * shares[c]);
     igFiles->setColumnWidth(c, std::max(24, pixels));
   }
 }
@@ -454,20 +462,25 @@ void frmBranchFiles::OpenListFile() {
 }
 
 void frmBranchFiles::LoadListFile(const QString &path) {
+  // The file is read before the grid may be cleared: a file that is no
+  // list leaves the rows shown as they were.  A list an editor saved as
+  // "Unicode" (UTF-16 or UTF-32) is read by its characters.
+  QByteArray bytes;
+  QString error;
+  ListReadRules rules;
+  rules.notAList = QStringLiteral("It holds a zero byte: it is no list of file names.");
+  if (readListBytes(path, &bytes, &error, rules) != ListFileStatus::Ok) {
+    msgBox(QStringLiteral("This file cannot be read as a list of file names:\r\n\r\n") + path +
+               (error.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + error),
+           mb::OkOnly | mb::Exclamation);
+    return;
+  }
   if (model->rowCount() > 0) {
     const int answer = msgBox(QStringLiteral("First clear list of [ ") + QString::number(model->rowCount()) +
                                   QStringLiteral(" ] file names?"),
                               mb::YesNoCancel | mb::Question);
     if (answer == mb::Cancel) return;
     if (answer == mb::Yes) model->clear();
-  }
-  QByteArray bytes;
-  QString error;
-  if (readListFileBytes(path, &bytes, &error) != ListFileStatus::Ok || !isListFileBytes(bytes)) {
-    msgBox(QStringLiteral("This file cannot be read as a list of file names:\r\n\r\n") + path +
-               (error.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + error),
-           mb::OkOnly | mb::Exclamation);
-    return;
   }
   QApplication::setOverrideCursor(Qt::WaitCursor);
   igFiles->setUpdatesEnabled(false);
@@ -499,9 +512,14 @@ void frmBranchFiles::SaveListFile() {
 }
 
 bool frmBranchFiles::WriteListFile(const QString &path) {
+  // A row whose file was deleted or moved from the window names no file
+  // any more: it is neither counted nor written.
+  const auto names = [](const BranchRow &r) { return r.mark == BranchRow::Mark::None; };
   bool onlyChecked = false;
   if (model->rowCount() > 0) {
-    const int answer = msgBox(QStringLiteral("Only save names of [ ") + QString::number(model->checkedCount()) +
+    const auto checked = std::count_if(model->rows().cbegin(), model->rows().cend(),
+                                       [&](const BranchRow &r) { return r.checked && names(r); });
+    const int answer = msgBox(QStringLiteral("Only save names of [ ") + QString::number(checked) +
                                   QStringLiteral(" ] checked files?"),
                               mb::YesNoCancel | mb::Question);
     if (answer == mb::Cancel) return false;
@@ -509,7 +527,7 @@ bool frmBranchFiles::WriteListFile(const QString &path) {
   }
   QStringList lines;
   for (const BranchRow &r : model->rows())
-    if (!onlyChecked || r.checked) lines << r.path();
+    if (names(r) && (!onlyChecked || r.checked)) lines << r.path();
   if (const QString problem = branchListProblem(lines); !problem.isEmpty()) {
     msgBox(problem + QStringLiteral("\r\n\r\nNothing was written."), mb::OkOnly | mb::Exclamation);
     Host::current().DialogResult = 0;

@@ -78,6 +78,14 @@ TEST_F(BranchScanTest, AStopEndsTheWalkAtOnceAndNewFilesNeverOverrunIt) {
   EXPECT_GE(rows.size(), 31);
 }
 
+// The kernel's own folders below the top (here each process's folder below
+// /proc, as /proc and /sys lie below a drive's root) are not entered.
+TEST_F(BranchScanTest, TheKernelsFoldersBelowTheTopAreNotEntered) {
+  QList<BranchRow> rows;
+  scanBranch(QStringLiteral("/proc"), QStringLiteral("status"), {}, [&](QList<BranchRow> &&r) { rows << r; });
+  for (const BranchRow &r : rows) EXPECT_EQ(r.folder, QStringLiteral("/proc/")) << r.path().toStdString();
+}
+
 TEST_F(BranchScanTest, AnUnreadableTopIsNamedAndListsNothing) {
   writeFile("plain.txt", "x");
   QList<BranchRow> rows;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -9,6 +10,10 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
 
 #include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
@@ -134,9 +139,31 @@ void frmDirDest::proceed(const QString &folder) {
   Host &h = Host::current();
   const QString path = QDir::cleanPath(folder);
   if (path.isEmpty() || path == QLatin1String(".")) return;
+  // A copy into a folder gone since the tree showed it would make it anew
+  // where the user no longer sees one.
+  if (!shownFolderOrTold(path)) return;
+  // A folder nothing can be written into (a read-only drive, a folder of the
+  // system's) would take no file: said now, not after the copy failed.
+  if (::access(QFile::encodeName(path).constData(), W_OK | X_OK) != 0) {
+    const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+    msgBox(joinLines({QStringLiteral("Nothing can be written into this folder:"), QString(), QDir::toNativeSeparators(path),
+                      QString(), reason}),
+           mb::OkOnly | mb::Exclamation, QString(), this);
+    return;
+  }
   h.setValue(QStringLiteral("DirDestTarget"), path);
   h.DialogResult = 1;
   accept();
+}
+
+bool frmDirDest::shownFolderOrTold(const QString &folder) {
+  if (QFileInfo(folder).isDir()) return true;
+  // Gone since the tree was drawn: said, and the tree shows the nearest
+  // folder that is still there.
+  msgBox(joinLines({QStringLiteral("This folder is not there (any more):"), QString(), QDir::toNativeSeparators(folder)}),
+         mb::OkOnly | mb::Exclamation, QString(), this);
+  ShowTree(folder);
+  return false;
 }
 
 void frmDirDest::ShowTree(const QString &folder) {
@@ -151,7 +178,7 @@ void frmDirDest::Redraw() { ShowTree(txtFullPath->text()); }
 
 void frmDirDest::NewFolder() {
   const QString base = txtFullPath->text();
-  if (!QFileInfo(base).isDir()) return;
+  if (base.isEmpty() || !shownFolderOrTold(base)) return;
   const QString kept = QDir::currentPath();
   askNewFolder(this, base, NameDialogForm::FileManager);
   ShowTree(QFileInfo(base).isDir() ? base : QFileInfo(base).path());
@@ -160,7 +187,7 @@ void frmDirDest::NewFolder() {
 
 void frmDirDest::RenameFolder() {
   const QString folder = txtFullPath->text();
-  if (!QFileInfo(folder).isDir()) return;
+  if (folder.isEmpty() || !shownFolderOrTold(folder)) return;
   const QString kept = QDir::currentPath();
   const std::optional<QString> renamed = askRenameFolder(this, folder, NameDialogForm::FileManager);
   ShowTree(renamed && QFileInfo(*renamed).isDir() ? *renamed : QFileInfo(folder).path());
@@ -169,10 +196,19 @@ void frmDirDest::RenameFolder() {
 
 void frmDirDest::DeleteFolder() {
   const QString folder = QDir::cleanPath(txtFullPath->text());
-  if (folder.isEmpty() || !QFileInfo(folder).isDir()) return;
+  if (folder.isEmpty() || !shownFolderOrTold(folder)) return;
   if (folder == QLatin1String("/") || isDriveRoot(folder)) {
     QApplication::beep();
     msgBox(QStringLiteral("You cannot delete the root folder!"), mb::OkOnly | mb::Critical, QString(), this);
+    return;
+  }
+  // A link is no folder to remove: the removal of an empty folder would
+  // fail on it with a warning that speaks of a folder not empty.
+  if (QFileInfo(folder).isSymLink()) {
+    QApplication::beep();
+    msgBox(joinLines({QStringLiteral("This is a link to a folder, not a folder; it is left as it is:"), QString(),
+                      QDir::toNativeSeparators(folder)}),
+           mb::OkOnly | mb::Exclamation, QString(), this);
     return;
   }
   if (msgBox(QStringLiteral("Do you wish to delete this folder ?\r\n\r\n") + QDir::toNativeSeparators(folder) +

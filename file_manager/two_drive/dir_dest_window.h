@@ -39,6 +39,9 @@ class frmDirDest : public QDialog, public ModalDriver<frmDirDest> {
   // The tree rebuilt and placed on the folder (or the nearest folder
   // above it that exists).
   void ShowTree(const QString &folder);
+  // True when the folder is there; else said, and the tree shows the
+  // nearest folder above it.
+  bool shownFolderOrTold(const QString &folder);
 
   int mode;
   QString startFolder;

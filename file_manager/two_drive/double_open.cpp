@@ -58,6 +58,15 @@ bool reachableOrTold(const FileRow &row, QWidget *owner) {
   return false;
 }
 
+// A file removed or renamed since the list was read is said, not handed
+// on: a program given a path that leads nowhere may take another file for
+// it (a file of that name on another drive) or make a new one there.
+bool presentOrTold(const QString &path) {
+  if (QFileInfo::exists(path)) return true;
+  ShowCannotLocate(QDir::toNativeSeparators(path));
+  return false;
+}
+
 bool ends(const QString &name, std::initializer_list<const char *> endings) {
   return endsWithAnyOf(name.toUpper(), endings, Qt::CaseSensitive);
 }
@@ -81,7 +90,7 @@ void frmDouble::OpenSelectedFile(int flag, int mode) {
   p.SelectedIndex = row + 1;
   const QString name = p.model->row(row).name;
   const QString path = QDir(p.folder).filePath(name);
-  if (QFileInfo(path).isDir()) return;
+  if (QFileInfo(path).isDir() || !presentOrTold(path)) return;
   Host::current().setValue(QStringLiteral("CurrentFile"), name);
   Host::current().setValue(QStringLiteral("CurrentFolder"), p.folder);
   if (ends(name, {".LNK", ".URL", ".PBK"})) {
@@ -137,7 +146,8 @@ void frmDouble::LoadSelectedByType(int number, int mode) {
   if (row < 0) return;
   if (!reachableOrTold(p.model->row(row), this)) return;
   const QString name = p.model->row(row).name;
-  if (QFileInfo(QDir(p.folder).filePath(name)).isDir()) return;
+  const QString path = QDir(p.folder).filePath(name);
+  if (QFileInfo(path).isDir() || !presentOrTold(path)) return;
   const KeptFolder kept;
   p.SelectedIndex = row + 1;
   Host::current().setValue(QStringLiteral("CurrentFileIndex"), row);
@@ -160,7 +170,7 @@ void frmDouble::ViewSelectedFile(bool askProgram) {
 
 void frmDouble::OpenWithChosenProgram() {
   const QString path = highlightedPath(ActivePane());
-  if (path.isEmpty() || QFileInfo(path).isDir()) return;
+  if (path.isEmpty() || QFileInfo(path).isDir() || !presentOrTold(path)) return;
   const KeptFolder kept;
   // The program and the file are separate arguments whatever the answer;
   // no shell reads either.
@@ -182,8 +192,12 @@ void frmDouble::NewFile() {
     msgBox(QStringLiteral("Close the internal editor to start a new file."), mb::OkOnly | mb::Exclamation);
     return;
   }
-  OpenNewInInternalEditor();
-  RereadList(ActivePane());
+  // The editor works beside the display, which does not wait for it: the
+  // pane is read again once the editor has closed, so that a file saved
+  // there is listed.
+  const int number = ActivePane();
+  if (QDialog *editor = OpenNewInInternalEditor())
+    connect(editor, &QObject::destroyed, this, [this, number] { RereadList(number); });
 }
 
 void frmDouble::ShowSelectedFileInfo() {
