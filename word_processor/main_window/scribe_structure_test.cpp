@@ -349,6 +349,27 @@ TEST_F(ScribeStructureTest, TheTreeGoesToTheClipboardAndToAFileWithLevelsAndLett
   frmMyGetFile::setRunner({});
 }
 
+TEST_F(ScribeStructureTest, SavingTheTreeOverATextOpenInTheProgramIsRefusedAndTheTextStays) {
+  const QString open = writeFile(QStringLiteral("\u0414\u043e\u043a \u00e4.txt"), "open text");
+  start(open);
+  G().settings.set(line::TocMarker, QStringLiteral("\u00A7"));
+  text()->setText(QStringLiteral("\u00A71 One\r\n\u00A72 Two"));
+  frmMyGetFile::setRunner([&](frmMyGetFile &) {
+    Host::current().ChosenFile = open;
+    Host::current().DialogResult = 1;
+  });
+  frmDocStruct::setRunner([&](frmDocStruct &w) {
+    prompts().clear();
+    structureCommand(w, "&Save tree to text file")->trigger();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("The following file has already been loaded:")));
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_GenStruct")));
+  EXPECT_EQ(readFile(QStringLiteral("\u0414\u043e\u043a \u00e4.txt")), QByteArray("open text"));
+  frmMyGetFile::setRunner({});
+}
+
 TEST_F(ScribeStructureTest, TreeToTextWindowShowsTheCountsAndTheTreeFormatted) {
   start(writeFile(QStringLiteral("a.txt"), "x"));
   G().settings.set(line::TocMarker, QStringLiteral("\u00A7"));

@@ -121,6 +121,9 @@ void frmDocStruct::SaveTreeToFile() {
   // Nothing is written to a file the user did not choose.
   if (chosen.isEmpty()) return;
   rememberedTreeFile() = chosen;
+  // A text open in a document window stays what it is on the disk: the
+  // window's next save would replace the tree, or the tree the text.
+  if (IsFileAlreadyLoaded(chosen)) return;
   WriteTreeFile(chosen);
 }
 
