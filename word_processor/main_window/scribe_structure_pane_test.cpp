@@ -115,6 +115,27 @@ TEST_F(ScribeStructurePaneKeysTest, ThePaneShowsWithItsBarsAndMarginStripInThePa
   });
 }
 
+TEST_F(ScribeStructurePaneKeysTest, AfterDeletedSectionsAndARefreshThePaneHoldsTheTextAsItIsNow) {
+  start(writeFile(QStringLiteral("a.txt"), "x"));
+  G().settings.set(531, 1);
+  openStructure([&](frmDocStruct &w) {
+    trigger(w, "mnuViewTextInBox");
+    ASSERT_TRUE(w.textPaneShown());
+    w.node(1)->setCheckState(0, Qt::Checked);
+    prompts().queueAnswer(mb::Yes);
+    trigger(w, "mnuDeleteSections");
+    EXPECT_EQ(text()->text(), QStringLiteral("\u00A71 Two\r\nmore"));
+    EXPECT_EQ(w.txtSection->text(), text()->text());
+    // Typed in the document while the window is open: Refresh shows it.
+    text()->setSelStart(text()->textLength());
+    text()->setSelText(QStringLiteral(" \U0001F600 \u00E4\u0436"));
+    trigger(w, "mnuRefresh");
+    EXPECT_EQ(w.txtSection->text(), text()->text());
+    // The pane's caret stands just after the heading's level character.
+    EXPECT_EQ(w.txtSection->selStart(), 2);
+  });
+}
+
 TEST_F(ScribeStructurePaneKeysTest, ThePaneKeysOpenTheTextControlsDialogsOnThePane) {
   start(writeFile(QStringLiteral("a.txt"), "x"));
   QStringList opened;

@@ -571,6 +571,10 @@ void frmDocStruct::Refresh() {
   ShownDepth = depth;
   ExpandToLevel();
   selectHeadingNamed(remembered);
+  // The pane shows the text as it is now, not the copy the old tree's
+  // positions were taken from.
+  paneLoaded_ = false;
+  SyncTextPane();
 }
 
 void frmDocStruct::ShowMarkerDialog() {
