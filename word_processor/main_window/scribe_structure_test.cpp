@@ -370,6 +370,39 @@ TEST_F(ScribeStructureTest, SavingTheTreeOverATextOpenInTheProgramIsRefusedAndTh
   frmMyGetFile::setRunner({});
 }
 
+// Characters beyond the basic plane count two in the text the tree is
+// built from and one in the text control: every place the tree hands to
+// the control is taken across.
+TEST_F(ScribeStructureTest, EmojiBeforeAndInHeadingsLeaveGotoAndDeletedSectionsOnTheirHeadings) {
+  start(writeFile(QStringLiteral("a.txt"), "x"));
+  G().settings.set(line::TocMarker, QStringLiteral("\u00A7"));
+  G().settings.set(531, 1);
+  const QString body = QStringLiteral("\U0001F600\r\n\u00A71 \u00C4rger \U0001F600 \u0416\r\nbody \U0001F600 one\r\n"
+                                      "\u00A72 Zwei\r\ntwo\r\n\u00A71 Last \U0001F4D6");
+  text()->setText(body);
+  text()->setSelStart(0);
+  frmDocStruct::setRunner([&](frmDocStruct &w) {
+    showActive(w);
+    w.treeEntries->setCurrentItem(w.node(3));
+    structureCommand(w, "Goto text position")->trigger();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_GenStruct")));
+  EXPECT_EQ(text()->selText(), QStringLiteral(" Last \U0001F4D6"));
+  text()->setSelStart(0);
+  frmDocStruct::setRunner([&](frmDocStruct &w) {
+    showActive(w);
+    w.node(1)->setCheckState(0, Qt::Checked);
+    w.node(3)->setCheckState(0, Qt::Checked);
+    prompts().queueAnswer(mb::Yes);
+    structureCommand(w, "Delete sections in text")->trigger();
+    EXPECT_EQ(text()->text(), QStringLiteral("\U0001F600\r\n\u00A72 Zwei\r\ntwo\r\n"));
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_GenStruct")));
+  text()->undo();
+  EXPECT_EQ(text()->text(), body);
+}
+
 TEST_F(ScribeStructureTest, TreeToTextWindowShowsTheCountsAndTheTreeFormatted) {
   start(writeFile(QStringLiteral("a.txt"), "x"));
   G().settings.set(line::TocMarker, QStringLiteral("\u00A7"));

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "common/platform/system/modal_driver.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "common/text_windows/document_structure.h"
 #include "word_processor/structure/section_scan.h"
 
@@ -190,6 +191,14 @@ class frmDocStruct : public QDialog, public ModalDriver<frmDocStruct> {
 
  private:
   void selectInSource(int n);
+  // The tree's positions are indices in the handed-over text, where a
+  // character beyond the basic plane counts two; the text controls count
+  // it once.  The control position of a heading's title and its length.
+  std::pair<int, int> titlePlace(int n) const;
+  int controlPosition(qsizetype index) const { return indices_.position(index); }
+  StringPositions indices_{QStringView()};
+  // The sections' marker positions (1-based) in the source control.
+  QList<int> controlMarkerPositions() const;
   QList<OutlineRow> treeRows() const;
   bool sectionCommandAllowed();
   bool sourceAsScanned();

@@ -195,6 +195,12 @@ QList<int> markerPositionsOf(const QStringList &treePosition) {
 }
 }  // namespace
 
+QList<int> frmDocStruct::controlMarkerPositions() const {
+  QList<int> out;
+  for (const QString &p : treePosition) out << controlPosition(p.toInt() - 1) + 1;
+  return out;
+}
+
 void frmDocStruct::PlainCopySections() {
   if (!sectionCommandAllowed() || !sourceAsScanned()) return;
   const QString &text = structureState().StructureText;
@@ -212,7 +218,7 @@ void frmDocStruct::PlainCopySections() {
 
 void frmDocStruct::RtfCopySections() {
   if (!sectionCommandAllowed() || !sourceAsScanned()) return;
-  const QList<int> positions = markerPositionsOf(treePosition);
+  const QList<int> positions = controlMarkerPositions();
   const int start = source_->selStart(), length = source_->selLength();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   QList<QByteArray> pieces;
@@ -248,7 +254,7 @@ void frmDocStruct::DeleteSectionsInText() {
              mb::YesNo | mb::Question | mb::DefaultButton2, QString(), this) != mb::Yes)
     return;
   if (!sourceAsScanned()) return;
-  const QList<int> positions = markerPositionsOf(treePosition);
+  const QList<int> positions = controlMarkerPositions();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   // From the last, so the earlier sections keep their places; one undo
   // brings them all back.
