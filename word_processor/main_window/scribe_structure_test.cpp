@@ -325,6 +325,8 @@ TEST_F(ScribeStructureTest, TheTreeGoesToTheClipboardAndToAFileWithLevelsAndLett
   int dialogs = 0;
   frmMyGetFile::setRunner([&](frmMyGetFile &) {
     ++dialogs;
+    // Every file of the folder listed, not a filter's caption as a pattern.
+    EXPECT_EQ(Host::current().FileDialogPattern, QStringLiteral("*.*"));
     const QString proposed = Host::current().value(QStringLiteral("FileDialogSaveName")).toString();
     EXPECT_TRUE(dialogs == 1 ? proposed.isEmpty() : !proposed.isEmpty() && target.endsWith(proposed)) << proposed.toStdString();
     Host::current().ChosenFile = target;

@@ -28,7 +28,12 @@ QString askFileToSave(const QString &title, const QString &pattern, const QStrin
   const QString folder = QDir::currentPath();
   h.FileDialogMode = 0;
   h.FileDialogSaveMode = 1;
-  h.FileDialogPattern = pattern;
+  // The file dialog lists by patterns alone: a filter "Caption|*.x" given
+  // whole matches no file, and the folder looks empty.
+  const QStringList parts = pattern.split(QLatin1Char('|'));
+  QStringList patterns;
+  for (qsizetype i = parts.size() > 1 ? 1 : 0; i < parts.size(); i += 2) patterns << parts[i].trimmed();
+  h.FileDialogPattern = patterns.join(QLatin1Char(';'));
   h.setValue(QStringLiteral("FileDialogTitle"), title);
   h.setValue(QStringLiteral("FileDialogSaveName"), proposed);
   h.ChosenFile.clear();
