@@ -20,6 +20,8 @@
 #include "word_processor/core/scribe_messages.h"
 #include <QTextEdit>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextTable>
 #include "common/format_dialogs/tree_help_window.h"
 #include "common/text_windows/text_viewer_window.h"
 #include "common/platform/widgets/text_control.h"
@@ -403,6 +405,29 @@ TEST_F(ScribeStructureTest, EmojiBeforeAndInHeadingsLeaveGotoAndDeletedSectionsO
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_GenStruct")));
   text()->undo();
   EXPECT_EQ(text()->text(), body);
+}
+
+TEST_F(ScribeStructureTest, ASectionHoldingAFieldAndATableGoesWholeAndTheNextHeadingStays) {
+  start(writeFile(QStringLiteral("a.txt"), "x"));
+  G().settings.set(line::TocMarker, QStringLiteral("\u00A7"));
+  G().settings.set(531, 1);
+  text()->setText(QStringLiteral("\u00A71 A \u00E4\r\nx \r\n\r\n\u00A71 B\r\nend"));
+  text()->setSelStart(9);
+  text()->fieldInsert(QStringLiteral("F\U0001F600"));
+  QTextCursor c(text()->document());
+  c.setPosition(text()->document()->findBlockByNumber(2).position());
+  c.insertTable(2, 2);
+  const QString after = text()->text().mid(text()->text().indexOf(QStringLiteral("\u00A71 B")));
+  frmDocStruct::setRunner([&](frmDocStruct &w) {
+    showActive(w);
+    ASSERT_EQ(w.treePosition.size(), 2);
+    w.node(1)->setCheckState(0, Qt::Checked);
+    prompts().queueAnswer(mb::Yes);
+    structureCommand(w, "Delete sections in text")->trigger();
+    EXPECT_EQ(text()->text(), after);
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_GenStruct")));
 }
 
 TEST_F(ScribeStructureTest, TreeToTextWindowShowsTheCountsAndTheTreeFormatted) {
