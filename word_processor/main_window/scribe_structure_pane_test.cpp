@@ -136,6 +136,22 @@ TEST_F(ScribeStructurePaneKeysTest, AfterDeletedSectionsAndARefreshThePaneHoldsT
   });
 }
 
+TEST_F(ScribeStructurePaneKeysTest, TheSplittersPlaceIsTheOneKeptAtTheLastClosing) {
+  start(writeFile(QStringLiteral("a.txt"), "x"));
+  G().settings.set(992, 1);
+  G().settings.set(936, 150);
+  for (int opening = 0; opening < 2; ++opening) {
+    int place = 0;
+    openStructure([&](frmDocStruct &w) {
+      QCoreApplication::processEvents();
+      ASSERT_TRUE(w.textPaneShown());
+      place = w.imgSplitH->sizes().value(0);
+    });
+    EXPECT_EQ(place, 150) << opening;
+    EXPECT_EQ(G().settings.number(936), 150) << opening;
+  }
+}
+
 TEST_F(ScribeStructurePaneKeysTest, ThePaneKeysOpenTheTextControlsDialogsOnThePane) {
   start(writeFile(QStringLiteral("a.txt"), "x"));
   QStringList opened;

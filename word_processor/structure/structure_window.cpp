@@ -25,6 +25,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -392,7 +393,6 @@ frmDocStruct::frmDocStruct(TextControl *source, QWidget *parent, int origin)
     paneArea->show();
     LoadTextPane();
     SyncTextPane();
-    if (G().settings.number(kPaneSplitLine) > 40) imgSplitH->setSizes({int(G().settings.number(kPaneSplitLine)), height()});
   }
   // Never smaller than 6400 x 3000 twips.
   setMinimumSize(twipsToPixels(6400), twipsToPixels(3000));
@@ -1099,6 +1099,20 @@ void frmDocStruct::keepState() {
                         kStructureHeightLine);
   st.ShownDepth = std::max(ShownDepth - 1, 0);
   if (treeEntries->currentItem()) st.Heading = treeEntries->currentItem()->text(0);
+}
+
+void frmDocStruct::showEvent(QShowEvent *event) {
+  QDialog::showEvent(event);
+  if (!splitterPending_) return;
+  splitterPending_ = false;
+  // Set before the window had its size, the place would be scaled with
+  // the splitter's first resize and drift at every opening.
+  const int kept = int(G().settings.number(kPaneSplitLine));
+  if (!textPaneShown() || kept <= 40) return;
+  const QList<int> sizes = imgSplitH->sizes();
+  int total = 0;
+  for (int size : sizes) total += size;
+  if (sizes.size() == 2 && total > kept) imgSplitH->setSizes({kept, total - kept});
 }
 
 void frmDocStruct::closeEvent(QCloseEvent *event) {

@@ -186,6 +186,7 @@ class frmDocStruct : public QDialog, public ModalDriver<frmDocStruct> {
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
+  void showEvent(QShowEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
   void done(int result) override;
 
@@ -211,6 +212,9 @@ class frmDocStruct : public QDialog, public ModalDriver<frmDocStruct> {
   QList<QTreeWidgetItem *> &nodes_ = outline.nodes;
   QIcon images_[4];
   bool kept_ = false;
+  // The kept splitter place waits for the first showing, when the window
+  // has its size.
+  bool splitterPending_ = true;
   bool paneLoaded_ = false;
   bool sorted_ = false;
   // The single-click setting kept aside while the pane shows; -1 none.
