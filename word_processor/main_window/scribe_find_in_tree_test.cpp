@@ -137,6 +137,32 @@ TEST_F(ScribeFindInTreeTest, TheTreeFindStringIsKeptInTheSettings) {
   EXPECT_EQ(G().settings.text(728), QStringLiteral("App"));
 }
 
+TEST_F(ScribeFindInTreeTest, TheAnchorsWindowsFindSelectsEachMatchAfterCharactersBeyondTheBasicPlane) {
+  start(writeFile(QStringLiteral("a.txt"), "\xF0\x9F\x98\x80 Note \xF0\x9F\x93\x96 one. Note \xD0\x96 two."));
+  QStringList selected;
+  frmAnchorTargot::setRunner([&](frmAnchorTargot &w) {
+    w.show();
+    w.TXTextControl1->setSelStart(0);
+    frmFindTextInTree::setRunner([&](frmFindTextInTree &f) {
+      f.txtStrToFind->setText(QStringLiteral("Note \U0001F4D6"));
+      f.cmdSearch->click();
+      selected << w.TXTextControl1->selText();
+      f.txtStrToFind->setText(QStringLiteral("Note"));
+      f.cmdSearch->click();
+      selected << w.TXTextControl1->selText();
+      prompts().clear();
+      f.cmdSearch->click();  // no third one
+      selected << (prompts().messages.isEmpty() ? QString() : prompts().messages[0].text);
+      f.cmdClose->click();
+    });
+    w.findChild<QAction *>(QStringLiteral("mnuFind"))->trigger();
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_AnchorTarget")));
+  EXPECT_EQ(selected, QStringList({QStringLiteral("Note \U0001F4D6"), QStringLiteral("Note"),
+                                    QStringLiteral("No match for this string:\r\n\r\nNote")}));
+}
+
 TEST_F(ScribeFindInTreeTest, TheAnchorsWindowsFindWalksItsTextCaseSensitively) {
   start(writeFile(QStringLiteral("a.txt"), "Note one. note two. Note three."));
   text()->setSelStart(0);

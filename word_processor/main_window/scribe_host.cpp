@@ -1099,7 +1099,9 @@ void ScribeHost::showWordList() {
 void ScribeHost::showStructureWindow() {
   StructureState &st = structureState();
   st.StructureText = value(QStringLiteral("StructureText")).toString();
-  st.StructureCaret = value(QStringLiteral("StructureCaretPos"), 1).toInt();
+  // The caret comes as a control position; the tree counts in the text.
+  st.StructureCaret =
+      int(StringPositions(st.StructureText).index(value(QStringLiteral("StructureCaretPos"), 1).toInt() - 1)) + 1;
   st.SourceCaption = value(QStringLiteral("StructureCaption")).toString();
   auto *source = qobject_cast<TextControl *>(value(QStringLiteral("StructureSource")).value<QObject *>());
   frmDocStruct::showForHandedText(QApplication::activeWindow(), source);

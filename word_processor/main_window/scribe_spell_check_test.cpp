@@ -104,6 +104,32 @@ TEST_F(ScribeSpellCheckTest, UnknownWordsAreShownInTheTextAndReplaced) {
   EXPECT_TRUE(statistics.isEmpty());
 }
 
+TEST_F(ScribeSpellCheckTest, FromTheCursorAfterCharactersBeyondTheBasicPlaneChecksTheRestToItsLastWord) {
+  start(writeFile(QStringLiteral("a.txt"), "\xF0\x9F\x98\x80\xF0\x9F\x98\x80 zzkq the \xF0\x9F\x93\x96 qqzv"));
+  TextControl *t = active()->TXTextControl1;
+  t->setSelStart(3);  // after the two emoji and the blank
+  frmStartSpellCheck::setRunner([](frmStartSpellCheck &w) {
+    w.chkStartFromCursor->setChecked(true);
+    w.cmdStart->click();
+  });
+  QStringList shown;
+  frmSpellCheck::setRunner([&](frmSpellCheck &w) {
+    shown << t->selText();
+    w.cmdIgnore->click();
+    shown << t->selText();
+    w.cmdIgnore->click();
+  });
+  QString characters;
+  frmSpellCheckStats::setRunner([&](frmSpellCheckStats &w) {
+    characters = w.lblCharacters->text();
+    w.cmdOK->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuSpellChecker")));
+  EXPECT_EQ(shown, QStringList({QStringLiteral("zzkq"), QStringLiteral("qqzv")}));
+  // From the caret: " zzkq the ", the book and " qqzv", no half of an emoji.
+  EXPECT_EQ(characters, QStringLiteral("15"));
+}
+
 // The stored dictionary is British only when it is 0; whatever else a
 // settings file holds there chooses American English.
 TEST_F(ScribeSpellCheckTest, ADictionaryValueOtherThanZeroPresetsAmericanEnglish) {

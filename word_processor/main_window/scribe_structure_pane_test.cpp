@@ -115,6 +115,43 @@ TEST_F(ScribeStructurePaneKeysTest, ThePaneShowsWithItsBarsAndMarginStripInThePa
   });
 }
 
+TEST_F(ScribeStructurePaneKeysTest, AfterDeletedSectionsAndARefreshThePaneHoldsTheTextAsItIsNow) {
+  start(writeFile(QStringLiteral("a.txt"), "x"));
+  G().settings.set(531, 1);
+  openStructure([&](frmDocStruct &w) {
+    trigger(w, "mnuViewTextInBox");
+    ASSERT_TRUE(w.textPaneShown());
+    w.node(1)->setCheckState(0, Qt::Checked);
+    prompts().queueAnswer(mb::Yes);
+    trigger(w, "mnuDeleteSections");
+    EXPECT_EQ(text()->text(), QStringLiteral("\u00A71 Two\r\nmore"));
+    EXPECT_EQ(w.txtSection->text(), text()->text());
+    // Typed in the document while the window is open: Refresh shows it.
+    text()->setSelStart(text()->textLength());
+    text()->setSelText(QStringLiteral(" \U0001F600 \u00E4\u0436"));
+    trigger(w, "mnuRefresh");
+    EXPECT_EQ(w.txtSection->text(), text()->text());
+    // The pane's caret stands just after the heading's level character.
+    EXPECT_EQ(w.txtSection->selStart(), 2);
+  });
+}
+
+TEST_F(ScribeStructurePaneKeysTest, TheSplittersPlaceIsTheOneKeptAtTheLastClosing) {
+  start(writeFile(QStringLiteral("a.txt"), "x"));
+  G().settings.set(992, 1);
+  G().settings.set(936, 150);
+  for (int opening = 0; opening < 2; ++opening) {
+    int place = 0;
+    openStructure([&](frmDocStruct &w) {
+      QCoreApplication::processEvents();
+      ASSERT_TRUE(w.textPaneShown());
+      place = w.imgSplitH->sizes().value(0);
+    });
+    EXPECT_EQ(place, 150) << opening;
+    EXPECT_EQ(G().settings.number(936), 150) << opening;
+  }
+}
+
 TEST_F(ScribeStructurePaneKeysTest, ThePaneKeysOpenTheTextControlsDialogsOnThePane) {
   start(writeFile(QStringLiteral("a.txt"), "x"));
   QStringList opened;

@@ -20,6 +20,8 @@
 #include "word_processor/core/scribe_messages.h"
 #include <QTextEdit>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextTable>
 #include "common/format_dialogs/tree_help_window.h"
 #include "common/text_windows/text_viewer_window.h"
 #include "common/platform/widgets/text_control.h"
@@ -325,6 +327,8 @@ TEST_F(ScribeStructureTest, TheTreeGoesToTheClipboardAndToAFileWithLevelsAndLett
   int dialogs = 0;
   frmMyGetFile::setRunner([&](frmMyGetFile &) {
     ++dialogs;
+    // Every file of the folder listed, not a filter's caption as a pattern.
+    EXPECT_EQ(Host::current().FileDialogPattern, QStringLiteral("*.*"));
     const QString proposed = Host::current().value(QStringLiteral("FileDialogSaveName")).toString();
     EXPECT_TRUE(dialogs == 1 ? proposed.isEmpty() : !proposed.isEmpty() && target.endsWith(proposed)) << proposed.toStdString();
     Host::current().ChosenFile = target;
@@ -347,6 +351,83 @@ TEST_F(ScribeStructureTest, TheTreeGoesToTheClipboardAndToAFileWithLevelsAndLett
   EXPECT_EQ(readFile(QStringLiteral("tree.txt")),
             QByteArray(" One page: 12\r\n         Two\r\n                 Three page:12\r\n         Bee Page: 3.6\r\n"));
   frmMyGetFile::setRunner({});
+}
+
+TEST_F(ScribeStructureTest, SavingTheTreeOverATextOpenInTheProgramIsRefusedAndTheTextStays) {
+  const QString open = writeFile(QStringLiteral("\u0414\u043e\u043a \u00e4.txt"), "open text");
+  start(open);
+  G().settings.set(line::TocMarker, QStringLiteral("\u00A7"));
+  text()->setText(QStringLiteral("\u00A71 One\r\n\u00A72 Two"));
+  frmMyGetFile::setRunner([&](frmMyGetFile &) {
+    Host::current().ChosenFile = open;
+    Host::current().DialogResult = 1;
+  });
+  frmDocStruct::setRunner([&](frmDocStruct &w) {
+    prompts().clear();
+    structureCommand(w, "&Save tree to text file")->trigger();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("The following file has already been loaded:")));
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_GenStruct")));
+  EXPECT_EQ(readFile(QStringLiteral("\u0414\u043e\u043a \u00e4.txt")), QByteArray("open text"));
+  frmMyGetFile::setRunner({});
+}
+
+// Characters beyond the basic plane count two in the text the tree is
+// built from and one in the text control: every place the tree hands to
+// the control is taken across.
+TEST_F(ScribeStructureTest, EmojiBeforeAndInHeadingsLeaveGotoAndDeletedSectionsOnTheirHeadings) {
+  start(writeFile(QStringLiteral("a.txt"), "x"));
+  G().settings.set(line::TocMarker, QStringLiteral("\u00A7"));
+  G().settings.set(531, 1);
+  const QString body = QStringLiteral("\U0001F600\r\n\u00A71 \u00C4rger \U0001F600 \u0416\r\nbody \U0001F600 one\r\n"
+                                      "\u00A72 Zwei\r\ntwo\r\n\u00A71 Last \U0001F4D6");
+  text()->setText(body);
+  text()->setSelStart(0);
+  frmDocStruct::setRunner([&](frmDocStruct &w) {
+    showActive(w);
+    w.treeEntries->setCurrentItem(w.node(3));
+    structureCommand(w, "Goto text position")->trigger();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_GenStruct")));
+  EXPECT_EQ(text()->selText(), QStringLiteral(" Last \U0001F4D6"));
+  text()->setSelStart(0);
+  frmDocStruct::setRunner([&](frmDocStruct &w) {
+    showActive(w);
+    w.node(1)->setCheckState(0, Qt::Checked);
+    w.node(3)->setCheckState(0, Qt::Checked);
+    prompts().queueAnswer(mb::Yes);
+    structureCommand(w, "Delete sections in text")->trigger();
+    EXPECT_EQ(text()->text(), QStringLiteral("\U0001F600\r\n\u00A72 Zwei\r\ntwo\r\n"));
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_GenStruct")));
+  text()->undo();
+  EXPECT_EQ(text()->text(), body);
+}
+
+TEST_F(ScribeStructureTest, ASectionHoldingAFieldAndATableGoesWholeAndTheNextHeadingStays) {
+  start(writeFile(QStringLiteral("a.txt"), "x"));
+  G().settings.set(line::TocMarker, QStringLiteral("\u00A7"));
+  G().settings.set(531, 1);
+  text()->setText(QStringLiteral("\u00A71 A \u00E4\r\nx \r\n\r\n\u00A71 B\r\nend"));
+  text()->setSelStart(9);
+  text()->fieldInsert(QStringLiteral("F\U0001F600"));
+  QTextCursor c(text()->document());
+  c.setPosition(text()->document()->findBlockByNumber(2).position());
+  c.insertTable(2, 2);
+  const QString after = text()->text().mid(text()->text().indexOf(QStringLiteral("\u00A71 B")));
+  frmDocStruct::setRunner([&](frmDocStruct &w) {
+    showActive(w);
+    ASSERT_EQ(w.treePosition.size(), 2);
+    w.node(1)->setCheckState(0, Qt::Checked);
+    prompts().queueAnswer(mb::Yes);
+    structureCommand(w, "Delete sections in text")->trigger();
+    EXPECT_EQ(text()->text(), after);
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_GenStruct")));
 }
 
 TEST_F(ScribeStructureTest, TreeToTextWindowShowsTheCountsAndTheTreeFormatted) {

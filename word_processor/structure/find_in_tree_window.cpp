@@ -16,6 +16,7 @@
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "word_processor/core/scribe_globals.h"
 
 namespace vh::scribe {
@@ -128,12 +129,18 @@ void frmFindTextInTree::cmdSearch_Click() {
       break;
     }
   } else if (mode_ == kFindInTreeAnchorText && text_) {
-    const qsizetype at = text_->text().indexOf(what, std::max(SearchStart - 1, 0), Qt::CaseSensitive);
+    // The search start and the selection are control positions, where a
+    // character beyond the basic plane counts once; the text's own
+    // indices count it twice.
+    const QString all = text_->text();
+    const StringPositions places(all);
+    const qsizetype at = all.indexOf(what, places.index(std::max(SearchStart - 1, 0)), Qt::CaseSensitive);
     if (at >= 0) {
+      const int from = places.position(at), length = places.position(at + what.size()) - from;
       text_->setFocus();
-      text_->setSelStart(int(at));
-      text_->setSelLength(int(what.size()));
-      SearchStart = int(at) + 1 + int(what.size());
+      text_->setSelStart(from);
+      text_->setSelLength(length);
+      SearchStart = from + 1 + length;
       found = true;
     }
   }

@@ -2,6 +2,7 @@
 
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "word_processor/core/anchor_renumber.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/scribe_globals.h"
@@ -34,7 +35,10 @@ void RunSpellCheck(QWidget *parent) {
     offset = t.selStart();
   } else if (parameters.fromCursor) {
     offset = t.selStart();
-    text = t.text().mid(offset);
+    // The caret counts a character beyond the basic plane once, the text's
+    // indices twice: the rest of the text from the caret, to its very end.
+    const QString all = t.text();
+    text = all.mid(StringPositions(all).index(offset));
     t.setSelLength(-1);
   } else {
     text = t.text();
@@ -52,7 +56,7 @@ void RunSpellCheck(QWidget *parent) {
   frmSpellCheck::showModal(window);
   if (window.replacements > 0) MarkActiveTextAltered();
   t.setSelLength(0);
-  frmSpellCheckStats::showModal({w->caption(), int(text.size()), window.words(), window.misspellings, window.replacements},
+  frmSpellCheckStats::showModal({w->caption(), StringPositions::length(text), window.words(), window.misspellings, window.replacements},
                                 SpellCheckForm::Shared, parent);
   FocusActiveText();
 }

@@ -2,6 +2,7 @@
 #include "word_processor/structure/sections_words_window.h"
 
 #include <QDir>
+#include <tuple>
 #include <QHash>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -24,6 +25,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -391,7 +393,6 @@ frmDocStruct::frmDocStruct(TextControl *source, QWidget *parent, int origin)
     paneArea->show();
     LoadTextPane();
     SyncTextPane();
-    if (G().settings.number(kPaneSplitLine) > 40) imgSplitH->setSizes({int(G().settings.number(kPaneSplitLine)), height()});
   }
   // Never smaller than 6400 x 3000 twips.
   setMinimumSize(twipsToPixels(6400), twipsToPixels(3000));
@@ -406,7 +407,7 @@ StructureState &handOver(const TextControl *source) {
   StructureState &st = structureState();
   if (source) {
     st.StructureText = source->text();
-    st.StructureCaret = source->selStart() + 1;
+    st.StructureCaret = int(StringPositions(st.StructureText).index(source->selStart())) + 1;
   }
   st.StructureChosenStart = -1;
   const int selection = int(G().settings.number(line::TocMarkerSelection));
@@ -464,6 +465,7 @@ void frmDocStruct::BuildStructureTree() {
   StructureState &st = structureState();
   const QString m1 = markerSetting(line::TocMarker, "\u00A7"), m2 = markerSetting(line::SecondOutlineMarker, "#");
   // The heading at the caret, to be selected after the build.
+  indices_ = StringPositions(st.StructureText);
   const QString atCaret = headingAtCaret(st.StructureText, st.StructureCaret, m1);
   if (!atCaret.isNull()) st.Heading = atCaret;
   treeEntries->hide();
@@ -518,10 +520,18 @@ void frmDocStruct::CloseUpTree() {
   ExpandToLevel();
 }
 
+std::pair<int, int> frmDocStruct::titlePlace(int n) const {
+  if (!node(n)) return {0, 0};
+  const qsizetype start = treePosition.value(n - 1).toInt() + 1;
+  const int from = controlPosition(start);
+  return {from, controlPosition(start + node(n)->text(0).size()) - from};
+}
+
 void frmDocStruct::selectInSource(int n) {
   if (!source_ || !node(n)) return;
-  source_->setSelStart(treePosition[n - 1].toInt() + 1);
-  source_->setSelLength(int(node(n)->text(0).size()));
+  const auto [from, length] = titlePlace(n);
+  source_->setSelStart(from);
+  source_->setSelLength(length);
   // The side text box is not scrolled.
   if (origin_ != 49) source_->editor()->ensureCursorVisible();
 }
@@ -534,8 +544,7 @@ void frmDocStruct::GotoSelectedHeading() {
   StructureState &st = structureState();
   const int n = nodeNumber(treeEntries->currentItem());
   if (n == 0) return;
-  st.StructureChosenStart = treePosition[n - 1].toInt() + 1;
-  st.StructureChosenLength = int(node(n)->text(0).size());
+  std::tie(st.StructureChosenStart, st.StructureChosenLength) = titlePlace(n);
   FocusActiveText();
   selectInSource(n);
   // Built anew at each opening: the window goes once a heading is chosen.
@@ -563,7 +572,7 @@ void frmDocStruct::Refresh() {
   StructureState &st = structureState();
   if (source_) {
     st.StructureText = source_->text();
-    st.StructureCaret = source_->selStart() + 1;
+    st.StructureCaret = int(StringPositions(st.StructureText).index(source_->selStart())) + 1;
   }
   const QString remembered = treeEntries->currentItem() ? treeEntries->currentItem()->text(0) : QString();
   const int depth = ShownDepth;
@@ -571,6 +580,10 @@ void frmDocStruct::Refresh() {
   ShownDepth = depth;
   ExpandToLevel();
   selectHeadingNamed(remembered);
+  // The pane shows the text as it is now, not the copy the old tree's
+  // positions were taken from.
+  paneLoaded_ = false;
+  SyncTextPane();
 }
 
 void frmDocStruct::ShowMarkerDialog() {
@@ -959,7 +972,7 @@ void frmDocStruct::SyncTextPane() {
   if (!paneLoaded_) LoadTextPane();
   const int n = nodeNumber(treeEntries->currentItem());
   if (n == 0) return;
-  const int caret = std::clamp(treePosition.value(n - 1).toInt() + 1, 0, txtSection->textLength());
+  const int caret = std::clamp(titlePlace(n).first, 0, txtSection->textLength());
   txtSection->setSelStart(caret);
   ScrollPaneToPosition(caret);
 }
@@ -1086,6 +1099,20 @@ void frmDocStruct::keepState() {
                         kStructureHeightLine);
   st.ShownDepth = std::max(ShownDepth - 1, 0);
   if (treeEntries->currentItem()) st.Heading = treeEntries->currentItem()->text(0);
+}
+
+void frmDocStruct::showEvent(QShowEvent *event) {
+  QDialog::showEvent(event);
+  if (!splitterPending_) return;
+  splitterPending_ = false;
+  // Set before the window had its size, the place would be scaled with
+  // the splitter's first resize and drift at every opening.
+  const int kept = int(G().settings.number(kPaneSplitLine));
+  if (!textPaneShown() || kept <= 40) return;
+  const QList<int> sizes = imgSplitH->sizes();
+  int total = 0;
+  for (int size : sizes) total += size;
+  if (sizes.size() == 2 && total > kept) imgSplitH->setSizes({kept, total - kept});
 }
 
 void frmDocStruct::closeEvent(QCloseEvent *event) {

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "common/platform/system/modal_driver.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "common/text_windows/document_structure.h"
 #include "word_processor/structure/section_scan.h"
 
@@ -185,11 +186,20 @@ class frmDocStruct : public QDialog, public ModalDriver<frmDocStruct> {
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
+  void showEvent(QShowEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
   void done(int result) override;
 
  private:
   void selectInSource(int n);
+  // The tree's positions are indices in the handed-over text, where a
+  // character beyond the basic plane counts two; the text controls count
+  // it once.  The control position of a heading's title and its length.
+  std::pair<int, int> titlePlace(int n) const;
+  int controlPosition(qsizetype index) const { return indices_.position(index); }
+  StringPositions indices_{QStringView()};
+  // The sections' marker positions (1-based) in the source control.
+  QList<int> controlMarkerPositions() const;
   QList<OutlineRow> treeRows() const;
   bool sectionCommandAllowed();
   bool sourceAsScanned();
@@ -202,6 +212,9 @@ class frmDocStruct : public QDialog, public ModalDriver<frmDocStruct> {
   QList<QTreeWidgetItem *> &nodes_ = outline.nodes;
   QIcon images_[4];
   bool kept_ = false;
+  // The kept splitter place waits for the first showing, when the window
+  // has its size.
+  bool splitterPending_ = true;
   bool paneLoaded_ = false;
   bool sorted_ = false;
   // The single-click setting kept aside while the pane shows; -1 none.

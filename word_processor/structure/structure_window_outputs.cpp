@@ -28,7 +28,12 @@ QString askFileToSave(const QString &title, const QString &pattern, const QStrin
   const QString folder = QDir::currentPath();
   h.FileDialogMode = 0;
   h.FileDialogSaveMode = 1;
-  h.FileDialogPattern = pattern;
+  // The file dialog lists by patterns alone: a filter "Caption|*.x" given
+  // whole matches no file, and the folder looks empty.
+  const QStringList parts = pattern.split(QLatin1Char('|'));
+  QStringList patterns;
+  for (qsizetype i = parts.size() > 1 ? 1 : 0; i < parts.size(); i += 2) patterns << parts[i].trimmed();
+  h.FileDialogPattern = patterns.join(QLatin1Char(';'));
   h.setValue(QStringLiteral("FileDialogTitle"), title);
   h.setValue(QStringLiteral("FileDialogSaveName"), proposed);
   h.ChosenFile.clear();
@@ -121,6 +126,9 @@ void frmDocStruct::SaveTreeToFile() {
   // Nothing is written to a file the user did not choose.
   if (chosen.isEmpty()) return;
   rememberedTreeFile() = chosen;
+  // A text open in a document window stays what it is on the disk: the
+  // window's next save would replace the tree, or the tree the text.
+  if (IsFileAlreadyLoaded(chosen)) return;
   WriteTreeFile(chosen);
 }
 
@@ -192,6 +200,12 @@ QList<int> markerPositionsOf(const QStringList &treePosition) {
 }
 }  // namespace
 
+QList<int> frmDocStruct::controlMarkerPositions() const {
+  QList<int> out;
+  for (const QString &p : treePosition) out << controlPosition(p.toInt() - 1) + 1;
+  return out;
+}
+
 void frmDocStruct::PlainCopySections() {
   if (!sectionCommandAllowed() || !sourceAsScanned()) return;
   const QString &text = structureState().StructureText;
@@ -209,7 +223,7 @@ void frmDocStruct::PlainCopySections() {
 
 void frmDocStruct::RtfCopySections() {
   if (!sectionCommandAllowed() || !sourceAsScanned()) return;
-  const QList<int> positions = markerPositionsOf(treePosition);
+  const QList<int> positions = controlMarkerPositions();
   const int start = source_->selStart(), length = source_->selLength();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   QList<QByteArray> pieces;
@@ -245,7 +259,7 @@ void frmDocStruct::DeleteSectionsInText() {
              mb::YesNo | mb::Question | mb::DefaultButton2, QString(), this) != mb::Yes)
     return;
   if (!sourceAsScanned()) return;
-  const QList<int> positions = markerPositionsOf(treePosition);
+  const QList<int> positions = controlMarkerPositions();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   // From the last, so the earlier sections keep their places; one undo
   // brings them all back.
