@@ -983,6 +983,8 @@ bool sourceViewOrWarn(const Pagewright &g) {
 void wrapColoured(mdiDocForm &d, Pagewright &g, const QString &open, const QString &close) {
   TextControl *box = d.rtfText;
   box->setFocus();
+  // One command, one undo step: the two tags go and come back together.
+  const SourceEditStep step(box);
   const int start = box->selStart();
   const int end = start + box->selLength();
   box->setSelStart(start);

@@ -1494,5 +1494,42 @@ TEST_F(PagewrightFilesTest, AFileOfOneLineEndThroughoutIsSavedOverWithThatEnd) {
   }
 }
 
+
+TEST_F(PagewrightFilesTest, TheStandardSaveDialogOpensInThePagesFolderAndAsksBeforeWritingThroughADanglingLink) {
+  writeColouringSettings(1);
+  const QString page = writeFile(QStringLiteral("Ordner mit Ümlaut/ Страница.htm "), "<p>x</p>");
+  start({page});
+  type(QStringLiteral("a"));
+  ASSERT_TRUE(active()->rtfText->dataChanged());
+  QList<FileDialogRequest> requests;
+  std::optional<QString> answer;
+  setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
+    requests << r;
+    return answer;
+  });
+  // Cancelled: the dialog was offered the page's own folder and name.
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_SaveAs")));
+  ASSERT_EQ(requests.size(), 1);
+  EXPECT_EQ(requests[0].kind, FileDialogRequest::Save);
+  EXPECT_EQ(QDir::cleanPath(requests[0].initialFolder), path(QStringLiteral("Ordner mit Ümlaut")));
+  EXPECT_EQ(requests[0].fileName, QStringLiteral(" Страница.htm "));
+  EXPECT_TRUE(active()->rtfText->dataChanged());
+
+  // A link whose target is gone: asked about, and No writes nothing.
+  QDir().mkpath(path(QStringLiteral("gone")));
+  const QString link = path(QStringLiteral("link.htm"));
+  ASSERT_TRUE(QFile::link(path(QStringLiteral("gone/target.htm")), link));
+  answer = link;
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_SaveAs")));
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("This file already exists. Overwrite it?")));
+  EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("gone/target.htm"))));
+  EXPECT_TRUE(active()->rtfText->dataChanged());
+  EXPECT_EQ(active()->Caption(), QDir::toNativeSeparators(page));
+  setFileDialogHook({});
+}
+
 }  // namespace
 }  // namespace vh::pagewright::test

@@ -308,6 +308,26 @@ TEST_F(PagewrightToolsTest, FontTagsGoRoundTheSelectionFromTheQuickFontWindow) {
   EXPECT_EQ(box()->text(), before);
 }
 
+TEST_F(PagewrightToolsTest, FontTagsAroundTheSelectionAreOneUndoStep) {
+  // A font name beyond ASCII and a selection after an emoji: the closing
+  // tag still lands right after the word, and one undo takes both tags.
+  const QString source = QStringLiteral("😀 a wörd b");
+  setSource(source, 4, 4);
+  G().settings.setValue(227, 0);
+  frmQuickNameSize::setRunner([](frmQuickNameSize &w) {
+    w.lstName->setCurrentRow(2);
+    w.lstSize->setCurrentRow(6);
+    w.lstAttr->setCurrentRow(3);
+    w.cmdApply->click();
+  });
+  menu("mnuEdit_NameSize");
+  ASSERT_EQ(box()->text(),
+            QStringLiteral("😀 a <FONT STYLE=\"font-family:'Arial';font-size:12pt;\"><I>wörd</I></FONT> b"));
+  EXPECT_TRUE(box()->dataChanged());
+  box()->editor()->undo();
+  EXPECT_EQ(box()->text(), source);
+}
+
 TEST_F(PagewrightToolsTest, QuickFontWindowByCtrl1IsTheProgramsFormAndKeepsItsOptionBoxes) {
   G().settings.setValue(227, 0);
   G().RedMarkingBold = 0;

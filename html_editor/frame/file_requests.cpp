@@ -9,6 +9,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
+#include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
 #include "html_editor/frame/html_colour.h"
 #include "html_editor/frame/main_window.h"
@@ -66,8 +67,12 @@ void Pagewright::ShowStandardFileDialog() {
   if (FileDialogSaveMode == 1) {
     request.kind = FileDialogRequest::Save;
     request.title = QStringLiteral("Specify a name for the file to be saved");
-    request.fileName = FileDialogName;
-    request.initialFolder = QDir(QDir::currentPath()).filePath(FileDialogName);
+    // The suggestion may be a bare name (in the current folder), a full
+    // path or a name in Windows form: the dialog opens in its folder with
+    // its name, never in the current folder under a path made of both.
+    const QString suggested = hasWindowsDriveForm(FileDialogName) ? nativeFormPath(FileDialogName) : FileDialogName;
+    request.fileName = QFileInfo(suggested).fileName();
+    request.initialFolder = QFileInfo(QDir::current(), suggested).absolutePath();
   } else if (FileDialogKind == 8) {
     request.kind = FileDialogRequest::Open;
     request.title = QStringLiteral("Directory lister");
@@ -75,7 +80,11 @@ void Pagewright::ShowStandardFileDialog() {
     request.kind = FileDialogRequest::OpenMany;
     request.title = QStringLiteral("Select file(s) to load");
   }
-  const std::optional<QString> answer = RunFileDialog(request);
+  std::optional<QString> answer = RunFileDialog(request);
+  // The dialog asks about replacing a file; a link whose target is gone
+  // is none, yet the save would make a file wherever it points.
+  if (FileDialogSaveMode == 1 && answer && !answer->isEmpty() && !mayWriteThroughDanglingLink(*answer, &main_))
+    answer.reset();
   if (!answer || answer->isEmpty()) {
     h.DialogResult = 0;
     if (ChosenFiles.size() > 1) ChosenFiles[1].clear();
