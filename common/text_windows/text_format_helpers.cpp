@@ -543,7 +543,8 @@ void replaceSelectionWhole(TextControl &t, const std::function<QString(const QSt
 }
 }  // namespace
 
-bool ApplyQuickFontAnswer(TextControl &t, const QuickFontAnswer &a, const QuickFontTaking &taking) {
+namespace {
+bool applyQuickFontAnswerSteps(TextControl &t, const QuickFontAnswer &a, const QuickFontTaking &taking) {
   const bool styled = a.conversion != 1 && !a.keepsStyles;
   const bool colourTaken = taking.takesColour && a.colour && styled;
   if (colourTaken) t.setForeColor(*a.colour);
@@ -587,6 +588,16 @@ bool ApplyQuickFontAnswer(TextControl &t, const QuickFontAnswer &a, const QuickF
     }
   }
   return colourTaken;
+}
+}  // namespace
+
+bool ApplyQuickFontAnswer(TextControl &t, const QuickFontAnswer &a, const QuickFontTaking &taking) {
+  // What the window asked for is one step to undo, whichever window takes it.
+  QTextCursor step(t.document());
+  step.beginEditBlock();
+  const bool taken = applyQuickFontAnswerSteps(t, a, taking);
+  step.endEditBlock();
+  return taken;
 }
 
 void CarryPictures(const QTextDocument &source, int from, int to, QTextDocument &into) {
