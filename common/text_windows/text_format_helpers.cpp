@@ -31,6 +31,7 @@
 #include "common/core/launcher.h"
 #include "common/platform/documents/rtf_codec.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/core/window_placement.h"
 #include "common/core/file_helpers.h"
@@ -571,8 +572,10 @@ bool applyQuickFontAnswerSteps(TextControl &t, const QuickFontAnswer &a, const Q
   if (a.conversion == 4) {
     // The character before the selection says whether its first letter
     // starts a word.
-    const int start = t.selStart();
-    const QString before = start > 0 ? t.text().mid(start - 1, 1) : QString();
+    // Positions count a character outside the BMP once, the string twice.
+    const QString all = t.text();
+    const qsizetype at = StringPositions(all).index(t.selStart());
+    const QString before = at > 0 ? all.mid(at - 1, 1) : QString();
     convert([&before](const QString &s) { return TitleCaseText(s, before); });
   }
   if (a.conversion == 5) {

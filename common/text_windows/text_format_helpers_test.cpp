@@ -445,6 +445,19 @@ TEST(ApplyQuickFontAnswer, IsOneStepToUndo) {
   EXPECT_EQ(t.fontBold(), 0);
 }
 
+// Initial capitals look at the character before the selection, also where
+// an emoji before it takes one position but two string units.
+TEST(ApplyQuickFontAnswer, InitialCapitalsAfterAnEmojiSeeTheBlankBeforeTheSelection) {
+  TextControl t;
+  t.setText("\U0001F600 ab cd");
+  t.setSelStart(2);
+  t.setSelLength(5);
+  QuickFontAnswer a;
+  a.conversion = 4;
+  ApplyQuickFontAnswer(t, a, QuickFontTaking{});
+  EXPECT_EQ(t.text(), QString("\U0001F600 Ab Cd"));
+}
+
 // Small capitals lower the letters first, or leave them as they are.
 TEST(ApplyQuickFontAnswer, SmallCapitalsLowerTheLettersWhereTheWindowSaysSo) {
   for (const bool lowers : {true, false}) {
