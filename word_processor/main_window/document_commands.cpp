@@ -1095,8 +1095,10 @@ void DocumentWindow::addEditingCommands() {
         case 2: run(QStringLiteral("UpperCaseSelection")); break;
         case 3: run(QStringLiteral("LowerCaseSelection")); break;
         case 4: {
-          const int s = t->selStart();
-          const QString before = s > 0 ? QString(t->text().at(s - 1)) : QString();
+          // Positions count a character outside the BMP once, the string twice.
+          const QString all = t->text();
+          const qsizetype at = StringPositions(all).index(t->selStart());
+          const QString before = at > 0 ? all.mid(at - 1, 1) : QString();
           ReplaceSelectionCharacters(*t, [&before](const QString &x) { return TitleCaseText(x, before); });
           break;
         }

@@ -185,6 +185,21 @@ TEST_F(ScribeCharacterTest, CtrlOneAppliesTheQuickFontWindowsChoiceToTheSelectio
   EXPECT_EQ(t->text(), QStringLiteral("SOME words here"));
 }
 
+// "Smart Case" sees the blank before the selection, also after an emoji
+// that takes one position but two string units.
+TEST_F(ScribeCharacterTest, SmartCaseAfterAnEmojiCapitalisesTheFirstWord) {
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  t->setText(QString::fromUtf8("\U0001F600 ab cd"));
+  frmQuickNameSize::setRunner([](frmQuickNameSize &w) {
+    w.lstAttr->setCurrentRow(4);
+    w.cmdApply_Click();
+  });
+  select(t, 2, 5);
+  key(t, Qt::Key_1, Qt::ControlModifier);
+  EXPECT_EQ(t->text(), QString::fromUtf8("\U0001F600 Ab Cd"));
+}
+
 TEST_F(ScribeCharacterTest, AltZeroInHeadingModeTakesTheParagraphsMarkerAway) {
   TextControl *t = startWith("x");
   ASSERT_TRUE(t);
