@@ -291,6 +291,9 @@ frmToneCue *ShowSoundWindow(const QString &path, bool modal) {
   tone->ApplyLayout();
   tone->show();
   tone->PlayFile(path);
+  // Closed by its own message, it is only waiting for its deletion, which a
+  // caller's loop waiting on it would never see.
+  if (!tone->isVisible()) return nullptr;
   return tone;
 }
 

@@ -118,7 +118,8 @@ class frmToneCue : public QMainWindow {
 
 // The programs' shared sound window on a file, laid out and playing, over
 // the program's main window; `modal` keeps the user out of the program's
-// other windows while it plays.  It goes when it closes.
+// other windows while it plays.  It goes when it closes.  None when it
+// closed at once (no file to play): nothing is left to wait on.
 frmToneCue *ShowSoundWindow(const QString &path, bool modal);
 
 }  // namespace vh

@@ -31,6 +31,7 @@
 #include "common/core/launcher.h"
 #include "common/platform/documents/rtf_codec.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/core/window_placement.h"
 #include "common/core/file_helpers.h"
@@ -543,7 +544,8 @@ void replaceSelectionWhole(TextControl &t, const std::function<QString(const QSt
 }
 }  // namespace
 
-bool ApplyQuickFontAnswer(TextControl &t, const QuickFontAnswer &a, const QuickFontTaking &taking) {
+namespace {
+bool applyQuickFontAnswerSteps(TextControl &t, const QuickFontAnswer &a, const QuickFontTaking &taking) {
   const bool styled = a.conversion != 1 && !a.keepsStyles;
   const bool colourTaken = taking.takesColour && a.colour && styled;
   if (colourTaken) t.setForeColor(*a.colour);
@@ -570,8 +572,10 @@ bool ApplyQuickFontAnswer(TextControl &t, const QuickFontAnswer &a, const QuickF
   if (a.conversion == 4) {
     // The character before the selection says whether its first letter
     // starts a word.
-    const int start = t.selStart();
-    const QString before = start > 0 ? t.text().mid(start - 1, 1) : QString();
+    // Positions count a character outside the BMP once, the string twice.
+    const QString all = t.text();
+    const qsizetype at = StringPositions(all).index(t.selStart());
+    const QString before = at > 0 ? all.mid(at - 1, 1) : QString();
     convert([&before](const QString &s) { return TitleCaseText(s, before); });
   }
   if (a.conversion == 5) {
@@ -587,6 +591,16 @@ bool ApplyQuickFontAnswer(TextControl &t, const QuickFontAnswer &a, const QuickF
     }
   }
   return colourTaken;
+}
+}  // namespace
+
+bool ApplyQuickFontAnswer(TextControl &t, const QuickFontAnswer &a, const QuickFontTaking &taking) {
+  // What the window asked for is one step to undo, whichever window takes it.
+  QTextCursor step(t.document());
+  step.beginEditBlock();
+  const bool taken = applyQuickFontAnswerSteps(t, a, taking);
+  step.endEditBlock();
+  return taken;
 }
 
 void CarryPictures(const QTextDocument &source, int from, int to, QTextDocument &into) {

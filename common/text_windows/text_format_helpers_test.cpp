@@ -404,6 +404,60 @@ TEST(ApplyQuickFontAnswer, PutsTheChoiceOnTheSelection) {
   }
 }
 
+// Whatever the window asked for goes back with one undo, also where the
+// window taking it makes no step of its own (the storage area, the notes).
+TEST(ApplyQuickFontAnswer, IsOneStepToUndo) {
+  TextControl t;
+  t.setText("one two three \U0001F600");
+  t.setSelStart(0);
+  t.setSelLength(-1);
+  t.setFontName("DejaVu Sans");
+  t.setFontSize(12);
+  t.setForeColor(0x00FF00);
+  // To the very end, past the emoji.
+  t.setSelStart(4);
+  t.setSelLength(int(t.text().size()) - 4);
+  QuickFontAnswer a;
+  a.name = "DejaVu Serif";
+  a.size = 15;
+  a.styles = {1, 1, 1, 1, 1, 0};
+  a.colour = 0x0000FF;
+  a.conversion = 2;
+  QuickFontTaking taking;
+  taking.takesColour = true;
+  taking.offset = 40;
+  ApplyQuickFontAnswer(t, a, taking);
+  ASSERT_EQ(t.text(), QString("one TWO THREE \U0001F600"));
+  t.undo();
+  EXPECT_EQ(t.text(), QString("one two three \U0001F600"));
+  t.setSelStart(4);
+  t.setSelLength(int(t.text().size()) - 4);
+  EXPECT_EQ(t.fontName(), QString("DejaVu Sans"));
+  EXPECT_EQ(t.fontSize(), 12.0);
+  EXPECT_EQ(t.fontBold(), 0);
+  EXPECT_EQ(t.fontStrikethru(), 0);
+  EXPECT_EQ(t.baseLine(), 0);
+  EXPECT_EQ(t.foreColor(), 0x00FF00);
+  // And "one " never took any of it.
+  t.setSelStart(0);
+  t.setSelLength(4);
+  EXPECT_EQ(t.fontName(), QString("DejaVu Sans"));
+  EXPECT_EQ(t.fontBold(), 0);
+}
+
+// Initial capitals look at the character before the selection, also where
+// an emoji before it takes one position but two string units.
+TEST(ApplyQuickFontAnswer, InitialCapitalsAfterAnEmojiSeeTheBlankBeforeTheSelection) {
+  TextControl t;
+  t.setText("\U0001F600 ab cd");
+  t.setSelStart(2);
+  t.setSelLength(5);
+  QuickFontAnswer a;
+  a.conversion = 4;
+  ApplyQuickFontAnswer(t, a, QuickFontTaking{});
+  EXPECT_EQ(t.text(), QString("\U0001F600 Ab Cd"));
+}
+
 // Small capitals lower the letters first, or leave them as they are.
 TEST(ApplyQuickFontAnswer, SmallCapitalsLowerTheLettersWhereTheWindowSaysSo) {
   for (const bool lowers : {true, false}) {

@@ -1110,6 +1110,50 @@ TEST_F(ToolListsTest, CtrlAltPPlaysTheSoundsInTheSharedSoundWindowAndUnselectsTh
   EXPECT_TRUE(w->lstCollectTracks->selectedItems().isEmpty()) << "a played entry is unselected";
 }
 
+// A track gone from its folder is told and the list goes on with the next
+// one: the window that closed at once holds nothing up.
+class TwoTracksTest : public ToolListsTest {
+ protected:
+  void makeFiles() override {
+    ToolListsTest::makeFiles();
+    writeFile("texts/song two.mp3", "not really a song either");
+  }
+};
+
+TEST_F(TwoTracksTest, APlayListTrackGoneFromDiskIsToldAndTheNextOnePlays) {
+  test::FakeSoundBackend::install();
+  QTimer ender;
+  QObject::connect(&ender, &QTimer::timeout, [] {
+    if (auto *b = test::FakeSoundBackend::last(); b && b->state == SoundPlayerBackend::Playing)
+      b->setState(SoundPlayerBackend::Ended);
+  });
+  ender.start(5);
+  // Should the list wait on the closed window, this ends the wait and says so.
+  bool heldUp = false;
+  QTimer watchdog;
+  watchdog.setSingleShot(true);
+  QObject::connect(&watchdog, &QTimer::timeout, [&heldUp] {
+    heldUp = true;
+    for (QWidget *w : QApplication::topLevelWidgets())
+      if (auto *tone = qobject_cast<frmToneCue *>(w)) delete tone;
+  });
+  window->selectNames({"song one.mp3", "song two.mp3"});
+  window->action(QString::fromLatin1(kSoundListCommand))->trigger();
+  auto *w = openWindow<frmPlayList>("frmPlayList");
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(w->entries().size(), 2);
+  w->chkPlaylistLoop->setChecked(false);
+  ASSERT_TRUE(QFile::remove(path("texts/song one.mp3")));
+  watchdog.start(5000);
+  QTest::keyClick(w->lstCollectTracks, Qt::Key_Return);
+  watchdog.stop();
+  EXPECT_FALSE(heldUp) << "the list waited on the window of the missing track";
+  EXPECT_TRUE(messages().contains("The following sound file cannot be accessed :\r\n\r\nsong one.mp3"))
+      << messages().join("|").toStdString();
+  ASSERT_NE(test::FakeSoundBackend::last(), nullptr);
+  EXPECT_EQ(test::FakeSoundBackend::last()->url, root + "/song two.mp3");
+}
+
 // Alt with P in every shift state gives the sound files' play list.
 TEST_F(ToolListsTest, EveryAltPKeyOfTheListOpensTheSoundPlayList) {
   for (const Qt::KeyboardModifiers m : {Qt::KeyboardModifiers(Qt::AltModifier), Qt::ShiftModifier | Qt::AltModifier,

@@ -382,6 +382,27 @@ TEST_F(WorkbenchFormattingTest, AlignIndentTabWidthAndLeftMarginFromTheirKeysAnd
   EXPECT_EQ(active()->LeftOffsetPlain, 500);
 }
 
+// Opened and left by "Exit" (or Esc), the tab-width window leaves the text
+// as it was: unaltered, with nothing to undo.
+TEST_F(WorkbenchFormattingTest, TheTabWidthWindowLeftUnusedAltersNothing) {
+  start();
+  for (const bool byEscape : {false, true}) {
+    SCOPED_TRACE(byEscape);
+    TextControl *box = openText("a\tb\r\nsecond");
+    box->setDataChanged(false);
+    const bool couldUndo = box->document()->isUndoAvailable();
+    frmTabWidth::setRunner([byEscape](frmTabWidth &w) {
+      w.txtTabWidth->setText(QStringLiteral("1000"));
+      if (byEscape) QTest::keyClick(w.txtTabWidth, Qt::Key_Escape);
+      else w.cmdExit->click();
+    });
+    ASSERT_TRUE(trigger(QStringLiteral("mnuFormat_SetTabs")));
+    EXPECT_FALSE(box->dataChanged());
+    EXPECT_EQ(box->document()->isUndoAvailable(), couldUndo);
+    EXPECT_TRUE(box->tabPos().isEmpty());
+  }
+}
+
 // The text tool's form of the tab-width window: "&Units" switches the
 // ruler's unit (1440 and 567) at once and sets the result 1; Enter in the
 // width box applies and closes; "Use this value as default" keeps the width.

@@ -383,6 +383,39 @@ TEST_F(WorkbenchKeysTest, CtrlOneGivesTheSelectionTheQuickFontWindowsChoice) {
   EXPECT_EQ(box()->text(), QStringLiteral("small WORDS here"));
 }
 
+// Cancelled, the window leaves the text unaltered; applied to the very end
+// (past an emoji), its whole choice goes back with one undo.
+TEST_F(WorkbenchKeysTest, CtrlOneCancelledAltersNothingAndAppliedIsOneStepToUndo) {
+  openText("small words \xF0\x9F\x98\x80 end");
+  const QString before = box()->text();
+  select(6, int(before.size()) - 6);
+  frmQuickNameSize::setRunner([](frmQuickNameSize &q) {
+    q.chkStyle[0]->setChecked(true);
+    q.lstAttr->setCurrentRow(2);  // Uppercase
+    q.cmdCancel->click();
+  });
+  press(Qt::Key_1, Qt::ControlModifier);
+  EXPECT_EQ(box()->text(), before);
+  EXPECT_FALSE(altered());
+  EXPECT_FALSE(box()->dataChanged());
+  frmQuickNameSize::setRunner([](frmQuickNameSize &q) {
+    q.lstName->setCurrentItem(q.lstName->findItems(QStringLiteral("DejaVu Serif"), Qt::MatchExactly).value(0));
+    q.lstSize->setCurrentItem(q.lstSize->findItems(QStringLiteral("18"), Qt::MatchExactly).value(0));
+    q.chkStyle[0]->setChecked(true);
+    q.lstAttr->setCurrentRow(2);  // Uppercase
+    q.cmdApply->click();
+  });
+  const QString fontBefore = box()->fontName();
+  press(Qt::Key_1, Qt::ControlModifier);
+  ASSERT_EQ(box()->text(), QString::fromUtf8("small WORDS \U0001F600 END"));
+  ASSERT_EQ(box()->fontBold(), 1);
+  box()->undo();
+  EXPECT_EQ(box()->text(), before);
+  select(6, int(before.size()) - 6);
+  EXPECT_EQ(box()->fontBold(), 0);
+  EXPECT_EQ(box()->fontName(), fontBefore);
+}
+
 TEST_F(WorkbenchKeysTest, SmartUpperLooksAtTheCharacterBeforeTheSelectionAfterAnEmoji) {
   // The emoji takes one place: the blank after it stands before the words.
   openText("\xF0\x9F\x98\x80 ab cd");

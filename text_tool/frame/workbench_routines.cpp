@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTextCursor>
 #include <QStandardPaths>
 #include <QTextEdit>
 
@@ -504,6 +506,10 @@ void ChooseFontForSelection(Workbench &wb) {
     return;
   }
   if (choice.accepted) {
+    // What the window asked for is one step to undo.
+    QTextCursor step(box->document());
+    step.beginEditBlock();
+    const auto stepEnd = qScopeGuard([&step] { step.endEditBlock(); });
     // "-----" keeps the name, "0" the size; each choice stands alone.
     if (!choice.fontName.isEmpty()) box->setFontName(choice.fontName);
     if (choice.size > 0) box->setFontSize(choice.size);
@@ -540,8 +546,8 @@ void ChooseFontForSelection(Workbench &wb) {
       }
       else if (choice.styleCode == 5) MakeSmallCapitals(wb);
     }
+    wb.MarkTextAltered();
   }
-  wb.MarkTextAltered();
   // The next window that opens the quick font window starts from its own
   // styles, not from this selection's.
   ClearFontStyleFlags();

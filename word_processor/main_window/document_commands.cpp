@@ -1078,35 +1078,43 @@ void DocumentWindow::addEditingCommands() {
     }
     t->setFocus();
     G().settings.set(line::SuperscriptOffset, choice.subSuperOffset);
-    ApplyQuickParagraphChoice(*t);
-    if (!choice.fontName.isEmpty()) t->setFontName(choice.fontName);
-    if (choice.size > 0) t->setFontSize(choice.size);
-    if (choice.styleCode == 1) {
-      run(QStringLiteral("ClearCharacterFormatting"));
-    } else if (!choice.noStyleChange) {
-      if (choice.useColour) t->setForeColor(choice.colour);
-      t->setFontBold(flags[0]);
-      t->setFontItalic(flags[1]);
-      t->setFontUnderline(flags[2]);
-      t->setFontStrikethru(flags[3]);
-      // The window's own offset goes up for superscript, down for subscript.
-      if (flags[4] == 1) t->setBaseLine(choice.subSuperOffset);
-      if (flags[5] == 1) t->setBaseLine(-choice.subSuperOffset);
-      if (flags[4] != 1 && flags[5] != 1) t->setBaseLine(0);
-      switch (choice.styleCode) {
-        case 2: run(QStringLiteral("UpperCaseSelection")); break;
-        case 3: run(QStringLiteral("LowerCaseSelection")); break;
-        case 4: {
-          const int s = t->selStart();
-          const QString before = s > 0 ? QString(t->text().at(s - 1)) : QString();
-          ReplaceSelectionCharacters(*t, [&before](const QString &x) { return TitleCaseText(x, before); });
-          break;
+    {
+      // What the window asked for is one step to undo.
+      QTextCursor step(t->document());
+      step.beginEditBlock();
+      const auto stepEnd = qScopeGuard([&step] { step.endEditBlock(); });
+      ApplyQuickParagraphChoice(*t);
+      if (!choice.fontName.isEmpty()) t->setFontName(choice.fontName);
+      if (choice.size > 0) t->setFontSize(choice.size);
+      if (choice.styleCode == 1) {
+        run(QStringLiteral("ClearCharacterFormatting"));
+      } else if (!choice.noStyleChange) {
+        if (choice.useColour) t->setForeColor(choice.colour);
+        t->setFontBold(flags[0]);
+        t->setFontItalic(flags[1]);
+        t->setFontUnderline(flags[2]);
+        t->setFontStrikethru(flags[3]);
+        // The window's own offset goes up for superscript, down for subscript.
+        if (flags[4] == 1) t->setBaseLine(choice.subSuperOffset);
+        if (flags[5] == 1) t->setBaseLine(-choice.subSuperOffset);
+        if (flags[4] != 1 && flags[5] != 1) t->setBaseLine(0);
+        switch (choice.styleCode) {
+          case 2: run(QStringLiteral("UpperCaseSelection")); break;
+          case 3: run(QStringLiteral("LowerCaseSelection")); break;
+          case 4: {
+            // Positions count a character outside the BMP once, the string twice.
+            const QString all = t->text();
+            const qsizetype at = StringPositions(all).index(t->selStart());
+            const QString before = at > 0 ? all.mid(at - 1, 1) : QString();
+            ReplaceSelectionCharacters(*t, [&before](const QString &x) { return TitleCaseText(x, before); });
+            break;
+          }
+          case 5:
+            t->setSmallCaps(1);
+            ReplaceSelectionCharacters(*t, [](const QString &x) { return x.toLower(); });
+            break;
+          default: break;
         }
-        case 5:
-          t->setSmallCaps(1);
-          ReplaceSelectionCharacters(*t, [](const QString &x) { return x.toLower(); });
-          break;
-        default: break;
       }
     }
     markAltered(this);

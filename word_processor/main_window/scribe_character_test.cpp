@@ -185,6 +185,46 @@ TEST_F(ScribeCharacterTest, CtrlOneAppliesTheQuickFontWindowsChoiceToTheSelectio
   EXPECT_EQ(t->text(), QStringLiteral("SOME words here"));
 }
 
+// "Smart Case" sees the blank before the selection, also after an emoji
+// that takes one position but two string units.
+TEST_F(ScribeCharacterTest, SmartCaseAfterAnEmojiCapitalisesTheFirstWord) {
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  t->setText(QString::fromUtf8("\U0001F600 ab cd"));
+  frmQuickNameSize::setRunner([](frmQuickNameSize &w) {
+    w.lstAttr->setCurrentRow(4);
+    w.cmdApply_Click();
+  });
+  select(t, 2, 5);
+  key(t, Qt::Key_1, Qt::ControlModifier);
+  EXPECT_EQ(t->text(), QString::fromUtf8("\U0001F600 Ab Cd"));
+}
+
+// What the quick font window asked for, to the very end of the text, goes
+// back with one undo.
+TEST_F(ScribeCharacterTest, TheQuickFontsChoiceIsOneStepToUndo) {
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  t->setText(QString::fromUtf8("some words \U0001F600 end"));
+  const QString before = t->text();
+  select(t, 0, 1);
+  const QString fontBefore = t->fontName();
+  frmQuickNameSize::setRunner([](frmQuickNameSize &w) {
+    w.lstName->setCurrentItem(w.lstName->findItems(QStringLiteral("DejaVu Serif"), Qt::MatchExactly).value(0));
+    w.chkStyle[0]->setChecked(true);
+    w.lstAttr->setCurrentRow(2);
+    w.cmdApply_Click();
+  });
+  select(t, 5, int(before.size()) - 5);
+  key(t, Qt::Key_1, Qt::ControlModifier);
+  ASSERT_EQ(t->text(), QString::fromUtf8("some WORDS \U0001F600 END"));
+  t->undo();
+  EXPECT_EQ(t->text(), before);
+  select(t, 5, int(before.size()) - 5);
+  EXPECT_EQ(t->fontBold(), 0);
+  EXPECT_EQ(t->fontName(), fontBefore);
+}
+
 TEST_F(ScribeCharacterTest, AltZeroInHeadingModeTakesTheParagraphsMarkerAway) {
   TextControl *t = startWith("x");
   ASSERT_TRUE(t);

@@ -298,8 +298,12 @@ void TextControl::changeBlockFormat(const std::function<void(QTextBlockFormat &)
   for (QTextBlock block = document()->findBlock(cursor.selectionStart()); block.isValid(); block = block.next()) {
     QTextBlockFormat format = block.blockFormat();
     change(format);
-    editCursor.setPosition(block.position());
-    editCursor.setBlockFormat(format);
+    // A format written back unchanged would still mark the text altered and
+    // leave a step to undo that undoes nothing.
+    if (format != block.blockFormat()) {
+      editCursor.setPosition(block.position());
+      editCursor.setBlockFormat(format);
+    }
     if (block == last) break;
   }
   editCursor.endEditBlock();
@@ -569,6 +573,9 @@ void TextControl::setTabType(int type) {
       tabs[index] = tab;
     } else if (type == 5) {
       tabs.append(tab);
+    } else {
+      // No such stop in this paragraph: nothing to give a type.
+      return;
     }
     std::sort(tabs.begin(), tabs.end(), [](const QTextOption::Tab &a, const QTextOption::Tab &b) { return a.position < b.position; });
     f.setTabPositions(tabs);
