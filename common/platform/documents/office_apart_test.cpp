@@ -51,6 +51,13 @@ extern "C" int __wrap___cxa_atexit(void (*destructor)(void *), void *object, voi
 namespace vh {
 namespace {
 
+// Whether a process that was just sent its end has ended: a killed process
+// is still on its way out for a moment after the kill returns, longer on
+// a loaded machine.  One left running still fails, after the bound.
+bool endsSoon(pid_t pid) {
+  return test::waitUntil([pid] { return test::processEnded(pid); }, 10000);
+}
+
 // An office stand-in whose launcher starts an office of its own (a sleep
 // of `seconds`), writes that office's pid to office.pid in `dir` and waits
 // for it: what a stop must end besides the launcher.
@@ -172,7 +179,7 @@ TEST(OfficeApart, AStopEndsEveryProcessTheOfficeStarted) {
   EXPECT_EQ(waited, OfficeWait::Stopped);
   const pid_t office_child = officeItStarted(pidFile);
   ASSERT_GT(office_child, 0) << "the office wrote no pid";
-  EXPECT_TRUE(test::processEnded(office_child)) << "the office the launcher started still runs";
+  EXPECT_TRUE(endsSoon(office_child)) << "the office the launcher started still runs";
   if (!test::processEnded(office_child)) ::kill(office_child, SIGKILL);
 }
 
@@ -279,7 +286,7 @@ TEST(OfficeApart, AnEndWaitingForTheOfficeToGoStillAsksKeepGoing) {
   EXPECT_TRUE(childEnded) << "the office the launcher started still runs";
   if (!childEnded) ::kill(officeChild, SIGKILL);
   EXPECT_EQ(process.state(), QProcess::NotRunning);
-  EXPECT_TRUE(test::processEnded(launcher));
+  EXPECT_TRUE(endsSoon(launcher));
 }
 
 // A second process in the group `group`, as an office's launcher would
@@ -401,12 +408,12 @@ TEST(OfficeApart, AChildThatBlocksOrIsStoppedBeforeItsExecFailsTheStartAndIsEnde
     EXPECT_FALSE(started);
     EXPECT_LT(took, 10000) << "the start waited far past its bound";
     EXPECT_TRUE(error.contains(QStringLiteral("did not get as far as running the program"))) << error.toStdString();
-    EXPECT_TRUE(test::processEnded(child.load())) << "the blocked child still runs";
+    EXPECT_TRUE(endsSoon(child.load())) << "the blocked child still runs";
     if (!test::processEnded(child.load())) ::kill(child.load(), SIGKILL);
     if (makesItsGroup) {
       EXPECT_GT(member, 0) << "no second process was put into the child's group";
       if (member > 0) {
-        EXPECT_TRUE(test::processEnded(member)) << "a process of the child's group still runs";
+        EXPECT_TRUE(endsSoon(member)) << "a process of the child's group still runs";
         ::kill(member, SIGKILL);
         ::waitpid(member, nullptr, 0);
       }
@@ -488,7 +495,7 @@ TEST(OfficeApart, AProcessHandedToTheStartingThreadMeanwhileIsNotTakenForItsChil
   EXPECT_LT(start.took, 8000) << "the start waited far past its bound";
   EXPECT_TRUE(start.error.contains(QStringLiteral("did not get as far as running the program")))
       << start.error.toStdString();
-  EXPECT_TRUE(test::processEnded(start.child)) << "the blocked child still runs";
+  EXPECT_TRUE(endsSoon(start.child)) << "the blocked child still runs";
   EXPECT_FALSE(test::processEnded(other)) << "the handed-over process was ended";
   ::kill(start.child, SIGKILL);
   ::kill(other, SIGKILL);
@@ -519,7 +526,7 @@ TEST(OfficeApart, AStartHeldUpBeforeItsForkStillEndsAChildThatBlocksAfterTheBoun
   EXPECT_LT(start.took, 8000) << "the start waited far past its bound";
   EXPECT_TRUE(start.error.contains(QStringLiteral("did not get as far as running the program")))
       << start.error.toStdString();
-  EXPECT_TRUE(test::processEnded(start.child)) << "the blocked child still runs";
+  EXPECT_TRUE(endsSoon(start.child)) << "the blocked child still runs";
   ::kill(start.child, SIGKILL);
 }
 
