@@ -1150,8 +1150,8 @@ TEST_F(TwoTracksTest, APlayListTrackGoneFromDiskIsToldAndTheNextOnePlays) {
   EXPECT_FALSE(heldUp) << "the list waited on the window of the missing track";
   EXPECT_TRUE(messages().contains("The following sound file cannot be accessed :\r\n\r\nsong one.mp3"))
       << messages().join("|").toStdString();
-  ASSERT_NE(test::FakeSoundBackend::last(), nullptr);
-  EXPECT_EQ(test::FakeSoundBackend::last()->url, root + "/song two.mp3");
+  // The player may be gone already: the sound ends at once.
+  EXPECT_EQ(test::FakeSoundBackend::played(), QStringList{root + "/song two.mp3"});
 }
 
 // Alt with P in every shift state gives the sound files' play list.
