@@ -691,8 +691,7 @@ void frmGetFileFromTree::Accept() {
   // A name whose bytes the system's encoding cannot give back shows stand-in
   // characters, which spell another file (or none): taken, that other file
   // would be opened or written over.
-  const auto refusedUnreachable = [this](const QString &file) { return refusedUnreachableName(file); };
-  if (refusedUnreachable(path)) return;
+  if (refusedUnreachableName(path)) return;
   if (!overwriteAgreed(path)) return;
   QStringList chosen;
   if (!saveMode_) {
@@ -704,7 +703,7 @@ void frmGetFileFromTree::Accept() {
         if (item->isSelected()) chosen << joinFolder(currentFolder_, item->text(0));
       }
       for (const QString &file : chosen)
-        if (refusedUnreachable(file)) return;
+        if (refusedUnreachableName(file)) return;
     }
   }
   if (chosen.isEmpty()) chosen << path;

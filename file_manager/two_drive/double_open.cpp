@@ -188,10 +188,7 @@ void frmDouble::RunDosShell() {
 }
 
 void frmDouble::NewFile() {
-  if (InternalEditorLoaded()) {
-    msgBox(QStringLiteral("Close the internal editor to start a new file."), mb::OkOnly | mb::Exclamation);
-    return;
-  }
+  // An editor already open is said and refused by the opening itself.
   // The editor works beside the display, which does not wait for it: the
   // pane is read again once the editor has closed, so that a file saved
   // there is listed.

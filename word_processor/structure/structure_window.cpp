@@ -400,15 +400,19 @@ frmDocStruct::frmDocStruct(TextControl *source, QWidget *parent, int origin)
 }
 
 namespace {
+// The source's text and its caret, as a string index from 1: the tree
+// counts in the text, the control counts a pair once.
+void takeText(StructureState &st, const TextControl &source) {
+  st.StructureText = source.text();
+  st.StructureCaret = int(StringPositions(st.StructureText).index(source.selStart())) + 1;
+}
+
 // The hand-over before a showing: the text and caret of the source (none
 // when the caller has put them in already), no heading chosen yet, and the
 // markers the tree reads (1 marker 1, 2 marker 2, 3 both).
 StructureState &handOver(const TextControl *source) {
   StructureState &st = structureState();
-  if (source) {
-    st.StructureText = source->text();
-    st.StructureCaret = int(StringPositions(st.StructureText).index(source->selStart())) + 1;
-  }
+  if (source) takeText(st, *source);
   st.StructureChosenStart = -1;
   const int selection = int(G().settings.number(line::TocMarkerSelection));
   st.MarkerSelection = selection >= 1 && selection <= 3 ? selection : 1;
@@ -570,10 +574,7 @@ bool frmDocStruct::selectHeadingNamed(const QString &text) {
 
 void frmDocStruct::Refresh() {
   StructureState &st = structureState();
-  if (source_) {
-    st.StructureText = source_->text();
-    st.StructureCaret = int(StringPositions(st.StructureText).index(source_->selStart())) + 1;
-  }
+  if (source_) takeText(st, *source_);
   const QString remembered = treeEntries->currentItem() ? treeEntries->currentItem()->text(0) : QString();
   const int depth = ShownDepth;
   BuildStructureTree();

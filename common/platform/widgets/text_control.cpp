@@ -896,28 +896,13 @@ qsizetype TextControl::findInText(QStringView haystack, QStringView needle, qsiz
 int TextControl::find(const QString &needle, int start, int options) {
   if (needle.isEmpty()) return -1;
   const QString haystack = text();
-  // String indices of the surrogate pairs, whose two units are one position.
-  std::vector<int> pairs;
-  for (qsizetype i = 0; i + 1 < haystack.size(); ++i)
-    if (haystack.at(i).isHighSurrogate() && haystack.at(i + 1).isLowSurrogate()) pairs.push_back(int(i++));
-  auto positionOf = [&](int index) {
-    return index - int(std::lower_bound(pairs.begin(), pairs.end(), index) - pairs.begin());
-  };
-  auto indexOf = [&](int position) {
-    int index = position;
-    for (int pair : pairs) {
-      if (pair >= index) break;
-      ++index;
-    }
-    return index;
-  };
+  const StringPositions places(haystack);
   if (start < 0) start = d->positions.toControl(d->editor->textCursor().position());
-  const int n = int(needle.size());
-  const int hit = int(findInText(haystack, needle, indexOf(std::min(start, textLength())), options));
+  const qsizetype hit = findInText(haystack, needle, places.index(std::min(start, textLength())), options);
   if (hit < 0) return -1;
-  const int position = positionOf(hit);
+  const int position = places.position(hit);
   setSelStart(position);
-  setSelLength(positionOf(hit + n) - position);
+  setSelLength(places.position(hit + needle.size()) - position);
   return position;
 }
 
