@@ -536,7 +536,8 @@ void frmTileShow::ShowFile() {
     const bool wrap = form_.textTool && !enlarged_;
     const QSize margin(twipsToPixels(1160), twipsToPixels(1360));
     if (wrap) {
-      const QSize own = QImageReader(ShownPath).size();
+      // Only a file is asked for its size: a pipe would hold the reader.
+      const QSize own = QFileInfo(ShownPath).isFile() ? QImageReader(ShownPath).size() : QSize();
       const QSize room = (size() - margin).expandedTo(QSize(1, 1));
       if (own.isValid())
         box = own.width() <= room.width() && own.height() <= room.height() ? own : own.scaled(room, Qt::KeepAspectRatio);

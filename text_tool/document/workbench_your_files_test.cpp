@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "common/file_dialogs/current_files.h"
 #include "common/file_dialogs/file_dialog.h"
@@ -513,6 +514,45 @@ TEST_F(WorkbenchYourFilesTest, TheLargeViewWrapsASmallPictureAndAHugeOneIsSaidSo
   EXPECT_EQ(largeTexts[1], kUnreadablePictureLabel.trimmed());
   EXPECT_LE(windows[2].width(), work.width());
   EXPECT_LE(windows[2].height(), work.height());
+}
+
+// A picture that turned into a pipe since its tile was made is no picture:
+// the large view never opens it (a pipe would hold the program until some
+// writer came).
+TEST_F(WorkbenchYourFilesTest, TheLargeViewOfAPictureTurnedIntoAPipeShowsNothingAndWaitsOnNothing) {
+  const QString folder = QFileInfo(writeFile(QStringLiteral("pictures/a.txt"), "a")).absolutePath();
+  QImage small(40, 20, QImage::Format_RGB32);
+  small.fill(Qt::blue);
+  const QString picture = path(QStringLiteral("pictures/b.png"));
+  ASSERT_TRUE(small.save(picture));
+  start();
+  setOwnFileDialogRunner(nullptr);
+  host->setSetting(QStringLiteral("FileDialogLastFolder"), folder);
+  bool shown = false;
+  QSize pixmap(1, 1);
+  frmTileShow::setRunner([&](frmTileShow &s) {
+    shown = true;
+    pixmap = s.Image1->pixmap().size();
+  });
+  frmTilePreview::setRunner([&](frmTilePreview &t) {
+    ASSERT_TRUE(QFile::remove(picture));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(picture).constData(), 0600), 0);
+    t.OpenTileLargeView(0);
+  });
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    QApplication::processEvents();
+    d.txtSearchSpec->lineEdit()->setText(QStringLiteral("*.png"));
+    QTest::keyClick(d.txtSearchSpec->lineEdit(), Qt::Key_Return);
+    QApplication::processEvents();
+    d.ListView1->setFocus();
+    d.selectNames({"b.png"});
+    QTest::keyClick(d.ListView1, Qt::Key_F9, Qt::ControlModifier);
+    QApplication::processEvents();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(pixmap.isEmpty());
 }
 
 TEST(TextToolTilePrograms, ExternalEditChoosesTheProgramByTheTextToolsEndings) {
