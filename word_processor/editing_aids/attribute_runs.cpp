@@ -537,13 +537,31 @@ void frmStrikethru::TransposeCharacters() {
   t->setSelStart(caret - 1);
   t->setSelLength(2);
   const QString pair = t->selText();
-  if (pair.size() == 2 && !pair.contains(QLatin1Char('\r')) && !pair.contains(QLatin1Char('\n'))) {
+  // The two positions are two characters; one beyond the basic plane is
+  // two units of the pair, and goes whole.
+  const int firstUnits = pair.size() >= 2 && pair.at(0).isHighSurrogate() && pair.at(1).isLowSurrogate() ? 2 : 1;
+  const QString first = pair.left(firstUnits), second = pair.mid(firstUnits);
+  const bool twoCharacters =
+      !second.isEmpty() && (second.size() == 1 || (second.size() == 2 && second.at(0).isHighSurrogate()));
+  if (twoCharacters && !pair.contains(QLatin1Char('\r')) && !pair.contains(QLatin1Char('\n')) &&
+      !pair.contains(QChar::ObjectReplacementCharacter)) {
+    // Each character keeps its own format as it changes place.
     QTextCursor c = t->editor()->textCursor();
-    const QTextCharFormat f = c.charFormat();
-    c.insertText(QString(pair.at(1)) + pair.at(0), f);
+    const int start = c.selectionStart();
+    c.setPosition(start + firstUnits);
+    const QTextCharFormat firstFormat = c.charFormat();
+    c.setPosition(start + firstUnits + int(second.size()));
+    const QTextCharFormat secondFormat = c.charFormat();
+    c.setPosition(start);
+    c.setPosition(start + int(pair.size()), QTextCursor::KeepAnchor);
+    c.beginEditBlock();
+    c.insertText(second, secondFormat);
+    c.insertText(first, firstFormat);
+    c.endEditBlock();
     t->editor()->setTextCursor(c);
   }
   t->setSelStart(caret);
+  t->setSelLength(0);
   t->setFocus();
 }
 

@@ -17,6 +17,7 @@
 #include "common/core/symbol_palette.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/file_pick.h"
+#include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
@@ -142,12 +143,22 @@ void frmCustFont::setListFont() {
 
 bool frmCustFont::ReadSymbolTable(int which) {
   const QString path = G().settings.text(which == 2 ? kTable2Line : kTable1Line);
-  QFile file(path);
-  if (path.isEmpty() || !file.open(QIODevice::ReadOnly) || file.size() > kMaxSymbolFile) {
+  // The kept path may by now name a pipe or a device, which would hold the
+  // palette up for ever, or a table saved as UTF-16.
+  QByteArray bytes;
+  QString error;
+  ListReadRules rules{QStringLiteral("It is no list of symbols.")};
+  rules.limit = kMaxSymbolFile;
+  const ListFileStatus status = path.isEmpty() ? ListFileStatus::Missing : readListBytes(path, &bytes, &error, rules);
+  if (status == ListFileStatus::Missing) {
     ReportMissingFile(path, 0);
     return false;
   }
-  const QStringList symbols = ReadSymbolFile(file.readAll());
+  if (status != ListFileStatus::Ok) {
+    ReportFileError(path, false, error, true);
+    return false;
+  }
+  const QStringList symbols = ReadSymbolFile(bytes);
   lstPhon->clear();
   lstPhon->addItems(symbols);
   (which == 2 ? count2_ : count1_) = int(symbols.size());

@@ -315,6 +315,9 @@ void frmStyleSheets::mnuHelpText_Click() {
 
 bool frmStyleSheets::writeStyleSheet() {
   const QStringList sheet = CollectStyleSheet(lblLineSpacing->text(), lblAlignment->text(), lblTabSetting->text());
+  // A text the program holds open is never written over by a sheet: its
+  // window would go on showing, and later save, what is no longer there.
+  if (IsFileAlreadyLoaded(currentPath_)) return false;
   QString error;
   if (!WriteStyleSheetFile(currentPath_, sheet, &error)) {
     ReportFileError(currentPath_, false, error, true);

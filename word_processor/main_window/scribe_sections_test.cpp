@@ -585,6 +585,52 @@ TEST_F(ScribeSectionsTest, TheCollectedTextsBoxKeysTransposeAndSwitchFormats) {
   key(t, Qt::Key_F9, Qt::ShiftModifier | Qt::AltModifier);
 }
 
+// Alt+S swaps whole characters: one beyond the basic plane is never torn
+// into halves, and each character keeps its own format.
+TEST_F(ScribeSectionsTest, TransposeSwapsCharactersBeyondTheBasicPlaneWhole) {
+  TextControl *t = startWith("text");
+  ASSERT_TRUE(t);
+  const QString smile = QString::fromUtf16(u"\U0001F600");
+  const QString clef = QString::fromUtf16(u"\U0001D11E");
+  frmStrikethru::setRunner([&](frmStrikethru &w) {
+    TextControl *box = w.TXTextControl1;
+    const struct {
+      QString text;
+      int caret;
+      QString swapped;
+    } cases[] = {
+        {smile + QStringLiteral("a"), 1, QStringLiteral("a") + smile},
+        {QStringLiteral("\u00e4") + smile, 1, smile + QStringLiteral("\u00e4")},
+        {smile + clef, 1, clef + smile},
+        {QStringLiteral("ab"), 1, QStringLiteral("ba")},
+    };
+    for (const auto &c : cases) {
+      box->setText(c.text);
+      box->setSelStart(c.caret);
+      box->setSelLength(0);
+      QTest::keyClick(box->editor(), Qt::Key_S, Qt::AltModifier);
+      EXPECT_EQ(box->text(), c.swapped) << c.text.toStdString();
+    }
+    // The bold letter stays bold where it goes.
+    box->setText(QStringLiteral("ab"));
+    box->setSelStart(0);
+    box->setSelLength(1);
+    box->setFontBold(1);
+    box->setSelStart(1);
+    box->setSelLength(0);
+    QTest::keyClick(box->editor(), Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(box->text(), QStringLiteral("ba"));
+    box->setSelStart(1);
+    box->setSelLength(1);
+    EXPECT_EQ(box->fontBold(), 1);
+    box->setSelStart(0);
+    box->setSelLength(1);
+    EXPECT_EQ(box->fontBold(), 0);
+    w.close();
+  });
+  key(t, Qt::Key_F9, Qt::ShiftModifier | Qt::AltModifier);
+}
+
 TEST_F(ScribeSectionsTest, ExecuteNowRemovesTheLineEndsWithTheBoxesAsShown) {
   TextControl *t = startWith("one\r\ntwo\r\nthree");
   ASSERT_TRUE(t);

@@ -6,6 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -721,6 +727,55 @@ TEST_F(ScribePaletteTest, EscClosesThePaletteAndKeepsItsSizeAndPlace) {
   EXPECT_EQ(G().settings.number(191), pixelsToTwips(420));
 }
 
+// The kept table path is read as the list reader reads: a pipe or a
+// device in its place is refused at once (nothing waits on a writer), and
+// a table saved as UTF-16 gives its symbols.
+TEST_F(ScribePaletteTest, APipeOrDeviceAsTableIsRefusedAndAUtf16TableIsReadByItsCharacters) {
+  start(writeFile(QStringLiteral("a.txt"), "ab"));
+  G().settings.set(97, QStringLiteral("Mono"));
+  G().settings.set(325, 12);
+  const QString fifo = path(QStringLiteral("pipe.lst"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  // A writer that would hand the pipe two symbols to a reader that opens it.
+  const pid_t writer = ::fork();
+  ASSERT_GE(writer, 0);
+  if (writer == 0) {
+    const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY);
+    if (fd >= 0) (void)!::write(fd, "x\r\ny\r\n", 6);
+    ::_exit(0);
+  }
+  G().settings.set(242, fifo);
+  prompts().clear();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_CustFont")));
+  ::kill(writer, SIGKILL);
+  ::waitpid(writer, nullptr, 0);
+  frmCustFont *p = frmCustFont::current();
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->lstPhon->count(), 0);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("device or a pipe"))) << prompts().messages[0].text.toStdString();
+  // The second table a device: refused, the first stays shown.
+  G().settings.set(243, QStringLiteral("/dev/zero"));
+  prompts().clear();
+  QAction *which = p->findChild<QAction *>(QStringLiteral("mnuWhichTable"));
+  which->trigger();
+  EXPECT_EQ(which->text(), QStringLiteral("&Second table"));
+  EXPECT_EQ(prompts().messages.size(), 1);
+  // UTF-16 with its mark, one symbol beyond the basic plane among them.
+  const QString utf16 = QStringLiteral(";; comment\r\n\u00e9 acute\r\n") + QString::fromUtf16(u"\U0001F600") +
+                        QStringLiteral("\r\n\u03b1\r\n");
+  QByteArray bytes("\xff\xfe");
+  bytes += QByteArray(reinterpret_cast<const char *>(utf16.utf16()), utf16.size() * 2);
+  G().settings.set(243, writeFile(QStringLiteral("wide.lst"), bytes));
+  prompts().clear();
+  which->trigger();
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  ASSERT_EQ(p->lstPhon->count(), 3);
+  EXPECT_EQ(p->lstPhon->item(0)->text(), QStringLiteral("\u00e9"));
+  EXPECT_EQ(p->lstPhon->item(1)->text(), QString::fromUtf16(u"\U0001F600"));
+  EXPECT_EQ(p->lstPhon->item(2)->text(), QStringLiteral("\u03b1"));
+}
+
 TEST(SymbolPalette, TheTableIsImportedSixToALine) {
   const QStringList seven = {"a", "b", "c", "d", "e", "f", "g"};
   EXPECT_EQ(importedSymbolTable(seven),
@@ -803,6 +858,35 @@ class ScribeKeepDefaultTest : public test::ScribeTest {
     ScribeTest::TearDown();
   }
 };
+
+// A sheet is never written over a text the program holds open, by the
+// save prompt nor by Accept; the text's file and window stay as they were.
+TEST_F(ScribeKeepDefaultTest, ASheetIsNotWrittenOverAnOpenText) {
+  const QByteArray words("W\xf6rter \xe4\r\nzwei\r\n");
+  const QString open = writeFile(QStringLiteral("open.sty"), words);
+  start(open);
+  ASSERT_TRUE(active());
+  ASSERT_EQ(active()->caption(), open);
+  setTextWindowPicker([&](const TextWindowPick &pick) -> std::optional<QString> {
+    EXPECT_TRUE(pick.save);
+    return open;
+  });
+  prompts().clear();
+  frmStyleSheets::setRunner([&](frmStyleSheets &w) {
+    w.cmdSaveStyleSheet->click();
+    EXPECT_TRUE(w.txtStyleSheet->text().isEmpty());
+    // Accept without a sheet asks the name again: refused once more, and
+    // the window stays for another.
+    w.cmdAccept->click();
+    EXPECT_TRUE(w.isVisible() || w.result() != QDialog::Accepted);
+    w.cmdCancel->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFormat_Stylesheet")));
+  EXPECT_EQ(readFile(QStringLiteral("open.sty")), words);
+  ASSERT_GE(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("already been loaded")));
+  EXPECT_EQ(SlotOf(active())->Altered, 0);
+}
 
 // With "Keep this as default" ticked a cancelled prompt still makes the
 // shown sheet the default, and a double click in the list does not.
