@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sys/stat.h>
 #include <vector>
 
 #include <Magick++.h>
@@ -396,6 +397,58 @@ TEST_F(ImageWindowsTest, ABatchTurnsEachFileOnceAndLeavesNoTemporaryFile) {
   EXPECT_EQ(frmImageRotate::direction(), -1);
   ASSERT_EQ(messages().size(), 1);
   EXPECT_TRUE(messages()[0].startsWith("Error: ")) << messages()[0].toStdString();
+}
+
+// A batch turn over odd pictures: each is turned exactly once and keeps
+// its depth and see-through pixels; one it cannot write back as it was read
+// is left untouched and named; a pipe is never read.
+TEST_F(ImageWindowsTest, ABatchTurnKeepsEachPictureAsItWasOrLeavesItAlone) {
+  start({root});
+  QImage one(1, 1, QImage::Format_ARGB32);
+  one.setPixel(0, 0, qRgba(10, 20, 30, 0));
+  ASSERT_TRUE(one.save(root + "/one.png"));
+  QImage deep(3, 2, QImage::Format_RGBA64);
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 3; ++x) deep.setPixelColor(x, y, QColor::fromRgba64(1001 + 100 * x, 2001 + 300 * y, 3, x == 0 ? 0 : 65535));
+  ASSERT_TRUE(deep.save(root + "/deep.png"));
+  QImage alpha(4, 2, QImage::Format_ARGB32);
+  alpha.fill(qRgba(1, 2, 3, 0));
+  ASSERT_TRUE(alpha.save(root + "/png named.jpg", "PNG"));
+  const QByteArray misnamed = readFile("texts/png named.jpg");
+  ASSERT_EQ(mkfifo((root + "/pipe.png").toLocal8Bit().constData(), 0600), 0);
+  const int written = rotateFiles({root + "/one.png", root + "/deep.png", root + "/png named.jpg", root + "/pipe.png"}, 90, 90,
+                                  window.get());
+  EXPECT_EQ(written, 2);
+  const QImage oneAfter(root + "/one.png");
+  EXPECT_EQ(oneAfter.pixelColor(0, 0).alpha(), 0);
+  const QImage deepAfter(root + "/deep.png");
+  EXPECT_EQ(deepAfter.size(), QSize(2, 3));
+  EXPECT_EQ(deepAfter.depth(), 64);
+  // Clockwise: the left column (see-through) becomes the top row.
+  EXPECT_EQ(deepAfter.pixelColor(0, 0).alpha(), 0);
+  EXPECT_EQ(deepAfter.pixelColor(1, 0).alpha(), 0);
+  EXPECT_EQ(deepAfter.pixelColor(0, 2).rgba64().red(), 1001 + 200);
+  EXPECT_EQ(readFile("texts/png named.jpg"), misnamed);
+  EXPECT_EQ(messages().size(), 2) << messages().join("|").toStdString();
+  EXPECT_FALSE(QFileInfo::exists(root + "/Z_Z_Z_Rotated_Z_Z_Z.png"));
+}
+
+// A second picture for the blend that is a pipe or a folder is named and
+// refused: nothing waits on it, and the working picture and its backup stay.
+TEST_F(ImageWindowsTest, ABlendWithAPipeOrAFolderAsSecondPictureSaysSoAndChangesNothing) {
+  start({root});
+  ASSERT_EQ(mkfifo((root + "/second.png").toLocal8Bit().constData(), 0600), 0);
+  QDir().mkpath(root + "/folder.png");
+  const QImage picture = detailed(16, 12);
+  for (const QString &second : {root + "/second.png", root + "/folder.png"}) {
+    frmImageMoreEffects m(window->settings, picture, {16, 12}, [&] { return second; }, window.get());
+    m.lstOperation->setCurrentRow(3);
+    m.ApplyOperation();
+    EXPECT_EQ(m.working(), picture) << second.toStdString();
+    m.UndoLastStep();
+    EXPECT_EQ(m.working(), picture) << second.toStdString();
+  }
+  EXPECT_EQ(messages().size(), 2) << messages().join("|").toStdString();
 }
 
 TEST_F(ImageWindowsTest, PrintingGoesToThePrinterACancelSaysNothingAndMarginsMustBeNumbers) {
