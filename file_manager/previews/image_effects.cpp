@@ -78,7 +78,11 @@ QImage throughMagick(const QImage &image, const std::function<void(Magick::Image
   try {
     Magick::Image m = toMagick(image);
     operation(m);
-    return fromMagick(m, image);
+    // The colours mean what they meant: the picture's profile goes with it
+    // into the file a save writes.
+    QImage out = fromMagick(m, image);
+    out.setColorSpace(image.colorSpace());
+    return out;
   } catch (const std::exception &) {
     return QImage();
   }
@@ -129,8 +133,11 @@ QImage paintableCopy(const QImage &image) {
 // Back to the depth of the picture it came from: a save over its file
 // writes it as it was read, only changed where the operation changed it.
 QImage likeSource(const QImage &out, const QImage &from) {
-  if (holdsSixteenBitColour(from)) return out.convertToFormat(from.hasAlphaChannel() ? QImage::Format_RGBA64 : QImage::Format_RGBX64);
-  return out.convertToFormat(from.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+  QImage result = out.convertToFormat(holdsSixteenBitColour(from)
+                                          ? (from.hasAlphaChannel() ? QImage::Format_RGBA64 : QImage::Format_RGBX64)
+                                          : (from.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32));
+  result.setColorSpace(from.colorSpace());
+  return result;
 }
 constexpr quint16 kWhite16 = 65535;
 

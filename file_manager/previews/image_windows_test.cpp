@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QColorSpace>
 #include <QComboBox>
 #include <QImage>
 #include <QImageReader>
@@ -991,6 +992,15 @@ TEST(ImageEffects, SixteenBitsAColourAndSeeThroughPixelsOutliveEveryEffect) {
     EXPECT_TRUE(d.hasAlphaChannel() && f.hasAlphaChannel()) << op;
     EXPECT_FALSE(holdsSixteenBitColour(f)) << op << ": 8 bits stay 8";
   }
+  // A picture's colour profile stays with it, or a save would write the
+  // changed picture without it.
+  QImage profiled = flat;
+  profiled.setColorSpace(QColorSpace(QColorSpace::DisplayP3));
+  for (const auto &[name, effect] : effects)
+    EXPECT_EQ(effect(profiled).colorSpace(), profiled.colorSpace()) << name;
+  for (int op = 0; op < 23; ++op)
+    EXPECT_EQ(applyMoreEffect(profiled, op, moreEffectStrength(op, 1), {12, 8}, flat).colorSpace(), profiled.colorSpace())
+        << op;
   // Inside the border the grid and the fade leave the see-through half see-through.
   EXPECT_EQ(applyMoreEffect(flat, 14, 2, {12, 8}).pixelColor(5, 7).alpha(), 0);
   EXPECT_EQ(applyMoreEffect(deep, 6, 2, {12, 8}).pixelColor(5, 7).alpha(), 0);
