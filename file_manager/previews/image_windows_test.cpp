@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QColorSpace>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -252,6 +254,37 @@ TEST_F(ImageWindowsTest, VisualEffectsOnASixteenBitSeeThroughPictureSaveItWithBo
   const QRgba64 p = written.pixelColor(20, 3).rgba64();
   EXPECT_TRUE(p.red() == p.green() && p.green() == p.blue());
   EXPECT_NE(p.red() % 257, 0) << "the finer steps are kept";
+}
+
+// Places kept from a larger screen (or edited into the settings) bring the
+// effects windows up inside the screen, where they can be reached.
+TEST_F(ImageWindowsTest, TheEffectsWindowsComeUpOnTheScreenWhateverPlaceWasKept) {
+  frmImageProcessor *w = openFromList("b.png");
+  ASSERT_NE(w, nullptr);
+  for (int line : {242, 243, 261, 262}) window->settings.set(line, 900000);
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  int opened = 0;
+  frmImageEffects::setRunner([&](frmImageEffects &e) {
+    ++opened;
+    EXPECT_TRUE(screen.contains(e.geometry())) << e.x() << "," << e.y();
+    // The hue window stands to the left, but not off the screen.
+    e.move(screen.left(), e.y());
+    frmImageRGBHex::setRunner([&](frmImageRGBHex &h) {
+      ++opened;
+      EXPECT_TRUE(screen.contains(h.geometry())) << h.x() << "," << h.y();
+      h.cmdOk->click();
+    });
+    e.cmdHue->click();
+    e.cmdExit->click();
+  });
+  QTest::keyClick(w, Qt::Key_F11, Qt::ControlModifier);
+  frmImageMoreEffects::setRunner([&](frmImageMoreEffects &m) {
+    ++opened;
+    EXPECT_TRUE(screen.contains(m.geometry())) << m.x() << "," << m.y();
+    m.mnuReject->trigger();
+  });
+  trigger(w, "&More effects");
+  EXPECT_EQ(opened, 3);
 }
 
 TEST_F(ImageWindowsTest, MoreEffectsAcceptsRejectsUndoesAndStretchIsNotThere) {
