@@ -121,6 +121,9 @@ frmImageEffects::frmImageEffects(frmImageProcessor &processor, QWidget *parent)
   ShelverSettings &s = processor_.settings();
   const qint64 top = s.number(kEffectsTop), left = s.number(kEffectsLeft);
   if (top > 0 || left > 0) move(twipsToPixels(int(left)), twipsToPixels(int(top)));
+  // A place kept from a larger screen would leave the window out of reach.
+  adjustSize();
+  FitFormIntoWorkArea(parent, this);
   // Undo goes back to the picture as the window found it.
   processor_.keepUndoPoint();
 
@@ -228,6 +231,8 @@ void frmImageRGBHex::showModal(ImageView &viewer, QWidget *beside) {
   frmImageRGBHex w(viewer, beside);
   w.adjustSize();
   if (beside) w.move(beside->x() - w.width(), beside->y());
+  // Beside a window near the screen's left edge it would stand off the screen.
+  FitFormIntoWorkArea(beside, &w);
   runModal(w);
 }
 
@@ -282,6 +287,7 @@ frmImageMoreEffects::frmImageMoreEffects(ShelverSettings &settings, const QImage
   resize(twipsToPixels(w), twipsToPixels(h));
   if (settings_.number(kMoreTop) > 0 || settings_.number(kMoreLeft) > 0)
     move(twipsToPixels(int(settings_.number(kMoreLeft))), twipsToPixels(int(settings_.number(kMoreTop))));
+  FitFormIntoWorkArea(parent, this);
 
   connect(mnuReject, &QAction::triggered, this, [this] { done(QDialog::Rejected); });
   // The stretch of the working picture to its box was never reachable.

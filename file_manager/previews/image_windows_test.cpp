@@ -8,7 +8,9 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QColorSpace>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
@@ -17,12 +19,17 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <sys/stat.h>
+#include <vector>
 
 #include <Magick++.h>
 
@@ -221,6 +228,65 @@ TEST_F(ImageWindowsTest, VisualEffectsChangeThePictureInViewAndUndoGoesBackToThe
   EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
 }
 
+// The effects window reached by its key on a picture of 16 bits a colour
+// with see-through pixels: saved over its file, both are still there.
+TEST_F(ImageWindowsTest, VisualEffectsOnASixteenBitSeeThroughPictureSaveItWithBoth) {
+  QImage deep(30, 20, QImage::Format_RGBA64);
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 30; ++x)
+      deep.setPixelColor(x, y, QColor::fromRgba64(1000 + 97 * x, 20001, 40003 + y, x < 10 ? 0 : 65535));
+  ASSERT_TRUE(deep.save(root + "/deep.png"));
+  frmImageProcessor *w = openFromList("deep.png");
+  ASSERT_NE(w, nullptr);
+  frmImageEffects::setRunner([&](frmImageEffects &e) {
+    e.cmdMonochrome->click();
+    e.cmdInvert->click();
+    e.cmdExit->click();
+  });
+  QTest::keyClick(w, Qt::Key_F11, Qt::ControlModifier);
+  trigger(w, "Save");
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+  const QImage written(root + "/deep.png");
+  EXPECT_EQ(written.depth(), 64);
+  EXPECT_TRUE(written.hasAlphaChannel());
+  EXPECT_EQ(written.pixelColor(3, 3).alpha(), 0);
+  EXPECT_EQ(written.pixelColor(20, 3).alpha(), 255);
+  const QRgba64 p = written.pixelColor(20, 3).rgba64();
+  EXPECT_TRUE(p.red() == p.green() && p.green() == p.blue());
+  EXPECT_NE(p.red() % 257, 0) << "the finer steps are kept";
+}
+
+// Places kept from a larger screen (or edited into the settings) bring the
+// effects windows up inside the screen, where they can be reached.
+TEST_F(ImageWindowsTest, TheEffectsWindowsComeUpOnTheScreenWhateverPlaceWasKept) {
+  frmImageProcessor *w = openFromList("b.png");
+  ASSERT_NE(w, nullptr);
+  for (int line : {242, 243, 261, 262}) window->settings.set(line, 900000);
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  int opened = 0;
+  frmImageEffects::setRunner([&](frmImageEffects &e) {
+    ++opened;
+    EXPECT_TRUE(screen.contains(e.geometry())) << e.x() << "," << e.y();
+    // The hue window stands to the left, but not off the screen.
+    e.move(screen.left(), e.y());
+    frmImageRGBHex::setRunner([&](frmImageRGBHex &h) {
+      ++opened;
+      EXPECT_TRUE(screen.contains(h.geometry())) << h.x() << "," << h.y();
+      h.cmdOk->click();
+    });
+    e.cmdHue->click();
+    e.cmdExit->click();
+  });
+  QTest::keyClick(w, Qt::Key_F11, Qt::ControlModifier);
+  frmImageMoreEffects::setRunner([&](frmImageMoreEffects &m) {
+    ++opened;
+    EXPECT_TRUE(screen.contains(m.geometry())) << m.x() << "," << m.y();
+    m.mnuReject->trigger();
+  });
+  trigger(w, "&More effects");
+  EXPECT_EQ(opened, 3);
+}
+
 TEST_F(ImageWindowsTest, MoreEffectsAcceptsRejectsUndoesAndStretchIsNotThere) {
   frmImageProcessor *w = openFromList("b.png");
   ASSERT_NE(w, nullptr);
@@ -365,6 +431,58 @@ TEST_F(ImageWindowsTest, ABatchTurnsEachFileOnceAndLeavesNoTemporaryFile) {
   EXPECT_EQ(frmImageRotate::direction(), -1);
   ASSERT_EQ(messages().size(), 1);
   EXPECT_TRUE(messages()[0].startsWith("Error: ")) << messages()[0].toStdString();
+}
+
+// A batch turn over odd pictures: each is turned exactly once and keeps
+// its depth and see-through pixels; one it cannot write back as it was read
+// is left untouched and named; a pipe is never read.
+TEST_F(ImageWindowsTest, ABatchTurnKeepsEachPictureAsItWasOrLeavesItAlone) {
+  start({root});
+  QImage one(1, 1, QImage::Format_ARGB32);
+  one.setPixel(0, 0, qRgba(10, 20, 30, 0));
+  ASSERT_TRUE(one.save(root + "/one.png"));
+  QImage deep(3, 2, QImage::Format_RGBA64);
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 3; ++x) deep.setPixelColor(x, y, QColor::fromRgba64(1001 + 100 * x, 2001 + 300 * y, 3, x == 0 ? 0 : 65535));
+  ASSERT_TRUE(deep.save(root + "/deep.png"));
+  QImage alpha(4, 2, QImage::Format_ARGB32);
+  alpha.fill(qRgba(1, 2, 3, 0));
+  ASSERT_TRUE(alpha.save(root + "/png named.jpg", "PNG"));
+  const QByteArray misnamed = readFile("texts/png named.jpg");
+  ASSERT_EQ(mkfifo((root + "/pipe.png").toLocal8Bit().constData(), 0600), 0);
+  const int written = rotateFiles({root + "/one.png", root + "/deep.png", root + "/png named.jpg", root + "/pipe.png"}, 90, 90,
+                                  window.get());
+  EXPECT_EQ(written, 2);
+  const QImage oneAfter(root + "/one.png");
+  EXPECT_EQ(oneAfter.pixelColor(0, 0).alpha(), 0);
+  const QImage deepAfter(root + "/deep.png");
+  EXPECT_EQ(deepAfter.size(), QSize(2, 3));
+  EXPECT_EQ(deepAfter.depth(), 64);
+  // Clockwise: the left column (see-through) becomes the top row.
+  EXPECT_EQ(deepAfter.pixelColor(0, 0).alpha(), 0);
+  EXPECT_EQ(deepAfter.pixelColor(1, 0).alpha(), 0);
+  EXPECT_EQ(deepAfter.pixelColor(0, 2).rgba64().red(), 1001 + 200);
+  EXPECT_EQ(readFile("texts/png named.jpg"), misnamed);
+  EXPECT_EQ(messages().size(), 2) << messages().join("|").toStdString();
+  EXPECT_FALSE(QFileInfo::exists(root + "/Z_Z_Z_Rotated_Z_Z_Z.png"));
+}
+
+// A second picture for the blend that is a pipe or a folder is named and
+// refused: nothing waits on it, and the working picture and its backup stay.
+TEST_F(ImageWindowsTest, ABlendWithAPipeOrAFolderAsSecondPictureSaysSoAndChangesNothing) {
+  start({root});
+  ASSERT_EQ(mkfifo((root + "/second.png").toLocal8Bit().constData(), 0600), 0);
+  QDir().mkpath(root + "/folder.png");
+  const QImage picture = detailed(16, 12);
+  for (const QString &second : {root + "/second.png", root + "/folder.png"}) {
+    frmImageMoreEffects m(window->settings, picture, {16, 12}, [&] { return second; }, window.get());
+    m.lstOperation->setCurrentRow(3);
+    m.ApplyOperation();
+    EXPECT_EQ(m.working(), picture) << second.toStdString();
+    m.UndoLastStep();
+    EXPECT_EQ(m.working(), picture) << second.toStdString();
+  }
+  EXPECT_EQ(messages().size(), 2) << messages().join("|").toStdString();
 }
 
 TEST_F(ImageWindowsTest, PrintingGoesToThePrinterACancelSaysNothingAndMarginsMustBeNumbers) {
@@ -851,6 +969,74 @@ TEST(ImageEffects, EveryOperationGivesAPictureAndTheTablesHold) {
   }
   EXPECT_TRUE(applyMoreEffect(image, 3, 25, {16, 12}).isNull()) << "a blend without a second picture";
   EXPECT_TRUE(effectBlur(QImage()).isNull());
+}
+
+// A picture of 16 bits a colour stays one through every effect of the
+// window, and see-through pixels stay see-through: saved over its file,
+// the picture would otherwise come back coarser or filled in.
+TEST(ImageEffects, SixteenBitsAColourAndSeeThroughPixelsOutliveEveryEffect) {
+  QImage deep(24, 16, QImage::Format_RGBA64);
+  QImage flat(24, 16, QImage::Format_ARGB32);
+  QImage grey(24, 16, QImage::Format_Grayscale16);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 24; ++x) {
+      const quint16 a = x < 12 ? 0 : 65535;
+      deep.setPixelColor(x, y, QColor::fromRgba64(1000 + 97 * x, 20001 + 31 * y, 40003, a));
+      flat.setPixel(x, y, qRgba(40 + 5 * x, 90 + 3 * y, 200, x < 12 ? 0 : 255));
+      reinterpret_cast<quint16 *>(grey.scanLine(y))[x] = quint16(3001 + 97 * x + 13 * y);
+    }
+  const std::vector<std::pair<const char *, std::function<QImage(const QImage &)>>> effects = {
+      {"blur", effectBlur},
+      {"twirl", [](const QImage &i) { return effectTwirl(i, 135); }},
+      {"saturate", [](const QImage &i) { return effectSaturate(i, 128); }},
+      {"mosaic", [](const QImage &i) { return effectMosaic(i, 4); }},
+      {"black and white", [](const QImage &i) { return effectBlackAndWhite(i, 100); }},
+      {"invert", effectInvert},
+      {"diffuse", [](const QImage &i) { return effectDiffuse(i, 1); }},
+      {"greyscale", effectGreyscale},
+      {"emboss", [](const QImage &i) { return effectEmboss(i, 1, 1); }},
+      {"hue", [](const QImage &i) { return effectHue(i, 0, 0, 255); }},
+  };
+  // Pixels a whole mosaic cell and the blur's reach away from the see-through half.
+  const auto clearAt = [](const QImage &i, int x) { return i.pixelColor(x, 8).alpha() == 0; };
+  const auto opaqueAt = [](const QImage &i, int x) { return i.pixelColor(x, 8).alpha() == 255; };
+  for (const auto &[name, effect] : effects) {
+    const QImage d = effect(deep), f = effect(flat), g = effect(grey);
+    ASSERT_FALSE(d.isNull() || f.isNull() || g.isNull()) << name;
+    EXPECT_TRUE(holdsSixteenBitColour(d)) << name << " on 16-bit colour";
+    EXPECT_TRUE(holdsSixteenBitColour(g)) << name << " on 16-bit grey";
+    EXPECT_TRUE(d.hasAlphaChannel()) << name;
+    EXPECT_TRUE(f.hasAlphaChannel()) << name;
+    if (std::string(name) != "twirl" && std::string(name) != "diffuse") {
+      EXPECT_TRUE(clearAt(d, 2) && opaqueAt(d, 21)) << name;
+      EXPECT_TRUE(clearAt(f, 2) && opaqueAt(f, 21)) << name;
+    }
+  }
+  // The finer steps are worked on, not rounded to 8 bits first.
+  EXPECT_EQ(effectInvert(deep).pixelColor(21, 8).rgba64().red(), 65535 - (1000 + 97 * 21));
+  EXPECT_NE(effectGreyscale(deep).pixelColor(21, 8).rgba64().red() % 257, 0);
+  EXPECT_EQ(reinterpret_cast<const quint16 *>(effectInvert(grey).constScanLine(8))[3], 65535 - (3001 + 97 * 3 + 13 * 8));
+  // The more effects window's operations likewise.
+  for (int op = 0; op < 23; ++op) {
+    const int s = moreEffectStrength(op, 1);
+    const QImage d = applyMoreEffect(deep, op, s, {12, 8}, flat), f = applyMoreEffect(flat, op, s, {12, 8}, flat);
+    ASSERT_FALSE(d.isNull() || f.isNull()) << op;
+    EXPECT_TRUE(holdsSixteenBitColour(d)) << op;
+    EXPECT_TRUE(d.hasAlphaChannel() && f.hasAlphaChannel()) << op;
+    EXPECT_FALSE(holdsSixteenBitColour(f)) << op << ": 8 bits stay 8";
+  }
+  // A picture's colour profile stays with it, or a save would write the
+  // changed picture without it.
+  QImage profiled = flat;
+  profiled.setColorSpace(QColorSpace(QColorSpace::DisplayP3));
+  for (const auto &[name, effect] : effects)
+    EXPECT_EQ(effect(profiled).colorSpace(), profiled.colorSpace()) << name;
+  for (int op = 0; op < 23; ++op)
+    EXPECT_EQ(applyMoreEffect(profiled, op, moreEffectStrength(op, 1), {12, 8}, flat).colorSpace(), profiled.colorSpace())
+        << op;
+  // Inside the border the grid and the fade leave the see-through half see-through.
+  EXPECT_EQ(applyMoreEffect(flat, 14, 2, {12, 8}).pixelColor(5, 7).alpha(), 0);
+  EXPECT_EQ(applyMoreEffect(deep, 6, 2, {12, 8}).pixelColor(5, 7).alpha(), 0);
 }
 
 }  // namespace

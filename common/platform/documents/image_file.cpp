@@ -906,6 +906,12 @@ ImageHeader readImageHeader(const QString &path) {
 }
 
 std::optional<QImage> decodeImage(const QString &path, QSize within, QString *error, Qt::AspectRatioMode aspect) {
+  // A pipe would hold the window until someone writes to it, a device never
+  // ends, a folder holds no picture: only a file is read.
+  if (const QFileInfo info(path); info.exists() && !info.isFile()) {
+    if (error) *error = notAFileReason(info);
+    return std::nullopt;
+  }
   QImageReader reader(path);
   prepareReader(reader);
   const QSize own = reader.size();
