@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QClipboard>
 #include <gtest/gtest.h>
 
@@ -387,6 +388,32 @@ TEST_F(MacroWindowTest, AutosaveKeepsAMacroFileAsItWasReadOrLeavesIt) {
   w->close();
   QApplication::processEvents();
   EXPECT_TRUE(readFile(QStringLiteral("elsewhere.mcf")).contains(QByteArray("m\0o\0r\0e\0", 8)));
+}
+
+// A run that would go on for long stops on Esc, wherever the run has put
+// the focus: here in the text a "{NewText}" made.
+TEST_F(MacroWindowTest, EscInTheTextAMacroWorksOnStopsTheRun) {
+  writeFile("_Temp_Macro.mcf", "");
+  start();
+  openEach({writeFile("texts/l.txt", "start")});
+  frmMacroFunction *w = openMacroWindow();
+  ASSERT_NE(w, nullptr);
+  w->txtMacro->setPlainText(QStringLiteral("{NewText}\nLong\n{BeginLoop}\n{Type}\n\u00E4\U0001F600\n{EndLoop}\n"));
+  prompts().clear();
+  QTimer::singleShot(0, [this] {
+    if (DocumentWindow *doc = active()) {
+      QWidget *target = doc->rtfRichTextBox1->focusProxy() ? doc->rtfRichTextBox1->focusProxy() : doc->rtfRichTextBox1;
+      QTest::keyClick(target, Qt::Key_Escape);
+    }
+  });
+  w->cmdStartMacro->click();
+  ASSERT_FALSE(messageTexts().isEmpty());
+  EXPECT_EQ(messageTexts().back(), QStringLiteral("Macro terminated by user."));
+  ASSERT_NE(active(), nullptr);
+  EXPECT_LT(active()->rtfRichTextBox1->text().size(), 8092 * 3);
+  EXPECT_FALSE(w->cmdStopMacro->isEnabled());
+  w->close();
+  QApplication::processEvents();
 }
 
 }  // namespace
