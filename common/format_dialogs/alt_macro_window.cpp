@@ -18,6 +18,7 @@
 #include "common/core/launcher.h"
 #include "common/format_dialogs/file_error.h"
 #include "common/platform/system/ansi.h"
+#include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/positional_settings.h"
@@ -45,20 +46,36 @@ QStringList linesOf(const QByteArray &bytes) {
 
 // Reads the list over the store; false (and said) when it cannot be read.
 bool readListInto(const QString &path, AltMacroTexts &texts) {
-  QFile file(path);
-  if (!QFileInfo(path).isFile()) {
+  if (!QFileInfo::exists(path)) {
     ShowCannotLocate(path);
     return false;
   }
-  if (file.size() > kAltMacroFileLimit) {
-    msgBox(QStringLiteral("This file is too large for an Alt macro list:\r\n\r\n") + path, mb::OkOnly | mb::Exclamation);
+  // Pipes, devices, files with zero bytes and lists over the limit are
+  // refused; a list saved as UTF-16 or UTF-32 is read by its characters.
+  QByteArray bytes;
+  QString error;
+  ListReadRules rules;
+  rules.notAList = QStringLiteral("It holds zero bytes: it is no Alt macro list.");
+  rules.limit = kAltMacroFileLimit;
+  rules.tooLarge = QStringLiteral("This file is too large for an Alt macro list.");
+  const bool wide = isWideTextFile(path);
+  if (readListBytes(path, &bytes, &error, rules) != ListFileStatus::Ok) {
+    msgBox(QStringLiteral("Can't open file: ") + path + (error.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + error),
+           mb::OkOnly | mb::Exclamation);
     return false;
   }
-  if (!file.open(QIODevice::ReadOnly)) {
-    msgBox(QStringLiteral("Can't open file: ") + path, mb::OkOnly);
-    return false;
+  if (wide) {
+    // Its characters came as UTF-8; the ANSI reader below takes bytes.
+    const QString text = QString::fromUtf8(bytes);
+    if (!ansiCanHold(text)) {
+      msgBox(QStringLiteral("Can't open file: ") + path +
+                 QStringLiteral("\r\n\r\nA macro holds a character an Alt macro list cannot keep."),
+             mb::OkOnly | mb::Exclamation);
+      return false;
+    }
+    bytes = toAnsi(text);
   }
-  texts = readAltMacroLines(file.readAll(), texts);
+  texts = readAltMacroLines(bytes, texts);
   return true;
 }
 

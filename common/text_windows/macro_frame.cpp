@@ -374,16 +374,35 @@ bool MacroFrame::loadMacroFrom(const QString &path) {
     ShowCannotLocate(path);
     return false;
   }
+  if (f.size() > kLargestTextFileBytes) {
+    msgBox(QStringLiteral("This file cannot be shown as a macro:\r\n\r\n") + path + QStringLiteral("\r\n\r\n") +
+               tooLargeTextReason(),
+           mb::OkOnly | mb::Critical, QString(), this);
+    refusedFile_ = QFileInfo(path).absoluteFilePath();
+    refusedReason_ = tooLargeTextReason();
+    return false;
+  }
   const QByteArray bytes = f.readAll();
   // Shown as text it would be garbage, and saved (on closing) destroyed.
   if (textFileKind(bytes) == TextFileKind::Binary) {
     msgBox(QStringLiteral("This file holds no text and cannot be shown as a macro:\r\n\r\n") + path,
            mb::OkOnly | mb::Critical, QString(), this);
     refusedFile_ = QFileInfo(path).absoluteFilePath();
+    refusedReason_ = QStringLiteral("The file holds no text: saved over, it would be lost.");
     return false;
   }
+  const DecodedText decoded = decodePlainText(bytes);
+  if (refusedFile_ == QFileInfo(path).absoluteFilePath()) refusedFile_.clear();
+  // A file cut short, or of mixed line ends, is shown, but written back it
+  // would not be the file that was read.
+  if (!plainTextWritesBackAsRead(bytes, decoded)) {
+    refusedFile_ = QFileInfo(path).absoluteFilePath();
+    refusedReason_ = QStringLiteral("The file was not read exactly as it stands: saved over, it would be changed.");
+  }
+  fileEncoding_ = decoded.encoding;
+  fileLineEnd_ = plainBytesLineEnd(bytes);
   lblMacroFile->setText(path);
-  txtMacro->setPlainText(decodePlainText(bytes).text);
+  txtMacro->setPlainText(decoded.text);
   txtMacro->document()->setModified(false);
   return true;
 }
@@ -404,6 +423,8 @@ void MacroFrame::mnuNew_Click() {
   if (msgBox(options_.newQuestion, mb::YesNo | mb::Question, QString(), this) != mb::Yes)
     return;
   txtMacro->clear();
+  fileEncoding_ = TextEncoding::Ansi;
+  fileLineEnd_ = QStringLiteral("\r\n");
   const QString path = QDir(programFolder()).filePath(QStringLiteral("_Temp_Macro.mcf"));
   setFrameSetting(QStringLiteral("MacroFile"), path);
   lblMacroFile->setText(path);
@@ -429,10 +450,11 @@ void MacroFrame::mnuSave_Click() {
 
 bool MacroFrame::saveMacroTo(const QString &path) {
   QString error;
-  if (!refusedFile_.isEmpty() && QFileInfo(path).absoluteFilePath() == refusedFile_)
-    error = QStringLiteral("The file holds no text: saved over, it would be lost.");
-  TextEncoding encoding = TextEncoding::Ansi;
-  if (!error.isEmpty() || !writeWholeFile(path, encodePlainText(macroText(), encoding), &error)) {
+  if (!refusedFile_.isEmpty() && QFileInfo(path).absoluteFilePath() == refusedFile_) error = refusedReason_;
+  TextEncoding encoding = fileEncoding_;
+  QString text = txtMacro->toPlainText();
+  text.replace(QLatin1Char('\n'), fileLineEnd_);
+  if (!error.isEmpty() || !writeWholeFile(path, encodePlainText(text, encoding), &error)) {
     msgBox(QStringLiteral("Cannot save this file :\r\n\r\n") + path + QStringLiteral("\r\n\r\n") + error,
            mb::OkOnly | mb::Exclamation, QString(), this);
     return false;
@@ -549,9 +571,11 @@ bool MacroFrame::finishClosing() {
     } else if (!mayDropMacro()) {
       return false;
     }
-  } else if (autoSave && !path.isEmpty() && QFileInfo(path).absoluteFilePath() != refusedFile_) {
-    // A macro that could not be written is said, and the window stays
-    // with it, so that it can be saved elsewhere.
+  } else if (autoSave && !path.isEmpty() &&
+             (QFileInfo(path).absoluteFilePath() != refusedFile_ || txtMacro->document()->isModified())) {
+    // A macro that could not be written, or whose file may not be written
+    // over, is said, and the window stays with it, so that it can be saved
+    // elsewhere; one left as it was read leaves its file alone.
     if (!saveMacroTo(path)) return false;
   }
   if (h.hasSetting(QStringLiteral("MacroWindow.Width")))

@@ -14,6 +14,7 @@
 #include <QDialog>
 
 #include "common/core/status_panel.h"
+#include "common/platform/documents/text_document_io.h"
 #include "common/platform/widgets/dialog_closing.h"
 
 class QLabel;
@@ -140,8 +141,13 @@ class MacroFrame : public QDialog {
   Options options_;
   QTimer *clock_;
   bool ranOnce_ = false;
-  // A file that held no text when it was to be loaded: never written over.
+  // A file that held no text, or was not read as its bytes, when it was
+  // to be loaded: never written over, for the reason said.
   QString refusedFile_;
+  QString refusedReason_;
+  // The form the macro file was read in, so that a save gives it back so.
+  TextEncoding fileEncoding_ = TextEncoding::Ansi;
+  QString fileLineEnd_ = QStringLiteral("\r\n");
   QWidget *commandButtons_;
   bool placed_ = false;
   DialogClosing closing_{this, [this] { return finishClosing(); }};

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QRegularExpression>
 #include <cmath>
@@ -18,15 +19,44 @@
 
 namespace vh {
 
+namespace {
+
+// Esc stops a run wherever the run has put the focus: a "{NewText}" or a
+// "{SwitchText}" leaves it in a text, which has no Esc of its own.  A
+// message box of the run takes its own Esc.  Unlike StopOnEscape, every
+// other input goes through: the Stop button is clicked during the run.
+class MacroRunEscapeWatch : public QObject {
+ public:
+  MacroRunEscapeWatch() { qApp->installEventFilter(this); }
+  ~MacroRunEscapeWatch() override {
+    if (qApp) qApp->removeEventFilter(this);
+  }
+  bool pressed = false;
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape && !QApplication::activeModalWidget()) {
+      if (event->type() == QEvent::KeyPress) pressed = true;
+      event->accept();
+      return true;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+}  // namespace
+
 std::function<bool()> stopTestTakingInput(const bool &stop) {
   auto clock = std::make_shared<QElapsedTimer>();
   clock->start();
-  return [clock, &stop] {
+  auto escape = std::make_shared<MacroRunEscapeWatch>();
+  return [clock, escape, &stop] {
     if (clock->elapsed() >= 30) {
       QApplication::processEvents();
       clock->restart();
     }
-    return stop;
+    return stop || escape->pressed;
   };
 }
 

@@ -75,7 +75,8 @@ struct MacroHooks {
 
 // The stop test of a macro window with a Stop button and Esc: input is
 // taken every 30 ms, not at every line, and then `stop` (which they set)
-// is read.  `stop` must outlive the run.
+// is read.  `stop` must outlive the run.  While the test lives, Esc pressed
+// in any window of the program (a modal one aside) stops the run as well.
 std::function<bool()> stopTestTakingInput(const bool &stop);
 
 enum class MacroEnd { Completed, Stopped, Unrecognised };

@@ -835,20 +835,31 @@ void mdiDocForm::InsertAltMacro(int digit) {
     return;
   }
   const QString path = wb_.settings.text(line::AltMacroFile);
-  if (path.isEmpty() || !QFileInfo(path).isFile()) return ShowCannotLocate(path);
-  const ListFileContents file = readListFile(path);
-  if (!file.ok()) return ShowCannotLocate(path);
+  if (path.isEmpty() || !QFileInfo::exists(path)) return ShowCannotLocate(path);
+  // A pipe, a device or a file with zero bytes is no list to type from.
+  QByteArray bytes;
+  QString error;
+  ListReadRules rules;
+  rules.notAList = QStringLiteral("It holds zero bytes: it is no Alt macro list.");
+  rules.limit = kAltMacroFileLimit;
+  rules.tooLarge = QStringLiteral("This file is too large for an Alt macro list.");
+  if (readListBytes(path, &bytes, &error, rules) != ListFileStatus::Ok) {
+    msgBox(QStringLiteral("Can't open file: ") + path + (error.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + error),
+           mb::OkOnly | mb::Exclamation);
+    return;
+  }
+  const QStringList lines = splitListLines(bytes);
   // Ten lines are the Alt macros; a longer list is named once a run.
   static QString namedLongList;
-  if (file.lines.size() > kAltMacroCount && namedLongList != path) {
+  if (lines.size() > kAltMacroCount && namedLongList != path) {
     namedLongList = path;
     msgBox(QStringLiteral("This Alt macro list holds %1 lines; Alt+0 to Alt+9 take the first %2:\r\n\r\n")
-                   .arg(file.lines.size())
+                   .arg(lines.size())
                    .arg(kAltMacroCount) +
                QDir::toNativeSeparators(path),
            mb::OkOnly | mb::Exclamation);
   }
-  const QString macro = file.lines.value(digit);
+  const QString macro = lines.value(digit);
   if (macro.isEmpty()) return;
   rtfRichTextBox1->setSelText(macro);
   wb_.MarkTextAltered(this);

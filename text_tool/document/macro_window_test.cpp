@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QClipboard>
 #include <gtest/gtest.h>
 
@@ -331,6 +332,88 @@ TEST_F(MacroWindowTest, AnAutosaveThatCannotBeWrittenIsSaidAndKeepsTheWindowWith
   QApplication::processEvents();
   EXPECT_TRUE(readFile("kept.mcf").contains("keep me"));
   EXPECT_EQ(frame->GLOBAL.MacroWindow.data(), nullptr);
+}
+
+// The macro file is the user's: closing with the autosave on writes back
+// what it read, in its own encoding and line ends, or does not write it.
+TEST_F(MacroWindowTest, AutosaveKeepsAMacroFileAsItWasReadOrLeavesIt) {
+  struct Case {
+    const char *name;
+    QByteArray bytes;
+  };
+  const QByteArray utf16 = QByteArray("\xFF\xFE", 2) + QByteArray("{\0T\0y\0p\0e\0}\0\r\0\n\0\x04\x04\r\0\n\0", 22);
+  const std::vector<Case> cases = {
+      {"utf8.mcf", QByteArray("{Type}\r\n\xC3\xBC\xF0\x9F\x98\x80\r\n")},
+      {"ansi.mcf", QByteArray("{Type}\r\n\xFC\xE4\r\n")},
+      {"lf.mcf", QByteArray("{Type}\nab\n")},
+      {"cr.mcf", QByteArray("{Type}\rab\r")},
+      {"utf16.mcf", utf16},
+      {"short16.mcf", utf16.left(utf16.size() - 1)},
+      {"undefined.mcf", QByteArray("{Type}\r\n\x81\x8D\r\n")},
+  };
+  start();
+  openEach({writeFile("texts/k.txt", "abc")});
+  frame->GLOBAL.settings.set(line::AutoSaveMacro, 1);
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString file = writeFile(QString::fromLatin1(c.name), c.bytes);
+    frame->GLOBAL.settings.set(line::MacroFile, file);
+    frmMacroFunction *w = openMacroWindow();
+    ASSERT_NE(w, nullptr);
+    w->close();
+    QApplication::processEvents();
+    EXPECT_EQ(readFile(QString::fromLatin1(c.name)).toHex(' '), c.bytes.toHex(' '));
+  }
+  // Edited, a file in its own form is written in that form; one cut short
+  // is not written over, and the window says so and stays.
+  frame->GLOBAL.settings.set(line::MacroFile, path(QStringLiteral("cr.mcf")));
+  frmMacroFunction *w = openMacroWindow();
+  ASSERT_NE(w, nullptr);
+  w->txtMacro->appendPlainText(QStringLiteral("\u00FC"));
+  w->close();
+  QApplication::processEvents();
+  EXPECT_EQ(readFile(QStringLiteral("cr.mcf")), QByteArray("{Type}\rab\r\r\xFC"));
+  frame->GLOBAL.settings.set(line::MacroFile, path(QStringLiteral("short16.mcf")));
+  w = openMacroWindow();
+  ASSERT_NE(w, nullptr);
+  w->txtMacro->appendPlainText(QStringLiteral("more"));
+  prompts().clear();
+  w->close();
+  QApplication::processEvents();
+  ASSERT_FALSE(messageTexts().isEmpty());
+  EXPECT_TRUE(messageTexts().back().startsWith(QStringLiteral("Cannot save this file :")));
+  EXPECT_EQ(readFile(QStringLiteral("short16.mcf")), utf16.left(utf16.size() - 1));
+  EXPECT_EQ(frame->GLOBAL.MacroWindow.data(), w);
+  frame->GLOBAL.settings.set(line::MacroFile, path(QStringLiteral("elsewhere.mcf")));
+  w->close();
+  QApplication::processEvents();
+  EXPECT_TRUE(readFile(QStringLiteral("elsewhere.mcf")).contains(QByteArray("m\0o\0r\0e\0", 8)));
+}
+
+// A run that would go on for long stops on Esc, wherever the run has put
+// the focus: here in the text a "{NewText}" made.
+TEST_F(MacroWindowTest, EscInTheTextAMacroWorksOnStopsTheRun) {
+  writeFile("_Temp_Macro.mcf", "");
+  start();
+  openEach({writeFile("texts/l.txt", "start")});
+  frmMacroFunction *w = openMacroWindow();
+  ASSERT_NE(w, nullptr);
+  w->txtMacro->setPlainText(QStringLiteral("{NewText}\nLong\n{BeginLoop}\n{Type}\n\u00E4\U0001F600\n{EndLoop}\n"));
+  prompts().clear();
+  QTimer::singleShot(0, [this] {
+    if (DocumentWindow *doc = active()) {
+      QWidget *target = doc->rtfRichTextBox1->focusProxy() ? doc->rtfRichTextBox1->focusProxy() : doc->rtfRichTextBox1;
+      QTest::keyClick(target, Qt::Key_Escape);
+    }
+  });
+  w->cmdStartMacro->click();
+  ASSERT_FALSE(messageTexts().isEmpty());
+  EXPECT_EQ(messageTexts().back(), QStringLiteral("Macro terminated by user."));
+  ASSERT_NE(active(), nullptr);
+  EXPECT_LT(active()->rtfRichTextBox1->text().size(), 8092 * 3);
+  EXPECT_FALSE(w->cmdStopMacro->isEnabled());
+  w->close();
+  QApplication::processEvents();
 }
 
 }  // namespace

@@ -11,6 +11,9 @@
 #include <QTextEdit>
 #include <QToolBar>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "common/format_dialogs/alt_macro_window.h"
 
 #include "common/core/control_helpers.h"
 #include "common/file_dialogs/drafts_window.h"
@@ -736,6 +739,47 @@ TEST_F(WorkbenchKeysTest, AltDigitTypesTheLineOfTheAltMacroFile) {
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("ALTMACRO.LST")));
   EXPECT_EQ(box()->text(), QStringLiteral("xonezero"));
+}
+
+// The Alt macro list is the user's file in whatever form an editor left it:
+// one saved as UTF-16 types its characters, a pipe or a file with zero
+// bytes is refused with its reason and types nothing.
+TEST_F(WorkbenchKeysTest, AltDigitReadsAUnicodeAltMacroListAndRefusesAPipeOrABinaryFile) {
+  const QByteArray wide = QByteArray("\xFF\xFE", 2) + QByteArray("G\0r\0\xFC\0\xDF\0\r\0\n\0", 12);
+  openText("x");
+  frame->GLOBAL.settings.set(line::AltMacroFile, writeFile("WIDE.LST", wide));
+  box()->setSelStart(1);
+  prompts().clear();
+  press(Qt::Key_0, Qt::AltModifier);
+  EXPECT_TRUE(prompts().messages.empty()) << (prompts().messages.empty() ? std::string() : prompts().messages[0].text.toStdString());
+  EXPECT_EQ(box()->text(), QStringLiteral("xGr\u00FC\u00DF"));
+  const QString fifo = path("pipe.lst");
+  ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+  const std::vector<QString> refused = {fifo, writeFile("zero.lst", QByteArray("ab\0cd\r\n", 7))};
+  for (const QString &file : refused) {
+    SCOPED_TRACE(file.toStdString());
+    frame->GLOBAL.settings.set(line::AltMacroFile, file);
+    prompts().clear();
+    press(Qt::Key_0, Qt::AltModifier);
+    ASSERT_EQ(prompts().messages.size(), 1u);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Can't open file: ") + file));
+  }
+  EXPECT_TRUE(box()->text().startsWith(QStringLiteral("xGr\u00FC\u00DF")));
+  EXPECT_FALSE(box()->text().contains(QStringLiteral("ab")));
+  // The Alt macro window's own reading of the list (its boxes, which the
+  // keys use once it was opened) reads and refuses alike.
+  AltMacroStore kept = altMacros();
+  altMacros() = AltMacroStore{};
+  frame->GLOBAL.settings.set(line::AltMacroFile, path("WIDE.LST"));
+  prompts().clear();
+  EXPECT_EQ(altMacroText(0), QStringLiteral("Gr\u00FC\u00DF"));
+  EXPECT_TRUE(prompts().messages.empty());
+  altMacros() = AltMacroStore{};
+  frame->GLOBAL.settings.set(line::AltMacroFile, refused[1]);
+  EXPECT_EQ(altMacroText(0), QString());
+  ASSERT_EQ(prompts().messages.size(), 1u);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Can't open file: ") + refused[1]));
+  altMacros() = kept;
 }
 
 }  // namespace
