@@ -9,6 +9,7 @@
 #include "common/platform/documents/rtf_codec.h"
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/ansi.h"
+#include "common/platform/system/list_file.h"
 #include "common/platform/widgets/text_control.h"
 
 namespace vh::scribe {
@@ -30,15 +31,20 @@ QList<MarkerItem> collectMarkerItems(const QString &text, const QString &marker)
 }
 
 QByteArray writeMarkerList(const QList<MarkerItem> &items) {
-  QString out;
-  for (const MarkerItem &item : items) out += item.text + QStringLiteral("\r\n") + QString::number(item.offset) + QStringLiteral("\r\n");
-  return toAnsi(out);
+  // The suite's list form: a line Windows-1252 cannot hold (an emoji, a
+  // Cyrillic name) goes as UTF-8, so no character turns into "?".
+  QStringList lines;
+  for (const MarkerItem &item : items) lines << item.text << QString::number(item.offset);
+  return joinListLines(lines);
 }
 
 QList<MarkerItem> readMarkerList(const QByteArray &bytes, int *unread) {
   QStringList lines;
-  for (QString line : fromAnsi(bytes).split(QLatin1Char('\n'))) {
-    if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+  // Line by line as lists are written: UTF-8 where a line is valid UTF-8,
+  // else Windows-1252; CR LF, LF or a lone CR end a line.
+  QByteArray body = bytes;
+  if (body.startsWith("\xef\xbb\xbf")) body.remove(0, 3);
+  for (const QString &line : splitListLines(body)) {
     if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char(';'))) continue;
     lines.append(line);
   }

@@ -31,7 +31,7 @@ inline constexpr int kMarkerItemLength = 1024;
 QList<MarkerItem> collectMarkerItems(const QString &text, const QString &marker);
 
 // The list file: for each item its text and its offset on lines of their
-// own, CR LF, Windows-1252.
+// own, CR LF, Windows-1252 where a line fits, else UTF-8.
 QByteArray writeMarkerList(const QList<MarkerItem> &items);
 // Empty lines and lines beginning with ";" are skipped; the others are
 // taken in pairs.  A pair whose second line is no offset, and a last
