@@ -453,6 +453,9 @@ void frmComments::SaveList() {
   const QString path = PickFileFromTree(this, QStringLiteral("Save list to disk"), kListPattern, lastListFile(), true);
   QDir::setCurrent(folder);
   if (path.isEmpty()) return;
+  // The filter offers "*.txt": a text open in a document window is never
+  // replaced by the list, whatever the picker's question was answered.
+  if (IsFileAlreadyLoaded(path)) return;
   lastListFile() = path;
   // Written whole or not at all: a failed write leaves the old file.
   QString error;

@@ -211,6 +211,16 @@ TEST_F(ScribeMarkerPointsTest, TheListFileKeepsEveryCharacterAndRefusesWhatIsNoL
     p.txtFileName->setText(chosen);
     p.Accept();
   });
+  // Never over the text the list was made from, which "*.txt" offers.
+  const QByteArray before = readFile(QStringLiteral("t.txt"));
+  chosen = QStringLiteral("t.txt");
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);  // the picker's question about writing over it
+  trigger(*list, "mnuSaveList");
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.startsWith(QStringLiteral("The following file has already been loaded")))
+      << prompts().messages.last().text.toStdString();
+  EXPECT_EQ(readFile(QStringLiteral("t.txt")), before);
   chosen = QStringLiteral("saved.lst");
   prompts().clear();
   prompts().queueAnswer(mb::Yes);  // should the picker ask before writing
