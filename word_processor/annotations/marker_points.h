@@ -19,7 +19,7 @@ namespace vh::scribe {
 
 struct MarkerItem {
   QString text;  // what follows the marker on its line
-  int offset = 0;  // the marker's position in the text (from 0)
+  int offset = 0;  // the marker's position in the text control (from 0)
 };
 
 // The longest item text the list takes.

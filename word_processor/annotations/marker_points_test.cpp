@@ -170,6 +170,23 @@ TEST_F(MarkerInsertion, APictureStandsCentredOnItsOwnLineAndTheOtherLinesKeepThe
   EXPECT_EQ(alignmentAt(int(now.indexOf(QStringLiteral("End")))), int(TextControl::AlignLeft));
 }
 
+TEST_F(MarkerInsertion, AnEmojiBeforeAPointMovesNeitherItsOffsetNorItsInsertion) {
+  TextControl text;
+  text.setText(QStringLiteral("\U0001F600 Top\r\n##a.rtf\r\n\U0001F600\U0001F600 Middle\r\n##b.rtf\r\nEnd"));
+  const QList<MarkerItem> items = collectMarkerItems(text.text(), QStringLiteral("##"));
+  ASSERT_EQ(items.size(), 2);
+  // The caret at an item's offset stands on its marker.
+  for (const MarkerItem &item : items) {
+    text.setSelStart(item.offset);
+    text.setSelLength(2 + int(item.text.size()));
+    EXPECT_EQ(text.selText(), QStringLiteral("##") + item.text);
+  }
+  const MarkerInsertOutcome out = insertMarkerFiles(text, QStringLiteral("##"), jobsFor(text, {rtfA, rtfB}), false);
+  EXPECT_EQ(out.inserted, QStringList({rtfA, rtfB}));
+  EXPECT_EQ(out.changed, 0);
+  EXPECT_EQ(text.text(), QStringLiteral("\U0001F600 Top\r\nAlpha contents\r\n\U0001F600\U0001F600 Middle\r\nBeta\r\nEnd"));
+}
+
 TEST_F(MarkerInsertion, EachLineGivesWayToItsFileWhateverTheFilesLengths) {
   TextControl text;
   text.setText(QStringLiteral("Top\r\n##a.rtf\r\nMiddle\r\n##b.rtf\r\nEnd"));
