@@ -9,36 +9,66 @@
 #include "common/platform/documents/rtf_codec.h"
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/ansi.h"
+#include "common/platform/system/list_file.h"
 #include "common/platform/widgets/text_control.h"
 
 namespace vh::scribe {
+
+namespace {
+// The text control counts a character outside the BMP as one position,
+// where the string holds two units: positions and string indices part at
+// every such character (an emoji before a marker).
+// Positions from string index `from` to `to` (from <= to).
+int markerPositionsBetween(const QString &text, qsizetype from, qsizetype to) {
+  int pairs = 0;
+  for (qsizetype i = std::max<qsizetype>(from, 1); i < to && i < text.size(); ++i)
+    if (text.at(i).isLowSurrogate() && text.at(i - 1).isHighSurrogate()) ++pairs;
+  return int(to - from) - pairs;
+}
+int markerPositionOf(const QString &text, qsizetype index) { return markerPositionsBetween(text, 0, index); }
+qsizetype markerIndexOf(const QString &text, int position) {
+  qsizetype index = 0;
+  for (int p = 0; p < position && index < text.size(); ++p)
+    index += (text.at(index).isHighSurrogate() && index + 1 < text.size() && text.at(index + 1).isLowSurrogate()) ? 2 : 1;
+  return index;
+}
+}  // namespace
 
 QList<MarkerItem> collectMarkerItems(const QString &text, const QString &marker) {
   QList<MarkerItem> items;
   if (marker.isEmpty()) return items;
   // A marker line that ends the text keeps its last character: the name
   // of a file there is whole.
+  qsizetype counted = 0;
+  int position = 0;
   for (qsizetype at = text.indexOf(marker); at >= 0; at = text.indexOf(marker, at + 1)) {
+    position += markerPositionsBetween(text, counted, at);
+    counted = at;
     const qsizetype from = at + marker.size();
     qsizetype to = from;
     while (to < text.size() && to - from < kMarkerItemLength && text.at(to) != QLatin1Char('\n') &&
            text.at(to) != QLatin1Char('\r'))
       ++to;
-    items.append({text.mid(from, std::max<qsizetype>(0, to - from)), int(at)});
+    items.append({text.mid(from, std::max<qsizetype>(0, to - from)), position});
   }
   return items;
 }
 
 QByteArray writeMarkerList(const QList<MarkerItem> &items) {
-  QString out;
-  for (const MarkerItem &item : items) out += item.text + QStringLiteral("\r\n") + QString::number(item.offset) + QStringLiteral("\r\n");
-  return toAnsi(out);
+  // The suite's list form: a line Windows-1252 cannot hold (an emoji, a
+  // Cyrillic name) goes as UTF-8, so no character turns into "?".
+  QStringList lines;
+  for (const MarkerItem &item : items) lines << item.text << QString::number(item.offset);
+  return joinListLines(lines);
 }
 
 QList<MarkerItem> readMarkerList(const QByteArray &bytes, int *unread) {
   QStringList lines;
-  for (QString line : fromAnsi(bytes).split(QLatin1Char('\n'))) {
-    if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+  // Line by line as lists are written: UTF-8 where a line is valid UTF-8,
+  // else Windows-1252; CR LF, LF or a lone CR end a line.
+  QByteArray body = bytes;
+  if (body.startsWith("\xef\xbb\xbf")) body.remove(0, 3);
+  for (const QString &line : splitListLines(body)) {
     if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char(';'))) continue;
     lines.append(line);
   }
@@ -136,12 +166,13 @@ MarkerInsertOutcome insertMarkerFiles(TextControl &text, const QString &marker, 
   std::stable_sort(jobs.begin(), jobs.end(),
                    [](const MarkerInsertJob &a, const MarkerInsertJob &b) { return a.item.offset > b.item.offset; });
   QString content = text.text();
-  int previous = int(content.size()) + 1;
+  int previous = text.textLength() + 1;
   for (const MarkerInsertJob &job : jobs) {
     const QString line = marker + job.item.text;
-    const int at = job.item.offset;
+    const int at = job.item.offset;  // a position of the control
+    const qsizetype index = at < 0 ? -1 : markerIndexOf(content, at);
     // Two items of one point (a list loaded twice) act once.
-    if (at < 0 || at >= previous || content.mid(at, line.size()) != line) {
+    if (at < 0 || at >= previous || content.mid(index, line.size()) != line) {
       ++out.changed;
       continue;
     }
@@ -149,9 +180,10 @@ MarkerInsertOutcome insertMarkerFiles(TextControl &text, const QString &marker, 
       out.notInserted.append(job.path + QStringLiteral(": not a type that can be inserted"));
       continue;
     }
-    qsizetype end = at + line.size();
+    qsizetype end = index + line.size();
     while (end < content.size() && content.at(end) != QLatin1Char('\r') && content.at(end) != QLatin1Char('\n')) ++end;
-    const QString whole = content.mid(at, end - at);
+    const int wholeLength = markerPositionOf(content, end) - at;
+    const int before = text.textLength();
     // The file goes in before the line, which keeps its own format should
     // the file not go in; the line is then taken out or put after it.
     text.setSelStart(at);
@@ -161,14 +193,14 @@ MarkerInsertOutcome insertMarkerFiles(TextControl &text, const QString &marker, 
       out.notInserted.append(job.path + QStringLiteral(": ") + reason);
       continue;
     }
-    const int added = text.textLength() - int(content.size());
+    const int added = text.textLength() - before;
     if (keepLines) {
       text.setSelStart(at + added);
       text.setSelLength(0);
       text.setSelText(QStringLiteral("\r\n"));
     } else {
       text.setSelStart(at + added);
-      text.setSelLength(int(whole.size()));
+      text.setSelLength(wholeLength);
       text.setSelText(QString());
     }
     out.inserted.prepend(job.path);

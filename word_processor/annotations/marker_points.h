@@ -19,7 +19,7 @@ namespace vh::scribe {
 
 struct MarkerItem {
   QString text;  // what follows the marker on its line
-  int offset = 0;  // the marker's position in the text (from 0)
+  int offset = 0;  // the marker's position in the text control (from 0)
 };
 
 // The longest item text the list takes.
@@ -31,7 +31,7 @@ inline constexpr int kMarkerItemLength = 1024;
 QList<MarkerItem> collectMarkerItems(const QString &text, const QString &marker);
 
 // The list file: for each item its text and its offset on lines of their
-// own, CR LF, Windows-1252.
+// own, CR LF, Windows-1252 where a line fits, else UTF-8.
 QByteArray writeMarkerList(const QList<MarkerItem> &items);
 // Empty lines and lines beginning with ";" are skipped; the others are
 // taken in pairs.  A pair whose second line is no offset, and a last

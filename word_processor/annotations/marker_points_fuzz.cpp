@@ -1,6 +1,6 @@
 // Feeds arbitrary text and an arbitrary marker to the marker-point
 // filling and arbitrary bytes to the list reader: every item lies inside
-// the text, marker first, and a list written from the items reads back as
+// the text, marker first (at the control's position of it), and a list written from the items reads back as
 // the same items where the code page holds them.
 
 #include <QByteArray>
@@ -22,10 +22,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   const QByteArray rest(reinterpret_cast<const char *>(data + 1 + markerLength), qsizetype(size - 1 - markerLength));
   const QString text = QString::fromUtf8(rest);
   const QList<MarkerItem> items = collectMarkerItems(text, marker);
+  // Offsets are the text control's positions: byte i of the text in the
+  // code page is position i (a character outside the BMP is one).
+  const QByteArray positions = vh::toAnsi(text), markerBytes = vh::toAnsi(marker);
   for (const MarkerItem &item : items) {
-    if (item.offset < 0 || item.offset + marker.size() + item.text.size() > text.size()) abort();
-    if (text.mid(item.offset, marker.size()) != marker) abort();
-    if (text.mid(item.offset + marker.size(), item.text.size()) != item.text) abort();
+    const QByteArray itemBytes = vh::toAnsi(item.text);
+    if (item.offset < 0 || item.offset + markerBytes.size() + itemBytes.size() > positions.size()) abort();
+    if (positions.mid(item.offset, markerBytes.size()) != markerBytes) abort();
+    if (positions.mid(item.offset + markerBytes.size(), itemBytes.size()) != itemBytes) abort();
     if (item.text.contains(QLatin1Char('\n')) || item.text.size() > kMarkerItemLength) abort();
   }
   // What the list holds comes back from its file.

@@ -79,6 +79,39 @@ TEST(MarkerPoints, TheListFileReadsBackAndSaysWhatItCouldNotRead) {
   }
 }
 
+TEST(MarkerPoints, NamesWindows1252LacksSurviveTheListFile) {
+  // Each item keeps every character through a save and a load; the lines
+  // Windows-1252 holds stay in it.
+  const QList<MarkerItem> items = {{QStringLiteral("\U0001F600 Bild.png"), 3},
+                                   {QStringLiteral("\u041F\u0440\u0438\u043C\u0435\u0440.rtf"), 40},
+                                   {QStringLiteral("Größe.rtf"), 7}};
+  const QByteArray bytes = writeMarkerList(items);
+  EXPECT_TRUE(bytes.endsWith("Gr\xf6\xdf" "e.rtf\r\n7\r\n"));
+  const QList<MarkerItem> back = readMarkerList(bytes);
+  ASSERT_EQ(back.size(), 3);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(back[i].text, items[i].text) << i;
+    EXPECT_EQ(back[i].offset, items[i].offset) << i;
+  }
+  // A list another editor saved as UTF-8, with or without its mark, and
+  // with lone CR line ends.
+  const struct {
+    QByteArray file;
+    const char *first;
+  } cases[] = {
+      {QByteArray("Gr\xc3\xb6\xc3\x9f" "e.rtf\r\n7\r\n"), "Größe.rtf"},
+      {QByteArray("\xef\xbb\xbf" "Gr\xc3\xb6\xc3\x9f" "e.rtf\r\n7\r\n"), "Größe.rtf"},
+      {QByteArray("a.rtf\r7\rb.rtf\r8\r"), "a.rtf"},
+  };
+  for (const auto &c : cases) {
+    int unread = -1;
+    const QList<MarkerItem> read = readMarkerList(c.file, &unread);
+    ASSERT_FALSE(read.isEmpty()) << c.file.constData();
+    EXPECT_EQ(read[0].text, QString::fromUtf8(c.first)) << c.file.constData();
+    EXPECT_EQ(unread, 0) << c.file.constData();
+  }
+}
+
 TEST(MarkerPoints, AFileNameIsLookedForInTheGraphicsFolderThenBesideTheText) {
   QTemporaryDir graphics, texts;
   write(texts, QStringLiteral("only_here.rtf"), "{\\rtf1 x}");
@@ -135,6 +168,23 @@ TEST_F(MarkerInsertion, APictureStandsCentredOnItsOwnLineAndTheOtherLinesKeepThe
   EXPECT_EQ(alignmentAt(0), int(TextControl::AlignLeft));
   EXPECT_EQ(alignmentAt(int(now.indexOf(QStringLiteral("Top"))) + 5), int(TextControl::AlignCentre));
   EXPECT_EQ(alignmentAt(int(now.indexOf(QStringLiteral("End")))), int(TextControl::AlignLeft));
+}
+
+TEST_F(MarkerInsertion, AnEmojiBeforeAPointMovesNeitherItsOffsetNorItsInsertion) {
+  TextControl text;
+  text.setText(QStringLiteral("\U0001F600 Top\r\n##a.rtf\r\n\U0001F600\U0001F600 Middle\r\n##b.rtf\r\nEnd"));
+  const QList<MarkerItem> items = collectMarkerItems(text.text(), QStringLiteral("##"));
+  ASSERT_EQ(items.size(), 2);
+  // The caret at an item's offset stands on its marker.
+  for (const MarkerItem &item : items) {
+    text.setSelStart(item.offset);
+    text.setSelLength(2 + int(item.text.size()));
+    EXPECT_EQ(text.selText(), QStringLiteral("##") + item.text);
+  }
+  const MarkerInsertOutcome out = insertMarkerFiles(text, QStringLiteral("##"), jobsFor(text, {rtfA, rtfB}), false);
+  EXPECT_EQ(out.inserted, QStringList({rtfA, rtfB}));
+  EXPECT_EQ(out.changed, 0);
+  EXPECT_EQ(text.text(), QStringLiteral("\U0001F600 Top\r\nAlpha contents\r\n\U0001F600\U0001F600 Middle\r\nBeta\r\nEnd"));
 }
 
 TEST_F(MarkerInsertion, EachLineGivesWayToItsFileWhateverTheFilesLengths) {

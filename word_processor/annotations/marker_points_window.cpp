@@ -23,6 +23,7 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
+#include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/widgets/text_control.h"
@@ -401,7 +402,9 @@ void frmComments::LoadList() {
   const QString folder = QDir::currentPath();
   const QString path = PickFileFromTree(this, QStringLiteral("Load file from disk"), kListPattern, lastListFile(), false);
   QDir::setCurrent(folder);
-  if (path.isEmpty() || !QFileInfo(path).isFile()) return;
+  // A pipe or a device exists without being a file: the reader says so
+  // below instead of the load ending without a word.
+  if (path.isEmpty() || !QFileInfo::exists(path)) return;
   lastListFile() = path;
   const int n = ListView1->topLevelItemCount();
   if (n > 0) {
@@ -411,19 +414,20 @@ void frmComments::LoadList() {
     if (answer == mb::Cancel) return;
     if (answer == mb::Yes) ListView1->clear();
   }
-  QFile file(path);
-  if (file.size() > kLargestMarkerFile) {
-    // Not a list this window could show; a part of it would pass for the whole.
-    msgBox(QStringLiteral("The list file is too large to load (above 64 MB):\r\n\r\n") + QDir::toNativeSeparators(path),
-           mb::OkOnly | mb::Exclamation);
-    return;
-  }
-  if (!file.open(QIODevice::ReadOnly)) {
-    ReportFileError(path, false, file.errorString(), true);
+  QByteArray bytes;
+  QString error;
+  ListReadRules rules;
+  rules.notAList = QStringLiteral("The file holds no text (it is some other kind of file) and was not loaded:");
+  rules.limit = kLargestMarkerFile + 1;
+  // Not a list this window could show; a part of it would pass for the whole.
+  rules.tooLarge = QStringLiteral("The list file is too large to load (above 64 MB):");
+  if (readListBytes(path, &bytes, &error, rules) != ListFileStatus::Ok) {
+    msgBox(error + QStringLiteral("\r\n\r\n") + QDir::toNativeSeparators(path), mb::OkOnly | mb::Exclamation);
+    ShowMarkerCaption();
     return;
   }
   int unread = 0;
-  for (const MarkerItem &item : readMarkerList(file.read(kLargestMarkerFile), &unread)) addItem(item);
+  for (const MarkerItem &item : readMarkerList(bytes, &unread)) addItem(item);
   if (unread > 0)
     msgBox(QString::number(unread) + QStringLiteral(" lines of this file are no text and offset pair and were not loaded:\r\n\r\n") + path,
            mb::OkOnly | mb::Exclamation);
@@ -449,10 +453,13 @@ void frmComments::SaveList() {
   const QString path = PickFileFromTree(this, QStringLiteral("Save list to disk"), kListPattern, lastListFile(), true);
   QDir::setCurrent(folder);
   if (path.isEmpty()) return;
+  // The filter offers "*.txt": a text open in a document window is never
+  // replaced by the list, whatever the picker's question was answered.
+  if (IsFileAlreadyLoaded(path)) return;
   lastListFile() = path;
   // Written whole or not at all: a failed write leaves the old file.
   QString error;
-  if (!writeWholeFile(path, writeMarkerList(ticked), &error)) {
+  if (!writeListBytes(path, writeMarkerList(ticked), &error)) {
     ReportFileError(path, false, error, true);
     return;
   }

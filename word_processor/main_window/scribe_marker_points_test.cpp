@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTreeWidget>
+#include <sys/stat.h>
 
 #include "common/core/tree_file_picker.h"
 #include "common/platform/documents/text_document_io.h"
@@ -191,6 +192,74 @@ TEST_F(ScribeMarkerPointsTest, AListFileIsLoadedWholeOrNotAtAll) {
   trigger(*list, "mnuLoadList");
   ASSERT_EQ(list->items().size(), 2);
   EXPECT_EQ(list->items()[1].text, QStringLiteral("two"));
+  list->close();
+}
+
+TEST_F(ScribeMarkerPointsTest, TheListFileKeepsEveryCharacterAndRefusesWhatIsNoList) {
+  const QString emoji = QStringLiteral("\U0001F600 Bild.png"), cyrillic = QStringLiteral("\u041F\u0440\u0438.rtf");
+  start(writeFile(QStringLiteral("t.txt"), QStringLiteral("\U0001F600##%1\r\n##%2\r\nEnd\r\n").arg(emoji, cyrillic).toUtf8()));
+  useMarkers();
+  G().settings.set(markerline::CheckBoxes, 1);
+  frmComments *list = openList();
+  ASSERT_TRUE(list);
+  ASSERT_EQ(list->items().size(), 2);
+  for (int i = 0; i < list->ListView1->topLevelItemCount(); ++i)
+    list->ListView1->topLevelItem(i)->setCheckState(0, Qt::Checked);
+  QString chosen;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    p.SetTreePath(folder());
+    p.txtFileName->setText(chosen);
+    p.Accept();
+  });
+  // Never over the text the list was made from, which "*.txt" offers.
+  const QByteArray before = readFile(QStringLiteral("t.txt"));
+  chosen = QStringLiteral("t.txt");
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);  // the picker's question about writing over it
+  trigger(*list, "mnuSaveList");
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.startsWith(QStringLiteral("The following file has already been loaded")))
+      << prompts().messages.last().text.toStdString();
+  EXPECT_EQ(readFile(QStringLiteral("t.txt")), before);
+  chosen = QStringLiteral("saved.lst");
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);  // should the picker ask before writing
+  trigger(*list, "mnuSaveList");
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.startsWith(QStringLiteral("2 items save to file: "))) << prompts().messages.last().text.toStdString();
+  // Loaded back in place of the list, both names are whole.
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);  // clear the list first
+  trigger(*list, "mnuLoadList");
+  ASSERT_EQ(list->items().size(), 2);
+  EXPECT_EQ(list->items()[0].text, emoji);
+  EXPECT_EQ(list->items()[1].text, cyrillic);
+  // A list an editor saved as UTF-16 is read by its characters.
+  {
+    QFile wide(folder() + QStringLiteral("/wide.lst"));
+    ASSERT_TRUE(wide.open(QIODevice::WriteOnly));
+    const QString body = QStringLiteral("Größe.rtf\r\n9\r\n");
+    wide.write("\xff\xfe");
+    wide.write(reinterpret_cast<const char *>(body.utf16()), body.size() * 2);
+  }
+  chosen = QStringLiteral("wide.lst");
+  prompts().clear();
+  prompts().queueAnswer(mb::No);  // keep what is listed
+  trigger(*list, "mnuLoadList");
+  ASSERT_EQ(list->items().size(), 3);
+  EXPECT_EQ(list->items()[2].text, QStringLiteral("Größe.rtf"));
+  EXPECT_EQ(list->items()[2].offset, 9);
+  // A named pipe is refused with its reason, and the list stays as it was.
+  const QByteArray pipe = QFile::encodeName(folder() + QStringLiteral("/pipe.lst"));
+  ASSERT_EQ(mkfifo(pipe.constData(), 0600), 0);
+  chosen = QStringLiteral("pipe.lst");
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  trigger(*list, "mnuLoadList");
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.startsWith(QStringLiteral("It is a device or a pipe, not a file.")))
+      << prompts().messages.last().text.toStdString();
+  EXPECT_EQ(list->items().size(), 3);
   list->close();
 }
 

@@ -187,6 +187,36 @@ TEST_F(ScribeTrackChangesTest, TheQuestionAtTheCaretOffersTheChangeThatStartsThe
 }
 
 
+TEST_F(ScribeTrackChangesTest, TheQuestionsAnswerChangesOnlyATextThatTakesIt) {
+  for (const bool readOnly : {false, true}) {
+    // An emoji before it, the change at the very end.
+    start(writeFile(QStringLiteral("q%1.txt").arg(readOnly), QStringLiteral("\U0001F600 one two").toUtf8()));
+    ASSERT_TRUE(active());
+    TextControl *t = active()->TXTextControl1;
+    t->setTrackChangesEnabled(true);
+    const int end = t->textLength();
+    t->setSelStart(end);
+    t->editor()->setFocus();
+    QTest::keyClicks(t->editor(), QStringLiteral(" ab"));
+    ASSERT_EQ(t->trackChangeCount(), 1);
+    t->setDataChanged(false);
+    SlotOf(active())->Altered = 0;
+    t->editor()->setReadOnly(readOnly);
+    frmAskInsertDelete::setRunner([](frmAskInsertDelete &w) { w.cmdYes->click(); });
+    prompts().clear();
+    t->setSelStart(end + 1);
+    t->setSelLength(0);
+    main->RunDocumentCommand(QStringLiteral("AcceptRejectChange"));
+    EXPECT_EQ(t->trackChangeCount(), readOnly ? 1 : 0) << readOnly;
+    EXPECT_EQ(t->text(), QStringLiteral("\U0001F600 one two ab")) << readOnly;
+    EXPECT_EQ(SlotOf(active())->Altered, readOnly ? 0 : -1) << readOnly;
+    ASSERT_EQ(prompts().messages.size(), readOnly ? 1 : 0) << readOnly;
+    if (readOnly)
+      EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("1 tracked change(s) could not be accepted")));
+    t->editor()->setReadOnly(false);
+  }
+}
+
 // "&Save" never writes the window's text over a file that "&Open" could
 // not read whole (here a picture the text cannot show), nor over a text
 // that a document window holds; another name saves.

@@ -499,8 +499,12 @@ int DocumentWindow::askAboutChange(int id) {
                                              window());
   SetDialogStatus(answer);
   if (answer == 1 || answer == 0) {
-    t->trackChangeAccept(id, answer == 1);
-    markTextAltered();
+    // A text that refuses the change (opened read-only) is not altered by
+    // the answer, and the user hears that the change stays.
+    if (t->trackChangeAccept(id, answer == 1))
+      markTextAltered();
+    else
+      tellRefusedChanges({0, 1}, answer == 1, RefusedChange::GoOnPast);
   }
   return answer;
 }
