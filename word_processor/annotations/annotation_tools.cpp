@@ -41,11 +41,17 @@ void InsertMarkupTags(int kind, TextControl *text) {
       text->setSelText(open + close);
       text->setSelStart(start + int(open.size()));
     } else {
-      text->setSelLength(0);
-      text->setSelStart(start + length);
-      text->setSelText(close);
-      text->setSelStart(start);
-      text->setSelText(open);
+      // One undo step: undone alone, a closing tag would stand without its opening one.
+      UndoStepRun step(*text);
+      step.edit([&] {
+        text->setSelLength(0);
+        text->setSelStart(start + length);
+        text->setSelText(close);
+      });
+      step.edit([&] {
+        text->setSelStart(start);
+        text->setSelText(open);
+      });
     }
   }
   text->setFocus();

@@ -612,8 +612,12 @@ TEST_F(ScribeAnnotationsTest, TheCaretEnteringACommentShowsItAndTheBoxTypesSmart
   // Ctrl+Shift+B wraps the selection in tags.
   w->txComments->setSelStart(0);
   w->txComments->setSelLength(5);
+  const QString untagged = w->txComments->text();
   QTest::keyClick(w->txComments->editor(), Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_TRUE(w->txComments->text().startsWith(QStringLiteral("<B>Other</B> "))) << w->txComments->text().toStdString();
+  // One undo takes back the pair, never one tag of it.
+  w->txComments->editor()->undo();
+  EXPECT_EQ(w->txComments->text(), untagged);
   w->Changed = false;
 }
 
