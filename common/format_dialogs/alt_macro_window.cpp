@@ -50,20 +50,10 @@ bool readListInto(const QString &path, AltMacroTexts &texts) {
     ShowCannotLocate(path);
     return false;
   }
-  // Pipes, devices, files with zero bytes and lists over the limit are
-  // refused; a list saved as UTF-16 or UTF-32 is read by its characters.
+  // A list saved as UTF-16 or UTF-32 is read by its characters.
   QByteArray bytes;
-  QString error;
-  ListReadRules rules;
-  rules.notAList = QStringLiteral("It holds zero bytes: it is no Alt macro list.");
-  rules.limit = kAltMacroFileLimit;
-  rules.tooLarge = QStringLiteral("This file is too large for an Alt macro list.");
   const bool wide = isWideTextFile(path);
-  if (readListBytes(path, &bytes, &error, rules) != ListFileStatus::Ok) {
-    msgBox(QStringLiteral("Can't open file: ") + path + (error.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + error),
-           mb::OkOnly | mb::Exclamation);
-    return false;
-  }
+  if (!readAltMacroListBytes(path, &bytes)) return false;
   if (wide) {
     // Its characters came as UTF-8; the ANSI reader below takes bytes.
     const QString text = QString::fromUtf8(bytes);
@@ -80,6 +70,18 @@ bool readListInto(const QString &path, AltMacroTexts &texts) {
 }
 
 }  // namespace
+
+bool readAltMacroListBytes(const QString &path, QByteArray *bytes) {
+  QString error;
+  ListReadRules rules;
+  rules.notAList = QStringLiteral("It holds zero bytes: it is no Alt macro list.");
+  rules.limit = kAltMacroFileLimit;
+  rules.tooLarge = QStringLiteral("This file is too large for an Alt macro list.");
+  if (readListBytes(path, bytes, &error, rules) == ListFileStatus::Ok) return true;
+  msgBox(QStringLiteral("Can't open file: ") + path + (error.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + error),
+         mb::OkOnly | mb::Exclamation);
+  return false;
+}
 
 AltMacroTexts readAltMacroLines(const QByteArray &bytes, const AltMacroTexts &current) {
   AltMacroTexts texts = current;

@@ -35,6 +35,10 @@ AltMacroTexts readAltMacroLines(const QByteArray &bytes, const AltMacroTexts &cu
 std::optional<QByteArray> altMacroBytes(const AltMacroTexts &texts);
 // Lists above this size are refused as no Alt macro list.
 inline constexpr qint64 kAltMacroFileLimit = 1 << 20;
+// The bytes of an Alt macro list (UTF-8 for one saved as UTF-16 or
+// UTF-32); a pipe, a device, a file holding zero bytes or one over the
+// limit is refused with "Can't open file:" and the reason, and false.
+bool readAltMacroListBytes(const QString &path, QByteArray *bytes);
 
 struct AltMacroStore {
   AltMacroTexts texts;

@@ -838,16 +838,7 @@ void mdiDocForm::InsertAltMacro(int digit) {
   if (path.isEmpty() || !QFileInfo::exists(path)) return ShowCannotLocate(path);
   // A pipe, a device or a file with zero bytes is no list to type from.
   QByteArray bytes;
-  QString error;
-  ListReadRules rules;
-  rules.notAList = QStringLiteral("It holds zero bytes: it is no Alt macro list.");
-  rules.limit = kAltMacroFileLimit;
-  rules.tooLarge = QStringLiteral("This file is too large for an Alt macro list.");
-  if (readListBytes(path, &bytes, &error, rules) != ListFileStatus::Ok) {
-    msgBox(QStringLiteral("Can't open file: ") + path + (error.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + error),
-           mb::OkOnly | mb::Exclamation);
-    return;
-  }
+  if (!readAltMacroListBytes(path, &bytes)) return;
   const QStringList lines = splitListLines(bytes);
   // Ten lines are the Alt macros; a longer list is named once a run.
   static QString namedLongList;
