@@ -28,6 +28,7 @@
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/not_a_file.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
@@ -471,6 +472,15 @@ frmAskOverwrite::~frmAskOverwrite() { delete pdfView_; }
 
 int frmAskOverwrite::ask(const QString &path, QWidget *parent, OverwritePromptForm form) {
   Host::current().setValue(QStringLiteral("OverwriteFilePath"), path);
+  // A pipe or a device cannot be saved over, so there is nothing to ask:
+  // the chooser stays open for another name.
+  if (const QFileInfo info(path); info.exists() && !info.isFile()) {
+    msgBox(QStringLiteral("Cannot save to this name: \r\n\r\n") + QDir::toNativeSeparators(path) + QStringLiteral("\r\n\r\n") +
+               notAFileReason(info),
+           mb::OkOnly | mb::Critical, QString(), parent);
+    Host::current().DialogResult = 7;
+    return 7;
+  }
   // It stands over the window that asks, the file dialog, when one is open.
   QWidget *modal = QApplication::activeModalWidget();
   frmAskOverwrite window(path, modal ? modal : parent, form);

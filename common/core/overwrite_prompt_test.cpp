@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "common/core/host.h"
@@ -72,6 +73,25 @@ TEST_F(OverwritePromptTest, AppendPutsTheTextBeforeTheDiskVersionAndSavesIt) {
 
 // A buffer or a secondary text window saving over a file adds its own
 // text, not the program's active document that the source names.
+// A pipe chosen as the save name cannot be written over: the one message
+// says why and the chooser stays open, where the question used to follow
+// a first box saying the disk version could not be opened.
+TEST_F(OverwritePromptTest, APipeIsRefusedWithItsReasonAndNothingIsAsked) {
+  const QString pipe = path(QStringLiteral("pipe.txt"));
+  ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  int shown = 0;
+  frmAskOverwrite::setRunner([&shown](frmAskOverwrite &) {
+    ++shown;
+    Host::current().DialogResult = 6;
+  });
+  const int answer = frmAskOverwrite::ask(pipe);
+  frmAskOverwrite::setRunner({});
+  EXPECT_EQ(answer, 7);
+  EXPECT_EQ(shown, 0);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages.first().text.contains(QStringLiteral("It is a device or a pipe, not a file.")));
+}
+
 TEST_F(OverwritePromptTest, AppendAddsTheTextBeingSavedBeforeTheProgramsDocument) {
   const QString file = suiteRichText(QStringLiteral("disk.rtf"), QStringLiteral("Kept"));
   TextControl buffer;
