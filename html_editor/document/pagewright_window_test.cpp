@@ -1135,5 +1135,36 @@ TEST_F(PagewrightTest, TheLoadedTextsPanelSwitchesToTheChosenTextInTheStateOfThe
   }
 }
 
+// The last text closed leaves the panel empty, not naming a text that is
+// gone; an altered one asks first, and its No keeps it listed.
+TEST_F(PagewrightTest, TheLoadedTextsPanelEmptiesWhenTheLastTextCloses) {
+  writeSettings();
+  const QString page = writeFile(QStringLiteral("page.htm"), "<p>x</p>");
+  start({page});
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuWindow_ShowLoadedFiles")));  // Ctrl+F9
+  QTreeWidget *list = frame->picLoadedFiles->lvLoadedFiles;
+  type(QStringLiteral("<p>y</p>"));
+  frame->picLoadedFiles->cmdLFUpdate->click();
+  ASSERT_EQ(list->topLevelItemCount(), 1);
+  int asked = 0;
+  frmMyMsgBox::setRunner([&asked](frmMyMsgBox &) {
+    ++asked;
+    Host::current().setValue(QStringLiteral("CloseFileDecision"), closedecision::Cancel);
+  });
+  frame->mdiArea->activeSubWindow()->close();
+  QApplication::processEvents();
+  EXPECT_EQ(asked, 1);
+  ASSERT_EQ(openWindows(), 1);
+  ASSERT_EQ(list->topLevelItemCount(), 1);
+  EXPECT_EQ(list->topLevelItem(0)->text(0), QStringLiteral("[1] *"));
+  frmMyMsgBox::setRunner(
+      [](frmMyMsgBox &) { Host::current().setValue(QStringLiteral("CloseFileDecision"), closedecision::NoSave); });
+  frame->mdiArea->activeSubWindow()->close();
+  QApplication::processEvents();
+  ASSERT_EQ(openWindows(), 0);
+  EXPECT_EQ(list->topLevelItemCount(), 0);
+  EXPECT_EQ(readFile(QStringLiteral("page.htm")), QByteArray("<p>x</p>"));
+}
+
 }  // namespace
 }  // namespace vh::pagewright::test

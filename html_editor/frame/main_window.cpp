@@ -54,7 +54,11 @@ frmMDIParent::frmMDIParent() {
   mdiArea->setFocusPolicy(Qt::StrongFocus);
   connect(mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *sub) {
     if (!sub) {
-      if (mdiArea->subWindowList().isEmpty() && isActiveWindow()) mdiArea->setFocus();
+      if (mdiArea->subWindowList().isEmpty()) {
+        if (isActiveWindow()) mdiArea->setFocus();
+        // The last text closed: a row left for it would name a text that is gone.
+        ListLoadedDocuments();
+      }
       return;
     }
     if (auto *w = dynamic_cast<DocumentWindowBase *>(sub->widget())) {
