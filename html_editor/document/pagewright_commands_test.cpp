@@ -1064,6 +1064,28 @@ TEST_F(PagewrightCommandsTest, TheDockstripWidthStepsFromAnyStoredValue) {
   }
 }
 
+// The standard width is the column's own 146 pixels, whatever width the
+// side bar had before the step back to it.
+TEST_F(PagewrightCommandsTest, TheStandardDockstripWidthIsTheColumnsOwnWidth) {
+  G().settings.setValue(line::SideBarShown, 1);
+  frame->ArrangeDockstrip();
+  QApplication::processEvents();
+  const QString box = QString::number(pixelsToTwips(146)) + QStringLiteral(" is the standard width of the Dockstrip.");
+  for (int round = 0; round < 2; ++round) {
+    G().settings.setValue(line::SideBarWidthStep, 6);
+    ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuMisc_DockstripWidth")));  // to 2900 twips
+    QApplication::processEvents();
+    prompts().clear();
+    ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuMisc_DockstripWidth")));  // back to the standard
+    QApplication::processEvents();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith(box)) << prompts().messages[0].text.toStdString();
+    EXPECT_EQ(frame->lblListBar->width(), 146) << round;
+    EXPECT_EQ(frame->iGrid1->width(), 146) << round;
+    EXPECT_EQ(frame->picDockstrip->width(), twipsToPixels(pixelsToTwips(146) + 120)) << round;
+  }
+}
+
 // With colouring on, a command recolours the whole page after its edit; the
 // recolouring joins that edit's undo step, so Ctrl+Z takes back the command
 // and the edits before it are still there to undo.

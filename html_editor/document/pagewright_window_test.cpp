@@ -1083,3 +1083,88 @@ TEST_F(PagewrightTest, TheLoadedTextsColumnsFillThePanelAtEverySizeChosen) {
 
 }  // namespace
 }  // namespace vh::pagewright::test
+
+namespace vh::pagewright::test {
+namespace {
+
+// The text chosen in the loaded-files panel takes the window state of the
+// one in front: cascaded or tiled texts stay so, maximised ones stay so.
+// Two files of one name in two folders are told apart by their slots.
+TEST_F(PagewrightTest, TheLoadedTextsPanelSwitchesToTheChosenTextInTheStateOfTheOneInFront) {
+  writeSettings();
+  QDir().mkpath(path(QStringLiteral("a")));
+  QDir().mkpath(path(QStringLiteral("b")));
+  const QString first = writeFile(QStringLiteral("a/same.htm"), "<p>a</p>");
+  start({first});
+  G().FileToOpen = writeFile(QStringLiteral("b/same.htm"), "<p>b</p>");
+  G().OpenDocuments(0);
+  ASSERT_EQ(openWindows(), 2);
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuWindow_ShowLoadedFiles")));  // Ctrl+F9
+  LoadedFilesPanel *panel = frame->picLoadedFiles;
+  QTreeWidget *list = panel->lvLoadedFiles;
+  const auto choose = [&](int row) {
+    panel->cmdLFUpdate->click();
+    ASSERT_EQ(list->topLevelItemCount(), 2);
+    list->setCurrentItem(list->topLevelItem(row));
+    panel->cmdLFSwitchToText->click();  // "Switch to currently selected text "
+    QApplication::processEvents();
+  };
+  struct Case {
+    const char *arrange;  // the menu item that lays the texts out first
+    bool maximised;
+  };
+  for (const Case &c : {Case{"mnuWindow_Cascade", false}, Case{"mnuWindow_TileVertical", false}, Case{nullptr, true}}) {
+    if (c.arrange) {
+      ASSERT_TRUE(frame->runCommand(QLatin1String(c.arrange)));
+    } else {
+      frame->mdiArea->activeSubWindow()->showMaximized();
+    }
+    QApplication::processEvents();
+    for (const int row : {0, 1, 0}) {
+      choose(row);
+      mdiDocForm *shown = active();
+      ASSERT_TRUE(shown);
+      EXPECT_EQ(QDir::fromNativeSeparators(shown->Caption()), row == 0 ? first : path(QStringLiteral("b/same.htm")));
+      QMdiSubWindow *sub = frame->subWindowOf(shown);
+      ASSERT_TRUE(sub);
+      EXPECT_EQ(sub->isMaximized(), c.maximised) << (c.arrange ? c.arrange : "maximised") << " row " << row;
+      if (!c.maximised) {
+        for (QMdiSubWindow *other : frame->mdiArea->subWindowList()) EXPECT_FALSE(other->isMaximized());
+      }
+    }
+  }
+}
+
+// The last text closed leaves the panel empty, not naming a text that is
+// gone; an altered one asks first, and its No keeps it listed.
+TEST_F(PagewrightTest, TheLoadedTextsPanelEmptiesWhenTheLastTextCloses) {
+  writeSettings();
+  const QString page = writeFile(QStringLiteral("page.htm"), "<p>x</p>");
+  start({page});
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuWindow_ShowLoadedFiles")));  // Ctrl+F9
+  QTreeWidget *list = frame->picLoadedFiles->lvLoadedFiles;
+  type(QStringLiteral("<p>y</p>"));
+  frame->picLoadedFiles->cmdLFUpdate->click();
+  ASSERT_EQ(list->topLevelItemCount(), 1);
+  int asked = 0;
+  frmMyMsgBox::setRunner([&asked](frmMyMsgBox &) {
+    ++asked;
+    Host::current().setValue(QStringLiteral("CloseFileDecision"), closedecision::Cancel);
+  });
+  frame->mdiArea->activeSubWindow()->close();
+  QApplication::processEvents();
+  EXPECT_EQ(asked, 1);
+  ASSERT_EQ(openWindows(), 1);
+  ASSERT_EQ(list->topLevelItemCount(), 1);
+  EXPECT_EQ(list->topLevelItem(0)->text(0), QStringLiteral("[1] *"));
+  frmMyMsgBox::setRunner(
+      [](frmMyMsgBox &) { Host::current().setValue(QStringLiteral("CloseFileDecision"), closedecision::NoSave); });
+  frame->mdiArea->activeSubWindow()->close();
+  QApplication::processEvents();
+  ASSERT_EQ(openWindows(), 0);
+  EXPECT_EQ(list->topLevelItemCount(), 0);
+  EXPECT_EQ(readFile(QStringLiteral("page.htm")), QByteArray("<p>x</p>"));
+}
+
+}  // namespace
+}  // namespace vh::pagewright::test

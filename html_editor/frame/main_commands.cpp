@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -382,6 +383,9 @@ void frmMDIParent::buildSideBar() {
   iGrid1->restoreBack = QBrush();
   iGrid1->restoreFore = QBrush();
   iGrid1->setIconAboveText(true);
+  // The column keeps its own width: stretched to the grid, it would make
+  // the standard width of the width command whatever the bar was before.
+  iGrid1->horizontalHeader()->setStretchLastSection(false);
   iGrid1->onRun = [this](int row) { RunDockstripRow(row); };
   iGrid1->onFocusSwitch = [this] { mnuSwitchFocus_Click(); };
   dock->setWidget(picDockstrip);

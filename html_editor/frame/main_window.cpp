@@ -54,7 +54,11 @@ frmMDIParent::frmMDIParent() {
   mdiArea->setFocusPolicy(Qt::StrongFocus);
   connect(mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *sub) {
     if (!sub) {
-      if (mdiArea->subWindowList().isEmpty() && isActiveWindow()) mdiArea->setFocus();
+      if (mdiArea->subWindowList().isEmpty()) {
+        if (isActiveWindow()) mdiArea->setFocus();
+        // The last text closed: a row left for it would name a text that is gone.
+        ListLoadedDocuments();
+      }
       return;
     }
     if (auto *w = dynamic_cast<DocumentWindowBase *>(sub->widget())) {
@@ -68,7 +72,7 @@ frmMDIParent::frmMDIParent() {
   picLoadedFiles = new LoadedFilesPanel(this);
   picLoadedFiles->onSwitchTo = [this](int slot) {
     if (slot < 1 || slot >= GLOBAL.DocumentSlots.size() || GLOBAL.DocumentSlots[slot].Free != 0) return;
-    if (DocumentWindowBase *w = GLOBAL.DocumentWindows.value(slot)) showDocument(w);
+    if (DocumentWindowBase *w = GLOBAL.DocumentWindows.value(slot)) switchToDocument(w);
   };
   // Ctrl+Alt+S and Alt+X in its list move the focus as they do in the side bar.
   picLoadedFiles->onSwitchFocus = [this] { mnuSwitchFocus_Click(); };
@@ -275,6 +279,23 @@ void frmMDIParent::showDocument(DocumentWindowBase *window) {
   }
   sub->showMaximized();
   mdiArea->setActiveSubWindow(sub);
+}
+
+void frmMDIParent::switchToDocument(DocumentWindowBase *window) {
+  QMdiSubWindow *sub = subWindowOf(window);
+  if (!sub) {
+    showDocument(window);
+    return;
+  }
+  // The text chosen takes the state of the one in front: cascaded or tiled
+  // texts keep their layout.  A minimised one in front would leave the
+  // chosen text out of sight, so it comes back in its normal size then.
+  const QMdiSubWindow *front = mdiArea->activeSubWindow();
+  const bool maximised = front ? front->isMaximized() : sub->isMaximized();
+  if (maximised) sub->showMaximized();
+  else sub->showNormal();
+  mdiArea->setActiveSubWindow(sub);
+  GLOBAL.FocusActiveEditor();
 }
 
 // --- Start-up ----------------------------------------------------------------------

@@ -87,6 +87,9 @@ class frmMDIParent : public QMainWindow {
   QMdiSubWindow *subWindowOf(const DocumentWindowBase *window) const;
   // Adds the window to the area (when it is not there) and shows it maximised.
   void showDocument(DocumentWindowBase *window);
+  // The loaded-files panel's switch: the window comes to the front in the
+  // state of the one in front and takes the focus.
+  void switchToDocument(DocumentWindowBase *window);
   // The command of the menus by its control name; false when there is none.
   bool runCommand(const QString &name);
   // True when the keys are those of a menu command; an editor then leaves
