@@ -187,6 +187,8 @@ TEST_F(EditWindowToolsTest, FindsSelectWhatTheyFoundBehindCharactersBeyondTheBas
       {"😀 d", false, false, 0, "😀 d", 6},
       {"😀", false, true, 11, "😀", 6},
       {"😀", false, true, 6, "😀", 0},
+      {"😀", true, false, 0, "😀", 0},
+      {"😀", true, false, 1, "😀", 6},
   };
   start();
   for (const Case &c : cases) {
