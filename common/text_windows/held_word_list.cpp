@@ -26,6 +26,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/launcher.h"
+#include "common/core/overwrite_prompt.h"
 #include "common/core/window_keys.h"
 #include "common/core/window_placement.h"
 #include "common/platform/documents/text_document_io.h"
@@ -643,6 +644,13 @@ void frmHoldWordList::ReadWordListFile() {
 
 void frmHoldWordList::WriteWordListFile() {
   storeEntries();
+  // The file of an open document is that document's to save: the list over
+  // it would be lost to its next save, or the document to the list.
+  if (SayIfDocumentWindowHolds(QFileInfo(state_.path).absoluteFilePath(), this)) {
+    saved_ = false;
+    ShowListCaption();
+    return;
+  }
   QString error;
   saved_ = writeListFile(state_.path, heldWordListFileLines(state_, state_.path), &error);
   if (!saved_ && hooks_.writeFailed)
@@ -841,7 +849,7 @@ void frmHoldWordList::mnuSave_Click() {
       : hooks_.programMenus ? QStringLiteral("Save Word List As")
                             : QStringLiteral("Save word list as"),
       state_.path, true);
-  if (path.isEmpty()) return;
+  if (path.isEmpty() || SayIfDocumentWindowHolds(QFileInfo(path).absoluteFilePath(), this)) return;
   state_.path = path;
   WriteWordListFile();
 }
@@ -893,7 +901,8 @@ void frmHoldWordList::mnuNewList_Click() {
 void frmHoldWordList::mnuAppend_Click() {
   if (lstWordList->count() == 0 || !hooks_.chooseFile) return;
   const QString path = hooks_.chooseFile(QStringLiteral("Get file to append selected items to"), QString(), false);
-  if (path.isEmpty() || !QFileInfo(path).isFile()) return;
+  if (path.isEmpty() || !QFileInfo(path).isFile() || SayIfDocumentWindowHolds(QFileInfo(path).absoluteFilePath(), this))
+    return;
   QByteArray bytes;
   QString error;
   if (readListFileBytes(path, &bytes, &error) != ListFileStatus::Ok) {

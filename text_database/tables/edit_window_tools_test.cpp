@@ -1578,3 +1578,66 @@ TEST_F(EditWindowToolsTest, TheWordListWithoutAKeptPlaceOpensInItsDesignSize) {
 
 }  // namespace
 }  // namespace vh::cabinet::test
+
+namespace vh::cabinet::test {
+namespace {
+
+// The open table's file is the table's to save: the word list's Save,
+// Append and autosave and the clipboard window's Save refuse it, say so,
+// and leave its bytes alone.
+TEST_F(EditWindowToolsTest, TheWritingToolsNeverWriteOverAnOpenTable) {
+  const QString table = copyOfSample("Open table.tbx");
+  startWith({{line::WordListFile, table.toUtf8()}}, {table});
+  ASSERT_TRUE(active());
+  const QByteArray before = readFile("Open table.tbx");
+  const QString refusal = "This file is open in another window:\r\n\r\n" + table;
+  struct Step {
+    const char *name;
+    QStringList said;
+  };
+  QList<Step> steps;
+  auto said = [&](const char *name) {
+    steps.append({name, messageTexts()});
+    prompts().clear();
+  };
+  frmHoldWordList::setRunner([&](frmHoldWordList &l) {
+    l.lstWordList->addItem(QStringLiteral("Grüße"));
+    l.lstWordList->selectAll();
+    chooseAnswer(table, true);
+    prompts().clear();
+    l.findChild<QAction *>(QStringLiteral("mnuSave"))->trigger();
+    said("save");
+    chooseAnswer(table);
+    prompts().queueAnswer(mb::No);
+    l.findChild<QAction *>(QStringLiteral("mnuAppend"))->trigger();
+    said("append");
+    // Autosave at closing, to the list file the table's own name.
+    prompts().queueAnswer(mb::Yes);
+    l.findChild<QAction *>(QStringLiteral("mnuAutoSave"))->trigger();
+    prompts().clear();
+    l.close();
+    said("autosave");
+  });
+  inEditWindow("x", [&](frm_RTF_HTM &w) { menuItem(w, QStringLiteral("&Word list"))->trigger(); });
+  frmHoldWordList::setRunner(nullptr);
+  QApplication::clipboard()->setText(QStringLiteral("from the clipboard"));
+  ClipboardViewerWindow::setRunner([&](ClipboardViewerWindow &v) {
+    v.FirstActivation();
+    chooseAnswer(table, true);
+    prompts().clear();
+    v.SaveContents();
+    said("clipboard");
+    v.reject();
+  });
+  inEditWindow("", [&](frm_RTF_HTM &w) { menuItem(w, QStringLiteral("Copy-&Paste"))->trigger(); });
+  ClipboardViewerWindow::setRunner(nullptr);
+  ASSERT_EQ(steps.size(), 4);
+  for (const Step &s : steps) {
+    ASSERT_FALSE(s.said.isEmpty()) << s.name;
+    EXPECT_TRUE(s.said.last().startsWith(refusal)) << s.name << ": " << s.said.join('|').toStdString();
+  }
+  EXPECT_EQ(readFile("Open table.tbx"), before);
+}
+
+}  // namespace
+}  // namespace vh::cabinet::test
