@@ -14,6 +14,7 @@
 #include <QTextEdit>
 #include <QTextCursor>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "common/core/control_helpers.h"
 #include "common/core/launcher.h"
@@ -1637,6 +1638,64 @@ TEST_F(EditWindowToolsTest, TheWritingToolsNeverWriteOverAnOpenTable) {
     EXPECT_TRUE(s.said.last().startsWith(refusal)) << s.name << ": " << s.said.join('|').toStdString();
   }
   EXPECT_EQ(readFile("Open table.tbx"), before);
+}
+
+}  // namespace
+}  // namespace vh::cabinet::test
+
+namespace vh::cabinet::test {
+namespace {
+
+// A pipe or a device named as a word list is no list: the first opening
+// (line 142), "&Open" and "Append items to &file" say so, nothing blocks,
+// and the list keeps its own name and items; a name of nothing is not
+// appended to silently either.
+TEST_F(EditWindowToolsTest, TheWordListTellsAPipeOrADeviceForWhatItIs) {
+  const QString pipe = path("words pipe.lst");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  writeFile("own.lst", "own\r\n");
+  startWith({{line::WordListFile, pipe.toUtf8()}});
+  QStringList first, opened, appended, missing;
+  QString pathAfterOpen;
+  int items = -1;
+  frmHoldWordList::setRunner([&](frmHoldWordList &l) {
+    first = messageTexts();
+    prompts().clear();
+    l.lstWordList->addItem(QStringLiteral("Grüße"));
+    l.lstWordList->selectAll();
+    chooseAnswer("/dev/zero");
+    prompts().queueAnswer(mb::No);
+    l.findChild<QAction *>(QStringLiteral("mnuLoad"))->trigger();
+    opened = messageTexts();
+    items = l.lstWordList->count();
+    pathAfterOpen = l.windowTitle();
+    prompts().clear();
+    chooseAnswer(pipe);
+    l.findChild<QAction *>(QStringLiteral("mnuAppend"))->trigger();
+    appended = messageTexts();
+    prompts().clear();
+    chooseAnswer(path("none.lst"));
+    l.findChild<QAction *>(QStringLiteral("mnuAppend"))->trigger();
+    missing = messageTexts();
+    l.reject();
+  });
+  prompts().clear();
+  inEditWindow("x", [&](frm_RTF_HTM &w) { menuItem(w, QStringLiteral("&Word list"))->trigger(); });
+  frmHoldWordList::setRunner(nullptr);
+  const QString device = QStringLiteral("It is a device or a pipe, not a file.");
+  ASSERT_EQ(first.size(), 1);
+  EXPECT_TRUE(first[0].startsWith("Can't open file: " + pipe) && first[0].contains(device)) << first[0].toStdString();
+  ASSERT_FALSE(opened.isEmpty());
+  EXPECT_TRUE(opened.last().startsWith("Can't open file: /dev/zero") && opened.last().contains(device))
+      << opened.join('|').toStdString();
+  EXPECT_EQ(items, 1);
+  EXPECT_TRUE(pathAfterOpen.startsWith("File: words pipe.lst  | Items: ")) << pathAfterOpen.toStdString();
+  ASSERT_EQ(appended.size(), 1);
+  EXPECT_TRUE(appended[0].startsWith("Can't open file: " + pipe) && appended[0].contains(device))
+      << appended[0].toStdString();
+  ASSERT_EQ(missing.size(), 1);
+  EXPECT_TRUE(missing[0].startsWith("Can't open file: " + path("none.lst"))) << missing[0].toStdString();
+  EXPECT_FALSE(QFileInfo::exists(path("none.lst")));
 }
 
 }  // namespace
