@@ -797,6 +797,18 @@ void ClipboardViewerWindow::Retrieve() {
     sayNoTextToPaste();
     return;
   }
+  // The program's own form takes only what is selected in the shown view,
+  // and with nothing selected puts nothing in; it closes with 1 either way.
+  if (programForm_) {
+    const bool selected = ViewState == 0   ? TXTextControl1->selLength() > 0
+                          : ViewState == 1 ? RichTextBox1->textCursor().hasSelection()
+                                           : Text1->textCursor().hasSelection();
+    if (!selected) {
+      host.DialogResult = DialogResult = 1;
+      close();
+      return;
+    }
+  }
   QByteArray rtfText;
   QString plain;
   if (ViewState == 0) {
@@ -809,6 +821,8 @@ void ClipboardViewerWindow::Retrieve() {
     rtfText = RichTextBox1->textCursor().hasSelection() ? rtf::writeFragment(RichTextBox1->textCursor().selection())
                                                           : rtf::write(*RichTextBox1->document());
     plain = RichTextBox1->toPlainText();
+  } else if (programForm_) {
+    plain = Text1->textCursor().selectedText().replace(QChar::ParagraphSeparator, kCrLf);
   } else {
     plain = plainViewText(*Text1);
   }

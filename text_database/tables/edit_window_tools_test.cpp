@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QScrollBar>
 #include <QClipboard>
+#include <QMimeData>
 #include <QImage>
 #include "common/text_windows/character_table.h"
 #include "common/text_windows/shapes_symbols_window.h"
@@ -1696,6 +1697,47 @@ TEST_F(EditWindowToolsTest, TheWordListTellsAPipeOrADeviceForWhatItIs) {
   ASSERT_EQ(missing.size(), 1);
   EXPECT_TRUE(missing[0].startsWith("Can't open file: " + path("none.lst"))) << missing[0].toStdString();
   EXPECT_FALSE(QFileInfo::exists(path("none.lst")));
+}
+
+}  // namespace
+}  // namespace vh::cabinet::test
+
+namespace vh::cabinet::test {
+namespace {
+
+// Retrieve takes only what is selected in the shown view, as plain text
+// from the plain view even when the clipboard holds rich text; with
+// nothing selected nothing goes in, and the window still closes with 1.
+TEST_F(EditWindowToolsTest, RetrieveTakesOnlyTheShownViewsSelection) {
+  start();
+  struct Case {
+    int view;
+    bool selectAll;
+    const char *text;
+  } cases[] = {{2, false, "ab"}, {0, false, "ab"}, {1, false, "ab"}, {2, true, "aGrüße 😀 Привет\r\nzweib"}};
+  for (const Case &c : cases) {
+    QMimeData *data = new QMimeData;
+    data->setText(QString::fromUtf8("Grüße 😀 Привет\r\nzwei"));
+    data->setData(QStringLiteral("text/rtf"), QByteArray("{\\rtf1\\ansi{\\b Gr\\'fc\\'dfe} zwei}"));
+    QApplication::clipboard()->setMimeData(data);
+    QString text;
+    int result = -1;
+    ClipboardViewerWindow::setRunner([&](ClipboardViewerWindow &v) {
+      v.FirstActivation();
+      while (v.ViewState != c.view) v.TextStyles();
+      if (c.selectAll) v.Text1->selectAll();
+      v.Retrieve();
+    });
+    inEditWindow("ab", [&](frm_RTF_HTM &w) {
+      w.ThisTextCtrl->setSelStart(1);
+      menuItem(w, QStringLiteral("Copy-&Paste"))->trigger();
+      text = w.ThisTextCtrl->text();
+      result = Host::current().DialogResult;
+    });
+    ClipboardViewerWindow::setRunner(nullptr);
+    EXPECT_EQ(text.toStdString(), std::string(c.text)) << "view " << c.view;
+    EXPECT_EQ(result, 1) << "view " << c.view;
+  }
 }
 
 }  // namespace
