@@ -37,6 +37,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include "common/platform/system/units.h"
+#include "common/platform/documents/text_document_io.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/whole_word_find.h"
@@ -1738,6 +1739,54 @@ TEST_F(EditWindowToolsTest, RetrieveTakesOnlyTheShownViewsSelection) {
     EXPECT_EQ(text.toStdString(), std::string(c.text)) << "view " << c.view;
     EXPECT_EQ(result, 1) << "view " << c.view;
   }
+}
+
+}  // namespace
+}  // namespace vh::cabinet::test
+
+namespace vh::cabinet::test {
+namespace {
+
+// "&Save contents to disk" writes the full view's text whole: a name
+// without ".rtf" gets the text itself, every character kept, and a target
+// it cannot write (a path under a file, a pipe) leaves nothing behind and
+// says so.
+TEST_F(EditWindowToolsTest, SaveContentsWritesTheClipboardsTextWholeOrNotAtAll) {
+  start();
+  const QString clip = QString::fromUtf8("Grüße 😀 Привет\r\nzwei");
+  QApplication::clipboard()->setText(clip);
+  writeFile("file", "x");
+  const QString pipe = path("clip pipe.txt");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  struct Case {
+    QString target;
+    bool saved;
+  } cases[] = {{path("clip.txt"), true}, {path("clip"), true}, {path("file/clip.txt"), false}, {pipe, false}};
+  for (const Case &c : cases) {
+    bool saved = false;
+    QStringList said;
+    ClipboardViewerWindow::setRunner([&](ClipboardViewerWindow &v) {
+      v.FirstActivation();
+      chooseAnswer(c.target, true);
+      prompts().clear();
+      v.SaveContents();
+      saved = QFileInfo(c.target).isFile();
+      said = messageTexts();
+      v.reject();
+    });
+    inEditWindow("", [&](frm_RTF_HTM &w) { menuItem(w, QStringLiteral("Copy-&Paste"))->trigger(); });
+    ClipboardViewerWindow::setRunner(nullptr);
+    EXPECT_EQ(saved, c.saved) << c.target.toStdString() << ": " << said.join('|').toStdString();
+    if (c.saved) {
+      QFile f(c.target);
+      ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+      const QByteArray bytes = f.readAll();
+      EXPECT_EQ(decodePlainText(bytes).text, clip) << c.target.toStdString() << ": " << bytes.toHex().toStdString();
+    } else {
+      EXPECT_FALSE(said.isEmpty()) << c.target.toStdString();
+    }
+  }
+  EXPECT_FALSE(QFileInfo(path("file")).isDir());
 }
 
 }  // namespace
