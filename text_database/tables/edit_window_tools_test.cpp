@@ -1791,3 +1791,31 @@ TEST_F(EditWindowToolsTest, SaveContentsWritesTheClipboardsTextWholeOrNotAtAll) 
 
 }  // namespace
 }  // namespace vh::cabinet::test
+
+namespace vh::cabinet::test {
+namespace {
+
+// A conversion from the codes window changes the text, so the text is
+// altered however the window then closes.
+TEST_F(MarkupToolsTest, TheCodesWindowsConversionMarksTheTextAltered) {
+  start();
+  QString text;
+  bool altered = false;
+  inEditWindow(QString::fromUtf8("ä <B>Grüße</B> Привет"), [&](frm_RTF_HTM &w) {
+    w.clearAltered();
+    frmHTMLCodes::setRunner([&](frmHTMLCodes &d) {
+      prompts().clear();
+      prompts().queueAnswer(mb::Yes);  // all kinds
+      d.cmdConvert->click();
+      d.Cancel();
+    });
+    menuItem(w, QStringLiteral("Get &HTML code"))->trigger();
+    text = w.ThisTextCtrl->text();
+    altered = w.isAltered();
+  });
+  EXPECT_EQ(text, QString::fromUtf8("ä Grüße Привет"));
+  EXPECT_TRUE(altered);
+}
+
+}  // namespace
+}  // namespace vh::cabinet::test
