@@ -1819,3 +1819,47 @@ TEST_F(MarkupToolsTest, TheCodesWindowsConversionMarksTheTextAltered) {
 
 }  // namespace
 }  // namespace vh::cabinet::test
+
+namespace vh::cabinet::test {
+namespace {
+
+// Finds in a text holding a table select what they found, in its cells
+// and after it, down and up, plain and as whole words.
+TEST_F(EditWindowToolsTest, FindsInATableSelectWhatTheyFound) {
+  start();
+  struct Case {
+    const char *find;
+    bool whole, up;
+    const char *selected;
+  } cases[] = {{"Grüße", false, false, "Grüße"}, {"Grüße", true, false, "Grüße"}, {"Welt", true, false, "Welt"},
+               {"кот", false, false, "кот"},     {"кот", true, false, "кот"},     {"end", true, false, "end"},
+               {"end", false, true, "end"}};
+  for (const Case &c : cases) {
+    QString selected;
+    inEditWindow(QString::fromUtf8("😀 top\r\n"), [&](frm_RTF_HTM &w) {
+      TextControl &t = *w.ThisTextCtrl;
+      const int table = t.tableInsert(2, 2, t.textLength());
+      ASSERT_NE(table, 0);
+      t.setTableCellText(table, 1, 1, QString::fromUtf8("😀 Grüße"));
+      t.setTableCellText(table, 1, 2, QStringLiteral("Welt"));
+      t.setTableCellText(table, 2, 2, QString::fromUtf8("кот"));
+      t.setSelStart(t.textLength());
+      t.setSelText(QStringLiteral(" end"));
+      t.setSelStart(c.up ? t.textLength() : 0);
+      t.setSelLength(0);
+      find(w, [&](frmFindString &f) {
+        f.txtFindString->setText(QString::fromUtf8(c.find));
+        f.chkWholeWord->setChecked(c.whole);
+        (c.up ? f.optUp : f.optDown)->setChecked(true);
+        prompts().clear();
+        barItem(f.menuBar, QStringLiteral("&Find"))->trigger();
+        if (messageTexts().isEmpty()) selected = t.selText();
+        f.reject();
+      });
+    });
+    EXPECT_EQ(selected, QString::fromUtf8(c.selected)) << c.find << (c.whole ? " whole" : "") << (c.up ? " up" : "");
+  }
+}
+
+}  // namespace
+}  // namespace vh::cabinet::test
