@@ -1863,3 +1863,37 @@ TEST_F(EditWindowToolsTest, FindsInATableSelectWhatTheyFound) {
 
 }  // namespace
 }  // namespace vh::cabinet::test
+
+namespace vh::cabinet::test {
+namespace {
+
+// After a conversion, Enter or a double-click in the list closes the codes
+// window and puts no tags into the text (its selection gone, they would go
+// to its start).
+TEST_F(MarkupToolsTest, AfterAConversionEnterOrADoubleClickPutsNoTagsIn) {
+  start();
+  for (const bool doubleClick : {false, true}) {
+    QString text;
+    inEditWindow("x <B>bold</B> y", [&](frm_RTF_HTM &w) {
+      w.ThisTextCtrl->setSelStart(2);
+      w.ThisTextCtrl->setSelLength(4);
+      frmHTMLCodes::setRunner([&](frmHTMLCodes &d) {
+        prompts().clear();
+        prompts().queueAnswer(mb::Yes);  // all kinds
+        d.cmdConvert->click();
+        d.lstClient->setCurrentRow(0);
+        if (doubleClick) {
+          Q_EMIT d.lstClient->itemDoubleClicked(d.lstClient->item(0));
+        } else {
+          QTest::keyClick(d.lstClient, Qt::Key_Return);
+        }
+      });
+      menuItem(w, QStringLiteral("Get &HTML code"))->trigger();
+      text = w.ThisTextCtrl->text();
+    });
+    EXPECT_EQ(text, "x bold y") << (doubleClick ? "double-click" : "Enter");
+  }
+}
+
+}  // namespace
+}  // namespace vh::cabinet::test
