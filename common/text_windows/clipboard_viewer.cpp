@@ -829,8 +829,11 @@ void ClipboardViewerWindow::Retrieve() {
   const std::optional<int> code =
       clipboardReceiverCode(hostMode, request_, host.value(QStringLiteral("FieldEditorOpen"), 0).toInt() == 1,
                             host.value(QStringLiteral("MiniTextTarget"), 0).toInt(), caller);
-  const bool pasted = code && (form_.retrieveOverSelection ? insertIntoReceiverOverSelection(*code, rtfText, plain)
-                                                            : insertIntoReceiver(*code, rtfText, plain));
+  // The program's own form puts what it retrieves in place of the text's
+  // selection, rich text as plain.
+  const bool overSelection = form_.retrieveOverSelection || programForm_;
+  const bool pasted = code && (overSelection ? insertIntoReceiverOverSelection(*code, rtfText, plain)
+                                             : insertIntoReceiver(*code, rtfText, plain));
   if (!pasted)
     msgBox(QStringLiteral("No open window takes the text: nothing was pasted."), mb::OkOnly | mb::Information,
            QString(), this);

@@ -1897,3 +1897,38 @@ TEST_F(MarkupToolsTest, AfterAConversionEnterOrADoubleClickPutsNoTagsIn) {
 
 }  // namespace
 }  // namespace vh::cabinet::test
+
+namespace vh::cabinet::test {
+namespace {
+
+// Retrieve puts the view's selection in place of the edit window's
+// selection, from every view, and touches no other character.
+TEST_F(EditWindowToolsTest, RetrieveReplacesTheEditWindowsSelection) {
+  start();
+  for (const int view : {0, 1, 2}) {
+    QMimeData *data = new QMimeData;
+    data->setText(QStringLiteral("X"));
+    data->setData(QStringLiteral("text/rtf"), QByteArray("{\\rtf1\\ansi X}"));
+    QApplication::clipboard()->setMimeData(data);
+    QString text;
+    ClipboardViewerWindow::setRunner([&](ClipboardViewerWindow &v) {
+      v.FirstActivation();
+      while (v.ViewState != view) v.TextStyles();
+      if (view == 0) v.TXTextControl1->selectAll();
+      if (view == 1) v.RichTextBox1->selectAll();
+      if (view == 2) v.Text1->selectAll();
+      v.Retrieve();
+    });
+    inEditWindow(QString::fromUtf8("😀 abcd"), [&](frm_RTF_HTM &w) {
+      w.ThisTextCtrl->setSelStart(3);
+      w.ThisTextCtrl->setSelLength(2);
+      menuItem(w, QStringLiteral("Copy-&Paste"))->trigger();
+      text = w.ThisTextCtrl->text();
+    });
+    ClipboardViewerWindow::setRunner(nullptr);
+    EXPECT_EQ(text, QString::fromUtf8("😀 aXd")) << "view " << view;
+  }
+}
+
+}  // namespace
+}  // namespace vh::cabinet::test
