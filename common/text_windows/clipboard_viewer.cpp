@@ -797,6 +797,18 @@ void ClipboardViewerWindow::Retrieve() {
     sayNoTextToPaste();
     return;
   }
+  // The program's own form takes only what is selected in the shown view,
+  // and with nothing selected puts nothing in; it closes with 1 either way.
+  if (programForm_) {
+    const bool selected = ViewState == 0   ? TXTextControl1->selLength() > 0
+                          : ViewState == 1 ? RichTextBox1->textCursor().hasSelection()
+                                           : Text1->textCursor().hasSelection();
+    if (!selected) {
+      host.DialogResult = DialogResult = 1;
+      close();
+      return;
+    }
+  }
   QByteArray rtfText;
   QString plain;
   if (ViewState == 0) {
@@ -809,14 +821,19 @@ void ClipboardViewerWindow::Retrieve() {
     rtfText = RichTextBox1->textCursor().hasSelection() ? rtf::writeFragment(RichTextBox1->textCursor().selection())
                                                           : rtf::write(*RichTextBox1->document());
     plain = RichTextBox1->toPlainText();
+  } else if (programForm_) {
+    plain = Text1->textCursor().selectedText().replace(QChar::ParagraphSeparator, kCrLf);
   } else {
     plain = plainViewText(*Text1);
   }
   const std::optional<int> code =
       clipboardReceiverCode(hostMode, request_, host.value(QStringLiteral("FieldEditorOpen"), 0).toInt() == 1,
                             host.value(QStringLiteral("MiniTextTarget"), 0).toInt(), caller);
-  const bool pasted = code && (form_.retrieveOverSelection ? insertIntoReceiverOverSelection(*code, rtfText, plain)
-                                                            : insertIntoReceiver(*code, rtfText, plain));
+  // The program's own form puts what it retrieves in place of the text's
+  // selection, rich text as plain.
+  const bool overSelection = form_.retrieveOverSelection || programForm_;
+  const bool pasted = code && (overSelection ? insertIntoReceiverOverSelection(*code, rtfText, plain)
+                                             : insertIntoReceiver(*code, rtfText, plain));
   if (!pasted)
     msgBox(QStringLiteral("No open window takes the text: nothing was pasted."), mb::OkOnly | mb::Information,
            QString(), this);

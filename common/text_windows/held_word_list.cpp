@@ -26,6 +26,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/launcher.h"
+#include "common/core/overwrite_prompt.h"
 #include "common/core/window_keys.h"
 #include "common/core/window_placement.h"
 #include "common/platform/documents/text_document_io.h"
@@ -632,8 +633,9 @@ std::optional<QStringList> frmHoldWordList::readListEntries(const QString &path)
 }
 
 void frmHoldWordList::ReadWordListFile() {
-  // No file yet: nothing to read, and nothing to say.
-  if (state_.path.isEmpty() || !QFileInfo(state_.path).isFile()) return;
+  // No file yet: nothing to read, and nothing to say.  A pipe or a device
+  // of that name is no list, and is told as one.
+  if (state_.path.isEmpty() || !QFileInfo::exists(state_.path)) return;
   if (const std::optional<QStringList> entries = readListEntries(state_.path)) {
     lstWordList->addItems(*entries);
     storeEntries();
@@ -643,6 +645,13 @@ void frmHoldWordList::ReadWordListFile() {
 
 void frmHoldWordList::WriteWordListFile() {
   storeEntries();
+  // The file of an open document is that document's to save: the list over
+  // it would be lost to its next save, or the document to the list.
+  if (SayIfDocumentWindowHolds(QFileInfo(state_.path).absoluteFilePath(), this)) {
+    saved_ = false;
+    ShowListCaption();
+    return;
+  }
   QString error;
   saved_ = writeListFile(state_.path, heldWordListFileLines(state_, state_.path), &error);
   if (!saved_ && hooks_.writeFailed)
@@ -823,7 +832,9 @@ void frmHoldWordList::mnuLoad_Click() {
   // The list takes the new file's name only once the file is read: a list
   // kept under a name it was not read from would be saved over that file.
   std::optional<QStringList> entries;
-  if (QFileInfo(path).isFile()) {
+  // A name of nothing yet starts a list of that name; a pipe, a device or
+  // a folder is refused by the reader, and the list keeps its own name.
+  if (QFileInfo::exists(path)) {
     entries = readListEntries(path);
     if (!entries) return;
   }
@@ -841,7 +852,7 @@ void frmHoldWordList::mnuSave_Click() {
       : hooks_.programMenus ? QStringLiteral("Save Word List As")
                             : QStringLiteral("Save word list as"),
       state_.path, true);
-  if (path.isEmpty()) return;
+  if (path.isEmpty() || SayIfDocumentWindowHolds(QFileInfo(path).absoluteFilePath(), this)) return;
   state_.path = path;
   WriteWordListFile();
 }
@@ -893,10 +904,14 @@ void frmHoldWordList::mnuNewList_Click() {
 void frmHoldWordList::mnuAppend_Click() {
   if (lstWordList->count() == 0 || !hooks_.chooseFile) return;
   const QString path = hooks_.chooseFile(QStringLiteral("Get file to append selected items to"), QString(), false);
-  if (path.isEmpty() || !QFileInfo(path).isFile()) return;
+  if (path.isEmpty() || SayIfDocumentWindowHolds(QFileInfo(path).absoluteFilePath(), this)) return;
   QByteArray bytes;
   QString error;
-  if (readListFileBytes(path, &bytes, &error) != ListFileStatus::Ok) {
+  // Only a file there is appended to: no name of nothing is made a file,
+  // and a pipe or a device is told as what it is.
+  if (const ListFileStatus read = readListFileBytes(path, &bytes, &error); read != ListFileStatus::Ok) {
+    if (read == ListFileStatus::Missing)
+      error = QStringLiteral("There is no file of this name: nothing was appended.");
     msgBox(QStringLiteral("Can't open file: ") + path + QStringLiteral("\r\n\r\n") + error, mb::OkOnly | mb::Exclamation,
            QString(), this);
     return;

@@ -161,7 +161,10 @@ void frmHTMLCodes::SetHeaderFont() {
 }
 
 void frmHTMLCodes::Choose() {
-  Host::current().DialogResult = 1;
+  // After a conversion the text's selection is gone and its caret stands
+  // at the start: a kind taken then would put its tags there, so Enter and
+  // a double-click only close, as "&Insert" can no longer be used.
+  Host::current().DialogResult = cmdInsert->isEnabled() ? 1 : 0;
   keepIndex();
   close();
 }

@@ -18,6 +18,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "common/text_windows/text_format_helpers.h"
 
 namespace vh::cabinet {
@@ -159,7 +160,9 @@ void frmFindString::mnuFind_Click() {
     found = whole_.next(s, caseSensitive);
     if (found >= 0) {
       text_.setSelStart(found);
-      text_.setSelLength(int(s.size()));
+      // As long as the string in the text's positions: a character beyond
+      // the basic plane is one.
+      text_.setSelLength(StringPositions::length(s));
     }
   } else {
     found = plainFind(text_, s, optUp->isChecked(), caseSensitive);

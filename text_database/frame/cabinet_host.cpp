@@ -271,6 +271,28 @@ QString CabinetHost::FolderOfActiveText() {
   return slash < 0 ? QString() : path.left(slash);
 }
 
+QList<LoadedDocumentInfo> CabinetHost::loadedDocuments() const {
+  QList<LoadedDocumentInfo> open;
+  const QWidget *active = frame_.activeTableWindow();
+  for (qsizetype i = 0; i < frame_.state.DocumentSlots.size(); ++i) {
+    const DocumentSlot &s = frame_.state.DocumentSlots[i];
+    if (s.Free != 0 || !s.window) continue;
+    QString path;
+    bool altered = false;
+    QMetaObject::invokeMethod(s.window.data(), "TableFilePath", Qt::DirectConnection, Q_RETURN_ARG(QString, path));
+    QMetaObject::invokeMethod(s.window.data(), "IsAltered", Qt::DirectConnection, Q_RETURN_ARG(bool, altered));
+    // A table never saved has no file to keep.
+    if (path.isEmpty()) continue;
+    LoadedDocumentInfo d;
+    d.slot = int(i + 1);
+    d.path = path;
+    d.altered = altered;
+    d.active = s.window == active;
+    open << d;
+  }
+  return open;
+}
+
 void CabinetHost::showWordList() {
   // The list file and the window's place live in the program's lines.
   HeldWordListState &state = heldWordList();

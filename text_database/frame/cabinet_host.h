@@ -57,6 +57,9 @@ class CabinetHost : public vh::TextWindowsHost {
   // "Set your program" of the program, for the shared windows' "&Your
   // program" (the website list, the favourite locations).
   void showYourProgram() override;
+  // The open tables, each by its file: what the writing tools' saves may
+  // not write over.
+  QList<LoadedDocumentInfo> loadedDocuments() const override;
 
  private:
   CabinetFrame &frame_;

@@ -950,3 +950,73 @@ TEST_F(EditWindowKeysTest, NormalOfTheFontsCommandKeepsSmallCapitalsAndColours) 
 
 }  // namespace
 }  // namespace vh::cabinet::test
+
+namespace vh::cabinet::test {
+namespace {
+
+// Every change the paragraph tools make leaves the text altered, so the
+// closing question asks before it is lost; the characters stay as they
+// were.
+TEST_F(EditWindowKeysTest, EveryParagraphToolChangeLeavesTheTextAltered) {
+  start();
+  const QString text = QString::fromUtf8("😀 Grüße\r\nПривет");
+  const std::pair<const char *, std::function<void(frmIndent &)>> tools[] = {
+      {"frames",
+       [](frmIndent &d) {
+         frmFramesDlg::setRunner([](frmFramesDlg &f) {
+           f.cmdBox->click();
+           f.cmdOK->click();
+         });
+         d.cmdFrames->click();
+         d.cmdCancel->click();
+       }},
+      {"spacing",
+       [](frmIndent &d) {
+         frmParaSpacing::setRunner([](frmParaSpacing &s) {
+           s.lstSpacingTop->setCurrentRow(3);
+           s.cmdOk->click();
+         });
+         d.cmdParaSpacing->click();
+       }},
+      {"remove spacing",
+       [](frmIndent &d) {
+         frmParaSpacing::setRunner([](frmParaSpacing &s) { s.cmdRemoveSpacing->click(); });
+         d.cmdParaSpacing->click();
+       }},
+      {"one and a half",
+       [](frmIndent &d) {
+         d.lstClient->setCurrentRow(5);
+         d.cmdAccept->click();
+       }},
+      {"indent",
+       [](frmIndent &d) {
+         d.cmdChooseFunction->click();
+         d.optLeft[2]->setChecked(true);
+         d.cmdIndent->click();
+       }},
+      {"tabs",
+       [](frmIndent &d) {
+         frmTabWidth::setRunner([](frmTabWidth &t) {
+           t.txtTabWidth->setText("567");
+           t.cmdApply->click();
+         });
+         d.cmdSetTabs->click();
+         d.cmdCancel->click();
+       }},
+  };
+  for (const auto &[name, act] : tools) {
+    bool altered = false;
+    QString after;
+    inEditWindow(text, [&](frm_RTF_HTM &w) {
+      w.ThisTextCtrl->selectAll();
+      alignAndIndent(w, act);
+      altered = w.isAltered();
+      after = w.ThisTextCtrl->text();
+    });
+    EXPECT_TRUE(altered) << name;
+    EXPECT_EQ(after, text) << name;
+  }
+}
+
+}  // namespace
+}  // namespace vh::cabinet::test

@@ -14,6 +14,7 @@
 #include <QTextEdit>
 #include <QTextCursor>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "common/core/control_helpers.h"
 #include "common/core/launcher.h"
@@ -23,6 +24,7 @@
 #include <QApplication>
 #include <QScrollBar>
 #include <QClipboard>
+#include <QMimeData>
 #include <QImage>
 #include "common/text_windows/character_table.h"
 #include "common/text_windows/shapes_symbols_window.h"
@@ -35,6 +37,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include "common/platform/system/units.h"
+#include "common/platform/documents/text_document_io.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/whole_word_find.h"
@@ -187,6 +190,8 @@ TEST_F(EditWindowToolsTest, FindsSelectWhatTheyFoundBehindCharactersBeyondTheBas
       {"😀 d", false, false, 0, "😀 d", 6},
       {"😀", false, true, 11, "😀", 6},
       {"😀", false, true, 6, "😀", 0},
+      {"😀", true, false, 0, "😀", 0},
+      {"😀", true, false, 1, "😀", 6},
   };
   start();
   for (const Case &c : cases) {
@@ -1572,6 +1577,357 @@ TEST_F(EditWindowToolsTest, TheWordListWithoutAKeptPlaceOpensInItsDesignSize) {
   inEditWindow("x ", [&](frm_RTF_HTM &w) { menuItem(w, QStringLiteral("&Word list"))->trigger(); });
   frmHoldWordList::setRunner(nullptr);
   EXPECT_EQ(size, QSize(twipsToPixels(8475), twipsToPixels(5775)).expandedTo(least));
+}
+
+}  // namespace
+}  // namespace vh::cabinet::test
+
+namespace vh::cabinet::test {
+namespace {
+
+// The open table's file is the table's to save: the word list's Save,
+// Append and autosave and the clipboard window's Save refuse it, say so,
+// and leave its bytes alone.
+TEST_F(EditWindowToolsTest, TheWritingToolsNeverWriteOverAnOpenTable) {
+  const QString table = copyOfSample("Open table.tbx");
+  startWith({{line::WordListFile, table.toUtf8()}}, {table});
+  ASSERT_TRUE(active());
+  const QByteArray before = readFile("Open table.tbx");
+  const QString refusal = "This file is open in another window:\r\n\r\n" + table;
+  struct Step {
+    const char *name;
+    QStringList said;
+  };
+  QList<Step> steps;
+  auto said = [&](const char *name) {
+    steps.append({name, messageTexts()});
+    prompts().clear();
+  };
+  frmHoldWordList::setRunner([&](frmHoldWordList &l) {
+    l.lstWordList->addItem(QStringLiteral("Grüße"));
+    l.lstWordList->selectAll();
+    chooseAnswer(table, true);
+    prompts().clear();
+    l.findChild<QAction *>(QStringLiteral("mnuSave"))->trigger();
+    said("save");
+    chooseAnswer(table);
+    prompts().queueAnswer(mb::No);
+    l.findChild<QAction *>(QStringLiteral("mnuAppend"))->trigger();
+    said("append");
+    // Autosave at closing, to the list file the table's own name.
+    prompts().queueAnswer(mb::Yes);
+    l.findChild<QAction *>(QStringLiteral("mnuAutoSave"))->trigger();
+    prompts().clear();
+    l.close();
+    said("autosave");
+  });
+  inEditWindow("x", [&](frm_RTF_HTM &w) { menuItem(w, QStringLiteral("&Word list"))->trigger(); });
+  frmHoldWordList::setRunner(nullptr);
+  QApplication::clipboard()->setText(QStringLiteral("from the clipboard"));
+  ClipboardViewerWindow::setRunner([&](ClipboardViewerWindow &v) {
+    v.FirstActivation();
+    chooseAnswer(table, true);
+    prompts().clear();
+    v.SaveContents();
+    said("clipboard");
+    v.reject();
+  });
+  inEditWindow("", [&](frm_RTF_HTM &w) { menuItem(w, QStringLiteral("Copy-&Paste"))->trigger(); });
+  ClipboardViewerWindow::setRunner(nullptr);
+  ASSERT_EQ(steps.size(), 4);
+  for (const Step &s : steps) {
+    ASSERT_FALSE(s.said.isEmpty()) << s.name;
+    EXPECT_TRUE(s.said.last().startsWith(refusal)) << s.name << ": " << s.said.join('|').toStdString();
+  }
+  EXPECT_EQ(readFile("Open table.tbx"), before);
+}
+
+}  // namespace
+}  // namespace vh::cabinet::test
+
+namespace vh::cabinet::test {
+namespace {
+
+// A pipe or a device named as a word list is no list: the first opening
+// (line 142), "&Open" and "Append items to &file" say so, nothing blocks,
+// and the list keeps its own name and items; a name of nothing is not
+// appended to silently either.
+TEST_F(EditWindowToolsTest, TheWordListTellsAPipeOrADeviceForWhatItIs) {
+  const QString pipe = path("words pipe.lst");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  writeFile("own.lst", "own\r\n");
+  startWith({{line::WordListFile, pipe.toUtf8()}});
+  QStringList first, opened, appended, missing;
+  QString pathAfterOpen;
+  int items = -1;
+  frmHoldWordList::setRunner([&](frmHoldWordList &l) {
+    first = messageTexts();
+    prompts().clear();
+    l.lstWordList->addItem(QStringLiteral("Grüße"));
+    l.lstWordList->selectAll();
+    chooseAnswer("/dev/zero");
+    prompts().queueAnswer(mb::No);
+    l.findChild<QAction *>(QStringLiteral("mnuLoad"))->trigger();
+    opened = messageTexts();
+    items = l.lstWordList->count();
+    pathAfterOpen = l.windowTitle();
+    prompts().clear();
+    chooseAnswer(pipe);
+    l.findChild<QAction *>(QStringLiteral("mnuAppend"))->trigger();
+    appended = messageTexts();
+    prompts().clear();
+    chooseAnswer(path("none.lst"));
+    l.findChild<QAction *>(QStringLiteral("mnuAppend"))->trigger();
+    missing = messageTexts();
+    l.reject();
+  });
+  prompts().clear();
+  inEditWindow("x", [&](frm_RTF_HTM &w) { menuItem(w, QStringLiteral("&Word list"))->trigger(); });
+  frmHoldWordList::setRunner(nullptr);
+  const QString device = QStringLiteral("It is a device or a pipe, not a file.");
+  ASSERT_EQ(first.size(), 1);
+  EXPECT_TRUE(first[0].startsWith("Can't open file: " + pipe) && first[0].contains(device)) << first[0].toStdString();
+  ASSERT_FALSE(opened.isEmpty());
+  EXPECT_TRUE(opened.last().startsWith("Can't open file: /dev/zero") && opened.last().contains(device))
+      << opened.join('|').toStdString();
+  EXPECT_EQ(items, 1);
+  EXPECT_TRUE(pathAfterOpen.startsWith("File: words pipe.lst  | Items: ")) << pathAfterOpen.toStdString();
+  ASSERT_EQ(appended.size(), 1);
+  EXPECT_TRUE(appended[0].startsWith("Can't open file: " + pipe) && appended[0].contains(device))
+      << appended[0].toStdString();
+  ASSERT_EQ(missing.size(), 1);
+  EXPECT_TRUE(missing[0].startsWith("Can't open file: " + path("none.lst"))) << missing[0].toStdString();
+  EXPECT_FALSE(QFileInfo::exists(path("none.lst")));
+}
+
+}  // namespace
+}  // namespace vh::cabinet::test
+
+namespace vh::cabinet::test {
+namespace {
+
+// Retrieve takes only what is selected in the shown view, as plain text
+// from the plain view even when the clipboard holds rich text; with
+// nothing selected nothing goes in, and the window still closes with 1.
+TEST_F(EditWindowToolsTest, RetrieveTakesOnlyTheShownViewsSelection) {
+  start();
+  struct Case {
+    int view;
+    bool selectAll;
+    const char *text;
+  } cases[] = {{2, false, "ab"}, {0, false, "ab"}, {1, false, "ab"}, {2, true, "aGrüße 😀 Привет\r\nzweib"}};
+  for (const Case &c : cases) {
+    QMimeData *data = new QMimeData;
+    data->setText(QString::fromUtf8("Grüße 😀 Привет\r\nzwei"));
+    data->setData(QStringLiteral("text/rtf"), QByteArray("{\\rtf1\\ansi{\\b Gr\\'fc\\'dfe} zwei}"));
+    QApplication::clipboard()->setMimeData(data);
+    QString text;
+    int result = -1;
+    ClipboardViewerWindow::setRunner([&](ClipboardViewerWindow &v) {
+      v.FirstActivation();
+      while (v.ViewState != c.view) v.TextStyles();
+      if (c.selectAll) v.Text1->selectAll();
+      v.Retrieve();
+    });
+    inEditWindow("ab", [&](frm_RTF_HTM &w) {
+      w.ThisTextCtrl->setSelStart(1);
+      menuItem(w, QStringLiteral("Copy-&Paste"))->trigger();
+      text = w.ThisTextCtrl->text();
+      result = Host::current().DialogResult;
+    });
+    ClipboardViewerWindow::setRunner(nullptr);
+    EXPECT_EQ(text.toStdString(), std::string(c.text)) << "view " << c.view;
+    EXPECT_EQ(result, 1) << "view " << c.view;
+  }
+}
+
+}  // namespace
+}  // namespace vh::cabinet::test
+
+namespace vh::cabinet::test {
+namespace {
+
+// "&Save contents to disk" writes the full view's text whole: a name
+// without ".rtf" gets the text itself, every character kept, and a target
+// it cannot write (a path under a file, a pipe) leaves nothing behind and
+// says so.
+TEST_F(EditWindowToolsTest, SaveContentsWritesTheClipboardsTextWholeOrNotAtAll) {
+  start();
+  const QString clip = QString::fromUtf8("Grüße 😀 Привет\r\nzwei");
+  QApplication::clipboard()->setText(clip);
+  writeFile("file", "x");
+  const QString pipe = path("clip pipe.txt");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  struct Case {
+    QString target;
+    bool saved;
+  } cases[] = {{path("clip.txt"), true}, {path("clip"), true}, {path("file/clip.txt"), false}, {pipe, false}};
+  for (const Case &c : cases) {
+    bool saved = false;
+    QStringList said;
+    ClipboardViewerWindow::setRunner([&](ClipboardViewerWindow &v) {
+      v.FirstActivation();
+      chooseAnswer(c.target, true);
+      prompts().clear();
+      v.SaveContents();
+      saved = QFileInfo(c.target).isFile();
+      said = messageTexts();
+      v.reject();
+    });
+    inEditWindow("", [&](frm_RTF_HTM &w) { menuItem(w, QStringLiteral("Copy-&Paste"))->trigger(); });
+    ClipboardViewerWindow::setRunner(nullptr);
+    EXPECT_EQ(saved, c.saved) << c.target.toStdString() << ": " << said.join('|').toStdString();
+    if (c.saved) {
+      QFile f(c.target);
+      ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+      const QByteArray bytes = f.readAll();
+      EXPECT_EQ(decodePlainText(bytes).text, clip) << c.target.toStdString() << ": " << bytes.toHex().toStdString();
+    } else {
+      EXPECT_FALSE(said.isEmpty()) << c.target.toStdString();
+    }
+  }
+  EXPECT_FALSE(QFileInfo(path("file")).isDir());
+}
+
+}  // namespace
+}  // namespace vh::cabinet::test
+
+namespace vh::cabinet::test {
+namespace {
+
+// A conversion from the codes window changes the text, so the text is
+// altered however the window then closes.
+TEST_F(MarkupToolsTest, TheCodesWindowsConversionMarksTheTextAltered) {
+  start();
+  QString text;
+  bool altered = false;
+  inEditWindow(QString::fromUtf8("ä <B>Grüße</B> Привет"), [&](frm_RTF_HTM &w) {
+    w.clearAltered();
+    frmHTMLCodes::setRunner([&](frmHTMLCodes &d) {
+      prompts().clear();
+      prompts().queueAnswer(mb::Yes);  // all kinds
+      d.cmdConvert->click();
+      d.Cancel();
+    });
+    menuItem(w, QStringLiteral("Get &HTML code"))->trigger();
+    text = w.ThisTextCtrl->text();
+    altered = w.isAltered();
+  });
+  EXPECT_EQ(text, QString::fromUtf8("ä Grüße Привет"));
+  EXPECT_TRUE(altered);
+}
+
+}  // namespace
+}  // namespace vh::cabinet::test
+
+namespace vh::cabinet::test {
+namespace {
+
+// Finds in a text holding a table select what they found, in its cells
+// and after it, down and up, plain and as whole words.
+TEST_F(EditWindowToolsTest, FindsInATableSelectWhatTheyFound) {
+  start();
+  struct Case {
+    const char *find;
+    bool whole, up;
+    const char *selected;
+  } cases[] = {{"Grüße", false, false, "Grüße"}, {"Grüße", true, false, "Grüße"}, {"Welt", true, false, "Welt"},
+               {"кот", false, false, "кот"},     {"кот", true, false, "кот"},     {"end", true, false, "end"},
+               {"end", false, true, "end"}};
+  for (const Case &c : cases) {
+    QString selected;
+    inEditWindow(QString::fromUtf8("😀 top\r\n"), [&](frm_RTF_HTM &w) {
+      TextControl &t = *w.ThisTextCtrl;
+      const int table = t.tableInsert(2, 2, t.textLength());
+      ASSERT_NE(table, 0);
+      t.setTableCellText(table, 1, 1, QString::fromUtf8("😀 Grüße"));
+      t.setTableCellText(table, 1, 2, QStringLiteral("Welt"));
+      t.setTableCellText(table, 2, 2, QString::fromUtf8("кот"));
+      t.setSelStart(t.textLength());
+      t.setSelText(QStringLiteral(" end"));
+      t.setSelStart(c.up ? t.textLength() : 0);
+      t.setSelLength(0);
+      find(w, [&](frmFindString &f) {
+        f.txtFindString->setText(QString::fromUtf8(c.find));
+        f.chkWholeWord->setChecked(c.whole);
+        (c.up ? f.optUp : f.optDown)->setChecked(true);
+        prompts().clear();
+        barItem(f.menuBar, QStringLiteral("&Find"))->trigger();
+        if (messageTexts().isEmpty()) selected = t.selText();
+        f.reject();
+      });
+    });
+    EXPECT_EQ(selected, QString::fromUtf8(c.selected)) << c.find << (c.whole ? " whole" : "") << (c.up ? " up" : "");
+  }
+}
+
+}  // namespace
+}  // namespace vh::cabinet::test
+
+namespace vh::cabinet::test {
+namespace {
+
+// After a conversion, Enter or a double-click in the list closes the codes
+// window and puts no tags into the text (its selection gone, they would go
+// to its start).
+TEST_F(MarkupToolsTest, AfterAConversionEnterOrADoubleClickPutsNoTagsIn) {
+  start();
+  for (const bool doubleClick : {false, true}) {
+    QString text;
+    inEditWindow("x <B>bold</B> y", [&](frm_RTF_HTM &w) {
+      w.ThisTextCtrl->setSelStart(2);
+      w.ThisTextCtrl->setSelLength(4);
+      frmHTMLCodes::setRunner([&](frmHTMLCodes &d) {
+        prompts().clear();
+        prompts().queueAnswer(mb::Yes);  // all kinds
+        d.cmdConvert->click();
+        d.lstClient->setCurrentRow(0);
+        if (doubleClick) {
+          Q_EMIT d.lstClient->itemDoubleClicked(d.lstClient->item(0));
+        } else {
+          QTest::keyClick(d.lstClient, Qt::Key_Return);
+        }
+      });
+      menuItem(w, QStringLiteral("Get &HTML code"))->trigger();
+      text = w.ThisTextCtrl->text();
+    });
+    EXPECT_EQ(text, "x bold y") << (doubleClick ? "double-click" : "Enter");
+  }
+}
+
+}  // namespace
+}  // namespace vh::cabinet::test
+
+namespace vh::cabinet::test {
+namespace {
+
+// Retrieve puts the view's selection in place of the edit window's
+// selection, from every view, and touches no other character.
+TEST_F(EditWindowToolsTest, RetrieveReplacesTheEditWindowsSelection) {
+  start();
+  for (const int view : {0, 1, 2}) {
+    QMimeData *data = new QMimeData;
+    data->setText(QStringLiteral("X"));
+    data->setData(QStringLiteral("text/rtf"), QByteArray("{\\rtf1\\ansi X}"));
+    QApplication::clipboard()->setMimeData(data);
+    QString text;
+    ClipboardViewerWindow::setRunner([&](ClipboardViewerWindow &v) {
+      v.FirstActivation();
+      while (v.ViewState != view) v.TextStyles();
+      if (view == 0) v.TXTextControl1->selectAll();
+      if (view == 1) v.RichTextBox1->selectAll();
+      if (view == 2) v.Text1->selectAll();
+      v.Retrieve();
+    });
+    inEditWindow(QString::fromUtf8("😀 abcd"), [&](frm_RTF_HTM &w) {
+      w.ThisTextCtrl->setSelStart(3);
+      w.ThisTextCtrl->setSelLength(2);
+      menuItem(w, QStringLiteral("Copy-&Paste"))->trigger();
+      text = w.ThisTextCtrl->text();
+    });
+    ClipboardViewerWindow::setRunner(nullptr);
+    EXPECT_EQ(text, QString::fromUtf8("😀 aXd")) << "view " << view;
+  }
 }
 
 }  // namespace
