@@ -268,6 +268,10 @@ frmFilePreview *frmFilePreview::showModeless(frmFileManager &main) {
 
 void frmFilePreview::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
+  // The resize that comes with the first show arrives before the window
+  // counts as visible; without this the splitter kept from the last
+  // session would wait for the user's first resize.
+  ArrangeBesideSplitter(1);
   if (Activated == 0) activateFirst();
 }
 

@@ -701,6 +701,25 @@ TEST_F(PreviewCommandsTest, F12HidesTheListAndTheSplitterStartsWhereTheSettingAl
   }
 }
 
+// The splitter kept from the last session is where the window opens, not
+// only where a later resize puts it.
+TEST_F(PreviewCommandsTest, TheWindowOpensWithTheSplitterWhereTheSettingKeptIt) {
+  for (const auto &[saved, expected] : {std::pair{300, 300}, {30, 240}}) {
+    start({root});
+    installPreviewCommands(*window);
+    window->settings.set(134, saved);
+    QTest::keyClick(window->dirListView, Qt::Key_V, Qt::AltModifier);
+    QApplication::processEvents();
+    frmFilePreview *w = openPreview();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->imgSplitV->sizes().value(0), expected) << saved;
+    EXPECT_EQ(window->settings.number(134), expected) << saved;
+    w->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+  }
+}
+
 TEST_F(PreviewCommandsTest, TheZoomWindowSetsTheTextsZoomAndTheSetting) {
   frmFilePreview *w = preview("Jan1.txt");
   ASSERT_NE(w, nullptr);
