@@ -214,6 +214,12 @@ frmFilePreview::frmFilePreview(frmFileManager &main, QWidget *parent) : QDialog(
   // text over a file it was not read whole from.
   QObject::disconnect(viewer->cmdTXSaveAs, &QPushButton::clicked, viewer, nullptr);
   connect(viewer->cmdTXSaveAs, &QPushButton::clicked, this, [this] {
+    // With a picture, a PDF or a note shown the control still holds the
+    // text shown before, which is no longer the file on the screen.
+    if (!textShown() || ShowsTypeNote != 0) {
+      msgBox(QStringLiteral("Option only with text files."), mb::OkOnly | mb::Information);
+      return;
+    }
     if (saveTextAs()) viewer->setChanged(false);
   });
   imgSplitV->addWidget(listPane);

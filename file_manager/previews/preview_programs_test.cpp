@@ -501,6 +501,32 @@ TEST_F(PreviewProgramsTest, APictureSavedOntoAFullDiskSaysItFailedAndLeavesTheOl
   }
 }
 
+// The viewer's "Save as" button with a picture shown: the text of the file
+// shown before is no longer on the screen and is never saved under a name.
+TEST_F(PreviewProgramsTest, TheViewersSaveAsButtonSavesNoTextWhileAPictureIsShown) {
+  writePicture(root + "/p.png", 8, 4);
+  frmFilePreview &w = openOn("Jan1.txt");
+  ASSERT_TRUE(w.viewer->showsText());
+  for (int i = 0; i < w.List1->count(); ++i)
+    if (w.List1->item(i)->text() == "p.png") w.List1->setCurrentRow(i);
+  QApplication::processEvents();
+  ASSERT_TRUE(previewShowsImage(w));
+  const QString target = path("stale.txt");
+  int picks = 0;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &) {
+    ++picks;
+    Host::current().setValue(shelverPickerForm().pathValue, target);
+    Host::current().DialogResult = 1;
+  });
+  prompts().messages.clear();
+  w.viewer->cmdTXSaveAs->click();
+  QApplication::processEvents();
+  EXPECT_EQ(picks, 0);
+  EXPECT_FALSE(QFileInfo::exists(target));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Option only with text files.");
+}
+
 TEST_F(PreviewProgramsTest, PictureCommandsOnATextSayOnlyWithImages) {
   frmFilePreview &w = openOn("Jan1.txt");
   w.findChild<QAction *>("mnuRotateOne")->trigger();
