@@ -439,6 +439,7 @@ void frmFilePreview::loadText(const QString &path) {
   readWhole_ = read.whole;
   lineEnd_ = read.lineEnd;
   ShowsTypeNote = 0;
+  fitLeftMargin();
 }
 
 void frmFilePreview::showPdf(const QString &path) {

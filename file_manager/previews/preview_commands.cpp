@@ -976,6 +976,11 @@ void frmFilePreview::SaveTextFileAs() {
 void frmFilePreview::restoreTextView(int viewMode) {
   viewer->viewMode = viewMode;
   viewer->TXTextControl1->setViewMode(viewMode);
+  fitLeftMargin();
+}
+
+void frmFilePreview::fitLeftMargin() {
+  viewer->lblleftMargin->setVisible(viewer->TXTextControl1->viewMode() != TextControl::PageView);
 }
 
 void frmFilePreview::PrintTextFile() {

@@ -720,6 +720,30 @@ TEST_F(PreviewCommandsTest, TheWindowOpensWithTheSplitterWhereTheSettingKeptIt) 
   }
 }
 
+// The strip left of the text belongs to the normal view only: the page
+// view drops it, in the list view and in full screen, also for the next
+// text shown.
+TEST_F(PreviewCommandsTest, ThePageViewHasNoLeftMarginStrip) {
+  frmFilePreview *w = preview("Jan1.txt");
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(w->viewer->showsText());
+  const auto page = [w] { return w->viewer->TXTextControl1->viewMode() == TextControl::PageView; };
+  for (int step = 0; step < 2; ++step) {
+    EXPECT_EQ(w->viewer->lblleftMargin->isVisible(), !page()) << step;
+    run(*w, "mnuView_ViewMode");
+  }
+  if (!page()) run(*w, "mnuView_ViewMode");
+  ASSERT_TRUE(page());
+  run(*w, "mnuView_FullScreen");
+  EXPECT_FALSE(w->viewer->lblleftMargin->isVisible());
+  run(*w, "mnuView_FullScreen");
+  w->List1->setCurrentRow(row(*w, "Jan4.txt"));
+  QApplication::processEvents();
+  ASSERT_TRUE(w->viewer->showsText());
+  EXPECT_TRUE(page());
+  EXPECT_FALSE(w->viewer->lblleftMargin->isVisible());
+}
+
 TEST_F(PreviewCommandsTest, TheZoomWindowSetsTheTextsZoomAndTheSetting) {
   frmFilePreview *w = preview("Jan1.txt");
   ASSERT_NE(w, nullptr);
