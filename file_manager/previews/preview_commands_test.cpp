@@ -744,6 +744,28 @@ TEST_F(PreviewCommandsTest, ThePageViewHasNoLeftMarginStrip) {
   EXPECT_FALSE(w->viewer->lblleftMargin->isVisible());
 }
 
+// A file the viewer cannot show leaves the list the whole width; a resize
+// meanwhile keeps the splitter's place for the next file and session.
+TEST_F(PreviewCommandsTest, AResizeWithNoViewerShownKeepsTheSplittersPlace) {
+  writeFile("texts/bad.pdf", "%PDF-1.4 not really");
+  frmFilePreview *w = preview("Jan1.txt");
+  ASSERT_NE(w, nullptr);
+  w->resize(1200, 700);
+  QApplication::processEvents();
+  window->settings.set(134, 300);
+  w->ArrangeBesideSplitter(1);
+  w->List1->setCurrentRow(row(*w, "bad.pdf"));
+  QApplication::processEvents();
+  ASSERT_FALSE(w->viewer->isVisible());
+  w->resize(1100, 650);
+  QApplication::processEvents();
+  EXPECT_EQ(window->settings.number(134), 300);
+  w->List1->setCurrentRow(row(*w, "Jan4.txt"));
+  QApplication::processEvents();
+  ASSERT_TRUE(w->viewer->isVisible());
+  EXPECT_EQ(w->imgSplitV->sizes().value(0), 300);
+}
+
 TEST_F(PreviewCommandsTest, TheZoomWindowSetsTheTextsZoomAndTheSetting) {
   frmFilePreview *w = preview("Jan1.txt");
   ASSERT_NE(w, nullptr);
