@@ -527,6 +527,40 @@ TEST_F(PreviewProgramsTest, TheViewersSaveAsButtonSavesNoTextWhileAPictureIsShow
   EXPECT_EQ(prompts().messages[0].text, "Option only with text files.");
 }
 
+// A JPEG or BMP keeps no see-through pixels: saved from the preview they
+// come out as the picture shows them, not black.
+TEST_F(PreviewProgramsTest, ASeeThroughPictureSavedAsJpegOrBmpLooksAsShown) {
+  QImage clear(16, 16, QImage::Format_ARGB32);
+  clear.fill(Qt::transparent);
+  clear.setPixel(8, 8, qRgb(255, 0, 0));
+  ASSERT_TRUE(clear.save(root + "/clear.png"));
+  frmJpgQuality::setRunner([](frmJpgQuality &q) {
+    q.lstQuality->setCurrentRow(8);  // 90%
+    q.cmdProceed->click();
+  });
+  frmFilePreview &w = openOn("clear.png");
+  ASSERT_TRUE(previewShowsImage(w));
+  const QColor shown = w.viewer->ImageKit1->background();
+  for (const char *name : {"flat.jpg", "flat.bmp"}) {
+    const QString target = path(name);
+    frmGetFileFromTree::setRunner([target](frmGetFileFromTree &) {
+      Host::current().setValue(shelverPickerForm().pathValue, target);
+      Host::current().DialogResult = 1;
+    });
+    prompts().messages.clear();
+    prompts().queueAnswer(mb::No);  // not with the file manager
+    press(Qt::Key_S, Qt::ControlModifier);
+    const QImage saved(target);
+    ASSERT_FALSE(saved.isNull()) << name;
+    const QColor corner = saved.pixelColor(0, 0);
+    EXPECT_EQ(corner.alpha(), 255) << name;
+    EXPECT_LE(std::abs(corner.red() - shown.red()) + std::abs(corner.green() - shown.green()) +
+                  std::abs(corner.blue() - shown.blue()),
+              12)
+        << name << " " << qPrintable(corner.name()) << " over " << qPrintable(shown.name());
+  }
+}
+
 TEST_F(PreviewProgramsTest, PictureCommandsOnATextSayOnlyWithImages) {
   frmFilePreview &w = openOn("Jan1.txt");
   w.findChild<QAction *>("mnuRotateOne")->trigger();
