@@ -214,6 +214,12 @@ frmFilePreview::frmFilePreview(frmFileManager &main, QWidget *parent) : QDialog(
   // text over a file it was not read whole from.
   QObject::disconnect(viewer->cmdTXSaveAs, &QPushButton::clicked, viewer, nullptr);
   connect(viewer->cmdTXSaveAs, &QPushButton::clicked, this, [this] {
+    // With a picture, a PDF or a note shown the control still holds the
+    // text shown before, which is no longer the file on the screen.
+    if (!textShown() || ShowsTypeNote != 0) {
+      msgBox(QStringLiteral("Option only with text files."), mb::OkOnly | mb::Information);
+      return;
+    }
     if (saveTextAs()) viewer->setChanged(false);
   });
   imgSplitV->addWidget(listPane);
@@ -268,6 +274,10 @@ frmFilePreview *frmFilePreview::showModeless(frmFileManager &main) {
 
 void frmFilePreview::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
+  // The resize that comes with the first show arrives before the window
+  // counts as visible; without this the splitter kept from the last
+  // session would wait for the user's first resize.
+  ArrangeBesideSplitter(1);
   if (Activated == 0) activateFirst();
 }
 
@@ -429,6 +439,7 @@ void frmFilePreview::loadText(const QString &path) {
   readWhole_ = read.whole;
   lineEnd_ = read.lineEnd;
   ShowsTypeNote = 0;
+  fitLeftMargin();
 }
 
 void frmFilePreview::showPdf(const QString &path) {

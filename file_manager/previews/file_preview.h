@@ -199,6 +199,8 @@ class frmFilePreview : public QDialog, public ModalDriver<frmFilePreview> {
   // Refused with the text when the text control is not shown.
   bool refusedWithoutText();
   void restoreTextView(int viewMode);
+  // The strip left of the text stands in the normal view only.
+  void fitLeftMargin();
   void followRuler(QEvent *event);
   void activateFirst();
   void listFolder(const QString &folder);

@@ -502,7 +502,9 @@ void frmFilePreview::ArrangeBesideSplitter(int fromResize) {
     if (left < 40 || left > width * 3 / 4) left = 240;
   }
   imgSplitV->setSizes({left, std::max(0, width - left - imgSplitV->handleWidth())});
-  main_.settings.set(kLineSplitterLeft, imgSplitV->sizes().value(0));
+  // With no viewer shown (a file it could not show) the list takes the
+  // whole width, which is no place of the splitter's to keep.
+  main_.settings.set(kLineSplitterLeft, viewer->isVisible() ? imgSplitV->sizes().value(0) : left);
 }
 
 void frmFilePreview::ToggleFullScreen() {
@@ -976,6 +978,11 @@ void frmFilePreview::SaveTextFileAs() {
 void frmFilePreview::restoreTextView(int viewMode) {
   viewer->viewMode = viewMode;
   viewer->TXTextControl1->setViewMode(viewMode);
+  fitLeftMargin();
+}
+
+void frmFilePreview::fitLeftMargin() {
+  viewer->lblleftMargin->setVisible(viewer->TXTextControl1->viewMode() != TextControl::PageView);
 }
 
 void frmFilePreview::PrintTextFile() {

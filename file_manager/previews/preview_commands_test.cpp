@@ -701,6 +701,71 @@ TEST_F(PreviewCommandsTest, F12HidesTheListAndTheSplitterStartsWhereTheSettingAl
   }
 }
 
+// The splitter kept from the last session is where the window opens, not
+// only where a later resize puts it.
+TEST_F(PreviewCommandsTest, TheWindowOpensWithTheSplitterWhereTheSettingKeptIt) {
+  for (const auto &[saved, expected] : {std::pair{300, 300}, {30, 240}}) {
+    start({root});
+    installPreviewCommands(*window);
+    window->settings.set(134, saved);
+    QTest::keyClick(window->dirListView, Qt::Key_V, Qt::AltModifier);
+    QApplication::processEvents();
+    frmFilePreview *w = openPreview();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->imgSplitV->sizes().value(0), expected) << saved;
+    EXPECT_EQ(window->settings.number(134), expected) << saved;
+    w->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+  }
+}
+
+// The strip left of the text belongs to the normal view only: the page
+// view drops it, in the list view and in full screen, also for the next
+// text shown.
+TEST_F(PreviewCommandsTest, ThePageViewHasNoLeftMarginStrip) {
+  frmFilePreview *w = preview("Jan1.txt");
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(w->viewer->showsText());
+  const auto page = [w] { return w->viewer->TXTextControl1->viewMode() == TextControl::PageView; };
+  for (int step = 0; step < 2; ++step) {
+    EXPECT_EQ(w->viewer->lblleftMargin->isVisible(), !page()) << step;
+    run(*w, "mnuView_ViewMode");
+  }
+  if (!page()) run(*w, "mnuView_ViewMode");
+  ASSERT_TRUE(page());
+  run(*w, "mnuView_FullScreen");
+  EXPECT_FALSE(w->viewer->lblleftMargin->isVisible());
+  run(*w, "mnuView_FullScreen");
+  w->List1->setCurrentRow(row(*w, "Jan4.txt"));
+  QApplication::processEvents();
+  ASSERT_TRUE(w->viewer->showsText());
+  EXPECT_TRUE(page());
+  EXPECT_FALSE(w->viewer->lblleftMargin->isVisible());
+}
+
+// A file the viewer cannot show leaves the list the whole width; a resize
+// meanwhile keeps the splitter's place for the next file and session.
+TEST_F(PreviewCommandsTest, AResizeWithNoViewerShownKeepsTheSplittersPlace) {
+  writeFile("texts/bad.pdf", "%PDF-1.4 not really");
+  frmFilePreview *w = preview("Jan1.txt");
+  ASSERT_NE(w, nullptr);
+  w->resize(1200, 700);
+  QApplication::processEvents();
+  window->settings.set(134, 300);
+  w->ArrangeBesideSplitter(1);
+  w->List1->setCurrentRow(row(*w, "bad.pdf"));
+  QApplication::processEvents();
+  ASSERT_FALSE(w->viewer->isVisible());
+  w->resize(1100, 650);
+  QApplication::processEvents();
+  EXPECT_EQ(window->settings.number(134), 300);
+  w->List1->setCurrentRow(row(*w, "Jan4.txt"));
+  QApplication::processEvents();
+  ASSERT_TRUE(w->viewer->isVisible());
+  EXPECT_EQ(w->imgSplitV->sizes().value(0), 300);
+}
+
 TEST_F(PreviewCommandsTest, TheZoomWindowSetsTheTextsZoomAndTheSetting) {
   frmFilePreview *w = preview("Jan1.txt");
   ASSERT_NE(w, nullptr);

@@ -281,7 +281,12 @@ bool SavePreviewImageAs(frmFilePreview &w, frmFileManager &main) {
     if (answer != mb::Yes) return true;
     if (!takeJpegEnding(path)) return true;
   }
-  const QImage picture = w.viewer->ImageKit1->picture();
+  QImage picture = w.viewer->ImageKit1->picture();
+  // A JPEG or BMP keeps no see-through pixels: they are written as the
+  // viewer shows them, not as the colour each happens to carry (mostly
+  // black).  Over the picture's own file such a loss is refused below.
+  if (ends(path, {".JPG", ".JPEG", ".BMP"}) && !pathsReachOneFile(path, w.ShownFile))
+    picture = opaqueOver(picture, w.viewer->ImageKit1->background());
   // Over the file it came from (also through a link), the one picture
   // shown would take the place of the file's other pages, frames or sizes,
   // a picture in printing inks would come back in screen colours, and one

@@ -501,6 +501,66 @@ TEST_F(PreviewProgramsTest, APictureSavedOntoAFullDiskSaysItFailedAndLeavesTheOl
   }
 }
 
+// The viewer's "Save as" button with a picture shown: the text of the file
+// shown before is no longer on the screen and is never saved under a name.
+TEST_F(PreviewProgramsTest, TheViewersSaveAsButtonSavesNoTextWhileAPictureIsShown) {
+  writePicture(root + "/p.png", 8, 4);
+  frmFilePreview &w = openOn("Jan1.txt");
+  ASSERT_TRUE(w.viewer->showsText());
+  for (int i = 0; i < w.List1->count(); ++i)
+    if (w.List1->item(i)->text() == "p.png") w.List1->setCurrentRow(i);
+  QApplication::processEvents();
+  ASSERT_TRUE(previewShowsImage(w));
+  const QString target = path("stale.txt");
+  int picks = 0;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &) {
+    ++picks;
+    Host::current().setValue(shelverPickerForm().pathValue, target);
+    Host::current().DialogResult = 1;
+  });
+  prompts().messages.clear();
+  w.viewer->cmdTXSaveAs->click();
+  QApplication::processEvents();
+  EXPECT_EQ(picks, 0);
+  EXPECT_FALSE(QFileInfo::exists(target));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Option only with text files.");
+}
+
+// A JPEG or BMP keeps no see-through pixels: saved from the preview they
+// come out as the picture shows them, not black.
+TEST_F(PreviewProgramsTest, ASeeThroughPictureSavedAsJpegOrBmpLooksAsShown) {
+  QImage clear(16, 16, QImage::Format_ARGB32);
+  clear.fill(Qt::transparent);
+  clear.setPixel(8, 8, qRgb(255, 0, 0));
+  ASSERT_TRUE(clear.save(root + "/clear.png"));
+  frmJpgQuality::setRunner([](frmJpgQuality &q) {
+    q.lstQuality->setCurrentRow(8);  // 90%
+    q.cmdProceed->click();
+  });
+  frmFilePreview &w = openOn("clear.png");
+  ASSERT_TRUE(previewShowsImage(w));
+  const QColor shown = w.viewer->ImageKit1->background();
+  for (const char *name : {"flat.jpg", "flat.bmp"}) {
+    const QString target = path(name);
+    frmGetFileFromTree::setRunner([target](frmGetFileFromTree &) {
+      Host::current().setValue(shelverPickerForm().pathValue, target);
+      Host::current().DialogResult = 1;
+    });
+    prompts().messages.clear();
+    prompts().queueAnswer(mb::No);  // not with the file manager
+    press(Qt::Key_S, Qt::ControlModifier);
+    const QImage saved(target);
+    ASSERT_FALSE(saved.isNull()) << name;
+    const QColor corner = saved.pixelColor(0, 0);
+    EXPECT_EQ(corner.alpha(), 255) << name;
+    EXPECT_LE(std::abs(corner.red() - shown.red()) + std::abs(corner.green() - shown.green()) +
+                  std::abs(corner.blue() - shown.blue()),
+              12)
+        << name << " " << qPrintable(corner.name()) << " over " << qPrintable(shown.name());
+  }
+}
+
 TEST_F(PreviewProgramsTest, PictureCommandsOnATextSayOnlyWithImages) {
   frmFilePreview &w = openOn("Jan1.txt");
   w.findChild<QAction *>("mnuRotateOne")->trigger();
