@@ -431,6 +431,12 @@ void QuickViewBox::showPdf(const QString &path) {
 }
 
 bool QuickViewBox::saveAs() {
+  // With a picture, a page or a PDF shown the control still holds the text
+  // shown before, which is no longer the file on the screen.
+  if (!showsText()) {
+    msgBox(QStringLiteral("Option only with text files."), mb::OkOnly | mb::Information);
+    return false;
+  }
   QString chosen;
   if (form_ == QuickViewForm::FindFiles) {
     // The find-files pane asks in the system's save dialog, which asks

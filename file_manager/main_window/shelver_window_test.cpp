@@ -3183,6 +3183,33 @@ TEST_F(ShelverQuickViewTest, SaveAsNeverWritesAFileReadInPartOverItself) {
   EXPECT_FALSE(window->QuickViewFrame->changed());
 }
 
+// A picture shown after a text: the text left in the control is no longer
+// the file on the screen, so the box's Save as writes nothing under a name.
+TEST_F(ShelverQuickViewTest, SaveAsWritesNoTextWhileAPictureIsShown) {
+  writeFile("texts/notes.txt", "first notes");
+  QImage picture(8, 4, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  ASSERT_TRUE(picture.save(root + "/p.png"));
+  start({root});
+  showBox();
+  selectName("notes.txt");
+  ASSERT_TRUE(window->QuickViewFrame->showsText());
+  selectName("p.png");
+  ASSERT_FALSE(window->QuickViewFrame->showsText());
+  int picks = 0;
+  frmGetFileFromTree::setRunner([&picks, this](frmGetFileFromTree &p) {
+    ++picks;
+    p.SetTreePath(root);
+    p.txtFileName->setText("stale.txt");
+    p.Accept();
+  });
+  prompts().messages.clear();
+  window->QuickViewFrame->cmdTXSaveAs->click();
+  EXPECT_EQ(picks, 0);
+  EXPECT_FALSE(QFileInfo::exists(root + "/stale.txt"));
+  EXPECT_EQ(messages(), QStringList{"Option only with text files."});
+}
+
 TEST_F(ShelverQuickViewTest, AFailedSaveAsKeepsTheEditMarked) {
   writeFile("texts/notes.txt", "first notes");
   QDir().mkpath(path("blocked.txt"));  // a folder where the file should go
