@@ -317,3 +317,38 @@ TEST_F(MarkupConvertTest, TheOnePassInTheDocumentKeepsCharactersBeyondTheBasicPl
 
 }  // namespace
 }  // namespace vh
+
+namespace vh {
+namespace {
+
+// Pair by pair, the codes behind characters beyond the basic plane, umlauts
+// and paragraph ends go, and exactly the text between them is formatted.
+TEST_F(MarkupConvertTest, PairByPairKeepsCharactersBeyondTheBasicPlane) {
+  struct Case {
+    const char *text, *after;
+    int start, length;  // the formatted stretch, control positions
+    int before;         // a plain character before it, -1 none
+  };
+  const Case cases[] = {
+      {"😀<B>😀x</B>ß", "😀😀xß", 1, 2, 0},
+      {"𝄞𝄞ä\r\n<B>İy</B>\t😀", "𝄞𝄞ä\r\nİy\t😀", 5, 2, 2},
+      {"<B>😀</B><B>a</B>", "😀a", 0, 2, -1},
+  };
+  for (const Case &c : cases) {
+    TextControl t;
+    t.setText(QString::fromUtf8(c.text));
+    prompts().queueAnswer(mb::Yes);
+    EXPECT_EQ(ConvertMarkupToFormatting(t, false, 1, MarkupOptions{}), QString::fromUtf8(c.text).count(QStringLiteral("<B>")));
+    EXPECT_EQ(t.text(), QString::fromUtf8(c.after)) << c.text;
+    // The stretch bold, the characters either side of it not.
+    for (const int p : {c.before, c.start, c.start + c.length - 1, c.start + c.length}) {
+      if (p < 0 || p >= t.textLength()) continue;
+      t.setSelStart(p);
+      t.setSelLength(1);
+      EXPECT_EQ(t.fontBold(), p >= c.start && p < c.start + c.length ? 1 : 0) << c.text << " at " << p;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vh
