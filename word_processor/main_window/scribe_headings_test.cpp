@@ -260,6 +260,29 @@ TEST_F(ScribeHeadingsTest, MarkupCodesBecomeFormattingByKeyAndInTheCodesWindow) 
   EXPECT_EQ(t->fontUnderline(), 1);
 }
 
+// Ctrl+Alt+L's conversion pair by pair behind characters beyond the basic
+// plane takes exactly the codes away and formats exactly their text.
+TEST_F(ScribeHeadingsTest, TheCodesWindowConvertsBehindCharactersBeyondTheBasicPlane) {
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  t->setText(QString::fromUtf8("😀ö<U>😀İ</U> 𝄞<U>a</U>ß"));
+  frmHTMLCodes::setRunner([](frmHTMLCodes &w) {
+    w.lstClient->setCurrentRow(2);
+    w.cmdConvert->click();
+    w.Cancel();
+  });
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  key(t, Qt::Key_L, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(t->text(), QString::fromUtf8("😀ö😀İ 𝄞aß"));
+  EXPECT_EQ(prompts().messages.last().text, QStringLiteral("Number of conversions: 2"));
+  for (int p = 0; p < t->textLength(); ++p) {
+    t->setSelStart(p);
+    t->setSelLength(1);
+    EXPECT_EQ(t->fontUnderline(), p == 2 || p == 3 || p == 6 ? 1 : 0) << p;
+  }
+}
+
 // Ctrl+Alt+L lists the pairs with their tags, opens on the kind chosen
 // last, and keeps the heading font and boldness on lines 1175 and 1176.
 TEST_F(ScribeHeadingsTest, TheCodesWindowShowsItsTagsKeepsTheLastChoiceAndTheHeadingSettings) {
