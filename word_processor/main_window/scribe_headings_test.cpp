@@ -548,6 +548,39 @@ TEST_F(ScribeHeadingsTest, AltUOnASelectionWithoutALinkOpensNothing) {
   EXPECT_EQ(t->text(), QStringLiteral("plain words only\r\n"));
 }
 
+// Alt+U opens exactly the address written: a bracket the address opened
+// is its own, the sentence's punctuation and a closing ">" are not.
+TEST_F(ScribeHeadingsTest, AltUOpensTheWholeAddressWithItsOwnBrackets) {
+  struct Case {
+    const char *text, *address;
+  };
+  const Case cases[] = {
+      {"siehe https://de.wikipedia.org/wiki/Bank_(Begriffskl%C3%A4rung) dort",
+       "https://de.wikipedia.org/wiki/Bank_(Begriffskl%C3%A4rung)"},
+      {"(see https://example.org/a_(b))", "https://example.org/a_(b)"},
+      {"(see https://example.org/page).", "https://example.org/page"},
+      {"am Ende www.example.org/x[1]", "www.example.org/x[1]"},
+      {"<https://example.org/q?a=1>\n", "https://example.org/q?a=1"},
+  };
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  for (const Case &c : cases) {
+    QList<QUrl> opened;
+    setUrlOpener([&opened](const QUrl &u) {
+      opened << u;
+      return true;
+    });
+    QString shown;
+    frmShowFieldContents::setRunner([&shown](frmShowFieldContents &w) { shown = w.txtContents->text(); });
+    t->setText(QString::fromUtf8(c.text));
+    t->selectAll();
+    key(t, Qt::Key_U, Qt::AltModifier);
+    EXPECT_EQ(shown, QString::fromUtf8(c.address)) << c.text;
+    ASSERT_EQ(opened.size(), 1) << c.text;
+    EXPECT_EQ(opened[0], QUrl::fromUserInput(QString::fromUtf8(c.address))) << c.text;
+  }
+}
+
 // A comment line's marker is no part of the file it names: the picture is
 // looked for in the default folder under its own name.
 TEST_F(ScribeHeadingsTest, AltUDropsTheCommentMarkerBeforeAPictureName) {
