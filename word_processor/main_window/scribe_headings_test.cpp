@@ -283,6 +283,26 @@ TEST_F(ScribeHeadingsTest, TheCodesWindowConvertsBehindCharactersBeyondTheBasicP
   }
 }
 
+// Ctrl+Alt+L's "&Insert" puts the pair around the selection as one step:
+// one undo takes both tags back, never the opening one alone.
+TEST_F(ScribeHeadingsTest, TheCodesWindowsTagsAroundASelectionGoInAsOneUndoStep) {
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  const QString plain = QString::fromUtf8("😀 Wort ß");
+  t->setText(plain);
+  frmHTMLCodes::setRunner([](frmHTMLCodes &w) {
+    w.lstClient->setCurrentRow(1);
+    w.Choose();
+  });
+  t->setSelStart(2);
+  t->setSelLength(4);
+  key(t, Qt::Key_L, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(t->text(), QString::fromUtf8("😀 <B>Wort</B> ß"));
+  EXPECT_EQ(SlotOf(active())->Altered, -1);
+  t->undo();
+  EXPECT_EQ(t->text(), plain);
+}
+
 // Ctrl+Alt+L lists the pairs with their tags, opens on the kind chosen
 // last, and keeps the heading font and boldness on lines 1175 and 1176.
 TEST_F(ScribeHeadingsTest, TheCodesWindowShowsItsTagsKeepsTheLastChoiceAndTheHeadingSettings) {
