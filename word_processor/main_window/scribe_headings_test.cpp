@@ -601,6 +601,40 @@ TEST_F(ScribeHeadingsTest, AltUOpensTheWholeAddressWithItsOwnBrackets) {
   }
 }
 
+// Ctrl+Alt+Enter opens the picture named on the caret's own line, also
+// where characters beyond the basic plane stand on the lines before it.
+TEST_F(ScribeHeadingsTest, CtrlAltEnterOpensThePictureOfTheCaretsOwnLine) {
+  const QString first = writeFile(QStringLiteral("pictures/erste.png"), "png");
+  const QString second = writeFile(QStringLiteral("pictures/zweite.png"), "png");
+  const QString viewer = writeFile(QStringLiteral("viewer"), "#!/bin/sh\n");
+  TextControl *t = startWith("x\r\n");
+  ASSERT_TRUE(t);
+  G().settings.set(899, path(QStringLiteral("pictures")));
+  G().settings.set(900, viewer);
+  G().settings.set(901, QStringLiteral("##"));
+  t->setText(QString::fromUtf8("😀😀 Bilder 𝄞\r\n##erste.png\r\n##zweite.png\r\nEnde"));
+  QList<ProgramStart> started;
+  setProgramStarter([&started](const ProgramStart &p) {
+    started << p;
+    return true;
+  });
+  struct Case {
+    int caret;  // control positions: the first line is 11 long
+    QString picture;
+  };
+  const Case cases[] = {{13, first}, {18, first}, {26, second}, {38, second}};
+  for (const Case &c : cases) {
+    started.clear();
+    prompts().clear();
+    t->setSelStart(c.caret);
+    key(t, Qt::Key_Return, Qt::ControlModifier | Qt::AltModifier);
+    ASSERT_EQ(started.size(), 1) << c.caret;
+    EXPECT_EQ(started[0].program, viewer);
+    EXPECT_TRUE(started[0].arguments.contains(c.picture)) << c.caret << " " << started[0].arguments.join(u' ').toStdString();
+    EXPECT_TRUE(prompts().messages.isEmpty()) << c.caret;
+  }
+}
+
 // A comment line's marker is no part of the file it names: the picture is
 // looked for in the default folder under its own name.
 TEST_F(ScribeHeadingsTest, AltUDropsTheCommentMarkerBeforeAPictureName) {
