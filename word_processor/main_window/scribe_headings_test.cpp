@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/character_table.h"
 
 #include <QApplication>
@@ -633,6 +634,39 @@ TEST_F(ScribeHeadingsTest, CtrlAltEnterOpensThePictureOfTheCaretsOwnLine) {
     EXPECT_TRUE(started[0].arguments.contains(c.picture)) << c.caret << " " << started[0].arguments.join(u' ').toStdString();
     EXPECT_TRUE(prompts().messages.isEmpty()) << c.caret;
   }
+}
+
+// The secondary text window's Ctrl+Alt+Enter opens the picture of its
+// caret's line as the document's does.
+TEST_F(ScribeHeadingsTest, CtrlAltEnterInTheSecondaryTextWindowOpensThePictureOfItsLine) {
+  const QString picture = writeFile(QStringLiteral("pictures/bild.png"), "png");
+  const QString viewer = writeFile(QStringLiteral("viewer"), "#!/bin/sh\n");
+  const QString file = writeFile(QStringLiteral("notes.txt"), "😀 Bilder\r\n##bild.png\r\n");
+  TextControl *t = startWith("x\r\n");
+  ASSERT_TRUE(t);
+  G().settings.set(899, path(QStringLiteral("pictures")));
+  G().settings.set(900, viewer);
+  G().settings.set(901, QStringLiteral("##"));
+  QList<ProgramStart> started;
+  setProgramStarter([&started](const ProgramStart &p) {
+    started << p;
+    return true;
+  });
+  frm_RTF_HTM::setRunner([](frm_RTF_HTM &w) {
+    TextControl *text = w.ThisTextCtrl;
+    text->setSelStart(text->text().indexOf(QStringLiteral("##")) - 1);
+    QTest::keyClick(text->editor(), Qt::Key_Return, Qt::ControlModifier | Qt::AltModifier);
+    w.close();
+  });
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("TextWindowMode"), 0);
+  host.setValue(QStringLiteral("TextWindowFile"), file);
+  prompts().clear();
+  host.showTextWindow();
+  frm_RTF_HTM::setRunner({});
+  ASSERT_EQ(started.size(), 1) << prompts().messages.value(0).text.toStdString();
+  EXPECT_EQ(started[0].program, viewer);
+  EXPECT_TRUE(started[0].arguments.contains(picture));
 }
 
 // A comment line's marker is no part of the file it names: the picture is
