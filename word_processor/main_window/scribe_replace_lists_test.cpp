@@ -382,6 +382,51 @@ TEST_F(ScribeReplaceListsTest, AListedWordWithoutItsCorrectionStaysAsTyped) {
   EXPECT_TRUE(t->text().startsWith(QStringLiteral("x colour the "))) << t->text().toStdString();
 }
 
+// The list read at start-up in each form an editor saves it in: the words
+// and corrections come out as the user wrote them, umlauts, ß, the Turkish
+// dotted capital I and characters beyond the basic plane included.
+TEST_F(ScribeReplaceListsTest, TheListReadAtStartUpKeepsItsCharactersInEveryEncoding) {
+  const QString words = QString::fromUtf8(";Kommentar\r\nstrase\r\nStraße\r\n\r\nistanbul\r\nİstanbul\r\nlachen\r\n😀\r\n");
+  const auto utf16 = [&words](bool big) {
+    QByteArray b(big ? "\xFE\xFF" : "\xFF\xFE", 2);
+    for (const QChar c : words) {
+      const char hi = char(c.unicode() >> 8), lo = char(c.unicode() & 0xFF);
+      b += big ? QByteArray{&hi, 1} + QByteArray{&lo, 1} : QByteArray{&lo, 1} + QByteArray{&hi, 1};
+    }
+    return b;
+  };
+  struct Case {
+    const char *name;
+    QByteArray bytes;
+  };
+  const Case cases[] = {
+      {"utf8", words.toUtf8()},
+      {"bom", QByteArray("\xEF\xBB\xBF") + words.toUtf8()},
+      {"lf", QString(words).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toUtf8()},
+      {"cr", QString(words).replace(QStringLiteral("\r\n"), QStringLiteral("\r")).toUtf8()},
+      {"utf16le", utf16(false)},
+      {"utf16be", utf16(true)},
+  };
+  for (const Case &c : cases) {
+    const QString list = writeFile(QStringLiteral("corr-%1.lst").arg(QLatin1String(c.name)), c.bytes);
+    G().settings.set(51, 1);
+    G().settings.set(52, list);
+    autoCorrectionList() = {};
+    LoadAutoCorrectionList(0);
+    EXPECT_EQ(autoCorrectionList().wrong,
+              (QStringList{QStringLiteral("strase"), QStringLiteral("istanbul"), QStringLiteral("lachen")}))
+        << c.name;
+    EXPECT_EQ(autoCorrectionList().right,
+              (QStringList{QString::fromUtf8("Straße"), QString::fromUtf8("İstanbul"), QString::fromUtf8("😀")}))
+        << c.name;
+  }
+  // A Windows-1252 list: its umlauts and ß as the code page has them.
+  const QString ansi = writeFile(QStringLiteral("corr-ansi.lst"), "strase\r\nStra\xDF" "e\r\naerger\r\n\xC4rger\r\n");
+  G().settings.set(52, ansi);
+  LoadAutoCorrectionList(0);
+  EXPECT_EQ(autoCorrectionList().right, (QStringList{QString::fromUtf8("Straße"), QString::fromUtf8("Ärger")}));
+}
+
 // Saving the list over the file it came from keeps what the grid does not
 // show: the comment lines and a last word without its correction.
 TEST_F(ScribeReplaceListsTest, SavingTheListOverItsFileKeepsItsCommentsAndItsLastWord) {
