@@ -67,6 +67,21 @@ TEST_F(ScribeLocateTest, AltLFindsOnlyTheCharactersSearchedForInAUtf8Text) {
   EXPECT_EQ(t->selStart(), 12);
 }
 
+// Edit "&Locate string" (Ctrl+L) opens the locate window beside the text.
+TEST_F(ScribeLocateTest, TheEditMenusLocateStringOpensTheLocateWindow) {
+  start(writeFile(QStringLiteral("words.txt"), "ab\r\n"));
+  ASSERT_TRUE(active());
+  QAction *item = main->findChild<QAction *>(QStringLiteral("mnuEdit_Locate"));
+  ASSERT_TRUE(item);
+  EXPECT_EQ(item->text(), QStringLiteral("&Locate string"));
+  EXPECT_EQ(item->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
+  item->trigger();
+  auto *w = main->findChild<LocateWindow *>();
+  ASSERT_TRUE(w);
+  EXPECT_TRUE(w->isVisible());
+  w->close();
+}
+
 // Alt+N selects each next find of the locate string in turn, exactly,
 // behind characters beyond the basic plane and a letter the code page
 // lacks; whole words only where no letter or digit touches the find.
