@@ -4,6 +4,7 @@
 // tables the text corrects with as it is typed.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "common/platform/system/list_file.h"
 #include "common/platform/system/units.h"
@@ -267,6 +268,45 @@ TEST_F(ScribeKnownListsTest, AKnownListsFileThatIsNoListIsNotWrittenOverByGetLis
   ASSERT_GE(prompts().messages.size(), 2);
   EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Can't open file: ") + path(knownName));
   EXPECT_TRUE(prompts().messages.last().text.startsWith(QStringLiteral("Cannot save this file :")));
+}
+
+// "&Get list" of a list that cannot be read whole, a UTF-16 list cut short
+// inside a character or a named pipe, says so in an error box; the rows
+// shown and the list they came from stay, and neither file is written.
+TEST_F(ScribeReplaceListsTest, GetListOfAListNotReadWholeSaysSoAndKeepsTheListShown) {
+  const QString first = writeFile(QStringLiteral("first.lst"), "teh\r\nthe\r\n");
+  QByteArray cut("\xff\xfe");
+  for (const QChar c : QStringLiteral("adn\r\nand\r\n")) cut += char(c.unicode() & 0xff), cut += char(c.unicode() >> 8);
+  cut.chop(1);
+  const QString shortList = writeFile(QStringLiteral("cut.lst"), cut);
+  const QString pipe = path(QStringLiteral("pipe.lst"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  start(writeFile(QStringLiteral("a.txt"), "x\r\n"));
+  ASSERT_TRUE(active());
+  G().settings.set(52, first);
+  for (const QString &chosen : {shortList, pipe}) {
+    SCOPED_TRACE(chosen.toStdString());
+    setListFileChooser([&](QWidget *, const QString &, const QString &, const QString &, bool) { return chosen; });
+    prompts().clear();
+    int rows = -1;
+    QString caption;
+    frmAutoCorr::setRunner([&](frmAutoCorr &w) {
+      w.cmdGetList->click();
+      rows = w.ListView1->topLevelItemCount();
+      caption = w.windowTitle();
+      w.cmdExit->click();
+    });
+    menuItem("mnuFormat_AutoCorrect")->trigger();
+    ASSERT_FALSE(prompts().messages.isEmpty());
+    EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Can't open file: ") + chosen);
+    EXPECT_EQ(prompts().messages[0].icon, mb::Critical);
+    EXPECT_EQ(rows, 1);
+    EXPECT_EQ(caption, QStringLiteral("File:  ") + first);
+    EXPECT_EQ(G().settings.text(52), first);
+    EXPECT_EQ(autoCorrectionList().wrong, QStringList{QStringLiteral("teh")});
+  }
+  EXPECT_EQ(readFile(QStringLiteral("cut.lst")), cut);
+  EXPECT_EQ(readFile(QStringLiteral("first.lst")), QByteArray("teh\r\nthe\r\n"));
 }
 
 // Choosing another known list over rows altered and not saved names the
