@@ -1053,6 +1053,7 @@ void DocumentWindow::addEditingCommands() {
     if (t->baseLine() > 0) flags[4] = 1;
     if (t->baseLine() < 0) flags[5] = 1;
     const QString size = t->fontSize() > 0 ? QString::number(qRound(t->fontSize())) : QString();
+    const bool raisedOrLowered = flags[4] == 1 || flags[5] == 1;
     Host &h = Host::current();
     h.setValue(QStringLiteral("QuickFontTarget"), QVariant::fromValue<QObject *>(t));
     h.setValue(QStringLiteral("CallerCode"), 0);
@@ -1097,7 +1098,11 @@ void DocumentWindow::addEditingCommands() {
         // The window's own offset goes up for superscript, down for subscript.
         if (flags[4] == 1) t->setBaseLine(choice.subSuperOffset);
         if (flags[5] == 1) t->setBaseLine(-choice.subSuperOffset);
-        if (flags[4] != 1 && flags[5] != 1) t->setBaseLine(0);
+        // Both boxes clear: the line again only where the window opened
+        // with one ticked.  A selection that begins on the line opens with
+        // both clear, and the raised or lowered characters further on keep
+        // their place.
+        if (flags[4] != 1 && flags[5] != 1 && raisedOrLowered) t->setBaseLine(0);
         switch (choice.styleCode) {
           case 2: run(QStringLiteral("UpperCaseSelection")); break;
           case 3: run(QStringLiteral("LowerCaseSelection")); break;

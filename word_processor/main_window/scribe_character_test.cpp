@@ -185,6 +185,46 @@ TEST_F(ScribeCharacterTest, CtrlOneAppliesTheQuickFontWindowsChoiceToTheSelectio
   EXPECT_EQ(t->text(), QStringLiteral("SOME words here"));
 }
 
+// Ctrl+1 over a selection whose first character stands on the line: the
+// raised and lowered characters later in it keep their base line when
+// neither box is touched; unticking the box the window opened with ticked
+// puts the selection back on the line.
+TEST_F(ScribeCharacterTest, CtrlOneLeavesTheBaseLinesAloneUnlessTheirBoxIsChanged) {
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  t->setText(QString::fromUtf8("😀x2 H2O"));
+  G().settings.set(line::SuperscriptOffset, 60);
+  select(t, 2, 1);
+  t->setBaseLine(60);
+  select(t, 5, 1);
+  t->setBaseLine(-60);
+  frmQuickNameSize::setRunner([](frmQuickNameSize &w) {
+    w.lstSize->setCurrentItem(w.lstSize->findItems(QStringLiteral("20"), Qt::MatchExactly).value(0));
+    w.cmdApply_Click();
+  });
+  select(t, 0, 7);
+  key(t, Qt::Key_1, Qt::ControlModifier);
+  EXPECT_EQ(t->text(), QString::fromUtf8("😀x2 H2O"));
+  const int lines[] = {0, 0, 60, 0, 0, -60, 0};
+  for (int p = 0; p < 7; ++p) {
+    select(t, p, 1);
+    EXPECT_EQ(t->baseLine(), lines[p]) << p;
+    EXPECT_EQ(t->fontSize(), 20) << p;
+  }
+  // Opened over the raised 2, superscript is ticked; unticked, it goes.
+  bool ticked = false;
+  frmQuickNameSize::setRunner([&ticked](frmQuickNameSize &w) {
+    ticked = w.chkStyle[4]->isChecked();
+    w.chkStyle[4]->setChecked(false);
+    w.cmdApply_Click();
+  });
+  select(t, 2, 1);
+  key(t, Qt::Key_1, Qt::ControlModifier);
+  EXPECT_TRUE(ticked);
+  select(t, 2, 1);
+  EXPECT_EQ(t->baseLine(), 0);
+}
+
 // "Smart Case" sees the blank before the selection, also after an emoji
 // that takes one position but two string units.
 TEST_F(ScribeCharacterTest, SmartCaseAfterAnEmojiCapitalisesTheFirstWord) {
