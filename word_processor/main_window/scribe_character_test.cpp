@@ -225,6 +225,42 @@ TEST_F(ScribeCharacterTest, CtrlOneLeavesTheBaseLinesAloneUnlessTheirBoxIsChange
   EXPECT_EQ(t->baseLine(), 0);
 }
 
+// Ctrl+1 over words of which some are bold, italic, underlined or struck
+// through: a style left as the window opened it stays on the characters
+// that have it; a style ticked goes on the whole selection.
+TEST_F(ScribeCharacterTest, CtrlOneLeavesStylesTheSelectionHasInPartOnTheirCharacters) {
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  t->setText(QString::fromUtf8("😀 eins zwei drei vier"));
+  select(t, 7, 4);
+  t->setFontBold(1);
+  t->setFontItalic(1);
+  select(t, 12, 4);
+  t->setFontUnderline(1);
+  t->setFontStrikethru(1);
+  frmQuickNameSize::setRunner([](frmQuickNameSize &w) {
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(w.chkStyle[size_t(i)]->isChecked()) << i;
+    w.chkStyle[1]->setChecked(true);
+    w.lstSize->setCurrentItem(w.lstSize->findItems(QStringLiteral("20"), Qt::MatchExactly).value(0));
+    w.cmdApply_Click();
+  });
+  select(t, 0, t->textLength());
+  key(t, Qt::Key_1, Qt::ControlModifier);
+  struct Expect {
+    int at, bold, italic, underline, strike;
+  };
+  const Expect expected[] = {{2, 0, 1, 0, 0}, {7, 1, 1, 0, 0}, {12, 0, 1, 1, 1}, {17, 0, 1, 0, 0}};
+  for (const Expect &e : expected) {
+    select(t, e.at, 4);
+    EXPECT_EQ(t->fontBold(), e.bold) << e.at;
+    EXPECT_EQ(t->fontItalic(), e.italic) << e.at;
+    EXPECT_EQ(t->fontUnderline(), e.underline) << e.at;
+    EXPECT_EQ(t->fontStrikethru(), e.strike) << e.at;
+    EXPECT_EQ(t->fontSize(), 20) << e.at;
+  }
+  EXPECT_EQ(t->text(), QString::fromUtf8("😀 eins zwei drei vier"));
+}
+
 // "Smart Case" sees the blank before the selection, also after an emoji
 // that takes one position but two string units.
 TEST_F(ScribeCharacterTest, SmartCaseAfterAnEmojiCapitalisesTheFirstWord) {
