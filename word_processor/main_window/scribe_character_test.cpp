@@ -390,6 +390,36 @@ TEST_F(ScribeCharacterTest, WithChangesTrackedCaseAndMarkupCommandsLeaveTheTextT
   EXPECT_EQ(t->trackChangeCount(), 1);
 }
 
+// Alt+Right and Alt+Left change the case of every letter of the
+// selection, letters beyond the basic plane (Deseret) too, each keeping
+// its own format; ß becomes SS, and nothing outside the selection moves.
+TEST_F(ScribeCharacterTest, AltRightAndLeftChangeTheCaseOfLettersBeyondTheBasicPlane) {
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  struct Case {
+    const char *text;
+    int start, length;
+    Qt::Key key;
+    const char *after;
+  };
+  const Case cases[] = {
+      {"😀 𐐨𐐯 straße\tende", 2, 9, Qt::Key_Right, "😀 𐐀𐐇 STRASSE\tende"},
+      {"A 𐐀𐐇 ÄÖ İ", 2, 6, Qt::Key_Left, "A 𐐨𐐯 äö İ"},
+  };
+  for (const Case &c : cases) {
+    t->setText(QString::fromUtf8(c.text));
+    select(t, c.start + 1, 1);
+    t->setFontBold(1);
+    select(t, c.start, c.length);
+    key(t, c.key, Qt::AltModifier);
+    EXPECT_EQ(t->text(), QString::fromUtf8(c.after)) << c.text;
+    select(t, c.start, 1);
+    EXPECT_EQ(t->fontBold(), 0) << c.text;
+    select(t, c.start + 1, 1);
+    EXPECT_EQ(t->fontBold(), 1) << c.text;
+  }
+}
+
 // Shift+Alt+F6 converts a text whose characters lie beyond the basic
 // plane: each stays where it was and the codes around it go.
 TEST_F(ScribeCharacterTest, ShiftAltF6KeepsCharactersBeyondTheBasicPlane) {
