@@ -334,7 +334,10 @@ bool frmAutoCorr::readList(bool say) {
   QString error;
   if (readListBytes(path, &bytes, &error, QStringLiteral("It holds zero bytes: it is no list of corrections.")) !=
       ListFileStatus::Ok) {
-    if (say) msgBox(QStringLiteral("Can't open file: ") + path, mb::OkOnly);
+    // The word processor says it in an error box, as its reading of the
+    // list for typing does.
+    if (say)
+      msgBox(QStringLiteral("Can't open file: ") + path, mb::OkOnly | (state_.wordProcessorForm ? mb::Critical : 0));
     return false;
   }
   ListView1->clear();

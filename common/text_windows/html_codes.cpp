@@ -227,12 +227,19 @@ bool wrapAfterChooser(TextControl &text, QWidget *parent, const MarkupOptions *c
   const int start = text.selStart(), length = text.selLength();
   const bool wrap = length > 0 && !open.isEmpty();
   if (wrap) {
-    text.setSelStart(start + length);
-    text.setSelLength(0);
-    text.setSelText(close);
-    text.setSelStart(start);
-    text.setSelLength(0);
-    text.setSelText(open);
+    // One undo step: undone alone, a closing tag would stand without its
+    // opening one.
+    UndoStepRun step(text);
+    step.edit([&] {
+      text.setSelStart(start + length);
+      text.setSelLength(0);
+      text.setSelText(close);
+    });
+    step.edit([&] {
+      text.setSelStart(start);
+      text.setSelLength(0);
+      text.setSelText(open);
+    });
   }
   text.setFocus();
   return wrap;

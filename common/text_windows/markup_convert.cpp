@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/platform/system/ansi.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 
@@ -281,7 +282,12 @@ int ConvertMarkupPairByPair(TextControl &t, int firstKind, int lastKind, bool as
     return answer == mb::Yes ? 1 : answer == mb::No ? 0 : -1;
   };
   bool stopped = false;
-  const int count = scanMarkupPairByPair(t.text(), firstKind, lastKind, ask, [&](const MarkupStep &s) {
+  // The scan's places go to the control's selection, where a character
+  // beyond the basic plane is one position, not the two of its string:
+  // the scan reads the search buffer's form of the text, one byte for each
+  // position, in which the codes stand as they do in the text.
+  const QString positions = QString::fromLatin1(toAnsi(t.text()));
+  const int count = scanMarkupPairByPair(positions, firstKind, lastKind, ask, [&](const MarkupStep &s) {
     switch (s.what) {
       case MarkupStep::Format: {
         select(t, s.position, s.length);

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QImage>
+
 #include "common/core/host.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
@@ -313,6 +317,93 @@ TEST_F(MarkupConvertTest, TheOnePassInTheDocumentKeepsCharactersBeyondTheBasicPl
   t.setSelStart(5);
   t.setSelLength(1);
   EXPECT_EQ(t.fontItalic(), 1);
+}
+
+}  // namespace
+}  // namespace vh
+
+namespace vh {
+namespace {
+
+// Pair by pair, the codes behind characters beyond the basic plane, umlauts
+// and paragraph ends go, and exactly the text between them is formatted.
+TEST_F(MarkupConvertTest, PairByPairKeepsCharactersBeyondTheBasicPlane) {
+  struct Case {
+    const char *text, *after;
+    int start, length;  // the formatted stretch, control positions
+    int before;         // a plain character before it, -1 none
+  };
+  const Case cases[] = {
+      {"😀<B>😀x</B>ß", "😀😀xß", 1, 2, 0},
+      {"𝄞𝄞ä\r\n<B>İy</B>\t😀", "𝄞𝄞ä\r\nİy\t😀", 5, 2, 2},
+      {"<B>😀</B><B>a</B>", "😀a", 0, 2, -1},
+  };
+  for (const Case &c : cases) {
+    TextControl t;
+    t.setText(QString::fromUtf8(c.text));
+    prompts().queueAnswer(mb::Yes);
+    EXPECT_EQ(ConvertMarkupToFormatting(t, false, 1, MarkupOptions{}), QString::fromUtf8(c.text).count(QStringLiteral("<B>")));
+    EXPECT_EQ(t.text(), QString::fromUtf8(c.after)) << c.text;
+    // The stretch bold, the characters either side of it not.
+    for (const int p : {c.before, c.start, c.start + c.length - 1, c.start + c.length}) {
+      if (p < 0 || p >= t.textLength()) continue;
+      t.setSelStart(p);
+      t.setSelLength(1);
+      EXPECT_EQ(t.fontBold(), p >= c.start && p < c.start + c.length ? 1 : 0) << c.text << " at " << p;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vh
+
+namespace vh {
+namespace {
+
+// Codes in a table's cells and after a picture: both passes take exactly
+// the codes away, the table and the picture stay, and the text between
+// the codes is formatted.
+TEST_F(MarkupConvertTest, BothPassesConvertInTablesAndAfterPictures) {
+  const QString picture = QDir::temp().filePath(QStringLiteral("n8-markup-pic.png"));
+  QImage image(4, 4, QImage::Format_RGB32);
+  image.fill(Qt::red);
+  ASSERT_TRUE(image.save(picture));
+  for (const bool onePass : {true, false}) {
+    TextControl t;
+    t.setText(QString::fromUtf8("😀 <B>vor</B>\r\n"));
+    ASSERT_TRUE(t.objectInsertAsChar(picture, 1));
+    const int table = t.tableInsert(1, 2, t.textLength());
+    ASSERT_NE(table, 0);
+    ASSERT_TRUE(t.setTableCellText(table, 1, 1, QString::fromUtf8("ä<B>Zelle</B>")));
+    ASSERT_TRUE(t.setTableCellText(table, 1, 2, QString::fromUtf8("<B>𝄞</B>x")));
+    const QString before = t.text();
+    if (onePass) {
+      EXPECT_TRUE(ConvertMarkupOnePass(t, MarkupOptions{}));
+    } else {
+      prompts().queueAnswer(mb::Yes);
+      EXPECT_EQ(ConvertMarkupToFormatting(t, false, 1, MarkupOptions{}), 3);
+    }
+    QString expected = before;
+    expected.remove(QStringLiteral("<B>")).remove(QStringLiteral("</B>"));
+    EXPECT_EQ(t.text(), expected) << onePass;
+    EXPECT_EQ(t.tableCellText(table, 1, 1), QString::fromUtf8("äZelle")) << onePass;
+    EXPECT_EQ(t.tableCellText(table, 1, 2), QString::fromUtf8("𝄞x")) << onePass;
+    const int cell = t.tableCellStart(table, 1, 1) - 1;
+    t.setSelStart(cell + 1);
+    t.setSelLength(5);
+    EXPECT_EQ(t.fontBold(), 1) << onePass;
+    t.setSelStart(cell);
+    t.setSelLength(1);
+    EXPECT_EQ(t.fontBold(), 0) << onePass;
+    const int second = t.tableCellStart(table, 1, 2) - 1;
+    t.setSelStart(second);
+    t.setSelLength(1);
+    EXPECT_EQ(t.fontBold(), 1) << onePass;
+    t.setSelStart(second + 1);
+    t.setSelLength(1);
+    EXPECT_EQ(t.fontBold(), 0) << onePass;
+  }
+  QFile::remove(picture);
 }
 
 }  // namespace

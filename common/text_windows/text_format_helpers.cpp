@@ -171,7 +171,18 @@ QString linkInText(const QString &text) {
       QRegularExpression::CaseInsensitiveOption);
   if (const QRegularExpressionMatch m = web.match(text); m.hasMatch()) {
     QString link = m.captured(1);
-    while (!link.isEmpty() && QStringLiteral(".,;:!?)]'").contains(link.back())) link.chop(1);
+    // Punctuation that ends the sentence is no part of the address; a
+    // closing bracket is, where the address opened it ("..._(Begriff)").
+    for (;;) {
+      if (link.isEmpty()) break;
+      const QChar last = link.back();
+      if (QStringLiteral(".,;:!?'").contains(last) ||
+          (last == u')' && link.count(u'(') < link.count(u')')) ||
+          (last == u']' && link.count(u'[') < link.count(u']')))
+        link.chop(1);
+      else
+        break;
+    }
     return link;
   }
   static const QRegularExpression file(QStringLiteral("([A-Za-z]:\\\\\\S+|/\\S+|[^\\s/\\\\]+\\.[A-Za-z0-9]{1,5})(?=[\\s,;:!?)\\]]|$)"));
@@ -498,17 +509,21 @@ bool ReplaceSelectionCharacters(TextControl &control, const std::function<QStrin
   // would give all of it the format of its last character.
   for (qsizetype i = 0; i < old.size(); ++i) {
     const QChar c = old.at(i);
-    if (c == u'\r' || c == u'\n' || c.isSurrogate()) {
-      // A pair outside the Basic Multilingual Plane is one position.
-      if (!c.isLowSurrogate()) ++at;
+    // A letter beyond the Basic Multilingual Plane (a pair) is one
+    // character of one position; a lone half and a line end stay.
+    const bool pair = c.isHighSurrogate() && i + 1 < old.size() && old.at(i + 1).isLowSurrogate();
+    if (c == u'\r' || c == u'\n' || (c.isSurrogate() && !pair)) {
+      ++at;
       continue;
     }
-    const QString now = sameLength ? QString(whole.at(i)) : convert(QString(c));
-    if (now != QString(c) && !now.contains(u'\r') && !now.contains(u'\n')) {
+    const QString one = old.mid(i, pair ? 2 : 1);
+    const QString now = sameLength ? whole.mid(i, one.size()) : convert(one);
+    if (pair) ++i;
+    if (now != one && !now.contains(u'\r') && !now.contains(u'\n')) {
       control.setSelStart(at);
       control.setSelLength(1);
       control.setSelText(now);
-      at += int(now.size());
+      at += StringPositions::length(now);
       changed = true;
     } else {
       ++at;

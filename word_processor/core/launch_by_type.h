@@ -38,7 +38,7 @@ QString LinkWithDefaultImageFolder(QString link);
 // GLOBAL.OpenGraphicsFileAtLine: the file named on the caret's line after
 // the graphics-file marker (line 901) in the graphics program (line 900)
 // when it is a picture, else in the program for its type; a missing
-// program or file is named.
+// program or file is named.  The caret is an index into the text.
 void OpenGraphicsFileAtLine(const QString &text, int caret);
 
 // The office questions; the message-box answer (mb::Yes, mb::No,

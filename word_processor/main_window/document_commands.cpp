@@ -1047,12 +1047,13 @@ void DocumentWindow::addEditingCommands() {
   // Ctrl+1, Edit "Font &name and size": the quick font window with the
   // selection's styles ticked; what it hands back goes on the selection.
   auto quickNameSize = [this, t] {
-    std::array<int, 7> flags{t->fontBold() == 1, t->fontItalic() == 1, t->fontUnderline() == 1,
-                             t->fontStrikethru() == 1, 0, 0, 0};
+    const std::array<int, 4> styles{t->fontBold(), t->fontItalic(), t->fontUnderline(), t->fontStrikethru()};
+    std::array<int, 7> flags{styles[0] == 1, styles[1] == 1, styles[2] == 1, styles[3] == 1, 0, 0, 0};
     // A base line of 0 leaves both boxes as the record had them (clear).
     if (t->baseLine() > 0) flags[4] = 1;
     if (t->baseLine() < 0) flags[5] = 1;
     const QString size = t->fontSize() > 0 ? QString::number(qRound(t->fontSize())) : QString();
+    const bool raisedOrLowered = flags[4] == 1 || flags[5] == 1;
     Host &h = Host::current();
     h.setValue(QStringLiteral("QuickFontTarget"), QVariant::fromValue<QObject *>(t));
     h.setValue(QStringLiteral("CallerCode"), 0);
@@ -1090,14 +1091,24 @@ void DocumentWindow::addEditingCommands() {
         run(QStringLiteral("ClearCharacterFormatting"));
       } else if (!choice.noStyleChange) {
         if (choice.useColour) t->setForeColor(choice.colour);
-        t->setFontBold(flags[0]);
-        t->setFontItalic(flags[1]);
-        t->setFontUnderline(flags[2]);
-        t->setFontStrikethru(flags[3]);
+        // A style the selection has in part opens unticked; left so, the
+        // characters that have it keep it.
+        const auto style = [&](int i, void (TextControl::*set)(int)) {
+          const bool mixed = styles[size_t(i)] != 0 && styles[size_t(i)] != 1;
+          if (!mixed || flags[size_t(i)] == 1) (t->*set)(flags[size_t(i)]);
+        };
+        style(0, &TextControl::setFontBold);
+        style(1, &TextControl::setFontItalic);
+        style(2, &TextControl::setFontUnderline);
+        style(3, &TextControl::setFontStrikethru);
         // The window's own offset goes up for superscript, down for subscript.
         if (flags[4] == 1) t->setBaseLine(choice.subSuperOffset);
         if (flags[5] == 1) t->setBaseLine(-choice.subSuperOffset);
-        if (flags[4] != 1 && flags[5] != 1) t->setBaseLine(0);
+        // Both boxes clear: the line again only where the window opened
+        // with one ticked.  A selection that begins on the line opens with
+        // both clear, and the raised or lowered characters further on keep
+        // their place.
+        if (flags[4] != 1 && flags[5] != 1 && raisedOrLowered) t->setBaseLine(0);
         switch (choice.styleCode) {
           case 2: run(QStringLiteral("UpperCaseSelection")); break;
           case 3: run(QStringLiteral("LowerCaseSelection")); break;

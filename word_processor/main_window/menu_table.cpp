@@ -51,7 +51,7 @@ const QList<MenuDef> &mainMenus() {
           {"mnuEdit_ExtendedSearch", "E&xtended search   ( Ctrl-Shift-F )", ""},
           {"mnuEdit_ExtendedReplace", "Extended rep&lace   ( Ctrl-Shift-R )", ""},
           {"mnuEdit_AutoReplace", "&Auto replace   ( Ctrl-Alt-R )", ""},
-          {"mnuEdit_Locate", "Locate strin&g", "Ctrl+L"},
+          {"mnuEdit_Locate", "&Locate string", "Ctrl+L"},
           {"mnuEdit_Goto", "&Goto options   ( Ctrl-G )", ""},
           {"-", "", ""},
           {"mnuEdit_AllFonts", "All &fonts   ( Ctrl-0 )", ""},

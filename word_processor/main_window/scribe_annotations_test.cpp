@@ -138,6 +138,38 @@ TEST_F(ScribeAnnotationsTest, AnchorsAreNumberedRenumberedAndDeletedWithTheirTar
   EXPECT_EQ(text()->text().count(QStringLiteral("[del.:1]")), 2);
 }
 
+// Ctrl+R of the anchors window renumbers anchors and their targets behind
+// characters beyond the basic plane, umlauts and tabs: only the numbers of
+// the labels and data change, every other character stays.
+TEST_F(ScribeAnnotationsTest, RenumberingChangesOnlyTheNumbersBehindEveryKindOfCharacter) {
+  start(writeFile(QStringLiteral("a.txt"), "😀 Ärger\tß İ 𝄞 x\r\nNotes\r\n😀 "));
+  TextControl *t = text();
+  const auto field = [t](int at, const char *label, const char *data) {
+    t->setSelStart(at);
+    t->fieldInsert(QString::fromUtf8(label));
+    t->setFieldData(QString::fromUtf8(data));
+  };
+  // Control positions: "😀 Ärger" is 7, the tab 7, "ß İ 𝄞" from 8.
+  field(7, "[5]", "AX-S1-5");
+  field(16, "[2]", "AX-S1-2");
+  field(t->textLength(), "😀2.", "TX-S1-2");
+  field(t->textLength(), "😀5.", "TX-S1-5");
+  const QString before = t->text();
+  t->setSelStart(0);
+  frmAnchorTargot::setRunner([](frmAnchorTargot &w) {
+    PromptRecorder::current().queueAnswer(mb::Yes);
+    trigger(w, "mnuRenumber");
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_AnchorTarget")));
+  EXPECT_EQ(fields(), QStringList({"[1]=AX-S1-1", "[2]=AX-S1-2", QString::fromUtf8("😀2.=TX-S1-2"),
+                                   QString::fromUtf8("😀1.=TX-S1-1")}));
+  QString expected = before;
+  expected.replace(QStringLiteral("[5]"), QStringLiteral("[1]"));
+  expected.replace(QString::fromUtf8("😀5."), QString::fromUtf8("😀1."));
+  EXPECT_EQ(t->text(), expected);
+  EXPECT_EQ(G().DocumentSlots[active()->Tag - 1].Altered, -1);
+}
+
 TEST_F(ScribeAnnotationsTest, APairMadeAfterADeletionInTheSameWindowGoesWhereTheCaretWas) {
   start(writeFile(QStringLiteral("a.txt"), "First part. Second part. Third part.\r\nNotes\r\n"));
   ScribeSettings &s = G().settings;

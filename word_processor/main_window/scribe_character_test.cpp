@@ -185,6 +185,82 @@ TEST_F(ScribeCharacterTest, CtrlOneAppliesTheQuickFontWindowsChoiceToTheSelectio
   EXPECT_EQ(t->text(), QStringLiteral("SOME words here"));
 }
 
+// Ctrl+1 over a selection whose first character stands on the line: the
+// raised and lowered characters later in it keep their base line when
+// neither box is touched; unticking the box the window opened with ticked
+// puts the selection back on the line.
+TEST_F(ScribeCharacterTest, CtrlOneLeavesTheBaseLinesAloneUnlessTheirBoxIsChanged) {
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  t->setText(QString::fromUtf8("😀x2 H2O"));
+  G().settings.set(line::SuperscriptOffset, 60);
+  select(t, 2, 1);
+  t->setBaseLine(60);
+  select(t, 5, 1);
+  t->setBaseLine(-60);
+  frmQuickNameSize::setRunner([](frmQuickNameSize &w) {
+    w.lstSize->setCurrentItem(w.lstSize->findItems(QStringLiteral("20"), Qt::MatchExactly).value(0));
+    w.cmdApply_Click();
+  });
+  select(t, 0, 7);
+  key(t, Qt::Key_1, Qt::ControlModifier);
+  EXPECT_EQ(t->text(), QString::fromUtf8("😀x2 H2O"));
+  const int lines[] = {0, 0, 60, 0, 0, -60, 0};
+  for (int p = 0; p < 7; ++p) {
+    select(t, p, 1);
+    EXPECT_EQ(t->baseLine(), lines[p]) << p;
+    EXPECT_EQ(t->fontSize(), 20) << p;
+  }
+  // Opened over the raised 2, superscript is ticked; unticked, it goes.
+  bool ticked = false;
+  frmQuickNameSize::setRunner([&ticked](frmQuickNameSize &w) {
+    ticked = w.chkStyle[4]->isChecked();
+    w.chkStyle[4]->setChecked(false);
+    w.cmdApply_Click();
+  });
+  select(t, 2, 1);
+  key(t, Qt::Key_1, Qt::ControlModifier);
+  EXPECT_TRUE(ticked);
+  select(t, 2, 1);
+  EXPECT_EQ(t->baseLine(), 0);
+}
+
+// Ctrl+1 over words of which some are bold, italic, underlined or struck
+// through: a style left as the window opened it stays on the characters
+// that have it; a style ticked goes on the whole selection.
+TEST_F(ScribeCharacterTest, CtrlOneLeavesStylesTheSelectionHasInPartOnTheirCharacters) {
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  t->setText(QString::fromUtf8("😀 eins zwei drei vier"));
+  select(t, 7, 4);
+  t->setFontBold(1);
+  t->setFontItalic(1);
+  select(t, 12, 4);
+  t->setFontUnderline(1);
+  t->setFontStrikethru(1);
+  frmQuickNameSize::setRunner([](frmQuickNameSize &w) {
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(w.chkStyle[size_t(i)]->isChecked()) << i;
+    w.chkStyle[1]->setChecked(true);
+    w.lstSize->setCurrentItem(w.lstSize->findItems(QStringLiteral("20"), Qt::MatchExactly).value(0));
+    w.cmdApply_Click();
+  });
+  select(t, 0, t->textLength());
+  key(t, Qt::Key_1, Qt::ControlModifier);
+  struct Expect {
+    int at, bold, italic, underline, strike;
+  };
+  const Expect expected[] = {{2, 0, 1, 0, 0}, {7, 1, 1, 0, 0}, {12, 0, 1, 1, 1}, {17, 0, 1, 0, 0}};
+  for (const Expect &e : expected) {
+    select(t, e.at, 4);
+    EXPECT_EQ(t->fontBold(), e.bold) << e.at;
+    EXPECT_EQ(t->fontItalic(), e.italic) << e.at;
+    EXPECT_EQ(t->fontUnderline(), e.underline) << e.at;
+    EXPECT_EQ(t->fontStrikethru(), e.strike) << e.at;
+    EXPECT_EQ(t->fontSize(), 20) << e.at;
+  }
+  EXPECT_EQ(t->text(), QString::fromUtf8("😀 eins zwei drei vier"));
+}
+
 // "Smart Case" sees the blank before the selection, also after an emoji
 // that takes one position but two string units.
 TEST_F(ScribeCharacterTest, SmartCaseAfterAnEmojiCapitalisesTheFirstWord) {
@@ -312,6 +388,36 @@ TEST_F(ScribeCharacterTest, WithChangesTrackedCaseAndMarkupCommandsLeaveTheTextT
   select(t, t->textLength(), 0);
   QTest::keyClicks(t->editor(), QStringLiteral("s"));
   EXPECT_EQ(t->trackChangeCount(), 1);
+}
+
+// Alt+Right and Alt+Left change the case of every letter of the
+// selection, letters beyond the basic plane (Deseret) too, each keeping
+// its own format; ß becomes SS, and nothing outside the selection moves.
+TEST_F(ScribeCharacterTest, AltRightAndLeftChangeTheCaseOfLettersBeyondTheBasicPlane) {
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  struct Case {
+    const char *text;
+    int start, length;
+    Qt::Key key;
+    const char *after;
+  };
+  const Case cases[] = {
+      {"😀 𐐨𐐯 straße\tende", 2, 9, Qt::Key_Right, "😀 𐐀𐐇 STRASSE\tende"},
+      {"A 𐐀𐐇 ÄÖ İ", 2, 6, Qt::Key_Left, "A 𐐨𐐯 äö İ"},
+  };
+  for (const Case &c : cases) {
+    t->setText(QString::fromUtf8(c.text));
+    select(t, c.start + 1, 1);
+    t->setFontBold(1);
+    select(t, c.start, c.length);
+    key(t, c.key, Qt::AltModifier);
+    EXPECT_EQ(t->text(), QString::fromUtf8(c.after)) << c.text;
+    select(t, c.start, 1);
+    EXPECT_EQ(t->fontBold(), 0) << c.text;
+    select(t, c.start + 1, 1);
+    EXPECT_EQ(t->fontBold(), 1) << c.text;
+  }
 }
 
 // Shift+Alt+F6 converts a text whose characters lie beyond the basic

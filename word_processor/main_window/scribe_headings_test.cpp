@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/character_table.h"
 
 #include <QApplication>
@@ -258,6 +259,49 @@ TEST_F(ScribeHeadingsTest, MarkupCodesBecomeFormattingByKeyAndInTheCodesWindow) 
   t->setSelStart(1);
   t->setSelLength(2);
   EXPECT_EQ(t->fontUnderline(), 1);
+}
+
+// Ctrl+Alt+L's conversion pair by pair behind characters beyond the basic
+// plane takes exactly the codes away and formats exactly their text.
+TEST_F(ScribeHeadingsTest, TheCodesWindowConvertsBehindCharactersBeyondTheBasicPlane) {
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  t->setText(QString::fromUtf8("😀ö<U>😀İ</U> 𝄞<U>a</U>ß"));
+  frmHTMLCodes::setRunner([](frmHTMLCodes &w) {
+    w.lstClient->setCurrentRow(2);
+    w.cmdConvert->click();
+    w.Cancel();
+  });
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  key(t, Qt::Key_L, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(t->text(), QString::fromUtf8("😀ö😀İ 𝄞aß"));
+  EXPECT_EQ(prompts().messages.last().text, QStringLiteral("Number of conversions: 2"));
+  for (int p = 0; p < t->textLength(); ++p) {
+    t->setSelStart(p);
+    t->setSelLength(1);
+    EXPECT_EQ(t->fontUnderline(), p == 2 || p == 3 || p == 6 ? 1 : 0) << p;
+  }
+}
+
+// Ctrl+Alt+L's "&Insert" puts the pair around the selection as one step:
+// one undo takes both tags back, never the opening one alone.
+TEST_F(ScribeHeadingsTest, TheCodesWindowsTagsAroundASelectionGoInAsOneUndoStep) {
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  const QString plain = QString::fromUtf8("😀 Wort ß");
+  t->setText(plain);
+  frmHTMLCodes::setRunner([](frmHTMLCodes &w) {
+    w.lstClient->setCurrentRow(1);
+    w.Choose();
+  });
+  t->setSelStart(2);
+  t->setSelLength(4);
+  key(t, Qt::Key_L, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(t->text(), QString::fromUtf8("😀 <B>Wort</B> ß"));
+  EXPECT_EQ(SlotOf(active())->Altered, -1);
+  t->undo();
+  EXPECT_EQ(t->text(), plain);
 }
 
 // Ctrl+Alt+L lists the pairs with their tags, opens on the kind chosen
@@ -523,6 +567,106 @@ TEST_F(ScribeHeadingsTest, AltUOnASelectionWithoutALinkOpensNothing) {
   EXPECT_EQ(shown, 0);
   EXPECT_TRUE(prompts().messages.isEmpty());
   EXPECT_EQ(t->text(), QStringLiteral("plain words only\r\n"));
+}
+
+// Alt+U opens exactly the address written: a bracket the address opened
+// is its own, the sentence's punctuation and a closing ">" are not.
+TEST_F(ScribeHeadingsTest, AltUOpensTheWholeAddressWithItsOwnBrackets) {
+  struct Case {
+    const char *text, *address;
+  };
+  const Case cases[] = {
+      {"siehe https://de.wikipedia.org/wiki/Bank_(Begriffskl%C3%A4rung) dort",
+       "https://de.wikipedia.org/wiki/Bank_(Begriffskl%C3%A4rung)"},
+      {"(see https://example.org/a_(b))", "https://example.org/a_(b)"},
+      {"(see https://example.org/page).", "https://example.org/page"},
+      {"am Ende www.example.org/x[1]", "www.example.org/x[1]"},
+      {"<https://example.org/q?a=1>\n", "https://example.org/q?a=1"},
+  };
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  for (const Case &c : cases) {
+    QList<QUrl> opened;
+    setUrlOpener([&opened](const QUrl &u) {
+      opened << u;
+      return true;
+    });
+    QString shown;
+    frmShowFieldContents::setRunner([&shown](frmShowFieldContents &w) { shown = w.txtContents->text(); });
+    t->setText(QString::fromUtf8(c.text));
+    t->selectAll();
+    key(t, Qt::Key_U, Qt::AltModifier);
+    EXPECT_EQ(shown, QString::fromUtf8(c.address)) << c.text;
+    ASSERT_EQ(opened.size(), 1) << c.text;
+    EXPECT_EQ(opened[0], QUrl::fromUserInput(QString::fromUtf8(c.address))) << c.text;
+  }
+}
+
+// Ctrl+Alt+Enter opens the picture named on the caret's own line, also
+// where characters beyond the basic plane stand on the lines before it.
+TEST_F(ScribeHeadingsTest, CtrlAltEnterOpensThePictureOfTheCaretsOwnLine) {
+  const QString first = writeFile(QStringLiteral("pictures/erste.png"), "png");
+  const QString second = writeFile(QStringLiteral("pictures/zweite.png"), "png");
+  const QString viewer = writeFile(QStringLiteral("viewer"), "#!/bin/sh\n");
+  TextControl *t = startWith("x\r\n");
+  ASSERT_TRUE(t);
+  G().settings.set(899, path(QStringLiteral("pictures")));
+  G().settings.set(900, viewer);
+  G().settings.set(901, QStringLiteral("##"));
+  t->setText(QString::fromUtf8("😀😀 Bilder 𝄞\r\n##erste.png\r\n##zweite.png\r\nEnde"));
+  QList<ProgramStart> started;
+  setProgramStarter([&started](const ProgramStart &p) {
+    started << p;
+    return true;
+  });
+  struct Case {
+    int caret;  // control positions: the first line is 11 long
+    QString picture;
+  };
+  const Case cases[] = {{13, first}, {18, first}, {26, second}, {38, second}};
+  for (const Case &c : cases) {
+    started.clear();
+    prompts().clear();
+    t->setSelStart(c.caret);
+    key(t, Qt::Key_Return, Qt::ControlModifier | Qt::AltModifier);
+    ASSERT_EQ(started.size(), 1) << c.caret;
+    EXPECT_EQ(started[0].program, viewer);
+    EXPECT_TRUE(started[0].arguments.contains(c.picture)) << c.caret << " " << started[0].arguments.join(u' ').toStdString();
+    EXPECT_TRUE(prompts().messages.isEmpty()) << c.caret;
+  }
+}
+
+// The secondary text window's Ctrl+Alt+Enter opens the picture of its
+// caret's line as the document's does.
+TEST_F(ScribeHeadingsTest, CtrlAltEnterInTheSecondaryTextWindowOpensThePictureOfItsLine) {
+  const QString picture = writeFile(QStringLiteral("pictures/bild.png"), "png");
+  const QString viewer = writeFile(QStringLiteral("viewer"), "#!/bin/sh\n");
+  const QString file = writeFile(QStringLiteral("notes.txt"), "😀 Bilder\r\n##bild.png\r\n");
+  TextControl *t = startWith("x\r\n");
+  ASSERT_TRUE(t);
+  G().settings.set(899, path(QStringLiteral("pictures")));
+  G().settings.set(900, viewer);
+  G().settings.set(901, QStringLiteral("##"));
+  QList<ProgramStart> started;
+  setProgramStarter([&started](const ProgramStart &p) {
+    started << p;
+    return true;
+  });
+  frm_RTF_HTM::setRunner([](frm_RTF_HTM &w) {
+    TextControl *text = w.ThisTextCtrl;
+    text->setSelStart(text->text().indexOf(QStringLiteral("##")) - 1);
+    QTest::keyClick(text->editor(), Qt::Key_Return, Qt::ControlModifier | Qt::AltModifier);
+    w.close();
+  });
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("TextWindowMode"), 0);
+  host.setValue(QStringLiteral("TextWindowFile"), file);
+  prompts().clear();
+  host.showTextWindow();
+  frm_RTF_HTM::setRunner({});
+  ASSERT_EQ(started.size(), 1) << prompts().messages.value(0).text.toStdString();
+  EXPECT_EQ(started[0].program, viewer);
+  EXPECT_TRUE(started[0].arguments.contains(picture));
 }
 
 // A comment line's marker is no part of the file it names: the picture is

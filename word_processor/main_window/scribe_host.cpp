@@ -1026,6 +1026,11 @@ void ScribeHost::showYourProgram() {
 void ScribeHost::showWebsiteList() { ShowWebsiteListWindow(main_); }
 
 void ScribeHost::followLinkInText(TextControl &text, int mode) { FollowLinkInText(text, mode, LinkWithDefaultImageFolder); }
+// The secondary text window's Ctrl+Alt+Enter hands over the caret's line.
+void ScribeHost::openGraphicsFileAtLine() {
+  const QString line = value(QStringLiteral("CaretLineText")).toString();
+  OpenGraphicsFileAtLine(line, int(line.size()));
+}
 
 void ScribeHost::showFieldContents() {
   frmShowFieldContents::showModal(value(QStringLiteral("FieldContentsText")).toString(), true, main_);

@@ -70,6 +70,7 @@ class ScribeHost : public TextWindowsHost {
   // The program's link command on a shared window's text (the topical
   // list's note): a bare picture name is looked for in the default folder.
   void followLinkInText(TextControl &text, int mode) override;
+  void openGraphicsFileAtLine() override;
   // For the secondary text window: the program's one held word list,
   // modally ("HeldWordListText", "WordListPick"), and the heading tree of
   // "StructureText", whose chosen heading comes back as

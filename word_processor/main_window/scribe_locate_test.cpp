@@ -67,6 +67,58 @@ TEST_F(ScribeLocateTest, AltLFindsOnlyTheCharactersSearchedForInAUtf8Text) {
   EXPECT_EQ(t->selStart(), 12);
 }
 
+// Edit "&Locate string" (Ctrl+L) opens the locate window beside the text.
+TEST_F(ScribeLocateTest, TheEditMenusLocateStringOpensTheLocateWindow) {
+  start(writeFile(QStringLiteral("words.txt"), "ab\r\n"));
+  ASSERT_TRUE(active());
+  QAction *item = main->findChild<QAction *>(QStringLiteral("mnuEdit_Locate"));
+  ASSERT_TRUE(item);
+  EXPECT_EQ(item->text(), QStringLiteral("&Locate string"));
+  EXPECT_EQ(item->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
+  item->trigger();
+  auto *w = main->findChild<LocateWindow *>();
+  ASSERT_TRUE(w);
+  EXPECT_TRUE(w->isVisible());
+  w->close();
+}
+
+// Alt+N selects each next find of the locate string in turn, exactly,
+// behind characters beyond the basic plane and a letter the code page
+// lacks; whole words only where no letter or digit touches the find.
+TEST_F(ScribeLocateTest, AltNSelectsEachNextFindExactly) {
+  start(writeFile(QStringLiteral("words.txt"), "😀ab xab ab-c\tAB 😀ab_ ab\r\nİab ab\r\n"));
+  ASSERT_TRUE(active());
+  TextControl *t = active()->TXTextControl1;
+  struct Case {
+    int ignoreCase, wholeWord;
+    QList<int> starts;
+  };
+  const Case cases[] = {
+      {0, 0, {1, 5, 8, 17, 21, 26, 29}},
+      {1, 0, {1, 5, 8, 13, 17, 21, 26, 29}},
+      {1, 1, {8, 13, 21, 29}},
+  };
+  for (const Case &c : cases) {
+    G().settings.set(106, c.ignoreCase);
+    G().settings.set(302, c.wholeWord);
+    Host::current().setValue(QStringLiteral("LocateString"), QStringLiteral("ab"));
+    t->setSelStart(0);
+    QList<int> starts;
+    for (int i = 0; i < 10; ++i) {
+      prompts().clear();
+      QTest::keyClick(t->editor(), Qt::Key_N, Qt::AltModifier);
+      // Behind the last find: the report, and the selection stays.
+      if (!prompts().messages.isEmpty()) {
+        EXPECT_EQ(t->selStart(), c.starts.last());
+        break;
+      }
+      EXPECT_EQ(t->selText().toLower(), QStringLiteral("ab"));
+      starts << t->selStart();
+    }
+    EXPECT_EQ(starts, c.starts) << c.ignoreCase << c.wholeWord;
+  }
+}
+
 // The finds outlive the window: reopened, "&Goto text" selects each find
 // whole, a character beyond the Basic Multilingual Plane in it included.
 TEST_F(ScribeLocateTest, FindsKeptFromTheLastOpeningGoToTheirWholeFind) {

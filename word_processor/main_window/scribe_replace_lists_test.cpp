@@ -4,6 +4,7 @@
 // tables the text corrects with as it is typed.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "common/platform/system/list_file.h"
 #include "common/platform/system/units.h"
@@ -269,6 +270,45 @@ TEST_F(ScribeKnownListsTest, AKnownListsFileThatIsNoListIsNotWrittenOverByGetLis
   EXPECT_TRUE(prompts().messages.last().text.startsWith(QStringLiteral("Cannot save this file :")));
 }
 
+// "&Get list" of a list that cannot be read whole, a UTF-16 list cut short
+// inside a character or a named pipe, says so in an error box; the rows
+// shown and the list they came from stay, and neither file is written.
+TEST_F(ScribeReplaceListsTest, GetListOfAListNotReadWholeSaysSoAndKeepsTheListShown) {
+  const QString first = writeFile(QStringLiteral("first.lst"), "teh\r\nthe\r\n");
+  QByteArray cut("\xff\xfe");
+  for (const QChar c : QStringLiteral("adn\r\nand\r\n")) cut += char(c.unicode() & 0xff), cut += char(c.unicode() >> 8);
+  cut.chop(1);
+  const QString shortList = writeFile(QStringLiteral("cut.lst"), cut);
+  const QString pipe = path(QStringLiteral("pipe.lst"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  start(writeFile(QStringLiteral("a.txt"), "x\r\n"));
+  ASSERT_TRUE(active());
+  G().settings.set(52, first);
+  for (const QString &chosen : {shortList, pipe}) {
+    SCOPED_TRACE(chosen.toStdString());
+    setListFileChooser([&](QWidget *, const QString &, const QString &, const QString &, bool) { return chosen; });
+    prompts().clear();
+    int rows = -1;
+    QString caption;
+    frmAutoCorr::setRunner([&](frmAutoCorr &w) {
+      w.cmdGetList->click();
+      rows = w.ListView1->topLevelItemCount();
+      caption = w.windowTitle();
+      w.cmdExit->click();
+    });
+    menuItem("mnuFormat_AutoCorrect")->trigger();
+    ASSERT_FALSE(prompts().messages.isEmpty());
+    EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Can't open file: ") + chosen);
+    EXPECT_EQ(prompts().messages[0].icon, mb::Critical);
+    EXPECT_EQ(rows, 1);
+    EXPECT_EQ(caption, QStringLiteral("File:  ") + first);
+    EXPECT_EQ(G().settings.text(52), first);
+    EXPECT_EQ(autoCorrectionList().wrong, QStringList{QStringLiteral("teh")});
+  }
+  EXPECT_EQ(readFile(QStringLiteral("cut.lst")), cut);
+  EXPECT_EQ(readFile(QStringLiteral("first.lst")), QByteArray("teh\r\nthe\r\n"));
+}
+
 // Choosing another known list over rows altered and not saved names the
 // alteration in the question; No keeps the rows, Yes reads the chosen list.
 TEST_F(ScribeReplaceListsTest, ChoosingAKnownListOverAnAlteredListWarnsBeforeLoading) {
@@ -380,6 +420,51 @@ TEST_F(ScribeReplaceListsTest, AListedWordWithoutItsCorrectionStaysAsTyped) {
   t->setSelStart(1);
   QTest::keyClicks(t->editor(), QStringLiteral(" colour teh "));
   EXPECT_TRUE(t->text().startsWith(QStringLiteral("x colour the "))) << t->text().toStdString();
+}
+
+// The list read at start-up in each form an editor saves it in: the words
+// and corrections come out as the user wrote them, umlauts, ß, the Turkish
+// dotted capital I and characters beyond the basic plane included.
+TEST_F(ScribeReplaceListsTest, TheListReadAtStartUpKeepsItsCharactersInEveryEncoding) {
+  const QString words = QString::fromUtf8(";Kommentar\r\nstrase\r\nStraße\r\n\r\nistanbul\r\nİstanbul\r\nlachen\r\n😀\r\n");
+  const auto utf16 = [&words](bool big) {
+    QByteArray b(big ? "\xFE\xFF" : "\xFF\xFE", 2);
+    for (const QChar c : words) {
+      const char hi = char(c.unicode() >> 8), lo = char(c.unicode() & 0xFF);
+      b += big ? QByteArray{&hi, 1} + QByteArray{&lo, 1} : QByteArray{&lo, 1} + QByteArray{&hi, 1};
+    }
+    return b;
+  };
+  struct Case {
+    const char *name;
+    QByteArray bytes;
+  };
+  const Case cases[] = {
+      {"utf8", words.toUtf8()},
+      {"bom", QByteArray("\xEF\xBB\xBF") + words.toUtf8()},
+      {"lf", QString(words).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toUtf8()},
+      {"cr", QString(words).replace(QStringLiteral("\r\n"), QStringLiteral("\r")).toUtf8()},
+      {"utf16le", utf16(false)},
+      {"utf16be", utf16(true)},
+  };
+  for (const Case &c : cases) {
+    const QString list = writeFile(QStringLiteral("corr-%1.lst").arg(QLatin1String(c.name)), c.bytes);
+    G().settings.set(51, 1);
+    G().settings.set(52, list);
+    autoCorrectionList() = {};
+    LoadAutoCorrectionList(0);
+    EXPECT_EQ(autoCorrectionList().wrong,
+              (QStringList{QStringLiteral("strase"), QStringLiteral("istanbul"), QStringLiteral("lachen")}))
+        << c.name;
+    EXPECT_EQ(autoCorrectionList().right,
+              (QStringList{QString::fromUtf8("Straße"), QString::fromUtf8("İstanbul"), QString::fromUtf8("😀")}))
+        << c.name;
+  }
+  // A Windows-1252 list: its umlauts and ß as the code page has them.
+  const QString ansi = writeFile(QStringLiteral("corr-ansi.lst"), "strase\r\nStra\xDF" "e\r\naerger\r\n\xC4rger\r\n");
+  G().settings.set(52, ansi);
+  LoadAutoCorrectionList(0);
+  EXPECT_EQ(autoCorrectionList().right, (QStringList{QString::fromUtf8("Straße"), QString::fromUtf8("Ärger")}));
 }
 
 // Saving the list over the file it came from keeps what the grid does not

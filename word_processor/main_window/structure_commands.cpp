@@ -852,7 +852,12 @@ void DocumentWindow::addStructureCommands() {
   // Alt+U: the web address or file name in the selection, followed.
   c[QStringLiteral("FollowLinkInText")] = [t] { FollowLinkInText(*t, 0, LinkWithDefaultImageFolder); };
   // Ctrl+Alt+Enter: the graphics file named on the caret's line.
-  c[QStringLiteral("OpenGraphicsFileAtLine")] = [t] { OpenGraphicsFileAtLine(t->text(), t->selStart()); };
+  c[QStringLiteral("OpenGraphicsFileAtLine")] = [t] {
+    // The line is looked for in the text's string, where a character
+    // beyond the basic plane is two units; the caret counts it once.
+    const QString text = t->text();
+    OpenGraphicsFileAtLine(text, int(StringPositions(text).index(t->selStart())));
+  };
   c[QStringLiteral("mnuEdit_TrackChanges_Clack")] = [this, t] {
     SetDialogStatus(-1);
     const int status = frmTrackChanges::showModal(scribeTrackChangesForm(window()), window());

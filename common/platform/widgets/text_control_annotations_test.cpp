@@ -188,6 +188,38 @@ TEST(TextControlFields, TextFieldsTravelThroughRtf) {
   EXPECT_EQ(foreign.fieldNext(foreign.fieldCurrent()), 0);
 }
 
+// Fields at the text's start and end, labels and data with characters
+// beyond the basic plane, umlauts, braces and backslashes, a link field and
+// a tab beside them: written and read again, each stays as it was.
+TEST(TextControlFields, FieldsOfEveryKindOfCharacterTravelThroughRtf) {
+  TextControl control;
+  control.setText(QString::fromUtf8("😀 Ärger\tß"));
+  control.setSelStart(0);
+  control.fieldInsert(QString::fromUtf8("[𝄞1]"));
+  control.setFieldData(QString::fromUtf8("AX-S1-1 {\\rtf1 ü} \\ 😀"));
+  control.setSelStart(control.textLength());
+  control.fieldInsert(QString::fromUtf8("İz"));
+  control.setFieldType(1);
+  control.setFieldTypeData(QString::fromUtf8("https://de.wikipedia.org/wiki/Straße_(Begriff)"));
+  const QString text = control.text();
+  TextControl back;
+  loadRtf(back, saved(control));
+  EXPECT_EQ(back.text(), text);
+  const int first = back.fieldNext(0);
+  ASSERT_NE(first, 0);
+  back.setFieldCurrent(first);
+  EXPECT_EQ(back.fieldText(), QString::fromUtf8("[𝄞1]"));
+  EXPECT_EQ(back.fieldData(), QString::fromUtf8("AX-S1-1 {\\rtf1 ü} \\ 😀"));
+  EXPECT_EQ(back.fieldStart(), 1);
+  const int second = back.fieldNext(first);
+  ASSERT_NE(second, 0);
+  back.setFieldCurrent(second);
+  EXPECT_EQ(back.fieldText(), QString::fromUtf8("İz"));
+  EXPECT_EQ(back.fieldType(), 1);
+  EXPECT_EQ(back.fieldTypeData(), QString::fromUtf8("https://de.wikipedia.org/wiki/Straße_(Begriff)"));
+  EXPECT_EQ(back.fieldNext(second), 0);
+}
+
 const QByteArray kFootnotes =
     "{\\rtf1\\ansi Main{\\super\\chftn}{\\footnote\\pard\\plain{\\super\\chftn} First note.} text"
     "{\\super\\chftn}{\\footnote\\pard\\plain{\\super\\chftn} Second {\\b bold} note.} end.}";
