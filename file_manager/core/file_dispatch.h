@@ -60,6 +60,9 @@ struct DispatchContext {
   // The internal PDF window, when settings line 572 asks for it (empty:
   // the suite's not-available text).
   std::function<void(const QString &path)> showPdfViewer;
+  // The program's own file-information window on a file (empty: the
+  // suite's short form).
+  std::function<void(const QString &path)> showFileInformation;
 };
 void setDispatchContext(const DispatchContext &context);
 DispatchContext &dispatchContext();

@@ -168,7 +168,12 @@ frmSpaceBarAction::frmSpaceBarAction(ShelverSettings &settings, FileOps &ops, QW
       RunUnavailableProgram();
   });
   connect(cmdImageEditor, &QPushButton::clicked, this, [] { RunUnavailableProgram(); });
-  connect(cmdInfo, &QPushButton::clicked, this, [this] { ShowFileInformation(path_, this); });
+  connect(cmdInfo, &QPushButton::clicked, this, [this] {
+    if (dispatchContext().showFileInformation)
+      dispatchContext().showFileInformation(path_);
+    else
+      ShowFileInformation(path_, this);
+  });
   connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
   connect(cmdEditText, &QPushButton::clicked, this, &frmSpaceBarAction::editText);
   connect(cmdEditRTF, &QPushButton::clicked, this, &frmSpaceBarAction::editRtf);
