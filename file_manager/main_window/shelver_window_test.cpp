@@ -3623,6 +3623,47 @@ TEST_F(ShelverMenuTest, EditCurrentFileRefusesARowNoProgramCanBeHanded) {
   }
 }
 
+// The text editor of the settings is the program the line names wherever
+// the list is: a bare name on PATH, a Windows-form path through the drive
+// table, and never a namesake in the folder shown.
+TEST_F(ShelverMenuTest, TheTextEditorIsNeverANamesakeInTheFolderShown) {
+  writeFile("bin/pathed", "#!/bin/sh\n");
+  QFile::setPermissions(path("bin/pathed"), QFile::ReadOwner | QFile::ExeOwner);
+  writeFile("texts/pathed", "#!/bin/sh\n");
+  QFile::setPermissions(path("texts/pathed"), QFile::ReadOwner | QFile::ExeOwner);
+  writeFile("texts/localonly", "#!/bin/sh\n");
+  QFile::setPermissions(path("texts/localonly"), QFile::ReadOwner | QFile::ExeOwner);
+  const QByteArray oldPath = qgetenv("PATH");
+  qputenv("PATH", QFile::encodeName(path("bin")) + ":" + oldPath);
+  QString windowsForm = path("bin/pathed");
+  windowsForm.replace(QLatin1Char('/'), QLatin1Char('\\'));
+  windowsForm = "C:" + windowsForm;
+  QStringList programs;
+  const struct {
+    QString line, program;  // "" = cannot locate, nothing started
+  } cases[] = {
+      {"pathed", path("bin/pathed")},
+      {windowsForm, path("bin/pathed")},
+      {"localonly", ""},
+      {"./localonly", ""},
+  };
+  start({root});
+  ASSERT_TRUE(QDir::setCurrent(root));
+  setProgramStarter([&programs](const ProgramStart &s) {
+    programs << s.program;
+    return true;
+  });
+  for (const auto &c : cases) {
+    window->settings.set(line::TextEditor, c.line);
+    programs.clear();
+    prompts().messages.clear();
+    command("&Load text editor")->trigger();
+    EXPECT_EQ(programs, c.program.isEmpty() ? QStringList() : QStringList{c.program}) << c.line.toStdString();
+    EXPECT_EQ(prompts().messages.size(), c.program.isEmpty() ? 1 : 0) << c.line.toStdString();
+  }
+  qputenv("PATH", oldPath);
+}
+
 TEST_F(ShelverMenuTest, CtrlShiftF3StepsThroughSplitListOnlyAndTreeOnly) {
   start({root});
   QAction *toggle = command("Toggle full / split screen");
