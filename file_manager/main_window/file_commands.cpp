@@ -417,6 +417,9 @@ void frmFileManager::mnuFile_FileInfo_Click() {
     WarnNoItemsSelected();
     return;
   }
+  // A name that is no text would show its namesake (or no file), and the
+  // window's starts would open that.
+  if (refusedUnreachable(row)) return;
   ShowShelverFileInformation(joinFolder(dirList, listModel->row(row).name));
 }
 

@@ -2462,6 +2462,29 @@ TEST_F(ShelverFileOpsTest, FileInformationShowsTheSelectedFile) {
   EXPECT_TRUE(texts.contains("900")) << texts.join("|").toStdString();
 }
 
+// A name whose bytes are no text is refused with its reason: the window
+// would show its namesake, or no file, and start what it shows.
+TEST_F(ShelverFileOpsTest, FileInformationRefusesANameThatIsNoText) {
+  const QByteArray raw = QFile::encodeName(root) + "/odd\xff.txt";
+  const int fd = ::open(raw.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+  ASSERT_GE(fd, 0) << std::strerror(errno);
+  ::close(fd);
+  start({root});
+  int rawRow = -1;
+  for (int r = 0; r < window->listModel->rowCount(); ++r)
+    if (!window->listModel->row(r).nameReachable()) rawRow = r;
+  ASSERT_GE(rawRow, 0);
+  window->dirListView->setFocus();
+  window->dirListView->setCurrentIndex(window->listModel->index(rawRow, 0));
+  bool shown = false;
+  frmTxtInfo::setRunner([&shown](frmTxtInfo &) { shown = true; });
+  QTest::keyClick(window->dirListView, Qt::Key_I, Qt::ControlModifier);
+  frmTxtInfo::setRunner({});
+  EXPECT_FALSE(shown);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, unreachableNameText(window->listModel->row(rawRow).name));
+}
+
 // The window reads the file's date with its weekday and the month's name,
 // the time now to the minute and today's date as the "&Update" button does.
 TEST_F(ShelverFileOpsTest, FileInformationShowsItsDatesInTheFileManagersForms) {
