@@ -132,6 +132,7 @@ void finalStep(int callerCode) {
 }  // namespace
 
 void ShowInTextWindow(const QString &path) { showTextFile(path, isPlainTextFile(path)); }
+void ShowInRichTextWindow(const QString &path) { showTextFile(path, false); }
 bool StartOfficeProgram(const QString &exeName, const QString &title, const QString &path) {
   return startOffice(exeName, title, path);
 }

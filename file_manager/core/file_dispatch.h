@@ -143,6 +143,10 @@ void LogExtensionProgramFile(const QString &path);
 // The program's plain-text window on a file (the text tool instead, when
 // the user says so, while the internal editor holds a text).
 void ShowInTextWindow(const QString &path);
+// The program's rich-text window on a file, whatever its type (the text
+// tool instead, when the user says so, while the internal editor holds a
+// text).
+void ShowInRichTextWindow(const QString &path);
 // An office program found by the locator, started on the file; else the
 // cannot-locate box under that title.
 bool StartOfficeProgram(const QString &exeName, const QString &title, const QString &path);

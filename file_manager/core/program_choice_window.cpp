@@ -243,7 +243,8 @@ void frmSpaceBarAction::editRtf() {
     accept();
     return;
   }
-  if (ConfirmLargeFileView(ops_.FileOpName)) ShowInTextWindow(ops_.FileOpName);
+  // "Edit as rich t&ext" is the rich-text window's, for a plain text too.
+  if (ConfirmLargeFileView(ops_.FileOpName)) ShowInRichTextWindow(ops_.FileOpName);
   accept();
 }
 

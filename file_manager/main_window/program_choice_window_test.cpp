@@ -12,6 +12,7 @@
 #include <QPushButton>
 
 #include "common/core/tree_file_picker.h"
+#include "common/text_windows/secondary_text_window.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/viewer_dialogs/open_with.h"
 #include "file_manager/core/shelver_settings.h"
@@ -210,6 +211,18 @@ TEST_F(ProgramChoiceTest, EditAsRichTextOnHtmlStartsTheHtmlEditorOrTheBrowser) {
   ASSERT_TRUE(choose("page.xhtml", [](frmSpaceBarAction &w) { w.cmdEditRTF->click(); }));
   EXPECT_TRUE(started.isEmpty());
   EXPECT_EQ(viewed, QStringList{root + "/page.xhtml"});
+}
+
+// "Edit as rich t&ext" opens the rich-text window, on a plain text too.
+TEST_F(ProgramChoiceTest, EditAsRichTextOpensTheRichTextWindowOnAPlainText) {
+  start({root});
+  QStringList richText;
+  frm_RTF_HTM::setRunner([&richText](frm_RTF_HTM &w) { richText << w.FilePath; });
+  ASSERT_TRUE(choose("notes.txt", [](frmSpaceBarAction &w) { w.cmdEditRTF->click(); }));
+  frm_RTF_HTM::setRunner({});
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(richText, QStringList{root + "/notes.txt"});
+  EXPECT_TRUE(started.isEmpty());
 }
 
 TEST_F(ProgramChoiceTest, TheSuitesWordProcessorStartsOnTheFileAndTheWindowCloses) {
