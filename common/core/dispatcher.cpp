@@ -115,8 +115,10 @@ OfficeProgram LocateOfficeProgram(const QString &exeName) {
                                   {"MSACCESS.EXE", "OfficeDatabase", "--base"}};
   for (const Entry &e : entries) {
     if (exeName != QLatin1String(e.exe)) continue;
-    const QString own = setting(e.role);
-    if (!own.isEmpty() && QFileInfo(own).isFile()) {
+    // The user's program as this machine finds it: never a namesake in
+    // the current folder.
+    const QString own = userProgramPath(setting(e.role));
+    if (!own.isEmpty()) {
       // One office program serves every kind: it takes the kind's switch.
       const QString base = QFileInfo(own).fileName();
       const bool suiteProgram = base == QLatin1String("soffice") || base == QLatin1String("soffice.bin") ||

@@ -233,6 +233,16 @@ TEST_F(DispatcherTest, OfficeProgramLocations) {
   settings.host().setSetting("OfficeSpreadsheet", path("user/gone"));
   EXPECT_EQ(LocateOfficeProgram("EXCEL.EXE").program, path("office/soffice"));
   EXPECT_FALSE(LocateOfficeProgram("excel.exe").found);  // names compare exactly
+  // A name that begins at no root is never the current folder's namesake:
+  // the office suite serves instead.
+  const QString kept = QDir::currentPath();
+  writeFile("user/localsheets", QByteArray());
+  ASSERT_TRUE(QDir::setCurrent(path("user")));
+  settings.host().setSetting("OfficeSpreadsheet", "localsheets");
+  const OfficeProgram local = LocateOfficeProgram("EXCEL.EXE");
+  QDir::setCurrent(kept);
+  EXPECT_EQ(local.program, path("office/soffice"));
+  EXPECT_EQ(local.arguments, QStringList{"--calc"});
 
   // No office suite anywhere: the cannot-locate box names it, result 1.
   officeSuite.clear();

@@ -457,7 +457,9 @@ bool TakeFavouriteFolder(const QString &folder) {
     Host::current().setValue(QStringLiteral("ChosenFavouriteFolder"), f);
     return true;
   };
-  if (QFileInfo(native).isDir()) return take(native);
+  // A line that names no folder from the root would be looked for in
+  // whatever folder the program is in: it names no location.
+  if (QDir::isAbsolutePath(native) && QFileInfo(native).isDir()) return take(native);
 
   QString converted = native;
   if (const std::optional<QString> other = otherDriveFolderForm(folder)) {
@@ -469,7 +471,7 @@ bool TakeFavouriteFolder(const QString &folder) {
     if (!drives.isEmpty()) converted = driveFolderPath(drives.front(), part->letter, part->rest);
   }
   converted = resolvePathCase(converted);
-  if (QFileInfo(converted).isDir()) return take(converted);
+  if (QDir::isAbsolutePath(converted) && QFileInfo(converted).isDir()) return take(converted);
   beep();
   msgBox(joinLines({QStringLiteral("Cannot locate this directory:"), QString(), converted}), mb::OkOnly | mb::Critical);
   return false;

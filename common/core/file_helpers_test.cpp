@@ -387,6 +387,17 @@ TEST_F(FileHelpersTest, FavouriteFolders) {
     EXPECT_EQ(prompts().messages.size(), c.message ? 1 : 0);
   }
   EXPECT_EQ(prompts().messages[0].text, "Cannot locate this directory:\r\n\r\n" + path("c/Drive_G/nothing"));
+  // A line that names no folder from the root depends on the folder the
+  // program happens to be in: it is no location, wherever that is.
+  const QString kept = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(path("g")));
+  prompts().clear();
+  Host::current().setValue("ChosenFavouriteFolder", "before");
+  const bool taken = TakeFavouriteFolder("texts");
+  QDir::setCurrent(kept);
+  EXPECT_FALSE(taken);
+  EXPECT_EQ(Host::current().value("ChosenFavouriteFolder").toString(), "before");
+  EXPECT_EQ(prompts().messages.size(), 1);
 }
 
 TEST_F(FileHelpersTest, EmailTextAndHelpTree) {

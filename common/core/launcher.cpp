@@ -91,6 +91,15 @@ bool start(const QString &program, const QStringList &arguments) {
 
 }  // namespace
 
+QString userProgramPath(const QString &setting) {
+  const QString named = setting.trimmed();
+  if (named.isEmpty()) return QString();
+  const QString native = nativeFormPath(named);
+  if (QDir::isAbsolutePath(native)) return isFile(native) ? native : QString();
+  if (native.contains(QLatin1Char('/'))) return QString();
+  return QStandardPaths::findExecutable(native);
+}
+
 void setProgramStarter(ProgramStarter s) { starter() = std::move(s); }
 void setRunningCopyActivator(RunningCopyActivator a) { activator() = std::move(a); }
 void setRunningCopyQuery(RunningCopyQuery q) { runningQuery() = std::move(q); }

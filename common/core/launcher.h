@@ -16,6 +16,12 @@ class QWidget;
 namespace vh {
 
 // --- Starting outside programs ---
+// The program a user's setting names, as this machine finds it: a path in
+// Windows form through the drive table, a path from the root as it stands,
+// a bare name ("mousepad") on PATH.  Empty when no such program is there; a
+// path that begins at no root is never looked for in the current folder.
+QString userProgramPath(const QString &setting);
+
 struct ProgramStart {
   QString program;
   QStringList arguments;

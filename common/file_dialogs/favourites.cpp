@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "common/core/file_helpers.h"
+#include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
 
@@ -158,7 +159,10 @@ bool closeWithoutSavingList(const QString &path, const QString &error, FailureWo
 }
 
 QString favouritesFilePath(const QString &listSetting, const QString &programFolder) {
-  if (!listSetting.isEmpty() && QFileInfo(listSetting).isFile()) return listSetting;
+  // A settings file from Windows names the list "C:\...": that is read
+  // through the drive table, not passed over for the program folder's list.
+  const QString named = nativeFormPath(listSetting);
+  if (!named.isEmpty() && QFileInfo(named).isFile()) return named;
   return QDir(programFolder).filePath(QStringLiteral("FavouriteLocations.lst"));
 }
 

@@ -107,8 +107,9 @@ bool writeFavouritesFile(const QString &path, const FavouritesList &list, QStrin
 bool closeWithoutSavingList(const QString &path, const QString &error,
                             FailureWording wording = FailureWording::Short);
 
-// The list file in use: the setting when it names an existing file, else
-// FavouriteLocations.lst in the program folder.
+// The list file in use: the setting when it names an existing file (one in
+// Windows form through the drive table), else FavouriteLocations.lst in the
+// program folder.
 QString favouritesFilePath(const QString &listSetting, const QString &programFolder);
 
 }  // namespace vh

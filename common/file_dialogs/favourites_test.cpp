@@ -1,4 +1,5 @@
 #include "common/file_dialogs/favourites.h"
+#include "common/platform/system/drives.h"
 
 #include <gtest/gtest.h>
 
@@ -185,6 +186,12 @@ TEST_F(FavouritesFileTest, TheListFileInUse) {
   EXPECT_EQ(favouritesFilePath(path("gone.lst"), folder()), path("FavouriteLocations.lst"));
   const QString mine = writeFile("mine.lst", "");
   EXPECT_EQ(favouritesFilePath(mine, folder()), mine);
+  // The setting as a settings file from Windows holds it.
+  QString windowsForm = mine;
+  windowsForm.replace(QLatin1Char('/'), QLatin1Char('\\'));
+  windowsForm = "C:" + windowsForm;
+  ASSERT_EQ(nativeFormPath(windowsForm), mine);
+  EXPECT_EQ(favouritesFilePath(windowsForm, folder()), mine);
 }
 
 }  // namespace

@@ -132,6 +132,7 @@ void finalStep(int callerCode) {
 }  // namespace
 
 void ShowInTextWindow(const QString &path) { showTextFile(path, isPlainTextFile(path)); }
+void ShowInRichTextWindow(const QString &path) { showTextFile(path, false); }
 bool StartOfficeProgram(const QString &exeName, const QString &title, const QString &path) {
   return startOffice(exeName, title, path);
 }
@@ -480,8 +481,16 @@ void LoadFileByType(int callerCode, int mode, int flag) {
   o.DispatchMode = mode == 1 ? 99 : 1;
   const QString savedFolder = QDir::currentPath();
   if (!o.FileOpFolder.isEmpty() && !o.FileOpFolder.endsWith(QLatin1Char('/'))) o.FileOpFolder += QLatin1Char('/');
-  o.FileOpName = pathOfArgument(o.FileOpName);
-  if (!o.FileOpName.contains(QLatin1Char('/'))) o.FileOpName = o.FileOpFolder + o.FileOpName;
+  // A pair of quotes around the name is a caller's quoting only where no
+  // file bears the name as it stands: "report" with its quotes is a name
+  // of this system.
+  const QString asNamed = o.FileOpName.contains(QLatin1Char('/')) ? o.FileOpName : o.FileOpFolder + o.FileOpName;
+  if (QFileInfo::exists(asNamed) || QFileInfo(asNamed).isSymLink()) {
+    o.FileOpName = asNamed;
+  } else {
+    o.FileOpName = pathOfArgument(o.FileOpName);
+    if (!o.FileOpName.contains(QLatin1Char('/'))) o.FileOpName = o.FileOpFolder + o.FileOpName;
+  }
   // Handed over as one argument: blanks need no quotes.
   o.FileOpArgument = o.FileOpName;
   const QString path = o.FileOpName;

@@ -60,6 +60,9 @@ struct DispatchContext {
   // The internal PDF window, when settings line 572 asks for it (empty:
   // the suite's not-available text).
   std::function<void(const QString &path)> showPdfViewer;
+  // The program's own file-information window on a file (empty: the
+  // suite's short form).
+  std::function<void(const QString &path)> showFileInformation;
 };
 void setDispatchContext(const DispatchContext &context);
 DispatchContext &dispatchContext();
@@ -140,6 +143,10 @@ void LogExtensionProgramFile(const QString &path);
 // The program's plain-text window on a file (the text tool instead, when
 // the user says so, while the internal editor holds a text).
 void ShowInTextWindow(const QString &path);
+// The program's rich-text window on a file, whatever its type (the text
+// tool instead, when the user says so, while the internal editor holds a
+// text).
+void ShowInRichTextWindow(const QString &path);
 // An office program found by the locator, started on the file; else the
 // cannot-locate box under that title.
 bool StartOfficeProgram(const QString &exeName, const QString &title, const QString &path);

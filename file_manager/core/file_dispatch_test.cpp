@@ -202,6 +202,26 @@ TEST_F(FileDispatchTest, MissingOfficeShowsTheCannotLocateBoxWithTheProgramsTitl
   EXPECT_TRUE(started_.isEmpty());
 }
 
+TEST_F(FileDispatchTest, QuotesAroundANameAreTheCallersOnlyWhereNoFileBearsThem) {
+  writeFile("\"report\"", "named with its quotes");
+  writeFile("plain", "named without");
+  writeFile("a b.txt", "x");
+  const struct {
+    QString handed, opened;
+  } cases[] = {
+      {"\"report\"", path("\"report\"")},
+      {"\"plain\"", path("plain")},
+      {"\"" + path("a b.txt") + "\"", path("a b.txt")},
+      {path("\"report\""), path("\"report\"")},
+  };
+  for (const auto &c : cases) {
+    editorFiles_.clear();
+    open(c.handed);
+    EXPECT_EQ(editorFiles_, QStringList{c.opened}) << c.handed.toStdString();
+    EXPECT_EQ(ops_.FileOpArgument, c.opened) << c.handed.toStdString();
+  }
+}
+
 TEST_F(FileDispatchTest, TextAndUnknownFilesOpenInTheTextEditorWindow) {
   writeFile("notes.txt", "hello");
   writeFile("data.xyz", "x");

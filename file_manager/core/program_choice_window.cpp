@@ -168,7 +168,12 @@ frmSpaceBarAction::frmSpaceBarAction(ShelverSettings &settings, FileOps &ops, QW
       RunUnavailableProgram();
   });
   connect(cmdImageEditor, &QPushButton::clicked, this, [] { RunUnavailableProgram(); });
-  connect(cmdInfo, &QPushButton::clicked, this, [this] { ShowFileInformation(path_, this); });
+  connect(cmdInfo, &QPushButton::clicked, this, [this] {
+    if (dispatchContext().showFileInformation)
+      dispatchContext().showFileInformation(path_);
+    else
+      ShowFileInformation(path_, this);
+  });
   connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
   connect(cmdEditText, &QPushButton::clicked, this, &frmSpaceBarAction::editText);
   connect(cmdEditRTF, &QPushButton::clicked, this, &frmSpaceBarAction::editRtf);
@@ -238,7 +243,8 @@ void frmSpaceBarAction::editRtf() {
     accept();
     return;
   }
-  if (ConfirmLargeFileView(ops_.FileOpName)) ShowInTextWindow(ops_.FileOpName);
+  // "Edit as rich t&ext" is the rich-text window's, for a plain text too.
+  if (ConfirmLargeFileView(ops_.FileOpName)) ShowInRichTextWindow(ops_.FileOpName);
   accept();
 }
 

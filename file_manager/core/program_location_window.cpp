@@ -14,6 +14,7 @@
 #include "common/core/launcher.h"
 #include "common/core/tree_file_picker.h"
 #include "common/file_dialogs/program_locations_window.h"
+#include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
 #include "file_manager/core/picker_form.h"
@@ -97,9 +98,20 @@ void frmOneProgramLocation::showModal(ShelverSettings &settings, int mode, QWidg
   runModal(window);
 }
 
+namespace {
+// The file a path of the box names on this machine: one kept in Windows
+// form through the drive table, as the program's starts read it.  A path
+// that does not begin at a root names no file: it would be looked for in
+// whatever folder the program is in.
+QString programOnDisk(const QString &path) {
+  const QString native = nativeFormPath(path);
+  return QDir::isAbsolutePath(native) && QFileInfo(native).isFile() ? native : QString();
+}
+}  // namespace
+
 void frmOneProgramLocation::showFileExists() {
   const QString path = prgText1->text();
-  fileExists_ = !path.isEmpty() && QFileInfo(path).isFile();
+  fileExists_ = !path.isEmpty() && !programOnDisk(path).isEmpty();
   lblFileExsts->setText(fileExists_ ? QStringLiteral("YES") : QStringLiteral("NO"));
   QPalette p = lblFileExsts->palette();
   p.setColor(QPalette::WindowText, fileExists_ ? QColor(Qt::black) : QColor(Qt::red));
@@ -129,13 +141,14 @@ void frmOneProgramLocation::LoadNow() {
     msgBox(QStringLiteral("Not a program file."), mb::OkOnly | mb::Exclamation, QString(), this);
     return;
   }
-  if (!QFileInfo(path).isFile()) {
+  const QString program = programOnDisk(path);
+  if (program.isEmpty()) {
     msgBox(QStringLiteral("Program file does not exist."), mb::OkOnly | mb::Exclamation, QString(), this);
     return;
   }
   // The path is the program itself, never a command line to split or to
   // hand to a shell.
-  startProgram(path, {});
+  startProgram(program, {});
 }
 
 void frmOneProgramLocation::Accept() {

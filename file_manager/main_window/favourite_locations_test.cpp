@@ -107,6 +107,27 @@ TEST_F(FavouriteLocationsTest, GotoFolderShowsItInTheMainWindowWithTheFileListFo
   EXPECT_EQ(QApplication::focusWidget(), window->dirListView);
 }
 
+// A line that names no folder from the root is no location: the main
+// window stays where it is, whichever folder it shows holds a namesake.
+TEST_F(FavouriteLocationsTest, ALineThatNamesNoFolderFromTheRootGoesNowhere) {
+  writeFile("corpora/Harbour.vhx", "corpus");
+  writeFile("corpora/corpora/inner.txt", "a namesake inside");
+  writeFile("mine.lst", "corpora\r\n");
+  start({root});
+  window->settings.set(471, path("mine.lst"));
+  QString corpora = path("corpora");
+  window->GoToFolder(corpora);
+  const QString before = window->txtFullPath->text();
+  frmFavouriteLocations::setRunner([](frmFavouriteLocations &w) {
+    w.selectIndex(0);
+    w.GotoFolder();
+  });
+  run("Favou&rite locations");
+  EXPECT_EQ(window->txtFullPath->text(), before);
+  ASSERT_EQ(prompts().messages.size(), 1) << messages().join("|").toStdString();
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate this directory:"));
+}
+
 // Both pop-up menus end with "E&xplorer", which explores the highlighted
 // folder, rather than with a second small explorer.
 TEST_F(FavouriteLocationsTest, ThePopupMenusOfferTheExplorerOnTheHighlightedFolder) {

@@ -417,6 +417,9 @@ void frmFileManager::mnuFile_FileInfo_Click() {
     WarnNoItemsSelected();
     return;
   }
+  // A name that is no text would show its namesake (or no file), and the
+  // window's starts would open that.
+  if (refusedUnreachable(row)) return;
   ShowShelverFileInformation(joinFolder(dirList, listModel->row(row).name));
 }
 
@@ -452,6 +455,23 @@ void ShowFileProperties(const QString &path, QWidget *parent) {
 }
 }  // namespace
 
+namespace {
+const QString kFileInfoDateForm = QStringLiteral("dddd, d mmmm yyyy   --   hh:mm");
+
+// The six fields in this program's forms: the file's date and time as the
+// "&Update" button reads them again, the time now without seconds and
+// today's date with the month's name.
+QStringList shelverFileInfoTexts(const QString &path, const QDateTime &now) {
+  QStringList texts = fileInformationTexts(path, now);
+  if (texts.size() != 6) return texts;
+  const QFileInfo info(path);
+  if (!path.isEmpty() && info.exists()) texts[1] = formatDateTime(info.lastModified(), kFileInfoDateForm);
+  texts[4] = formatTime(now.time(), QStringLiteral("hh:mm"));
+  texts[5] = formatDate(now.date(), QStringLiteral("dddd, d mmmm yyyy"));
+  return texts;
+}
+}  // namespace
+
 void frmFileManager::ShowShelverFileInformation(const QString &path, int previousSize) {
   const QString folder = QFileInfo(path).path(), name = QFileInfo(path).fileName();
   ops.FileOpName = name;
@@ -467,8 +487,7 @@ void frmFileManager::ShowShelverFileInformation(const QString &path, int previou
   const auto update = [path](frmTxtInfo &w) {
     const QFileInfo info(path);
     const bool there = info.exists();
-    w.Label2->setText(there ? formatDateTime(info.lastModified(), QStringLiteral("dddd, d mmmm yyyy   --   hh:mm"))
-                            : QString());
+    w.Label2->setText(there ? formatDateTime(info.lastModified(), kFileInfoDateForm) : QString());
     w.Label3->setText(there ? formatCount(double(info.size()), QStringLiteral("###,###,###")) : QString());
   };
   const auto enableUpdate = [](frmTxtInfo &w) {
@@ -494,7 +513,7 @@ void frmFileManager::ShowShelverFileInformation(const QString &path, int previou
   };
   // The window's height stays at what its fields and buttons need.
   layout.heightTwips = 4590;
-  ShowFileInformationTexts(fileInformationTexts(path, QDateTime::currentDateTime()), this, std::move(layout));
+  ShowFileInformationTexts(shelverFileInfoTexts(path, QDateTime::currentDateTime()), this, std::move(layout));
 }
 
 void frmFileManager::ListSelectedNames(int mode) {

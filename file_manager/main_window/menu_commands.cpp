@@ -43,11 +43,14 @@ void frmFileManager::RunSettingsTextEditor(const QString &file) {
     RunTextEditor(file);
     return;
   }
-  if (!QFileInfo(program).isFile()) {
+  // The program the line names wherever the list shows a folder: never
+  // a namesake in that folder.
+  const QString found = userProgramPath(program);
+  if (found.isEmpty()) {
     ShowCannotLocate(program);
     return;
   }
-  startProgramOrTell({program, file.isEmpty() ? QStringList() : QStringList{file}, {}});
+  startProgramOrTell({found, file.isEmpty() ? QStringList() : QStringList{file}, {}});
 }
 
 void frmFileManager::mnuView_ToggleScreen_Click() {

@@ -12,6 +12,8 @@
 #include <QPushButton>
 
 #include "common/core/tree_file_picker.h"
+#include "common/text_windows/secondary_text_window.h"
+#include "common/file_dialogs/file_information_window.h"
 #include "common/viewer_dialogs/open_with.h"
 #include "file_manager/core/shelver_settings.h"
 #include "file_manager/main_window/test_shelver_fixture.h"
@@ -133,6 +135,46 @@ TEST_F(ProgramChoiceTest, YourWordProgramStartsAndTheWindowStays) {
   EXPECT_TRUE(closed);
 }
 
+// A name wholly in double quotes is a name: the window and the program it
+// starts get the file as it is named.
+TEST_F(ProgramChoiceTest, ANameInQuotesReachesItsProgramWithItsQuotes) {
+  writeFile("texts/\"report\"", "named with quotes");
+  writeFile("texts/report", "its namesake without");
+  start({root});
+  settings().set(line::WordEditor, path("bin/wordly"));
+  const bool shown = choose("\"report\"", [&](frmSpaceBarAction &w) {
+    EXPECT_EQ(w.txtFileName->text(), "\"report\"");
+    EXPECT_TRUE(w.txtFileName->styleSheet().isEmpty()) << "the file is there";
+    w.cmdWord->click();
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(shown) << messages().join("|").toStdString();
+  EXPECT_EQ(started, QStringList{"wordly " + root + "/\"report\""});
+}
+
+// "File inf&o" shows the program's own file-information window, with its
+// "&Update" and the starts of its own, and the choice stays open.
+TEST_F(ProgramChoiceTest, FileInfoShowsTheProgramsFileInformationWindow) {
+  start({root});
+  QStringList texts;
+  bool ownWindow = false;
+  frmTxtInfo::setRunner([&](frmTxtInfo &w) {
+    texts = Host::current().value("FileInfoTexts").toStringList();
+    ownWindow = w.findChild<QPushButton *>("cmdUpdate") && w.findChild<QPushButton *>("cmdAutoView");
+  });
+  const bool shown = choose("notes.txt", [&](frmSpaceBarAction &w) {
+    w.cmdInfo->click();
+    EXPECT_FALSE(closed);
+    w.cmdExit->click();
+  });
+  frmTxtInfo::setRunner({});
+  ASSERT_TRUE(shown);
+  EXPECT_TRUE(ownWindow);
+  ASSERT_EQ(texts.size(), 6);
+  EXPECT_EQ(texts[0], "notes.txt");
+  EXPECT_EQ(texts[3], root);
+}
+
 TEST_F(ProgramChoiceTest, EditAsTextOnXhtmlOpensTheBrowserOrThePlainTextWindow) {
   start({root});
   settings().set(line::BrowserProgram, path("bin/browse"));
@@ -169,6 +211,18 @@ TEST_F(ProgramChoiceTest, EditAsRichTextOnHtmlStartsTheHtmlEditorOrTheBrowser) {
   ASSERT_TRUE(choose("page.xhtml", [](frmSpaceBarAction &w) { w.cmdEditRTF->click(); }));
   EXPECT_TRUE(started.isEmpty());
   EXPECT_EQ(viewed, QStringList{root + "/page.xhtml"});
+}
+
+// "Edit as rich t&ext" opens the rich-text window, on a plain text too.
+TEST_F(ProgramChoiceTest, EditAsRichTextOpensTheRichTextWindowOnAPlainText) {
+  start({root});
+  QStringList richText;
+  frm_RTF_HTM::setRunner([&richText](frm_RTF_HTM &w) { richText << w.FilePath; });
+  ASSERT_TRUE(choose("notes.txt", [](frmSpaceBarAction &w) { w.cmdEditRTF->click(); }));
+  frm_RTF_HTM::setRunner({});
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(richText, QStringList{root + "/notes.txt"});
+  EXPECT_TRUE(started.isEmpty());
 }
 
 TEST_F(ProgramChoiceTest, TheSuitesWordProcessorStartsOnTheFileAndTheWindowCloses) {

@@ -3,11 +3,13 @@
 
 #include "file_manager/core/program_location_window.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "common/platform/system/drives.h"
 #include "file_manager/core/shelver_settings.h"
 #include "file_manager/main_window/test_shelver_fixture.h"
 
@@ -103,6 +105,41 @@ TEST_F(ProgramLocationTest, LoadNowStartsThePathAloneAndTheToggleMovesIt) {
   });
   run("Internet &browser    ( Alt-B )");
   EXPECT_EQ(started, QStringList{"tool with blanks.exe "}) << "the program alone, its blanks part of its name";
+}
+
+// A path kept in Windows form names the file the drive table maps it to,
+// as the starts read it; a path that begins at no root names none, whatever
+// the folder the program is in holds.
+TEST_F(ProgramLocationTest, ThePathNamesTheFileTheStartsWouldTake) {
+  start({root});
+  window->settings.set(line::BrowserProgram, QString());
+  const QString exe = program("tool.exe");
+  QString windowsForm = exe;
+  windowsForm.replace(QLatin1Char('/'), QLatin1Char('\\'));
+  windowsForm = "C:" + windowsForm;
+  ASSERT_EQ(nativeFormPath(windowsForm), exe);
+  QStringList programs;
+  setProgramStarter([&programs](const ProgramStart &s) {
+    programs << s.program;
+    return true;
+  });
+  const QString kept = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(path("bin")));
+  frmOneProgramLocation::setRunner([&](frmOneProgramLocation &w) {
+    w.prgText1->setText(windowsForm);
+    EXPECT_EQ(w.lblFileExsts->text(), "YES");
+    prompts().messages.clear();
+    w.cmdLoadNow->click();
+    EXPECT_TRUE(prompts().messages.isEmpty()) << messages().join("|").toStdString();
+    w.prgText1->setText("tool.exe");
+    EXPECT_EQ(w.lblFileExsts->text(), "NO");
+    w.cmdLoadNow->click();
+    EXPECT_EQ(messages(), QStringList{"Program file does not exist."});
+    w.cmdCancel->click();
+  });
+  run("Internet &browser    ( Alt-B )");
+  QDir::setCurrent(kept);
+  EXPECT_EQ(programs, QStringList{exe});
 }
 
 TEST_F(ProgramLocationTest, TheWebsiteModeHasNoBrowseAndNoFileLabel) {

@@ -110,6 +110,13 @@ frmFileManager::frmFileManager(QWidget *parent) : QMainWindow(parent) {
     }
   };
   context.showSettings = [this] { ShowSettings(); };
+  // The window that asks goes on with its file afterwards: what the
+  // information window's own starts hand over is not left behind.
+  context.showFileInformation = [this](const QString &path) {
+    const FileOps kept = ops;
+    ShowShelverFileInformation(path);
+    ops = kept;
+  };
   context.logLoaded = [this](const QString &path) {
     if (settings.number(line::LogLoadedFiles) == 1)
       accessLog.record(path, QDateTime::currentDateTime(), settings.number(line::LogOnlyUpdate) == 1);
@@ -547,6 +554,7 @@ void frmFileManager::buildMenus() {
     if (warnTreeOnly()) return;
     const int row = currentRow();
     if (row < 0) return WarnNoItemsSelected();
+    if (refusedUnreachable(row)) return;
     RunSettingsTextEditor(QDir(dirList).filePath(listModel->row(row).name));
   });
   addCommand(edit, QStringLiteral("Load file tem&plate    ( Alt-F8 )"), {}, &frmFileManager::mnuEdit_Template_Click);

@@ -2462,6 +2462,58 @@ TEST_F(ShelverFileOpsTest, FileInformationShowsTheSelectedFile) {
   EXPECT_TRUE(texts.contains("900")) << texts.join("|").toStdString();
 }
 
+// A name whose bytes are no text is refused with its reason: the window
+// would show its namesake, or no file, and start what it shows.
+TEST_F(ShelverFileOpsTest, FileInformationRefusesANameThatIsNoText) {
+  const QByteArray raw = QFile::encodeName(root) + "/odd\xff.txt";
+  const int fd = ::open(raw.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+  ASSERT_GE(fd, 0) << std::strerror(errno);
+  ::close(fd);
+  start({root});
+  int rawRow = -1;
+  for (int r = 0; r < window->listModel->rowCount(); ++r)
+    if (!window->listModel->row(r).nameReachable()) rawRow = r;
+  ASSERT_GE(rawRow, 0);
+  window->dirListView->setFocus();
+  window->dirListView->setCurrentIndex(window->listModel->index(rawRow, 0));
+  bool shown = false;
+  frmTxtInfo::setRunner([&shown](frmTxtInfo &) { shown = true; });
+  QTest::keyClick(window->dirListView, Qt::Key_I, Qt::ControlModifier);
+  frmTxtInfo::setRunner({});
+  EXPECT_FALSE(shown);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, unreachableNameText(window->listModel->row(rawRow).name));
+}
+
+// The window reads the file's date with its weekday and the month's name,
+// the time now to the minute and today's date as the "&Update" button does.
+TEST_F(ShelverFileOpsTest, FileInformationShowsItsDatesInTheFileManagersForms) {
+  ASSERT_TRUE(makeFile(root + "/dated.txt", 1234, QDateTime(QDate(2024, 3, 5), QTime(9, 7))));
+  start({root});
+  selectName("dated.txt");
+  QStringList texts;
+  QString updated;
+  frmTxtInfo::setRunner([&](frmTxtInfo &w) {
+    texts = Host::current().value("FileInfoTexts").toStringList();
+    auto *update = w.findChild<QPushButton *>("cmdUpdate");
+    update->setEnabled(true);
+    update->click();
+    updated = w.Label2->text();
+  });
+  window->dirListView->setFocus();
+  QTest::keyClick(window->dirListView, Qt::Key_I, Qt::ControlModifier);
+  frmTxtInfo::setRunner({});
+  ASSERT_EQ(texts.size(), 6);
+  EXPECT_EQ(texts[0], "dated.txt");
+  EXPECT_EQ(texts[1], "Tuesday, 5 March 2024   --   09:07");
+  EXPECT_EQ(texts[1], updated);
+  EXPECT_EQ(texts[2], "1,234");
+  EXPECT_EQ(texts[3], root);
+  EXPECT_TRUE(QRegularExpression("^\\d\\d:\\d\\d$").match(texts[4]).hasMatch()) << texts[4].toStdString();
+  const QDate today = QDate::currentDate();
+  EXPECT_EQ(texts[5], QLocale(QLocale::English).toString(today, "dddd, d MMMM yyyy"));
+}
+
 TEST_F(ShelverFileOpsTest, FilePropertiesShowAFilesPropertiesAndSaveThemOnlyIntoARichTextThatReadsBackWhole) {
   // A rich text as the suite writes it, with a title.
   const QString letter = root + "/Letter.rtf";
@@ -3589,6 +3641,77 @@ TEST_F(ShelverMenuTest, TheTextEditorOfTheSettingsStartsWithTheSelectedFile) {
   QTest::keyClick(window->dirListView, Qt::Key_F3, Qt::ShiftModifier);
   EXPECT_TRUE(started.isEmpty());
   EXPECT_EQ(messages().size(), 1) << messages().join("|").toStdString();
+}
+
+// Shift+F3 hands the editor the file the row stands for or nothing: a name
+// whose bytes are no text would reach its namesake of stand-in characters,
+// a link to nothing a new file.
+TEST_F(ShelverMenuTest, EditCurrentFileRefusesARowNoProgramCanBeHanded) {
+  writeFile("bin/editor", "#!/bin/sh\n");
+  const QByteArray raw = QFile::encodeName(root) + "/odd\xff.txt";
+  const int fd = ::open(raw.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+  ASSERT_GE(fd, 0) << std::strerror(errno);
+  ::close(fd);
+  ASSERT_TRUE(QFile::link(root + "/gone.txt", root + "/dangling.txt"));
+  start({root}, settingsWith({{line::TextEditor, path("bin/editor").toUtf8()}}));
+  const QString shown = QFile::decodeName(raw).section(QLatin1Char('/'), -1);
+  int rawRow = -1, linkRow = -1;
+  for (int r = 0; r < window->listModel->rowCount(); ++r) {
+    if (!window->listModel->row(r).nameReachable()) rawRow = r;
+    else if (window->listModel->row(r).name == "dangling.txt") linkRow = r;
+  }
+  ASSERT_GE(rawRow, 0);
+  ASSERT_GE(linkRow, 0);
+  for (const int row : {rawRow, linkRow}) {
+    started.clear();
+    prompts().messages.clear();
+    window->dirListView->setFocus();
+    window->dirListView->setCurrentIndex(window->listModel->index(row, 0));
+    command("Edit &current file")->trigger();
+    EXPECT_TRUE(started.isEmpty()) << started.join(", ").toStdString();
+    ASSERT_EQ(prompts().messages.size(), 1) << row;
+  }
+}
+
+// The text editor of the settings is the program the line names wherever
+// the list is: a bare name on PATH, a Windows-form path through the drive
+// table, and never a namesake in the folder shown.
+TEST_F(ShelverMenuTest, TheTextEditorIsNeverANamesakeInTheFolderShown) {
+  writeFile("bin/pathed", "#!/bin/sh\n");
+  QFile::setPermissions(path("bin/pathed"), QFile::ReadOwner | QFile::ExeOwner);
+  writeFile("texts/pathed", "#!/bin/sh\n");
+  QFile::setPermissions(path("texts/pathed"), QFile::ReadOwner | QFile::ExeOwner);
+  writeFile("texts/localonly", "#!/bin/sh\n");
+  QFile::setPermissions(path("texts/localonly"), QFile::ReadOwner | QFile::ExeOwner);
+  const QByteArray oldPath = qgetenv("PATH");
+  qputenv("PATH", QFile::encodeName(path("bin")) + ":" + oldPath);
+  QString windowsForm = path("bin/pathed");
+  windowsForm.replace(QLatin1Char('/'), QLatin1Char('\\'));
+  windowsForm = "C:" + windowsForm;
+  QStringList programs;
+  const struct {
+    QString line, program;  // "" = cannot locate, nothing started
+  } cases[] = {
+      {"pathed", path("bin/pathed")},
+      {windowsForm, path("bin/pathed")},
+      {"localonly", ""},
+      {"./localonly", ""},
+  };
+  start({root});
+  ASSERT_TRUE(QDir::setCurrent(root));
+  setProgramStarter([&programs](const ProgramStart &s) {
+    programs << s.program;
+    return true;
+  });
+  for (const auto &c : cases) {
+    window->settings.set(line::TextEditor, c.line);
+    programs.clear();
+    prompts().messages.clear();
+    command("&Load text editor")->trigger();
+    EXPECT_EQ(programs, c.program.isEmpty() ? QStringList() : QStringList{c.program}) << c.line.toStdString();
+    EXPECT_EQ(prompts().messages.size(), c.program.isEmpty() ? 1 : 0) << c.line.toStdString();
+  }
+  qputenv("PATH", oldPath);
 }
 
 TEST_F(ShelverMenuTest, CtrlShiftF3StepsThroughSplitListOnlyAndTreeOnly) {
