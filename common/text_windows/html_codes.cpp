@@ -12,6 +12,7 @@
 #include "common/core/host.h"
 #include "common/core/window_placement.h"
 #include <QLabel>
+#include "common/platform/system/ansi.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 
@@ -313,7 +314,11 @@ bool ConvertHtmlMarkup(TextControl &text, QWidget *parent) {
     const auto [open, close] = htmlTagPair(index);
     int from = start;
     for (;;) {
-      const QString all = text.text();
+      // Found places go to the control's selection, where a character beyond
+      // the basic plane is one position, not the two of its string: the
+      // search buffer's form has one byte for each position, and the codes
+      // stand in it as in the text.
+      const QString all = QString::fromLatin1(toAnsi(text.text()));
       const qsizetype p = all.indexOf(open, from, Qt::CaseInsensitive);
       if (p < 0 || p + open.size() > end) break;
       const qsizetype q = all.indexOf(close, p + open.size(), Qt::CaseInsensitive);

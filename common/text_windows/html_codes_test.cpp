@@ -98,5 +98,22 @@ TEST_F(HtmlCodesTest, ConvertTurnsTheTagPairsOfTheSelectionIntoFormatting) {
   EXPECT_EQ(prompts().messages[0].text, "No text selected!");
 }
 
+// A character beyond the basic plane before the codes is one place of the
+// control and two of its string: the codes go and their text is formatted,
+// no other character is touched.
+TEST_F(HtmlCodesTest, CodesBehindCharactersBeyondTheBasicPlaneGoWithoutTouchingOtherText) {
+  TextControl text;
+  text.setText(u"\U0001F600 <B>Gr\u00fc\u00dfe</B> \u041f\u0440\u0438\u0432\u0435\u0442 \U0001D11E<I>x</I>."_qs);
+  text.selectAll();
+  prompts().queueAnswer(mb::Yes);
+  EXPECT_TRUE(ConvertHtmlMarkup(text));
+  EXPECT_EQ(text.text(), u"\U0001F600 Gr\u00fc\u00dfe \u041f\u0440\u0438\u0432\u0435\u0442 \U0001D11Ex."_qs);
+  text.setSelStart(4);
+  text.setSelLength(0);
+  EXPECT_EQ(text.fontBold(), 1);
+  text.setSelStart(controlLength(text.text()) - 1);
+  EXPECT_EQ(text.fontItalic(), 1);
+}
+
 }  // namespace
 }  // namespace vh
