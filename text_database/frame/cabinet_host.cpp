@@ -271,6 +271,30 @@ QString CabinetHost::FolderOfActiveText() {
   return slash < 0 ? QString() : path.left(slash);
 }
 
+QList<LoadedDocumentInfo> CabinetHost::loadedDocuments() const {
+  QList<LoadedDocumentInfo> out;
+  const QWidget *active = frame_.activeTableWindow();
+  const QList<DocumentSlot> &slots = frame_.state.DocumentSlots;
+  for (int i = 0; i < slots.size(); ++i) {
+    QWidget *table = slots[i].window.data();
+    if (slots[i].Free != 0 || !table) continue;
+    // The window's own file, whatever its caption shows; a table never
+    // saved is bound to none.
+    QString path;
+    bool altered = false;
+    QMetaObject::invokeMethod(table, "TableFilePath", Qt::DirectConnection, Q_RETURN_ARG(QString, path));
+    QMetaObject::invokeMethod(table, "IsAltered", Qt::DirectConnection, Q_RETURN_ARG(bool, altered));
+    if (path.isEmpty()) continue;
+    LoadedDocumentInfo d;
+    d.slot = i + 1;
+    d.path = path;
+    d.altered = altered;
+    d.active = table == active;
+    out.append(d);
+  }
+  return out;
+}
+
 void CabinetHost::showWordList() {
   // The list file and the window's place live in the program's lines.
   HeldWordListState &state = heldWordList();
