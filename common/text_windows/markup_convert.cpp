@@ -138,17 +138,6 @@ int scanMarkupPairByPair(const QString &source, int firstKind, int lastKind, con
 
 namespace {
 
-void removeRange(TextControl &t, int position, int length) {
-  t.setSelStart(position);
-  t.setSelLength(length);
-  t.setSelText(QString());
-}
-
-void select(TextControl &t, int position, int length) {
-  t.setSelStart(position);
-  t.setSelLength(length);
-}
-
 // [from, to) of the cursor's document on the normal baseline, every other
 // attribute kept.
 void clearBaseLine(QTextCursor &c, int from, int to) {
@@ -273,18 +262,37 @@ bool ConvertMarkupOnePassCommand(TextControl &t, const MarkupOptions &options, Q
 int ConvertMarkupPairByPair(TextControl &t, int firstKind, int lastKind, bool askEach, const MarkupOptions &options,
                             QWidget *parent, bool *stoppedOut) {
   const TrackChangesPause untracked(t);
+  // The scan reads the document's own characters, so a place it gives is a
+  // place of the document's cursor; the control counts a character beyond
+  // the basic plane once and a paragraph end twice, and takes each place
+  // in its own count.
+  QTextDocument *doc = t.document();
+  const auto place = [&t, doc](int qtPosition) {
+    QTextCursor at(doc);
+    at.setPosition(std::clamp(qtPosition, 0, doc->characterCount() - 1));
+    return t.placeOf(at);
+  };
+  const auto select = [&place, &t](int qtPosition, int length) {
+    const int from = place(qtPosition);
+    t.setSelStart(from);
+    t.setSelLength(place(qtPosition + length) - from);
+  };
+  const auto removeRange = [&select, &t](int qtPosition, int length) {
+    select(qtPosition, length);
+    t.setSelText(QString());
+  };
   auto ask = [&](int start, int length) {
     if (!askEach) return 1;
-    select(t, start, length);
+    select(start, length);
     const int answer = msgBox(QStringLiteral("Convert this instance?\r\n\r\n(otherwise just selected markup item)"),
                               mb::YesNoCancel | mb::Question, QString(), parent);
     return answer == mb::Yes ? 1 : answer == mb::No ? 0 : -1;
   };
   bool stopped = false;
-  const int count = scanMarkupPairByPair(t.text(), firstKind, lastKind, ask, [&](const MarkupStep &s) {
+  const int count = scanMarkupPairByPair(doc->toRawText(), firstKind, lastKind, ask, [&](const MarkupStep &s) {
     switch (s.what) {
       case MarkupStep::Format: {
-        select(t, s.position, s.length);
+        select(s.position, s.length);
         const double size = t.fontSize();
         if (s.kind < 4) {
           applyMarkupAttribute(t, s.kind, 0);
@@ -299,7 +307,7 @@ int ConvertMarkupPairByPair(TextControl &t, int firstKind, int lastKind, bool as
         break;
       }
       case MarkupStep::RemoveClosing:
-      case MarkupStep::RemoveOpening: removeRange(t, s.position, s.length); break;
+      case MarkupStep::RemoveOpening: removeRange(s.position, s.length); break;
     }
   }, &stopped);
   t.setSelStart(0);
