@@ -499,8 +499,11 @@ bool ReplaceSelectionCharacters(TextControl &control, const std::function<QStrin
   for (qsizetype i = 0; i < old.size(); ++i) {
     const QChar c = old.at(i);
     if (c == u'\r' || c == u'\n' || c.isSurrogate()) {
-      // A pair outside the Basic Multilingual Plane is one position.
-      if (!c.isLowSurrogate()) ++at;
+      // A pair outside the Basic Multilingual Plane is one position, and so
+      // is a half of a pair standing alone (a file can hold one): counted
+      // otherwise, every later letter would go in beside its place.
+      if (c.isHighSurrogate() && i + 1 < old.size() && old.at(i + 1).isLowSurrogate()) ++i;
+      ++at;
       continue;
     }
     const QString now = sameLength ? QString(whole.at(i)) : convert(QString(c));
