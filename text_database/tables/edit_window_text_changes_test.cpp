@@ -19,6 +19,8 @@
 #include <QTextImageFormat>
 #include <gtest/gtest.h>
 
+#include "common/core/text_helpers.h"
+#include "common/format_dialogs/quick_font_window.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_positions.h"
 #include "common/text_windows/html_codes.h"
@@ -33,6 +35,7 @@ class EditWindowChangesTest : public CabinetTest {
   void TearDown() override {
     frm_RTF_HTM::setRunner(nullptr);
     frmHTMLCodes::setRunner(nullptr);
+    frmQuickNameSize::setRunner(nullptr);
     CabinetTest::TearDown();
   }
   static QAction *menuItem(frm_RTF_HTM &w, const QString &caption) {
@@ -249,6 +252,35 @@ TEST_F(EditWindowChangesTest, ASaveNeverWritesOverAnOpenTable) {
     EXPECT_TRUE(w.isAltered());
   });
   EXPECT_EQ(readFile("work.tbx"), table);
+}
+
+
+// "Smart Upper" of "F&onts" (F4) capitalises the words of the selection in
+// place, letter by letter, also in a text whose file held half of a pair
+// of UTF-16 units alone: every other character stays where it was.
+TEST_F(EditWindowChangesTest, SmartUpperChangesOnlyTheLettersItCapitalises) {
+  start();
+  writeFile("lone.rtf", "{\\rtf1\\ansi a \\u-9216? the war \\u-10179?of x}");
+  writeFile("pairs.txt", "ab \xf0\x9f\x98\x80 the war of \xc3\xa4rger \xc4\xb1s x");
+  frmQuickNameSize::setRunner([](frmQuickNameSize &q) {
+    q.lstAttr->setCurrentRow(4);
+    ASSERT_EQ(q.lstAttr->currentItem()->text(), "Smart Upper");
+    q.cmdApply_Click();
+  });
+  for (const char *name : {"lone.rtf", "pairs.txt"}) {
+    chooseAnswer(path(name));
+    QString before, after;
+    inEditWindow(QString(), [&](frm_RTF_HTM &w, TextControl &t) {
+      menuItem(w, QStringLiteral("&Open text file"))->trigger();
+      before = t.text();
+      select(t, 0, -1);
+      menuItem(w, QStringLiteral("F&onts"))->trigger();
+      after = t.text();
+    });
+    ASSERT_FALSE(before.isEmpty()) << name;
+    EXPECT_EQ(after, TitleCaseText(before, QString())) << name;
+    EXPECT_NE(after, before) << name;
+  }
 }
 
 }  // namespace
