@@ -268,7 +268,8 @@ QString CabinetHost::FolderOfActiveText() {
   QString path;
   QMetaObject::invokeMethod(table, "TableFilePath", Qt::DirectConnection, Q_RETURN_ARG(QString, path));
   const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-  return slash < 0 ? QString() : path.left(slash);
+  // A table of the root folder is in "/", not in a folder without a name.
+  return slash < 0 ? QString() : slash == 0 ? QStringLiteral("/") : path.left(slash);
 }
 
 QList<LoadedDocumentInfo> CabinetHost::loadedDocuments() const {

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QListWidget>
 #include <QMenuBar>
@@ -281,6 +282,30 @@ TEST_F(EditWindowChangesTest, SmartUpperChangesOnlyTheLettersItCapitalises) {
     EXPECT_EQ(after, TitleCaseText(before, QString())) << name;
     EXPECT_NE(after, before) << name;
   }
+}
+
+
+// The folder of the active table (the Explorer commands of the word list
+// and the clipboard window): its file's folder, "/" for a table of the
+// root folder, "" for a table never saved.
+TEST_F(EditWindowChangesTest, TheActiveTablesFolderIsTheFolderOfItsFile) {
+  QDir(folder()).mkpath("tables");
+  QFile::copy(sample(), path("tables/work.tbx"));
+  start({path("tables/work.tbx")});
+  ASSERT_TRUE(active());
+  const struct {
+    QString file;
+    QString folder;
+  } cases[] = {
+      {path("tables/work.tbx"), path("tables")},
+      {QStringLiteral("/work.tbx"), QStringLiteral("/")},
+      {QString(), QString()},
+  };
+  for (const auto &c : cases) {
+    active()->TxtDbFile = c.file;
+    EXPECT_EQ(host->FolderOfActiveText(), c.folder) << c.file.toStdString();
+  }
+  EXPECT_TRUE(messageTexts().isEmpty());
 }
 
 }  // namespace
