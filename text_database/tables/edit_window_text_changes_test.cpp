@@ -308,5 +308,47 @@ TEST_F(EditWindowChangesTest, TheActiveTablesFolderIsTheFolderOfItsFile) {
   EXPECT_TRUE(messageTexts().isEmpty());
 }
 
+
+// Ctrl+Shift+Home (plain type) and Alt+Y (black on yellow) are one key
+// each: one undo gives the selection back every format it had.
+TEST_F(EditWindowChangesTest, ThePlainTypeAndMarkingKeysAreOneStepToUndo) {
+  start();
+  struct Seen {
+    int bold = -1, italic = -1, underline = -1, baseLine = 0;
+    long fore = -2, back = -2;
+  };
+  const auto seen = [](TextControl &t) {
+    return Seen{t.fontBold(), t.fontItalic(), t.fontUnderline(), t.baseLine(), t.foreColor(), t.textBkColor()};
+  };
+  for (const auto &[k, modifiers] : {std::pair{Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier},
+                                     std::pair{Qt::Key_Y, Qt::KeyboardModifiers(Qt::AltModifier)}}) {
+    Seen before, changed, undone;
+    inEditWindow(QString::fromUtf8("ä😀 wörd"), [&](frm_RTF_HTM &, TextControl &t) {
+      select(t, 0, -1);
+      t.setFontBold(1);
+      t.setFontItalic(1);
+      t.setFontUnderline(1);
+      t.setBaseLine(60);
+      t.setForeColor(0x0000FF);
+      t.setTextBkColor(0x00FF00);
+      select(t, 0, -1);
+      before = seen(t);
+      key(t, k, modifiers);
+      select(t, 0, -1);
+      changed = seen(t);
+      t.undo();
+      select(t, 0, -1);
+      undone = seen(t);
+    });
+    EXPECT_TRUE(changed.bold != before.bold || changed.fore != before.fore) << k;
+    EXPECT_EQ(undone.bold, before.bold) << k;
+    EXPECT_EQ(undone.italic, before.italic) << k;
+    EXPECT_EQ(undone.underline, before.underline) << k;
+    EXPECT_EQ(undone.baseLine, before.baseLine) << k;
+    EXPECT_EQ(undone.fore, before.fore) << k;
+    EXPECT_EQ(undone.back, before.back) << k;
+  }
+}
+
 }  // namespace
 }  // namespace vh::cabinet::test
