@@ -281,15 +281,7 @@ int ConvertMarkupPairByPair(TextControl &t, int firstKind, int lastKind, bool as
     select(qtPosition, length);
     t.setSelText(QString());
   };
-  auto ask = [&](int start, int length) {
-    if (!askEach) return 1;
-    select(start, length);
-    const int answer = msgBox(QStringLiteral("Convert this instance?\r\n\r\n(otherwise just selected markup item)"),
-                              mb::YesNoCancel | mb::Question, QString(), parent);
-    return answer == mb::Yes ? 1 : answer == mb::No ? 0 : -1;
-  };
-  bool stopped = false;
-  const int count = scanMarkupPairByPair(doc->toRawText(), firstKind, lastKind, ask, [&](const MarkupStep &s) {
+  const auto applyPairStep = [&](const MarkupStep &s) {
     switch (s.what) {
       case MarkupStep::Format: {
         select(s.position, s.length);
@@ -309,6 +301,20 @@ int ConvertMarkupPairByPair(TextControl &t, int firstKind, int lastKind, bool as
       case MarkupStep::RemoveClosing:
       case MarkupStep::RemoveOpening: removeRange(s.position, s.length); break;
     }
+  };
+  auto ask = [&](int start, int length) {
+    if (!askEach) return 1;
+    select(start, length);
+    const int answer = msgBox(QStringLiteral("Convert this instance?\r\n\r\n(otherwise just selected markup item)"),
+                              mb::YesNoCancel | mb::Question, QString(), parent);
+    return answer == mb::Yes ? 1 : answer == mb::No ? 0 : -1;
+  };
+  bool stopped = false;
+  // The whole conversion is one step to undo: undone code by code, a text
+  // of many codes would come back one removed code at a time.
+  UndoStepRun step(t);
+  const int count = scanMarkupPairByPair(doc->toRawText(), firstKind, lastKind, ask, [&](const MarkupStep &s) {
+    step.edit([&] { applyPairStep(s); });
   }, &stopped);
   t.setSelStart(0);
   t.setSelLength(0);

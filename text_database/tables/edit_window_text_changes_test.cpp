@@ -350,5 +350,33 @@ TEST_F(EditWindowChangesTest, ThePlainTypeAndMarkingKeysAreOneStepToUndo) {
   }
 }
 
+
+// "Con&vert codes to formatting" of every kind is one command: one undo
+// gives back every code it removed and every format it set.
+TEST_F(EditWindowChangesTest, TheCodesWindowsConvertIsOneStepToUndo) {
+  start();
+  const QString markup = QString::fromUtf8("😀 <I>ab</I> <B>ü</B> <I>c</I>\r\n<H2>T</H2>");
+  QString converted, undone;
+  int italic = -1;
+  inEditWindow(markup, [&](frm_RTF_HTM &w, TextControl &t) {
+    frmHTMLCodes::setRunner([&](frmHTMLCodes &d) {
+      d.chkConfirmEach->setChecked(false);
+      prompts().clear();
+      prompts().queueAnswer(mb::Yes);  // every kind
+      d.cmdConvert->click();
+      d.Cancel();
+    });
+    menuItem(w, QStringLiteral("Get &HTML code"))->trigger();
+    converted = t.text();
+    t.undo();
+    undone = t.text();
+    select(t, 0, -1);
+    italic = t.fontItalic();
+  });
+  EXPECT_EQ(converted, QString::fromUtf8("😀 ab ü c\r\nT"));
+  EXPECT_EQ(undone, markup);
+  EXPECT_EQ(italic, 0);
+}
+
 }  // namespace
 }  // namespace vh::cabinet::test
