@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "common/platform/system/ansi.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 
@@ -139,17 +138,6 @@ int scanMarkupPairByPair(const QString &source, int firstKind, int lastKind, con
 
 namespace {
 
-void removeRange(TextControl &t, int position, int length) {
-  t.setSelStart(position);
-  t.setSelLength(length);
-  t.setSelText(QString());
-}
-
-void select(TextControl &t, int position, int length) {
-  t.setSelStart(position);
-  t.setSelLength(length);
-}
-
 // [from, to) of the cursor's document on the normal baseline, every other
 // attribute kept.
 void clearBaseLine(QTextCursor &c, int from, int to) {
@@ -274,23 +262,29 @@ bool ConvertMarkupOnePassCommand(TextControl &t, const MarkupOptions &options, Q
 int ConvertMarkupPairByPair(TextControl &t, int firstKind, int lastKind, bool askEach, const MarkupOptions &options,
                             QWidget *parent, bool *stoppedOut) {
   const TrackChangesPause untracked(t);
-  auto ask = [&](int start, int length) {
-    if (!askEach) return 1;
-    select(t, start, length);
-    const int answer = msgBox(QStringLiteral("Convert this instance?\r\n\r\n(otherwise just selected markup item)"),
-                              mb::YesNoCancel | mb::Question, QString(), parent);
-    return answer == mb::Yes ? 1 : answer == mb::No ? 0 : -1;
+  // The scan reads the document's own characters, so a place it gives is a
+  // place of the document's cursor; the control counts a character beyond
+  // the basic plane once and a paragraph end twice, and takes each place
+  // in its own count.
+  QTextDocument *doc = t.document();
+  const auto place = [&t, doc](int qtPosition) {
+    QTextCursor at(doc);
+    at.setPosition(std::clamp(qtPosition, 0, doc->characterCount() - 1));
+    return t.placeOf(at);
   };
-  bool stopped = false;
-  // The scan's places go to the control's selection, where a character
-  // beyond the basic plane is one position, not the two of its string:
-  // the scan reads the search buffer's form of the text, one byte for each
-  // position, in which the codes stand as they do in the text.
-  const QString positions = QString::fromLatin1(toAnsi(t.text()));
-  const int count = scanMarkupPairByPair(positions, firstKind, lastKind, ask, [&](const MarkupStep &s) {
+  const auto select = [&place, &t](int qtPosition, int length) {
+    const int from = place(qtPosition);
+    t.setSelStart(from);
+    t.setSelLength(place(qtPosition + length) - from);
+  };
+  const auto removeRange = [&select, &t](int qtPosition, int length) {
+    select(qtPosition, length);
+    t.setSelText(QString());
+  };
+  const auto applyPairStep = [&](const MarkupStep &s) {
     switch (s.what) {
       case MarkupStep::Format: {
-        select(t, s.position, s.length);
+        select(s.position, s.length);
         const double size = t.fontSize();
         if (s.kind < 4) {
           applyMarkupAttribute(t, s.kind, 0);
@@ -305,8 +299,22 @@ int ConvertMarkupPairByPair(TextControl &t, int firstKind, int lastKind, bool as
         break;
       }
       case MarkupStep::RemoveClosing:
-      case MarkupStep::RemoveOpening: removeRange(t, s.position, s.length); break;
+      case MarkupStep::RemoveOpening: removeRange(s.position, s.length); break;
     }
+  };
+  auto ask = [&](int start, int length) {
+    if (!askEach) return 1;
+    select(start, length);
+    const int answer = msgBox(QStringLiteral("Convert this instance?\r\n\r\n(otherwise just selected markup item)"),
+                              mb::YesNoCancel | mb::Question, QString(), parent);
+    return answer == mb::Yes ? 1 : answer == mb::No ? 0 : -1;
+  };
+  bool stopped = false;
+  // The whole conversion is one step to undo: undone code by code, a text
+  // of many codes would come back one removed code at a time.
+  UndoStepRun step(t);
+  const int count = scanMarkupPairByPair(doc->toRawText(), firstKind, lastKind, ask, [&](const MarkupStep &s) {
+    step.edit([&] { applyPairStep(s); });
   }, &stopped);
   t.setSelStart(0);
   t.setSelLength(0);

@@ -407,13 +407,19 @@ void frm_RTF_HTM::InsertReturnText(int which) {
   const long fore = t.foreColor(), back = t.textBkColor();
   const QString font = t.fontName();
   const double size = t.fontSize();
-  t.setSelText(kept(QString(QStringLiteral("ReturnText%1")).arg(which).toLatin1().constData()).toString());
-  // The line break carries the formatting in force before the return text.
-  if (fore >= 0) t.setForeColor(fore);
-  t.setTextBkColor(back);
-  if (!font.isEmpty()) t.setFontName(font);
-  if (size > 0) t.setFontSize(size);
-  t.setSelText(QStringLiteral("\r\n"));
+  // One key, one step to undo: the text and its line end go together.
+  UndoStepRun step(t);
+  step.edit([&] {
+    t.setSelText(kept(QString(QStringLiteral("ReturnText%1")).arg(which).toLatin1().constData()).toString());
+  });
+  step.edit([&] {
+    // The line break carries the formatting in force before the return text.
+    if (fore >= 0) t.setForeColor(fore);
+    t.setTextBkColor(back);
+    if (!font.isEmpty()) t.setFontName(font);
+    if (size > 0) t.setFontSize(size);
+    t.setSelText(QStringLiteral("\r\n"));
+  });
   TextAltered = true;
 }
 

@@ -1,6 +1,8 @@
 #include "text_database/edit_window/edit_window_keys.h"
 
 #include <QFileInfo>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <array>
 
@@ -185,20 +187,29 @@ void cabinetTextKeyDown(frm_RTF_HTM &w, int &vkCode, int &shiftSum) {
     case EditKey::ToggleItalic:
       t.setFontItalic(toggled(t.fontItalic()));
       break;
-    case EditKey::PlainStyle:
+    case EditKey::PlainStyle: {
+      // One key, one step to undo.
+      QTextCursor step(t.document());
+      step.beginEditBlock();
       t.setFontItalic(0);
       t.setFontUnderline(0);
       t.setFontStrikethru(0);
       t.setFontBold(0);
       t.setBaseLine(0);
+      step.endEditBlock();
       break;
+    }
     case EditKey::CopyPaste:
       w.CopyPaste();
       break;
-    case EditKey::BlackOnYellow:
+    case EditKey::BlackOnYellow: {
+      QTextCursor step(t.document());
+      step.beginEditBlock();
       t.setForeColor(kBlackText);
       t.setTextBkColor(kYellowBack);
+      step.endEditBlock();
       break;
+    }
     case EditKey::DockLeft:
       DockFormLeftOfMain(h.mainWindow(), &w, 0);
       break;

@@ -268,29 +268,32 @@ QString CabinetHost::FolderOfActiveText() {
   QString path;
   QMetaObject::invokeMethod(table, "TableFilePath", Qt::DirectConnection, Q_RETURN_ARG(QString, path));
   const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-  return slash < 0 ? QString() : path.left(slash);
+  // A table of the root folder is in "/", not in a folder without a name.
+  return slash < 0 ? QString() : slash == 0 ? QStringLiteral("/") : path.left(slash);
 }
 
 QList<LoadedDocumentInfo> CabinetHost::loadedDocuments() const {
-  QList<LoadedDocumentInfo> open;
+  QList<LoadedDocumentInfo> out;
   const QWidget *active = frame_.activeTableWindow();
-  for (qsizetype i = 0; i < frame_.state.DocumentSlots.size(); ++i) {
-    const DocumentSlot &s = frame_.state.DocumentSlots[i];
-    if (s.Free != 0 || !s.window) continue;
+  const QList<DocumentSlot> &slots = frame_.state.DocumentSlots;
+  for (int i = 0; i < slots.size(); ++i) {
+    QWidget *table = slots[i].window.data();
+    if (slots[i].Free != 0 || !table) continue;
+    // The window's own file, whatever its caption shows; a table never
+    // saved is bound to none.
     QString path;
     bool altered = false;
-    QMetaObject::invokeMethod(s.window.data(), "TableFilePath", Qt::DirectConnection, Q_RETURN_ARG(QString, path));
-    QMetaObject::invokeMethod(s.window.data(), "IsAltered", Qt::DirectConnection, Q_RETURN_ARG(bool, altered));
-    // A table never saved has no file to keep.
+    QMetaObject::invokeMethod(table, "TableFilePath", Qt::DirectConnection, Q_RETURN_ARG(QString, path));
+    QMetaObject::invokeMethod(table, "IsAltered", Qt::DirectConnection, Q_RETURN_ARG(bool, altered));
     if (path.isEmpty()) continue;
     LoadedDocumentInfo d;
-    d.slot = int(i + 1);
+    d.slot = i + 1;
     d.path = path;
     d.altered = altered;
-    d.active = s.window == active;
-    open << d;
+    d.active = table == active;
+    out.append(d);
   }
-  return open;
+  return out;
 }
 
 void CabinetHost::showWordList() {

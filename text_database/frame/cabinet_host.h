@@ -38,6 +38,9 @@ class CabinetHost : public vh::TextWindowsHost {
   // "" without one, "" for a table never saved.
   QString FolderOfActiveText();
   QString folderOfActiveText() override { return FolderOfActiveText(); }
+  // The open table windows with the files they are bound to (a table
+  // never saved has none): a text window saves over none of them.
+  QList<LoadedDocumentInfo> loadedDocuments() const override;
   // The screen with its picture; "&Image" chooses another in the program's
   // file dialog.
   void showWallpaper() override;
@@ -57,9 +60,6 @@ class CabinetHost : public vh::TextWindowsHost {
   // "Set your program" of the program, for the shared windows' "&Your
   // program" (the website list, the favourite locations).
   void showYourProgram() override;
-  // The open tables, each by its file: what the writing tools' saves may
-  // not write over.
-  QList<LoadedDocumentInfo> loadedDocuments() const override;
 
  private:
   CabinetFrame &frame_;
