@@ -19,6 +19,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/date_stamp_window.h"
+#include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/text_helpers.h"
@@ -240,6 +241,14 @@ bool frm_Folio_Lens::SaveNote() {
   if (noteFileUnread()) {
     msgBox(QStringLiteral("This file was not read whole, so the note is not written over it:\r\n\r\n") + path +
                QStringLiteral("\r\n\r\nSave the note under another name."),
+           mb::OkOnly | mb::Exclamation, QString(), this);
+    return false;
+  }
+  // The note written in the PDF's place would destroy the PDF on show (a
+  // name ending ".pdf" even writes the note as a PDF over it).
+  if (pathsReachOneFile(path, PdfPath)) {
+    msgBox(QStringLiteral("This file is the PDF shown, so the note is not written over it:\r\n\r\n") +
+               QDir::toNativeSeparators(path) + QStringLiteral("\r\n\r\nSave the note under another name."),
            mb::OkOnly | mb::Exclamation, QString(), this);
     return false;
   }

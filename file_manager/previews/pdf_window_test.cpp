@@ -23,6 +23,8 @@
 #include <functional>
 
 #include "common/core/brief_help.h"
+#include "common/core/overwrite_prompt.h"
+#include "common/core/tree_file_picker.h"
 #include "common/core/date_stamp_window.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/format_dialogs/help_editor_window.h"
@@ -96,6 +98,8 @@ class PdfWindowTest : public ShelverFixture {
     frmPDFTextNoteSettings::setRunner({});
     frmTxtInfo::setRunner({});
     frmGetPassword::setRunner({});
+    frmGetFileFromTree::setRunner({});
+    frmAskOverwrite::setRunner({});
     ShelverFixture::TearDown();
   }
 };
@@ -766,6 +770,56 @@ TEST_F(PdfWindowTest, ANewNoteIsNamedInTheCurrentFolder) {
   EXPECT_EQ(noteSetting, root + "/PDF_Notes.rtf");
   EXPECT_EQ(text, "");
   EXPECT_FALSE(QFileInfo::exists(root + "/PDF_Notes.rtf"));
+}
+
+// The note is never written in the place of the PDF on show, chosen by its
+// name or through a link to it, even when the user says Yes to writing over
+// it; the note stays altered and keeps every character for a save under
+// another name.
+TEST_F(PdfWindowTest, TheNoteIsNeverSavedOverThePdfShown) {
+  start({root});
+  installPreviewCommands(*window);
+  const QString pdf = root + "/study.final.pdf";
+  QFile::link(pdf, root + "/link.pdf");
+  const QByteArray before = readFile("texts/study.final.pdf");
+  const QString typed = QStringLiteral("Größe ÄÖÜ ß € \U0001F600 Привет");
+  QString target;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    p.txtFileName->setText(target);
+    p.cmdProceed->click();
+  });
+  int asked = 0;
+  frmAskOverwrite::setRunner([&](frmAskOverwrite &p) {
+    ++asked;
+    p.cmdYes->click();
+  });
+  QStringList refused;
+  bool stillAltered = false;
+  frmTxtInfo::setRunner([](frmTxtInfo &info) { info.close(); });
+  EXPECT_EQ(openFromList(*window, "study.final.pdf", [&](frm_Folio_Lens &w) {
+    w.findChild<QAction *>("mnuTextNote")->trigger();
+    ASSERT_TRUE(w.noteShown());
+    w.TextNote->setText(typed);
+    w.TextNote->document()->setModified(true);
+    for (const QString name : {"study.final.pdf", "link.pdf"}) {
+      target = name;
+      prompts().clear();
+      w.cmdSaveAs->click();
+      refused << messages();
+    }
+    stillAltered = w.TextNote->document()->isModified();
+    target = "kept.rtf";
+    prompts().clear();
+    w.cmdSaveAs->click();
+  }), 1);
+  EXPECT_EQ(asked, 2);
+  ASSERT_EQ(refused.size(), 2);
+  for (const QString &m : refused) EXPECT_TRUE(m.startsWith("This file is the PDF shown, so the note is not written over it:")) << m.toStdString();
+  EXPECT_TRUE(stillAltered);
+  EXPECT_EQ(readFile("texts/study.final.pdf"), before);
+  TextControl back;
+  ASSERT_TRUE(back.load(root + "/kept.rtf", 5));
+  EXPECT_EQ(back.text().trimmed(), typed);
 }
 
 }  // namespace
