@@ -33,6 +33,7 @@
 #include "common/format_dialogs/file_error.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/not_a_file.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/system/units.h"
@@ -416,6 +417,15 @@ void frm_Folio_Lens::openDocument() {
       return;
     }
   }
+  // A pipe would hold the window in its open until something wrote to it,
+  // a device be read without end: neither is a PDF to show.
+  if (const QFileInfo info(PdfPath); info.exists() && !info.isFile()) {
+    msgBox(QStringLiteral("Couldn't open this file: \r\n\r\n") + QDir::toNativeSeparators(PdfPath) +
+               QStringLiteral("\r\n\r\n") + notAFileReason(info),
+           mb::OkOnly | mb::Critical);
+    PDFViewer1->show();
+    return;
+  }
   QApplication::setOverrideCursor(Qt::WaitCursor);
   PdfOpened loaded = document_->load(PdfPath, QString());
   QApplication::restoreOverrideCursor();
@@ -575,10 +585,20 @@ void frm_Folio_Lens::SaveAs() {
                  QLatin1Char('"'),
              mb::YesNo | mb::Question | mb::DefaultButton2, QString(), this) != mb::Yes)
     return;
-  QFile source(PdfPath);
+  QFile source;
   QString error;
-  if (!source.open(QIODevice::ReadOnly) || !writeWholeFile(target, source.readAll(), &error)) {
-    host().reportFileError(target, error.isEmpty() ? source.errorString() : error);
+  // Read without waiting: the shown file may since have become a pipe.
+  if (!openRegularFile(source, PdfPath, &error)) {
+    host().reportFileError(PdfPath, error);
+    return;
+  }
+  const QByteArray bytes = source.readAll();
+  if (source.error() != QFileDevice::NoError || bytes.size() != source.size()) {
+    host().reportFileError(PdfPath, source.errorString());
+    return;
+  }
+  if (!writeWholeFile(target, bytes, &error)) {
+    host().reportFileError(target, error);
     return;
   }
   PdfPath = target;

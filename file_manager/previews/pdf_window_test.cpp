@@ -21,6 +21,7 @@
 #include <QTableView>
 #include <QtTest/QTest>
 #include <functional>
+#include <sys/stat.h>
 
 #include "common/core/brief_help.h"
 #include "common/core/overwrite_prompt.h"
@@ -43,6 +44,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/viewer_dialogs/folio_lens.h"
+#include "file_manager/core/file_dispatch.h"
 #include "file_manager/core/shelver_settings.h"
 #include "file_manager/main_window/test_shelver_fixture.h"
 #include "file_manager/previews/file_preview.h"
@@ -820,6 +822,48 @@ TEST_F(PdfWindowTest, TheNoteIsNeverSavedOverThePdfShown) {
   TextControl back;
   ASSERT_TRUE(back.load(root + "/kept.rtf", 5));
   EXPECT_EQ(back.text().trimmed(), typed);
+}
+
+// A pipe or a device named as the PDF is refused at once, never opened
+// (a pipe would hold the program in its open for good), and "&Save as..."
+// copies nothing from it.
+TEST_F(PdfWindowTest, APipeOrADeviceAsThePdfIsRefusedWithoutWaiting) {
+  start({root});
+  installPreviewCommands(*window);
+  window->settings.set(line::InternalPdfViewer, 1);
+  window->settings.set(797, 0);
+  const QString fifo = root + "/waiting.pdf";
+  ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const QString device = root + "/zero.pdf";
+  ASSERT_TRUE(QFile::link("/dev/zero", device));
+  frmGetFileFromTree::setRunner([](frmGetFileFromTree &p) {
+    p.txtFileName->setText("copy.pdf");
+    p.cmdProceed->click();
+  });
+  for (const QString &source : {fifo, device}) {
+    prompts().clear();
+    int shown = 0;
+    bool opened = true;
+    QStringList said;
+    frm_Folio_Lens::setRunner([&](frm_Folio_Lens &w) {
+      ++shown;
+      w.show();
+      QApplication::processEvents();
+      opened = w.opened;
+      said = messages();
+      QDir::setCurrent(root);
+      w.findChild<QAction *>("mnuSaveAs")->trigger();
+      w.close();
+    });
+    EXPECT_TRUE(OpenFileOfGroup(source));
+    QApplication::processEvents();
+    EXPECT_EQ(shown, 1) << source.toStdString();
+    EXPECT_FALSE(opened) << source.toStdString();
+    ASSERT_FALSE(said.isEmpty()) << source.toStdString();
+    EXPECT_TRUE(said.first().startsWith("Couldn't open this file: ")) << said.first().toStdString();
+    EXPECT_TRUE(said.first().endsWith("It is a device or a pipe, not a file.")) << said.first().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(root + "/copy.pdf")) << source.toStdString();
+  }
 }
 
 }  // namespace
