@@ -25,6 +25,7 @@
 #include <cmath>
 
 #include "common/core/control_helpers.h"
+#include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
@@ -585,6 +586,13 @@ void frm_Folio_Lens::SaveAs() {
                  QLatin1Char('"'),
              mb::YesNo | mb::Question | mb::DefaultButton2, QString(), this) != mb::Yes)
     return;
+  // The PDF shown, by its own name or through a link: it stays as it is,
+  // not written anew (a hard link to it would be cut off).
+  if (pathsReachOneFile(target, PdfPath)) {
+    PdfPath = target;
+    setWindowTitle(PdfPath);
+    return;
+  }
   QFile source;
   QString error;
   // Read without waiting: the shown file may since have become a pipe.

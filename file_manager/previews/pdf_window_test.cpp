@@ -22,6 +22,7 @@
 #include <QtTest/QTest>
 #include <functional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "common/core/brief_help.h"
 #include "common/core/overwrite_prompt.h"
@@ -864,6 +865,38 @@ TEST_F(PdfWindowTest, APipeOrADeviceAsThePdfIsRefusedWithoutWaiting) {
     EXPECT_TRUE(said.first().endsWith("It is a device or a pipe, not a file.")) << said.first().toStdString();
     EXPECT_FALSE(QFileInfo::exists(root + "/copy.pdf")) << source.toStdString();
   }
+}
+
+// "&Save as..." onto the PDF shown, by its name or through a hard link,
+// leaves the file as it is: not written anew, the link kept.
+TEST_F(PdfWindowTest, SaveAsOntoThePdfShownLeavesItAsItIs) {
+  start({root});
+  installPreviewCommands(*window);
+  const QString pdf = root + "/study.final.pdf";
+  ASSERT_EQ(::link(QFile::encodeName(pdf).constData(), QFile::encodeName(root + "/same.pdf").constData()), 0);
+  const auto inode = [](const QString &file) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(file).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+  };
+  const ino_t before = inode(pdf);
+  QString answer;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    p.txtFileName->setText(answer);
+    p.cmdProceed->click();
+  });
+  frmAskOverwrite::setRunner([](frmAskOverwrite &p) { p.cmdYes->click(); });
+  QStringList titles;
+  EXPECT_EQ(openFromList(*window, "study.final.pdf", [&](frm_Folio_Lens &w) {
+    for (const QString name : {"study.final.pdf", "same.pdf"}) {
+      answer = name;
+      w.findChild<QAction *>("mnuSaveAs")->trigger();
+      titles << QFileInfo(w.windowTitle()).fileName();
+    }
+  }), 1);
+  EXPECT_EQ(titles, (QStringList{"study.final.pdf", "same.pdf"}));
+  EXPECT_EQ(inode(pdf), before);
+  EXPECT_EQ(inode(root + "/same.pdf"), before);
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
 }
 
 }  // namespace
