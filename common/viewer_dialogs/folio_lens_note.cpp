@@ -94,6 +94,16 @@ NoteRead readNoteFile(TextControl &into, const QString &path, QWidget *parent, c
     msgBox(warning + tail, mb::OkOnly | mb::Exclamation, QString(), parent);
     return NoteRead::InPart;
   }
+  // Read whole, but holding what the note does not keep (pictures or
+  // objects of a rich text, a Word file's form): written back, the file
+  // would lose them.
+  if (const QString loss = WriteBackLoss(into, path, format); !loss.isEmpty()) {
+    msgBox(QStringLiteral("The note cannot hold all of this file:\r\n\r\n") + QDir::toNativeSeparators(path) +
+               QStringLiteral("\r\n\r\n") + loss +
+               (consequence.isEmpty() ? QStringLiteral("\r\n\r\nThe note is not written over it.") : tail),
+           mb::OkOnly | mb::Exclamation, QString(), parent);
+    return NoteRead::InPart;
+  }
   return NoteRead::Whole;
 }
 

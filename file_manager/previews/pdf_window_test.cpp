@@ -899,5 +899,49 @@ TEST_F(PdfWindowTest, SaveAsOntoThePdfShownLeavesItAsItIs) {
   EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
 }
 
+// A note file holding what the note does not keep (an embedded object of
+// a rich text) is shown, said so, and never written back over: not by the
+// automatic save as the viewer closes, and no other file takes it in by
+// "Append".
+TEST_F(PdfWindowTest, ANoteFileTheNoteCannotHoldWholeIsNeverWrittenBack) {
+  start({root});
+  installPreviewCommands(*window);
+  const QByteArray rich =
+      "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 before {\\object\\objemb{\\*\\objdata 0102}{\\result kept part}} after\\par}";
+  writeFile("texts/study.final_(PDF_Notes).rtf", rich);
+  writeFile("texts/target.rtf", rich);
+  window->settings.set(801, 0);
+  window->settings.set(800, 1);  // auto-save as the viewer closes
+  frmGetFileFromTree::setRunner([](frmGetFileFromTree &p) {
+    p.txtFileName->setText("target.rtf");
+    p.cmdProceed->click();
+  });
+  QStringList said, appendSaid;
+  bool shownText = false;
+  frmTxtInfo::setRunner([](frmTxtInfo &info) { info.close(); });
+  EXPECT_EQ(openFromList(*window, "study.final.pdf", [&](frm_Folio_Lens &w) {
+    prompts().clear();
+    w.findChild<QAction *>("mnuTextNote")->trigger();
+    said = messages();
+    shownText = w.TextNote->text().contains("before");
+    prompts().clear();
+    w.TextNote->setText("a new text");
+    w.TextNote->document()->setModified(true);
+    w.TextNote->selectAll();
+    w.cmdAppend->click();
+    appendSaid = messages();
+    // The closing question: No goes without writing.
+    prompts().clear();
+    prompts().queueAnswer(mb::No);
+  }), 1);
+  EXPECT_TRUE(shownText);
+  EXPECT_TRUE(!said.isEmpty() && said.last().startsWith("The note cannot hold all of this file:"))
+      << said.join("|").toStdString();
+  EXPECT_TRUE(!appendSaid.isEmpty() && appendSaid.first().endsWith("Nothing was appended."))
+      << appendSaid.join("|").toStdString();
+  EXPECT_EQ(readFile("texts/study.final_(PDF_Notes).rtf"), rich);
+  EXPECT_EQ(readFile("texts/target.rtf"), rich);
+}
+
 }  // namespace
 }  // namespace vh::shelver
