@@ -331,6 +331,8 @@ bool frm_Folio_Lens::offerNoteSave() {
 }
 
 void frm_Folio_Lens::LoadFileIntoNote() {
+  // The altered note first: Cancel leaves everything as it is.
+  if (!offerNoteSave()) return;
   const QString chosen =
       folioLensHost().pickFile(this, QStringLiteral("Load file into text window"), QStringLiteral("*.*"), QString(), false);
   if (chosen.isEmpty()) return;
@@ -339,7 +341,6 @@ void frm_Folio_Lens::LoadFileIntoNote() {
            QString(), this);
     return;
   }
-  if (!offerNoteSave()) return;
   // A file that cannot be read leaves the note and its file as they were.
   if (loadNoteFile(chosen)) setNoteFile(chosen);
   showNoteFileName();

@@ -943,5 +943,35 @@ TEST_F(PdfWindowTest, ANoteFileTheNoteCannotHoldWholeIsNeverWrittenBack) {
   EXPECT_EQ(readFile("texts/target.rtf"), rich);
 }
 
+// "Load" (Ctrl+T in the note) asks about an altered note before it asks
+// for the file: Cancel there asks for nothing more and keeps the note.
+TEST_F(PdfWindowTest, LoadingAFileIntoTheNoteAsksAboutTheAlteredNoteFirst) {
+  start({root});
+  installPreviewCommands(*window);
+  writeFile("texts/other.txt", "other words");
+  int picked = 0;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    ++picked;
+    p.txtFileName->setText("other.txt");
+    p.cmdProceed->click();
+  });
+  QStringList said;
+  QString text;
+  EXPECT_EQ(openFromList(*window, "study.final.pdf", [&](frm_Folio_Lens &w) {
+    w.findChild<QAction *>("mnuTextNote")->trigger();
+    w.TextNote->setText("altered words");
+    w.TextNote->document()->setModified(true);
+    prompts().clear();
+    prompts().queueAnswer(mb::Cancel);
+    w.cmdLoadFile->click();
+    said = messages();
+    text = w.TextNote->text();
+    w.TextNote->document()->setModified(false);
+  }), 1);
+  EXPECT_EQ(said, QStringList{"Save altered notes text to disk?"});
+  EXPECT_EQ(picked, 0);
+  EXPECT_EQ(text, "altered words");
+}
+
 }  // namespace
 }  // namespace vh::shelver
