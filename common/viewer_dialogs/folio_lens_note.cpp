@@ -320,8 +320,10 @@ bool frm_Folio_Lens::SaveNoteAs() {
 
 bool frm_Folio_Lens::offerNoteSave() {
   if (!TextNote || !TextNote->document()->isModified()) return true;
-  // Saved without a question only over a file that was read whole.
-  if (settingOn(FolioSetting::NoteAutoSave) && !noteFileUnread() && !noteFileIsOthers()) return SaveNote();
+  // Saved without a question only over a file that was read whole.  An
+  // automatic save that failed (said by then) is followed by the question,
+  // so the note can still go to another file or be left.
+  if (settingOn(FolioSetting::NoteAutoSave) && !noteFileUnread() && !noteFileIsOthers() && SaveNote()) return true;
   const int answer = msgBox(QStringLiteral("Save altered notes text to disk?"), mb::YesNoCancel | mb::Question, QString(), this);
   if (answer == mb::Cancel) return false;
   if (answer != mb::Yes) return true;

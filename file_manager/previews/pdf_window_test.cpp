@@ -973,5 +973,46 @@ TEST_F(PdfWindowTest, LoadingAFileIntoTheNoteAsksAboutTheAlteredNoteFirst) {
   EXPECT_EQ(text, "altered words");
 }
 
+// With auto-save on, a note that cannot be written (its file would lie
+// under a regular file) is said to have failed and then asked about, so the
+// viewer can still be closed; the note is never reported saved.
+TEST_F(PdfWindowTest, AFailedAutoSaveOfTheNoteIsSaidAndThenAskedAbout) {
+  start({root});
+  installPreviewCommands(*window);
+  window->settings.set(801, 1);  // one note file for all PDFs
+  window->settings.set(798, QString(root + "/study.final.pdf/note.rtf"));
+  window->settings.set(800, 1);
+  int informed = 0;
+  frmTxtInfo::setRunner([&](frmTxtInfo &info) {
+    ++informed;
+    info.close();
+  });
+  QStringList said;
+  bool closed = false;
+  frmGetFileFromTree::setRunner([](frmGetFileFromTree &p) { p.reject(); });
+  frm_Folio_Lens::setRunner([&](frm_Folio_Lens &w) {
+    w.show();
+    QApplication::processEvents();
+    w.findChild<QAction *>("mnuTextNote")->trigger();
+    w.TextNote->setText("words to keep");
+    w.TextNote->document()->setModified(true);
+    prompts().clear();
+    prompts().queueAnswer(mb::Ok);  // the failed write
+    prompts().queueAnswer(mb::No);
+    closed = w.close();
+    said = messages();
+  });
+  window->settings.set(line::InternalPdfViewer, 1);
+  window->settings.set(797, 0);
+  window->selectNames({"study.final.pdf"});
+  QTest::keyClick(window->dirListView, Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_TRUE(closed);
+  ASSERT_EQ(said.size(), 2) << said.join("|").toStdString();
+  EXPECT_EQ(said.last(), "Save altered notes text to disk?");
+  EXPECT_EQ(informed, 0);
+  EXPECT_TRUE(QFileInfo(root + "/study.final.pdf").isFile());
+}
+
 }  // namespace
 }  // namespace vh::shelver
