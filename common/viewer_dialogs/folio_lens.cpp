@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
@@ -636,8 +637,11 @@ QList<int> pdfOccurrencePages(PdfDocument &document, const QString &text, bool m
   QList<int> pages;
   if (text.isEmpty()) return pages;
   const Qt::CaseSensitivity cs = matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
+  // A line of the page ends where the text goes on: read as a reader
+  // reads it, a phrase runs on from one line into the next.
+  static const QRegularExpression lineBreak(QStringLiteral("[ \\t]*[\\r\\n\\x{2028}\\x{2029}]+[ \\t]*"));
   for (int p = 0; p < document.pageCount(); ++p) {
-    const QString page = document.pageText(p);
+    const QString page = document.pageText(p).replace(lineBreak, QStringLiteral(" "));
     for (qsizetype at = page.indexOf(text, 0, cs); at >= 0; at = page.indexOf(text, at + 1, cs)) {
       if (wholeWord) {
         const qsizetype end = at + text.size();

@@ -1014,5 +1014,19 @@ TEST_F(PdfWindowTest, AFailedAutoSaveOfTheNoteIsSaidAndThenAskedAbout) {
   EXPECT_TRUE(QFileInfo(root + "/study.final.pdf").isFile());
 }
 
+// A phrase that runs from the end of one line into the next is found, as
+// a reader of the page sees it; a phrase that is not there is not.
+TEST_F(PdfWindowTest, TheFindFindsAPhraseAcrossALineBreak) {
+  const QString pdf = root + "/lines.pdf";
+  writePdf(pdf, {QStringLiteral("the old harbour\nand the new"), QStringLiteral("harbour and harbour")});
+  std::unique_ptr<PdfDocument> document = newPdfDocument(nullptr);
+  ASSERT_TRUE(document);
+  ASSERT_EQ(document->load(pdf, QString()), PdfOpened::Ok);
+  EXPECT_EQ(pdfOccurrencePages(*document, "harbour and", false, false), (QList<int>{0, 1}))
+      << document->pageText(0).toStdString();
+  EXPECT_EQ(pdfOccurrencePages(*document, "new harbour", false, false), QList<int>{});
+  EXPECT_EQ(pdfOccurrencePages(*document, "harbour", false, true), (QList<int>{0, 1, 1}));
+}
+
 }  // namespace
 }  // namespace vh::shelver
