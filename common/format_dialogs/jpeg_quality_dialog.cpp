@@ -39,7 +39,10 @@ frmJpgQuality::frmJpgQuality(int stored, QWidget *parent) : QDialog(parent), sto
 }
 
 void frmJpgQuality::Proceed() {
-  const int row = lstQuality->currentRow();
+  // The entry chosen is the selected one: a list that has the focus marks
+  // its first entry current without anyone choosing it.
+  const QList<QListWidgetItem *> chosenItems = lstQuality->selectedItems();
+  const int row = chosenItems.isEmpty() ? -1 : lstQuality->row(chosenItems.first());
   if (row >= 0) {
     chosen_ = (row + 1) * 10;
   } else if (stored_ >= 1 && stored_ <= 100) {

@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
@@ -25,6 +26,7 @@
 #include <cmath>
 
 #include "common/core/control_helpers.h"
+#include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
@@ -33,6 +35,7 @@
 #include "common/format_dialogs/file_error.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/not_a_file.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/system/units.h"
@@ -416,6 +419,15 @@ void frm_Folio_Lens::openDocument() {
       return;
     }
   }
+  // A pipe would hold the window in its open until something wrote to it,
+  // a device be read without end: neither is a PDF to show.
+  if (const QFileInfo info(PdfPath); info.exists() && !info.isFile()) {
+    msgBox(QStringLiteral("Couldn't open this file: \r\n\r\n") + QDir::toNativeSeparators(PdfPath) +
+               QStringLiteral("\r\n\r\n") + notAFileReason(info),
+           mb::OkOnly | mb::Critical);
+    PDFViewer1->show();
+    return;
+  }
   QApplication::setOverrideCursor(Qt::WaitCursor);
   PdfOpened loaded = document_->load(PdfPath, QString());
   QApplication::restoreOverrideCursor();
@@ -575,10 +587,27 @@ void frm_Folio_Lens::SaveAs() {
                  QLatin1Char('"'),
              mb::YesNo | mb::Question | mb::DefaultButton2, QString(), this) != mb::Yes)
     return;
-  QFile source(PdfPath);
+  // The PDF shown, by its own name or through a link: it stays as it is,
+  // not written anew (a hard link to it would be cut off).
+  if (pathsReachOneFile(target, PdfPath)) {
+    PdfPath = target;
+    setWindowTitle(PdfPath);
+    return;
+  }
+  QFile source;
   QString error;
-  if (!source.open(QIODevice::ReadOnly) || !writeWholeFile(target, source.readAll(), &error)) {
-    host().reportFileError(target, error.isEmpty() ? source.errorString() : error);
+  // Read without waiting: the shown file may since have become a pipe.
+  if (!openRegularFile(source, PdfPath, &error)) {
+    host().reportFileError(PdfPath, error);
+    return;
+  }
+  const QByteArray bytes = source.readAll();
+  if (source.error() != QFileDevice::NoError || bytes.size() != source.size()) {
+    host().reportFileError(PdfPath, source.errorString());
+    return;
+  }
+  if (!writeWholeFile(target, bytes, &error)) {
+    host().reportFileError(target, error);
     return;
   }
   PdfPath = target;
@@ -608,8 +637,11 @@ QList<int> pdfOccurrencePages(PdfDocument &document, const QString &text, bool m
   QList<int> pages;
   if (text.isEmpty()) return pages;
   const Qt::CaseSensitivity cs = matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
+  // A line of the page ends where the text goes on: read as a reader
+  // reads it, a phrase runs on from one line into the next.
+  static const QRegularExpression lineBreak(QStringLiteral("[ \\t]*[\\r\\n\\x{2028}\\x{2029}]+[ \\t]*"));
   for (int p = 0; p < document.pageCount(); ++p) {
-    const QString page = document.pageText(p);
+    const QString page = document.pageText(p).replace(lineBreak, QStringLiteral(" "));
     for (qsizetype at = page.indexOf(text, 0, cs); at >= 0; at = page.indexOf(text, at + 1, cs)) {
       if (wholeWord) {
         const qsizetype end = at + text.size();

@@ -19,6 +19,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/date_stamp_window.h"
+#include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/text_helpers.h"
@@ -91,6 +92,16 @@ NoteRead readNoteFile(TextControl &into, const QString &path, QWidget *parent, c
   }
   if (!warning.isEmpty()) {
     msgBox(warning + tail, mb::OkOnly | mb::Exclamation, QString(), parent);
+    return NoteRead::InPart;
+  }
+  // Read whole, but holding what the note does not keep (pictures or
+  // objects of a rich text, a Word file's form): written back, the file
+  // would lose them.
+  if (const QString loss = WriteBackLoss(into, path, format); !loss.isEmpty()) {
+    msgBox(QStringLiteral("The note cannot hold all of this file:\r\n\r\n") + QDir::toNativeSeparators(path) +
+               QStringLiteral("\r\n\r\n") + loss +
+               (consequence.isEmpty() ? QStringLiteral("\r\n\r\nThe note is not written over it.") : tail),
+           mb::OkOnly | mb::Exclamation, QString(), parent);
     return NoteRead::InPart;
   }
   return NoteRead::Whole;
@@ -243,6 +254,14 @@ bool frm_Folio_Lens::SaveNote() {
            mb::OkOnly | mb::Exclamation, QString(), this);
     return false;
   }
+  // The note written in the PDF's place would destroy the PDF on show (a
+  // name ending ".pdf" even writes the note as a PDF over it).
+  if (pathsReachOneFile(path, PdfPath)) {
+    msgBox(QStringLiteral("This file is the PDF shown, so the note is not written over it:\r\n\r\n") +
+               QDir::toNativeSeparators(path) + QStringLiteral("\r\n\r\nSave the note under another name."),
+           mb::OkOnly | mb::Exclamation, QString(), this);
+    return false;
+  }
   // A failed write is said by the control itself; the note stays altered.
   if (!TextNote->save(path, noteFormat(path))) return false;
   ownNoteFile_ = path;
@@ -301,8 +320,10 @@ bool frm_Folio_Lens::SaveNoteAs() {
 
 bool frm_Folio_Lens::offerNoteSave() {
   if (!TextNote || !TextNote->document()->isModified()) return true;
-  // Saved without a question only over a file that was read whole.
-  if (settingOn(FolioSetting::NoteAutoSave) && !noteFileUnread() && !noteFileIsOthers()) return SaveNote();
+  // Saved without a question only over a file that was read whole.  An
+  // automatic save that failed (said by then) is followed by the question,
+  // so the note can still go to another file or be left.
+  if (settingOn(FolioSetting::NoteAutoSave) && !noteFileUnread() && !noteFileIsOthers() && SaveNote()) return true;
   const int answer = msgBox(QStringLiteral("Save altered notes text to disk?"), mb::YesNoCancel | mb::Question, QString(), this);
   if (answer == mb::Cancel) return false;
   if (answer != mb::Yes) return true;
@@ -312,6 +333,8 @@ bool frm_Folio_Lens::offerNoteSave() {
 }
 
 void frm_Folio_Lens::LoadFileIntoNote() {
+  // The altered note first: Cancel leaves everything as it is.
+  if (!offerNoteSave()) return;
   const QString chosen =
       folioLensHost().pickFile(this, QStringLiteral("Load file into text window"), QStringLiteral("*.*"), QString(), false);
   if (chosen.isEmpty()) return;
@@ -320,7 +343,6 @@ void frm_Folio_Lens::LoadFileIntoNote() {
            QString(), this);
     return;
   }
-  if (!offerNoteSave()) return;
   // A file that cannot be read leaves the note and its file as they were.
   if (loadNoteFile(chosen)) setNoteFile(chosen);
   showNoteFileName();

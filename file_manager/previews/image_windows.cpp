@@ -24,6 +24,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -40,8 +41,10 @@
 #include "common/platform/documents/image_file.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
+#include "common/platform/system/positional_settings.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/image_view.h"
+#include "common/text_windows/text_window_print.h"
 #include "file_manager/core/shelver_settings.h"
 #include "file_manager/previews/image_effects.h"
 #include "file_manager/previews/image_processor.h"
@@ -563,7 +566,12 @@ QRectF imagePrintRect(const QSizeF &picture, const QRectF &page, double marginX,
 
 frmImagePrint::frmImagePrint(ShelverSettings &settings, const QImage &picture, const QString &file,
                              std::function<QString(const QString &)> pickImage, QWidget *parent)
-    : QDialog(parent), printer(QPrinter::HighResolution), settings_(settings), file_(file), pickImage_(std::move(pickImage)) {
+    : QDialog(parent),
+      printer(QPrinter::HighResolution),
+      settings_(settings),
+      file_(file),
+      shownFile_(file),
+      pickImage_(std::move(pickImage)) {
   setObjectName(QStringLiteral("frmImagePrint"));
   menuBar = objectNamed(new QMenuBar(this), "menuBar");
   mnuExit = menuBar->addAction(QStringLiteral("E&xit"));
@@ -639,26 +647,61 @@ bool frmImagePrint::PrintImage() {
   if (picture.isNull()) return false;
   if (chkshowprintdialog->isChecked()) {
     ImagePrintDialog dialog(&printer, this);
+    // A pipe named as the output file would hold the dialog in its check.
+    guardPrintFileTarget(dialog);
     // A cancelled dialog is the user's choice: nothing is said.
     if (!dialog.ask()) return false;
+  }
+  const auto draw = [&](QPainter &painter, int resolution, const QRectF &page) {
+    const double perMm = resolution / 25.4;
+    const QSizeF natural(picture.width() * resolution / 96.0, picture.height() * resolution / 96.0);
+    const QRectF target = imagePrintRect(natural, QRectF(QPointF(0, 0), page.size()), mx * perMm, my * perMm,
+                                         cbohoralign->currentIndex(), cbovertalign->currentIndex(), chkstretch->isChecked());
+    painter.drawImage(target, picture);
+    if (chkoutline->isChecked()) {
+      painter.setPen(QPen(Qt::black, resolution / 100.0));
+      painter.drawRect(target);
+    }
+  };
+  // A print to a file ("Print to File (PDF)") is drawn in memory and put in
+  // place whole: a full disk or a size limit leaves what was there as it
+  // was, and neither the picture shown nor the file it came from is ever
+  // taken over by the PDF.
+  if (const QString out = printer.outputFileName(); !out.isEmpty()) {
+    if (pathsReachOneFile(out, file_) || pathsReachOneFile(out, shownFile_)) {
+      msgBox(QStringLiteral("This file is the picture shown:\r\n\r\n") + QDir::toNativeSeparators(out) +
+                 QStringLiteral("\r\n\r\nNothing was printed. Choose another name for the PDF."),
+             mb::OkOnly | mb::Exclamation, QString(), this);
+      return false;
+    }
+    QByteArray bytes;
+    bool drawn = false;
+    {
+      QBuffer buffer(&bytes);
+      buffer.open(QIODevice::WriteOnly);
+      QPdfWriter writer(&buffer);
+      writer.setResolution(printer.resolution());
+      writer.setPageLayout(printer.pageLayout());
+      writer.setTitle(QFileInfo(out).completeBaseName());
+      QPainter painter;
+      if (painter.begin(&writer)) {
+        draw(painter, writer.resolution(), writer.pageLayout().paintRectPixels(writer.resolution()));
+        drawn = painter.end();
+      }
+    }
+    if (!drawn || !writeWholeFile(out, bytes)) {
+      msgBox(QStringLiteral("Printing failed."), mb::OkOnly | mb::Critical, QString(), this);
+      return false;
+    }
+    return true;
   }
   QPainter painter;
   if (!painter.begin(&printer)) {
     msgBox(QStringLiteral("Printing failed."), mb::OkOnly | mb::Critical, QString(), this);
     return false;
   }
-  const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
-  const double perMm = printer.resolution() / 25.4;
-  const QSizeF natural(picture.width() * printer.resolution() / 96.0, picture.height() * printer.resolution() / 96.0);
-  const QRectF target = imagePrintRect(natural, QRectF(QPointF(0, 0), page.size()), mx * perMm, my * perMm,
-                                       cbohoralign->currentIndex(), cbovertalign->currentIndex(), chkstretch->isChecked());
-  painter.drawImage(target, picture);
-  if (chkoutline->isChecked()) {
-    painter.setPen(QPen(Qt::black, printer.resolution() / 100.0));
-    painter.drawRect(target);
-  }
-  // A page that could not be finished (a full disk under the PDF, say) is
-  // no print.
+  draw(painter, printer.resolution(), printer.pageLayout().paintRectPixels(printer.resolution()));
+  // A page that could not be finished is no print.
   if (!painter.end()) {
     msgBox(QStringLiteral("Printing failed."), mb::OkOnly | mb::Critical, QString(), this);
     return false;

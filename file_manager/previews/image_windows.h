@@ -194,7 +194,8 @@ class frmImagePrint : public QDialog, public ModalDriver<frmImagePrint> {
   QAction *mnuExit, *mnuSelectImage, *mnuPrintImage;
   // The printer the picture goes to (the system's default one).
   QPrinter printer;
-  // True when printed; a cancelled printer dialog says nothing.
+  // True when printed; a cancelled printer dialog says nothing.  A print
+  // to a file is written whole or not at all, never over the picture.
   bool PrintImage();
   void SelectImage();
 
@@ -204,6 +205,8 @@ class frmImagePrint : public QDialog, public ModalDriver<frmImagePrint> {
  private:
   ShelverSettings &settings_;
   QString file_;
+  // The image processor's picture, which "&Select image" does not change.
+  QString shownFile_;
   std::function<QString(const QString &)> pickImage_;
 };
 

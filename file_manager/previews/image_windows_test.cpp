@@ -36,6 +36,7 @@
 #include "common/core/host.h"
 #include "common/core/overwrite_prompt.h"
 #include "common/core/tree_file_picker.h"
+#include "common/platform/system/test_write_limit.h"
 #include "common/file_dialogs/copy_move_window.h"
 #include "common/platform/documents/image_file.h"
 #include "common/platform/widgets/image_view.h"
@@ -547,6 +548,60 @@ TEST_F(ImageWindowsTest, APrintThatCannotBeWrittenSaysPrintingFailed) {
   trigger(w, "&Print image");
   EXPECT_FALSE(printed);
   EXPECT_EQ(messages(), QStringList{"Printing failed."});
+}
+
+// "Print to File (PDF)" never takes the place of the picture shown (by its
+// name or through a link), and a PDF that cannot be written whole (a size
+// limit) leaves the file that was there as it was.
+TEST_F(ImageWindowsTest, APrintToAFileIsWrittenWholeAndNeverOverThePicture) {
+  frmImageProcessor *w = openFromList("b.png");
+  ASSERT_NE(w, nullptr);
+  const QByteArray picture = readFile("texts/b.png");
+  QFile::link(root + "/b.png", root + "/link.pdf");
+  {
+    QFile old(root + "/old.pdf");
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("the old print");
+  }
+  QString out;
+  ImagePrintDialog::setRunner([&](ImagePrintDialog &d) {
+    d.accept();
+    d.printer()->setOutputFormat(QPrinter::PdfFormat);
+    d.printer()->setOutputFileName(out);
+  });
+  QStringList said;
+  QList<bool> printed;
+  frmImagePrint::setRunner([&](frmImagePrint &p) {
+    for (const QString &name : QStringList{root + "/b.png", root + "/link.pdf"}) {
+      out = name;
+      prompts().clear();
+      printed << p.PrintImage();
+      said << messages().join("|");
+    }
+    out = root + "/old.pdf";
+    prompts().clear();
+    {
+      test::WriteLimit limit(64);
+      ASSERT_TRUE(limit.active());
+      printed << p.PrintImage();
+    }
+    said << messages().join("|");
+    EXPECT_EQ(readFile("texts/old.pdf"), "the old print");
+    prompts().clear();
+    printed << p.PrintImage();
+    said << messages().join("|");
+    p.mnuExit->trigger();
+  });
+  QTest::keyClick(w, Qt::Key_P, Qt::ControlModifier);
+  ASSERT_EQ(printed, (QList<bool>{false, false, false, true}));
+  EXPECT_TRUE(said[0].startsWith("This file is the picture shown:")) << said[0].toStdString();
+  EXPECT_TRUE(said[1].startsWith("This file is the picture shown:")) << said[1].toStdString();
+  EXPECT_EQ(said[2], "Printing failed.");
+  EXPECT_EQ(said[3], "");
+  EXPECT_EQ(readFile("texts/b.png"), picture);
+  EXPECT_TRUE(QFileInfo(root + "/link.pdf").isSymLink());
+  EXPECT_TRUE(readFile("texts/old.pdf").startsWith("%PDF"));
+  EXPECT_FALSE(picture.isEmpty());
 }
 
 TEST(ImagePrintPlace, TheAlignmentsAndStretchPlaceThePicture) {

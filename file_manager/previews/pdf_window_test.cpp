@@ -21,8 +21,12 @@
 #include <QTableView>
 #include <QtTest/QTest>
 #include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "common/core/brief_help.h"
+#include "common/core/overwrite_prompt.h"
+#include "common/core/tree_file_picker.h"
 #include "common/core/date_stamp_window.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/format_dialogs/help_editor_window.h"
@@ -41,6 +45,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/viewer_dialogs/folio_lens.h"
+#include "file_manager/core/file_dispatch.h"
 #include "file_manager/core/shelver_settings.h"
 #include "file_manager/main_window/test_shelver_fixture.h"
 #include "file_manager/previews/file_preview.h"
@@ -96,6 +101,8 @@ class PdfWindowTest : public ShelverFixture {
     frmPDFTextNoteSettings::setRunner({});
     frmTxtInfo::setRunner({});
     frmGetPassword::setRunner({});
+    frmGetFileFromTree::setRunner({});
+    frmAskOverwrite::setRunner({});
     ShelverFixture::TearDown();
   }
 };
@@ -766,6 +773,259 @@ TEST_F(PdfWindowTest, ANewNoteIsNamedInTheCurrentFolder) {
   EXPECT_EQ(noteSetting, root + "/PDF_Notes.rtf");
   EXPECT_EQ(text, "");
   EXPECT_FALSE(QFileInfo::exists(root + "/PDF_Notes.rtf"));
+}
+
+// The note is never written in the place of the PDF on show, chosen by its
+// name or through a link to it, even when the user says Yes to writing over
+// it; the note stays altered and keeps every character for a save under
+// another name.
+TEST_F(PdfWindowTest, TheNoteIsNeverSavedOverThePdfShown) {
+  start({root});
+  installPreviewCommands(*window);
+  const QString pdf = root + "/study.final.pdf";
+  QFile::link(pdf, root + "/link.pdf");
+  const QByteArray before = readFile("texts/study.final.pdf");
+  const QString typed = QStringLiteral("Größe ÄÖÜ ß € \U0001F600 Привет");
+  QString target;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    p.txtFileName->setText(target);
+    p.cmdProceed->click();
+  });
+  int asked = 0;
+  frmAskOverwrite::setRunner([&](frmAskOverwrite &p) {
+    ++asked;
+    p.cmdYes->click();
+  });
+  QStringList refused;
+  bool stillAltered = false;
+  frmTxtInfo::setRunner([](frmTxtInfo &info) { info.close(); });
+  EXPECT_EQ(openFromList(*window, "study.final.pdf", [&](frm_Folio_Lens &w) {
+    w.findChild<QAction *>("mnuTextNote")->trigger();
+    ASSERT_TRUE(w.noteShown());
+    w.TextNote->setText(typed);
+    w.TextNote->document()->setModified(true);
+    for (const QString name : {"study.final.pdf", "link.pdf"}) {
+      target = name;
+      prompts().clear();
+      w.cmdSaveAs->click();
+      refused << messages();
+    }
+    stillAltered = w.TextNote->document()->isModified();
+    target = "kept.rtf";
+    prompts().clear();
+    w.cmdSaveAs->click();
+  }), 1);
+  EXPECT_EQ(asked, 2);
+  ASSERT_EQ(refused.size(), 2);
+  for (const QString &m : refused) EXPECT_TRUE(m.startsWith("This file is the PDF shown, so the note is not written over it:")) << m.toStdString();
+  EXPECT_TRUE(stillAltered);
+  EXPECT_EQ(readFile("texts/study.final.pdf"), before);
+  TextControl back;
+  ASSERT_TRUE(back.load(root + "/kept.rtf", 5));
+  EXPECT_EQ(back.text().trimmed(), typed);
+}
+
+// A pipe or a device named as the PDF is refused at once, never opened
+// (a pipe would hold the program in its open for good), and "&Save as..."
+// copies nothing from it.
+TEST_F(PdfWindowTest, APipeOrADeviceAsThePdfIsRefusedWithoutWaiting) {
+  start({root});
+  installPreviewCommands(*window);
+  window->settings.set(line::InternalPdfViewer, 1);
+  window->settings.set(797, 0);
+  const QString fifo = root + "/waiting.pdf";
+  ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const QString device = root + "/zero.pdf";
+  ASSERT_TRUE(QFile::link("/dev/zero", device));
+  frmGetFileFromTree::setRunner([](frmGetFileFromTree &p) {
+    p.txtFileName->setText("copy.pdf");
+    p.cmdProceed->click();
+  });
+  for (const QString &source : {fifo, device}) {
+    prompts().clear();
+    int shown = 0;
+    bool opened = true;
+    QStringList said;
+    frm_Folio_Lens::setRunner([&](frm_Folio_Lens &w) {
+      ++shown;
+      w.show();
+      QApplication::processEvents();
+      opened = w.opened;
+      said = messages();
+      QDir::setCurrent(root);
+      w.findChild<QAction *>("mnuSaveAs")->trigger();
+      w.close();
+    });
+    EXPECT_TRUE(OpenFileOfGroup(source));
+    QApplication::processEvents();
+    EXPECT_EQ(shown, 1) << source.toStdString();
+    EXPECT_FALSE(opened) << source.toStdString();
+    ASSERT_FALSE(said.isEmpty()) << source.toStdString();
+    EXPECT_TRUE(said.first().startsWith("Couldn't open this file: ")) << said.first().toStdString();
+    EXPECT_TRUE(said.first().endsWith("It is a device or a pipe, not a file.")) << said.first().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(root + "/copy.pdf")) << source.toStdString();
+  }
+}
+
+// "&Save as..." onto the PDF shown, by its name or through a hard link,
+// leaves the file as it is: not written anew, the link kept.
+TEST_F(PdfWindowTest, SaveAsOntoThePdfShownLeavesItAsItIs) {
+  start({root});
+  installPreviewCommands(*window);
+  const QString pdf = root + "/study.final.pdf";
+  ASSERT_EQ(::link(QFile::encodeName(pdf).constData(), QFile::encodeName(root + "/same.pdf").constData()), 0);
+  const auto inode = [](const QString &file) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(file).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+  };
+  const ino_t before = inode(pdf);
+  QString answer;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    p.txtFileName->setText(answer);
+    p.cmdProceed->click();
+  });
+  frmAskOverwrite::setRunner([](frmAskOverwrite &p) { p.cmdYes->click(); });
+  QStringList titles;
+  EXPECT_EQ(openFromList(*window, "study.final.pdf", [&](frm_Folio_Lens &w) {
+    for (const QString name : {"study.final.pdf", "same.pdf"}) {
+      answer = name;
+      w.findChild<QAction *>("mnuSaveAs")->trigger();
+      titles << QFileInfo(w.windowTitle()).fileName();
+    }
+  }), 1);
+  EXPECT_EQ(titles, (QStringList{"study.final.pdf", "same.pdf"}));
+  EXPECT_EQ(inode(pdf), before);
+  EXPECT_EQ(inode(root + "/same.pdf"), before);
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+}
+
+// A note file holding what the note does not keep (an embedded object of
+// a rich text) is shown, said so, and never written back over: not by the
+// automatic save as the viewer closes, and no other file takes it in by
+// "Append".
+TEST_F(PdfWindowTest, ANoteFileTheNoteCannotHoldWholeIsNeverWrittenBack) {
+  start({root});
+  installPreviewCommands(*window);
+  const QByteArray rich =
+      "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 before {\\object\\objemb{\\*\\objdata 0102}{\\result kept part}} after\\par}";
+  writeFile("texts/study.final_(PDF_Notes).rtf", rich);
+  writeFile("texts/target.rtf", rich);
+  window->settings.set(801, 0);
+  window->settings.set(800, 1);  // auto-save as the viewer closes
+  frmGetFileFromTree::setRunner([](frmGetFileFromTree &p) {
+    p.txtFileName->setText("target.rtf");
+    p.cmdProceed->click();
+  });
+  QStringList said, appendSaid;
+  bool shownText = false;
+  frmTxtInfo::setRunner([](frmTxtInfo &info) { info.close(); });
+  EXPECT_EQ(openFromList(*window, "study.final.pdf", [&](frm_Folio_Lens &w) {
+    prompts().clear();
+    w.findChild<QAction *>("mnuTextNote")->trigger();
+    said = messages();
+    shownText = w.TextNote->text().contains("before");
+    prompts().clear();
+    w.TextNote->setText("a new text");
+    w.TextNote->document()->setModified(true);
+    w.TextNote->selectAll();
+    w.cmdAppend->click();
+    appendSaid = messages();
+    // The closing question: No goes without writing.
+    prompts().clear();
+    prompts().queueAnswer(mb::No);
+  }), 1);
+  EXPECT_TRUE(shownText);
+  EXPECT_TRUE(!said.isEmpty() && said.last().startsWith("The note cannot hold all of this file:"))
+      << said.join("|").toStdString();
+  EXPECT_TRUE(!appendSaid.isEmpty() && appendSaid.first().endsWith("Nothing was appended."))
+      << appendSaid.join("|").toStdString();
+  EXPECT_EQ(readFile("texts/study.final_(PDF_Notes).rtf"), rich);
+  EXPECT_EQ(readFile("texts/target.rtf"), rich);
+}
+
+// "Load" (Ctrl+T in the note) asks about an altered note before it asks
+// for the file: Cancel there asks for nothing more and keeps the note.
+TEST_F(PdfWindowTest, LoadingAFileIntoTheNoteAsksAboutTheAlteredNoteFirst) {
+  start({root});
+  installPreviewCommands(*window);
+  writeFile("texts/other.txt", "other words");
+  int picked = 0;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    ++picked;
+    p.txtFileName->setText("other.txt");
+    p.cmdProceed->click();
+  });
+  QStringList said;
+  QString text;
+  EXPECT_EQ(openFromList(*window, "study.final.pdf", [&](frm_Folio_Lens &w) {
+    w.findChild<QAction *>("mnuTextNote")->trigger();
+    w.TextNote->setText("altered words");
+    w.TextNote->document()->setModified(true);
+    prompts().clear();
+    prompts().queueAnswer(mb::Cancel);
+    w.cmdLoadFile->click();
+    said = messages();
+    text = w.TextNote->text();
+    w.TextNote->document()->setModified(false);
+  }), 1);
+  EXPECT_EQ(said, QStringList{"Save altered notes text to disk?"});
+  EXPECT_EQ(picked, 0);
+  EXPECT_EQ(text, "altered words");
+}
+
+// With auto-save on, a note that cannot be written (its file would lie
+// under a regular file) is said to have failed and then asked about, so the
+// viewer can still be closed; the note is never reported saved.
+TEST_F(PdfWindowTest, AFailedAutoSaveOfTheNoteIsSaidAndThenAskedAbout) {
+  start({root});
+  installPreviewCommands(*window);
+  window->settings.set(801, 1);  // one note file for all PDFs
+  window->settings.set(798, QString(root + "/study.final.pdf/note.rtf"));
+  window->settings.set(800, 1);
+  int informed = 0;
+  frmTxtInfo::setRunner([&](frmTxtInfo &info) {
+    ++informed;
+    info.close();
+  });
+  QStringList said;
+  bool closed = false;
+  frmGetFileFromTree::setRunner([](frmGetFileFromTree &p) { p.reject(); });
+  frm_Folio_Lens::setRunner([&](frm_Folio_Lens &w) {
+    w.show();
+    QApplication::processEvents();
+    w.findChild<QAction *>("mnuTextNote")->trigger();
+    w.TextNote->setText("words to keep");
+    w.TextNote->document()->setModified(true);
+    prompts().clear();
+    prompts().queueAnswer(mb::Ok);  // the failed write
+    prompts().queueAnswer(mb::No);
+    closed = w.close();
+    said = messages();
+  });
+  window->settings.set(line::InternalPdfViewer, 1);
+  window->settings.set(797, 0);
+  window->selectNames({"study.final.pdf"});
+  QTest::keyClick(window->dirListView, Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_TRUE(closed);
+  ASSERT_EQ(said.size(), 2) << said.join("|").toStdString();
+  EXPECT_EQ(said.last(), "Save altered notes text to disk?");
+  EXPECT_EQ(informed, 0);
+  EXPECT_TRUE(QFileInfo(root + "/study.final.pdf").isFile());
+}
+
+// A phrase that runs from the end of one line into the next is found, as
+// a reader of the page sees it; a phrase that is not there is not.
+TEST_F(PdfWindowTest, TheFindFindsAPhraseAcrossALineBreak) {
+  const QString pdf = root + "/lines.pdf";
+  writePdf(pdf, {QStringLiteral("the old harbour\nand the new"), QStringLiteral("harbour and harbour")});
+  std::unique_ptr<PdfDocument> document = newPdfDocument(nullptr);
+  ASSERT_TRUE(document);
+  ASSERT_EQ(document->load(pdf, QString()), PdfOpened::Ok);
+  EXPECT_EQ(pdfOccurrencePages(*document, "harbour and", false, false), (QList<int>{0, 1}))
+      << document->pageText(0).toStdString();
+  EXPECT_EQ(pdfOccurrencePages(*document, "new harbour", false, false), QList<int>{});
+  EXPECT_EQ(pdfOccurrencePages(*document, "harbour", false, true), (QList<int>{0, 1, 1}));
 }
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include "common/file_dialogs/copy_move_window.h"
 #include "common/file_dialogs/copy_overwrite_prompt.h"
 #include "common/format_dialogs/jpeg_quality_dialog.h"
+#include "common/platform/documents/image_file.h"
 #include "common/platform/system/event_wait.h"
 #include "common/platform/system/list_file.h"
 #include "common/platform/system/test_write_limit.h"
@@ -834,6 +835,58 @@ TEST_F(ToolListsTest, CtrlShiftCCapturesTheScreenAndSavesByTheNamesEnding) {
   ASSERT_TRUE(ran);
   EXPECT_EQ(waits, QList<int>{kCaptureSettleMs});
   EXPECT_TRUE(window->isVisible()) << "the main window comes back after the picture";
+}
+
+// The quality written is the one chosen: the list's focus marks its first
+// entry without choosing it, so with no quality kept (line 506 empty) the
+// user is asked to choose, and with 85 kept from an edited settings file
+// the picture is written at 85, not at 10.
+TEST_F(ToolListsTest, TheCapturesJpegIsWrittenAtTheQualityChosenNeverAtAnEntryOnlyFocused) {
+  QImage screen(48, 32, QImage::Format_RGB32);
+  quint32 seed = 3;
+  for (int y = 0; y < screen.height(); ++y)
+    for (int x = 0; x < screen.width(); ++x) screen.setPixel(x, y, seed = seed * 1664525u + 1013904223u);
+  setScreenGrabber([&] { return screen; });
+  setEventWaitHook([](int) {});
+  const auto encoded = [&](int quality) {
+    const QString name = path(QStringLiteral("reference %1.jpg").arg(quality));
+    EXPECT_TRUE(saveJpegWhole(screen, name, quality));
+    return bytesOf(name);
+  };
+  const struct {
+    QString kept;
+    int choose;  // the row chosen after a refusal, or -1
+    int written;
+  } cases[] = {{"0", 9, 100}, {"ninety", 0, 10}, {"85", -1, 85}};
+  for (const auto &c : cases) {
+    window->settings.set(506, c.kept);
+    QStringList said;
+    frmJpgQuality::setRunner([&](frmJpgQuality &q) {
+      q.show();
+      q.lstQuality->setFocus();
+      QApplication::processEvents();
+      prompts().clear();
+      q.cmdProceed->click();
+      said = messages();
+      if (c.choose >= 0) {
+        q.lstQuality->setCurrentRow(c.choose);
+        q.cmdProceed->click();
+      }
+    });
+    int asked = 0;
+    frmCaptureScreen::setRunner([&](frmCaptureScreen &w) {
+      pickerAnswers(path("shot.jpg"));
+      w.cmdSave->click();
+      asked = 1;
+      w.close();
+    });
+    window->toolButton(QStringLiteral("cmdScreenCapture"))->click();
+    EXPECT_EQ(asked, 1) << messages().join("|").toStdString();
+    EXPECT_EQ(said, c.choose >= 0 ? QStringList{"Please choose a JPEG quality from the list."} : QStringList())
+        << c.kept.toStdString();
+    EXPECT_EQ(bytesOf(path("shot.jpg")), encoded(c.written)) << c.kept.toStdString();
+    QFile::remove(path("shot.jpg"));
+  }
 }
 
 TEST_F(ToolListsTest, ACaptureSavedOntoAFullDiskSaysItFailedAndStaysUnsaved) {
