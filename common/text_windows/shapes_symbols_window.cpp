@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -101,11 +102,17 @@ bool insertCharacterInFont(QObject *target, const QString &character, const QStr
   if (auto *t = qobject_cast<TextControl *>(target)) {
     const QString oldName = t->fontName();
     const double oldSize = t->fontSize();
+    // The character, its font and the text's own font after it are one
+    // step to undo.
+    QTextCursor step(t->document());
+    step.beginEditBlock();
     t->setSelText(character);
     // The character takes the kind's font; what is typed after it the
     // text's own again.
     const int end = t->selStart();
-    const int length = int(character.size());
+    // The control counts a character beyond the basic plane once, the
+    // string twice: by the string the character before would change too.
+    const int length = int(character.toUcs4().size());
     t->setSelStart(end - length);
     t->setSelLength(length);
     t->setFontSize(size);
@@ -114,6 +121,7 @@ bool insertCharacterInFont(QObject *target, const QString &character, const QStr
     t->setSelLength(0);
     if (!oldName.isEmpty()) t->setFontName(oldName);
     if (oldSize > 0) t->setFontSize(oldSize);
+    step.endEditBlock();
     t->setDataChanged(true);
     return true;
   }

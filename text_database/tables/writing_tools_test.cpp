@@ -1,0 +1,233 @@
+// The edit window's character and symbol tools as VH_Cabinet's users reach
+// them from the edit window's own menus: what they put in stands at the
+// caret exactly as chosen, and what they format is the selection alone.
+
+#include <QAction>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QComboBox>
+#include <QTest>
+#include <QTextCursor>
+#include <gtest/gtest.h>
+
+#include "common/core/date_stamp_window.h"
+#include "common/format_dialogs/quick_font_window.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/text_windows/character_table.h"
+#include "common/text_windows/secondary_text_window.h"
+#include "common/text_windows/shapes_symbols_window.h"
+#include "text_database/edit_window/symbol_tables_window.h"
+#include "text_database/tables/test_cabinet.h"
+
+namespace vh::cabinet::test {
+namespace {
+
+class WritingToolsTest : public CabinetTest {
+ protected:
+  void TearDown() override {
+    frm_RTF_HTM::setRunner(nullptr);
+    frmSymbolTables::setRunner(nullptr);
+    frmElements::setRunner(nullptr);
+    frmASCIIBox::setRunner(nullptr);
+    frmQuickNameSize::setRunner(nullptr);
+    frmDateType::setRunner(nullptr);
+    CabinetTest::TearDown();
+  }
+  static QAction *menuItem(frm_RTF_HTM &w, const QString &caption) {
+    for (QAction *m : w.menuBar->actions())
+      for (QAction *a : m->menu()->actions())
+        if (a->text() == caption) return a;
+    return nullptr;
+  }
+  void inEditWindow(const QString &text, const std::function<void(frm_RTF_HTM &)> &act) {
+    frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) {
+      w.ThisTextCtrl->setText(text);
+      w.ThisTextCtrl->setSelStart(0);
+      act(w);
+      w.clearAltered();
+    });
+    QAction *command = frame->findChild<QAction *>("mnuView_TextEdit");
+    ASSERT_TRUE(command);
+    command->trigger();
+  }
+  static QString fontAt(TextControl &t, int at) {
+    t.setSelStart(at);
+    t.setSelLength(1);
+    return t.fontName();
+  }
+  static double sizeAt(TextControl &t, int at) {
+    t.setSelStart(at);
+    t.setSelLength(1);
+    return t.fontSize();
+  }
+};
+
+const QString kNeutralFace = QString::fromUcs4(U"\U0001F610");
+
+// "Sym&bols" (F3): a shape beyond the basic plane takes its font and size
+// alone; the character before it keeps its own, and one undo takes the
+// shape out.
+TEST_F(WritingToolsTest, AShapeBeyondTheBasicPlaneLeavesTheCharacterBeforeItAsItWas) {
+  start();
+  QString text, before, shape, after;
+  double sizeBefore = 0, sizeShape = 0;
+  inEditWindow("xy", [&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    const QString font = fontAt(t, 0);
+    t.setSelStart(1);
+    t.setSelLength(0);
+    frmElements::setRunner([](frmElements &e) {
+      e.lstShapes->setCurrentRow(int(frmElements::shapeCodes().indexOf(75)));
+      e.lstShapeSize->setCurrentRow(4);
+      e.cmdAccept1->click();
+    });
+    menuItem(w, QStringLiteral("Sym&bols"))->trigger();
+    text = t.text();
+    before = fontAt(t, 0);
+    sizeBefore = sizeAt(t, 0);
+    shape = fontAt(t, 1);
+    sizeShape = sizeAt(t, 1);
+    after = fontAt(t, 2);
+    EXPECT_EQ(before, font);
+    t.undo();
+    EXPECT_EQ(t.text(), "xy");
+    EXPECT_EQ(fontAt(t, 0), font);
+  });
+  EXPECT_EQ(text, "x" + kNeutralFace + "y");
+  EXPECT_EQ(shape, frmElements::shapeFontName());
+  EXPECT_EQ(sizeShape, 12);
+  EXPECT_NE(before, frmElements::shapeFontName());
+  EXPECT_NE(sizeBefore, 12);
+  EXPECT_NE(after, frmElements::shapeFontName());
+}
+
+// "&Unicode characters" (Ctrl+U): a cell beyond the basic plane goes in
+// whole into an empty text, at the very end and over a selection, and the
+// caret stands after it with nothing selected.
+TEST_F(WritingToolsTest, ASymbolTableCellGoesInWholeAtTheCaret) {
+  writeFile("symbols.rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1 Symbol;}}"
+                           "\\trowd\\cellx1000\\cellx2000 \\intbl \\u-10188?\\u-8930?\\cell \\intbl \\'e9\\cell \\row"
+                           "\\trowd\\cellx1000\\cellx2000 \\intbl c\\cell \\intbl d\\cell \\row}");
+  start();
+  Host::current().setSetting("SymbolTableFile", path("symbols.rtf"));
+  const QString clef = QString::fromUcs4(U"\U0001D11E");
+  using Case = std::tuple<QString, int, int, QString>;
+  for (auto [text, start, length, expected] :
+       {Case{QString(), 0, 0, clef}, Case{QStringLiteral("ab"), 2, 0, "ab" + clef},
+        Case{QStringLiteral("abcd"), 1, 2, "a" + clef + "d"}}) {
+    QString got, cell;
+    int caret = -1, selLen = -1;
+    inEditWindow(text, [&](frm_RTF_HTM &w) {
+      w.ThisTextCtrl->setSelStart(start);
+      w.ThisTextCtrl->setSelLength(length);
+      frmSymbolTables::setRunner([&](frmSymbolTables &s) {
+        cell = s.ThisTextCtrl->selText();
+        QTest::keyClick(s.ThisTextCtrl->editor(), Qt::Key_Return);
+      });
+      menuItem(w, QStringLiteral("&Unicode characters"))->trigger();
+      got = w.ThisTextCtrl->text();
+      caret = w.ThisTextCtrl->selStart();
+      selLen = w.ThisTextCtrl->selLength();
+    });
+    EXPECT_EQ(cell, clef);
+    EXPECT_EQ(got, expected) << text.toStdString();
+    EXPECT_EQ(caret, start + 1);
+    EXPECT_EQ(selLen, 0);
+  }
+}
+
+// "AS&CII table" (Shift+F6): the character in the box's font into an empty
+// text, at the end and over a selection; the characters around it keep
+// their font.
+TEST_F(WritingToolsTest, TheCharacterBoxPutsItsCharacterAloneInItsFont) {
+  start();
+  using Case = std::tuple<QString, int, int, QString>;
+  for (auto [text, start, length, expected] :
+       {Case{QString(), 0, 0, QStringLiteral("A")}, Case{QStringLiteral("ab"), 2, 0, QStringLiteral("abA")},
+        Case{QStringLiteral("abcd"), 1, 2, QStringLiteral("aAd")}}) {
+    QString got, chosen, fa, fb, fc;
+    inEditWindow(text, [&](frm_RTF_HTM &w) {
+      TextControl &t = *w.ThisTextCtrl;
+      const QString font0 = text.isEmpty() ? QString() : fontAt(t, 0);
+      t.setSelStart(start);
+      t.setSelLength(length);
+      frmASCIIBox::setRunner([&](frmASCIIBox &b) {
+        b.cboFont->setCurrentIndex(b.cboFont->count() - 1);
+        chosen = b.cboFont->currentText();
+        b.Grid1->setCurrentCell(3, 3);
+        b.pick();
+      });
+      menuItem(w, QStringLiteral("AS&CII table"))->trigger();
+      got = t.text();
+      const int at = got.indexOf('A');
+      fa = fontAt(t, at);
+      if (!text.isEmpty()) {
+        fb = fontAt(t, 0);
+        EXPECT_EQ(fb, font0);
+        if (at + 1 < got.size()) EXPECT_EQ(fontAt(t, at + 1), font0);
+      }
+    });
+    EXPECT_EQ(got, expected);
+    EXPECT_EQ(fa, chosen);
+  }
+}
+
+// "F&onts" (F4): name, size and "Uppercase" change the selection alone,
+// and one undo takes them all back.
+TEST_F(WritingToolsTest, TheQuickFontChangesTheSelectionAloneAndUndoesInOneStep) {
+  start();
+  QString f0, f1, f2, afterUndo1, text;
+  inEditWindow("abc", [&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    f0 = fontAt(t, 1);
+    t.setSelStart(1);
+    t.setSelLength(1);
+    frmQuickNameSize::setRunner([&](frmQuickNameSize &q) {
+      q.lstName->setCurrentRow(q.lstName->count() - 1);
+      q.lstSize->setCurrentRow(5);
+      q.lstAttr->setCurrentRow(2);
+      q.cmdApply_Click();
+    });
+    menuItem(w, QStringLiteral("F&onts"))->trigger();
+    text = t.text();
+    f1 = fontAt(t, 1);
+    f2 = fontAt(t, 0);
+    t.undo();
+    afterUndo1 = fontAt(t, 1);
+    EXPECT_EQ(t.text(), "abc");
+  });
+  EXPECT_EQ(text, "aBc");
+  EXPECT_NE(f1, f0);
+  EXPECT_EQ(f2, f0);
+  EXPECT_EQ(afterUndo1, f0);
+}
+
+// "Insert &date" (Ctrl+D): the stamp replaces the selection; "E&xit"
+// changes nothing.
+TEST_F(WritingToolsTest, TheDateStampReplacesTheSelectionAndExitLeavesTheText) {
+  start();
+  QString got, cancelled, stamp;
+  inEditWindow("abcd", [&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    t.setSelStart(1);
+    t.setSelLength(2);
+    frmDateType::setRunner([&](frmDateType &d) {
+      d.lstDate->setCurrentRow(5);
+      d.cmdDate->click();
+      stamp = d.txtLinetoClip->text();
+      d.cmdAccept->click();
+    });
+    menuItem(w, QStringLiteral("Insert &date"))->trigger();
+    got = t.text();
+    frmDateType::setRunner([&](frmDateType &d) { d.cmdCancel->click(); });
+    menuItem(w, QStringLiteral("Insert &date"))->trigger();
+    cancelled = t.text();
+  });
+  EXPECT_EQ(got, "a" + stamp + "d");
+  EXPECT_EQ(cancelled, got);
+}
+
+}  // namespace
+}  // namespace vh::cabinet::test
