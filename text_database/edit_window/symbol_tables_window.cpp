@@ -75,12 +75,23 @@ bool frmSymbolTables::LoadTable(const QString &path) {
                      : ext == QLatin1String("DOCX") ? textformat::Docx
                                                     : 0;
   if (format == 0 || !QFileInfo(path).isFile()) return false;
+  // The file is read aside first, so that one that cannot be read leaves
+  // the table shown as it was; what the reader found wrong is said once,
+  // not again by the second reading.
   TextControl probe;
+  QString problem;
+  connect(&probe, &TextControl::Error, this, [&problem](int, const QString &description) { problem = description; });
   if (!probe.load(path, format) || probe.text().isEmpty()) {
-    msgBox(QStringLiteral("Cannot read this file of symbols:\r\n\r\n") + path, mb::Information, QString(), this);
+    QString message = QStringLiteral("Cannot read this file of symbols:\r\n\r\n") + path;
+    if (!problem.isEmpty()) message += QStringLiteral("\r\n\r\n") + problem;
+    msgBox(message, mb::Information, QString(), this);
     return false;
   }
+  // Cut short: shown as far as it could be read, and told so.
+  if (!problem.isEmpty()) msgBox(problem, mb::Exclamation, QString(), this);
+  const QMetaObject::Connection quiet = connect(ThisTextCtrl, &TextControl::Error, this, [] {});
   ThisTextCtrl->load(path, format);
+  disconnect(quiet);
   ThisTextCtrl->setDataChanged(false);
   return true;
 }

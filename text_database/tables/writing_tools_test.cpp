@@ -229,5 +229,38 @@ TEST_F(WritingToolsTest, TheDateStampReplacesTheSelectionAndExitLeavesTheText) {
   EXPECT_EQ(cancelled, got);
 }
 
+// A table file cut short is shown as far as it could be read and said so
+// once; one too large to read is refused in one message that says why,
+// and the table shown stays.
+TEST_F(WritingToolsTest, ASymbolTableThatCannotBeReadWholeIsToldOnce) {
+  const QByteArray table = "{\\rtf1\\ansi\\trowd\\cellx1000 \\intbl a\\cell \\row}";
+  writeFile("symbols.rtf", table);
+  writeFile("cut.rtf", table.left(table.size() - 8));
+  start();
+  Host::current().setSetting("SymbolTableFile", path("cut.rtf"));
+  QStringList atOpening, afterGetFile;
+  QString shown;
+  inEditWindow("xy", [&](frm_RTF_HTM &w) {
+    frmSymbolTables::setRunner([&](frmSymbolTables &s) {
+      atOpening = messageTexts();
+      prompts().clear();
+      EXPECT_TRUE(s.LoadTable(path("symbols.rtf")));
+      // Past the window's limit: a file it cannot hold.
+      ASSERT_TRUE(QFile::resize(path("cut.rtf"), qint64(300) * 1024 * 1024));
+      EXPECT_FALSE(s.LoadTable(path("cut.rtf")));
+      afterGetFile = messageTexts();
+      shown = s.ThisTextCtrl->text();
+    });
+    prompts().clear();
+    menuItem(w, QStringLiteral("&Unicode characters"))->trigger();
+  });
+  ASSERT_EQ(atOpening.size(), 1) << atOpening.join('|').toStdString();
+  EXPECT_TRUE(atOpening[0].contains("incomplete")) << atOpening[0].toStdString();
+  ASSERT_EQ(afterGetFile.size(), 1) << afterGetFile.join('|').toStdString();
+  EXPECT_TRUE(afterGetFile[0].startsWith("Cannot read this file of symbols:")) << afterGetFile[0].toStdString();
+  EXPECT_TRUE(afterGetFile[0].contains("larger than")) << afterGetFile[0].toStdString();
+  EXPECT_EQ(shown.trimmed(), "a");
+}
+
 }  // namespace
 }  // namespace vh::cabinet::test
