@@ -47,7 +47,7 @@ frmSymbolTables::frmSymbolTables(TextControl *target, QWidget *parent) : SymbolT
   item("mnuFile_Get", "&Get file", [this] { GetFile(); });
   item("mnuZoomIn", "Zoom &in", [this] { ZoomBy(kZoomStep); });
   item("mnuZoomOut", "Zoom &out", [this] { ZoomBy(-kZoomStep); });
-  item("mnuInsert", "Insert &symbol", [this] { InsertSymbol(); });
+  item("mnuInsert", "Insert &symbol", [this] { InsertChosenSymbol(); });
   // Too small a kept size: the design size.
   TwipsRect kept = keptWindowPlacement(QStringLiteral("SymbolTables"));
   if (kept.width < 1200) kept.width = 9588;
@@ -156,8 +156,10 @@ void frmSymbolTables::ZoomBy(int step) {
 }
 
 bool frmSymbolTables::TableKeyDown(QKeyEvent *event) {
+  // What is selected goes in: a whole cell in a table (each key and click
+  // there selects one), what the user marked by hand elsewhere.
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    InsertSymbol();
+    InsertChosenSymbol();
     return true;
   }
   // The cell keys, whatever the shift state.
@@ -173,8 +175,18 @@ bool frmSymbolTables::TableKeyDown(QKeyEvent *event) {
 bool frmSymbolTables::eventFilter(QObject *watched, QEvent *event) {
   if (watched == ThisTextCtrl->editor()->viewport() && event->type() == QEvent::MouseButtonRelease &&
       ThisTextCtrl->editor()->textCursor().currentTable()) {
-    if (static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) InsertSymbol();
+    if (static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) InsertChosenSymbol();
     else SelectCurrentCell();
+    return true;
+  }
+  // A key let go in a table leaves a whole cell selected: the one the
+  // caret went to, or beside it for the arrows across a row, which would
+  // otherwise only fold the selected cell to one of its ends.
+  if (watched == ThisTextCtrl->editor() && event->type() == QEvent::KeyRelease &&
+      ThisTextCtrl->editor()->textCursor().currentTable()) {
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if (!(key == Qt::Key_Right && SelectTableCell(1)) && !(key == Qt::Key_Left && SelectTableCell(-1)))
+      SelectCurrentCell();
     return true;
   }
   return SymbolTablesWindow::eventFilter(watched, event);

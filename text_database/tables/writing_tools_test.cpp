@@ -262,5 +262,52 @@ TEST_F(WritingToolsTest, ASymbolTableThatCannotBeReadWholeIsToldOnce) {
   EXPECT_EQ(shown.trimmed(), "a");
 }
 
+// The arrows move the selection from cell to cell, each key leaving a whole
+// cell selected, and Enter puts that cell in.
+TEST_F(WritingToolsTest, TheArrowsSelectTheSymbolTablesCellsAndEnterPutsTheCellIn) {
+  writeFile("symbols.rtf", "{\\rtf1\\ansi\\trowd\\cellx1000\\cellx2000 \\intbl a\\cell \\intbl b\\cell \\row"
+                           "\\trowd\\cellx1000\\cellx2000 \\intbl c\\cell \\intbl d\\cell \\row}");
+  start();
+  Host::current().setSetting("SymbolTableFile", path("symbols.rtf"));
+  QStringList selected;
+  QString text;
+  inEditWindow("", [&](frm_RTF_HTM &w) {
+    frmSymbolTables::setRunner([&](frmSymbolTables &s) {
+      QWidget *table = s.ThisTextCtrl->editor();
+      selected << s.ThisTextCtrl->selText();
+      for (Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up, Qt::Key_Down}) {
+        QTest::keyClick(table, key);
+        selected << s.ThisTextCtrl->selText();
+      }
+      QTest::keyClick(table, Qt::Key_Return);
+    });
+    menuItem(w, QStringLiteral("&Unicode characters"))->trigger();
+    text = w.ThisTextCtrl->text();
+  });
+  EXPECT_EQ(selected, QStringList({"a", "b", "d", "c", "a", "c"}));
+  EXPECT_EQ(text, "c");
+}
+
+// Outside a table "Insert &symbol" puts in what the user selected by hand,
+// not the one character at its start.
+TEST_F(WritingToolsTest, InsertSymbolOutsideATablePutsInTheHandSelection) {
+  writeFile("symbols.rtf", "{\\rtf1\\ansi xyz\\par}");
+  start();
+  Host::current().setSetting("SymbolTableFile", path("symbols.rtf"));
+  QString text;
+  inEditWindow("ab", [&](frm_RTF_HTM &w) {
+    w.ThisTextCtrl->setSelStart(1);
+    frmSymbolTables::setRunner([&](frmSymbolTables &s) {
+      s.ThisTextCtrl->setSelStart(0);
+      s.ThisTextCtrl->setSelLength(3);
+      for (QAction *a : s.menuBar->actions())
+        if (a->text() == QLatin1String("Insert &symbol")) a->trigger();
+    });
+    menuItem(w, QStringLiteral("&Unicode characters"))->trigger();
+    text = w.ThisTextCtrl->text();
+  });
+  EXPECT_EQ(text, "axyzb");
+}
+
 }  // namespace
 }  // namespace vh::cabinet::test
