@@ -318,7 +318,10 @@ frmSetForegroundColour::frmSetForegroundColour(QWidget *parent) : QDialog(parent
   }
   ApplyUserFontToControls(this, 0);
   const TwipsRect place = keptWindowPlacement(kColoursPlace);
-  if (place.width > 0) restoreWindowPlacement(this, TwipsRect{place.left, place.top, 0, 0}, host.mainWindow());
+  // Its size is its own: a program may keep only the place, top and left,
+  // and a place never kept is 0 for both.
+  if (place.width > 0 || place.left != 0 || place.top != 0)
+    restoreWindowPlacement(this, TwipsRect{place.left, place.top, 0, 0}, host.mainWindow());
   customColours = false;
   lstColourOptions->setCurrentRow(std::clamp(host.keptValue(QStringLiteral("ColourListIndex"), 0).toInt(), 0, 12));
   txtAltG_MarkerSymbol->setText(host.keptValue(QStringLiteral("AltGMarkerBefore")).toString());

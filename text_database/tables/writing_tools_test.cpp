@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QComboBox>
+#include <QScreen>
 #include <QTest>
 #include <QTextCursor>
 #include <gtest/gtest.h>
@@ -18,6 +19,8 @@
 #include "common/text_windows/character_table.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/shapes_symbols_window.h"
+#include "common/text_windows/text_colours_dialog.h"
+#include "common/core/window_placement.h"
 #include "text_database/edit_window/symbol_tables_window.h"
 #include "text_database/tables/test_cabinet.h"
 
@@ -307,6 +310,47 @@ TEST_F(WritingToolsTest, InsertSymbolOutsideATablePutsInTheHandSelection) {
     text = w.ThisTextCtrl->text();
   });
   EXPECT_EQ(text, "axyzb");
+}
+
+// "Colours for selected text" opens where it was left in the last run
+// (settings lines 88 and 89), and keeps its place there again.
+TEST_F(WritingToolsTest, TheColoursWindowOpensWhereItWasLeftInTheLastRun) {
+  startWith({{88, "1200"}, {89, "1500"}});
+  TwipsRect atOpening, atClosing;
+  frmSetForegroundColour::setRunner([&](frmSetForegroundColour &d) {
+    atOpening = placementOf(&d);
+    d.move(45, 30);
+    atClosing = placementOf(&d);
+    d.cmdCancel_Click();
+  });
+  inEditWindow("text", [&](frm_RTF_HTM &w) {
+    w.show();
+    coloursWindowFromFieldEditor(w);
+    w.hide();
+  });
+  EXPECT_EQ(atOpening.top, 1200);
+  EXPECT_EQ(atOpening.left, 1500);
+  EXPECT_EQ(frame->settings.number(88), atClosing.top);
+  EXPECT_EQ(frame->settings.number(89), atClosing.left);
+}
+
+// A place kept past the screen's edge brings the window back whole onto
+// the screen.
+TEST_F(WritingToolsTest, TheColoursWindowKeptPastTheScreenComesBackOntoIt) {
+  startWith({{88, "99999"}, {89, "99999"}});
+  QRect window, screen;
+  frmSetForegroundColour::setRunner([&](frmSetForegroundColour &d) {
+    window = d.geometry();
+    screen = d.screen()->availableGeometry();
+    d.cmdCancel_Click();
+  });
+  inEditWindow("text", [&](frm_RTF_HTM &w) {
+    w.show();
+    coloursWindowFromFieldEditor(w);
+    w.hide();
+  });
+  EXPECT_TRUE(screen.contains(window)) << window.x() << "," << window.y() << " " << window.width() << "x"
+                                       << window.height() << " in " << screen.width() << "x" << screen.height();
 }
 
 }  // namespace
