@@ -145,7 +145,10 @@ frmElements::frmElements(QWidget *parent, ElementsEdition edition) : QDialog(par
   setObjectName(QStringLiteral("frmElements"));
   setWindowTitle(QStringLiteral("Shapes & Symbols"));
   Host &h = Host::current();
-  const QStringList &sizeEntries = edition_.styleElements ? padElementSizes() : elementSizes();
+  // The text database program's form (host value "ElementsTextDatabaseForm"
+  // 1): sizes up to 16 points, and buttons that say which list they take.
+  const bool textDatabaseForm = h.value(QStringLiteral("ElementsTextDatabaseForm"), 0).toInt() == 1;
+  const QStringList &sizeEntries = edition_.styleElements || textDatabaseForm ? padElementSizes() : elementSizes();
   menuBar = new QMenuBar(this);
   auto command = [this](const char *name, const char *caption, auto handler) {
     QAction *a = menuBar->addAction(QLatin1String(caption));
@@ -235,6 +238,11 @@ frmElements::frmElements(QWidget *parent, ElementsEdition edition) : QDialog(par
     connect(cmdBackground, &QPushButton::clicked, this, [this] { insertMarker(QStringLiteral("#back: ??? #")); });
     connect(cmdRemoveIndent, &QPushButton::clicked, this, [this] { removeIndentation(); });
     layout->addWidget(style);
+  }
+  if (textDatabaseForm && !edition_.styleElements && !edition_.finderForm) {
+    cmdAccept1->setText(QStringLiteral("Insert shape (left window)"));
+    cmdAccept2->setText(QStringLiteral("Insert symbol (right window)"));
+    cmdClose->setText(QStringLiteral("Close window"));
   }
   if (edition_.styleElements || edition_.finderForm) {
     cmdAccept1->setText(QStringLiteral("Insert S&hape"));

@@ -52,7 +52,9 @@ CabinetHost::CabinetHost(CabinetFrame &frame) : frame_(frame) {
   // The character box types in the font it shows.
   setValue(QStringLiteral("CharBoxInsertsInFont"), 1);
   setValue(QStringLiteral("CharBoxKeystrokeEmpty"), 1);
-  // "Shapes & Symbols" first opens with the smallest size, 8 points.
+  // "Shapes & Symbols" in this program's form, first opened with the
+  // smallest size, 8 points.
+  setValue(QStringLiteral("ElementsTextDatabaseForm"), 1);
   setValue(QStringLiteral("ShapeSizeIndex"), 0);
   setValue(QStringLiteral("SymbolSizeIndex"), 0);
   bindSetting(wallpaperrole::File, line::WallpaperFile);

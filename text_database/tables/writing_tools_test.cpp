@@ -353,5 +353,23 @@ TEST_F(WritingToolsTest, TheColoursWindowKeptPastTheScreenComesBackOntoIt) {
                                        << window.height() << " in " << screen.width() << "x" << screen.height();
 }
 
+// "Shapes & Symbols" offers the sizes 8 to 16 in each list, and its buttons
+// name the list they insert from.
+TEST_F(WritingToolsTest, TheShapesWindowOffersSizesUpToSixteenAndNamesItsLists) {
+  start();
+  QStringList sizes, symbolSizes, buttons;
+  frmElements::setRunner([&](frmElements &e) {
+    for (int i = 0; i < e.lstShapeSize->count(); ++i) sizes << e.lstShapeSize->item(i)->text();
+    for (int i = 0; i < e.lstSymbolSize->count(); ++i) symbolSizes << e.lstSymbolSize->item(i)->text();
+    buttons << e.cmdAccept1->text() << e.cmdAccept2->text() << e.cmdClose->text();
+    e.reject();
+  });
+  inEditWindow("xy", [&](frm_RTF_HTM &w) { menuItem(w, QStringLiteral("Sym&bols"))->trigger(); });
+  const QStringList expected{"8", "9", "10", "11", "12", "13", "14", "15", "16"};
+  EXPECT_EQ(sizes, expected);
+  EXPECT_EQ(symbolSizes, expected);
+  EXPECT_EQ(buttons, QStringList({"Insert shape (left window)", "Insert symbol (right window)", "Close window"}));
+}
+
 }  // namespace
 }  // namespace vh::cabinet::test
