@@ -21,6 +21,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
+#include "common/core/window_placement.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
@@ -309,6 +310,20 @@ frmQuickNameSize::frmQuickNameSize(QWidget *parent) : QDialog(parent) {
   ApplyWindowStyle(this);
   ApplyUserFontToControls(this, 0);
   resize(820, twipsToPixels(kQuickFontBaseHeight + sampleHeights(sampleFont.pointSize()).second));
+  // A program that keeps the window's place binds "QuickFont.Top" and
+  // ".Left": it opens there, inside the work area; 0 for both was never
+  // kept.
+  if (quickHost().hasSetting(QStringLiteral("QuickFont.Top"))) {
+    TwipsRect place = placementOf(this);
+    const int top = quickHost().setting(QStringLiteral("QuickFont.Top"), 0).toInt();
+    const int left = quickHost().setting(QStringLiteral("QuickFont.Left"), 0).toInt();
+    if (top != 0 || left != 0) {
+      place.top = top;
+      place.left = left;
+      applyPlacement(this, place);
+    }
+    if (QWidget *main = quickHost().mainWindow()) FitFormIntoWorkArea(main, this);
+  }
 
   connect(chkNoChange, &QCheckBox::toggled, this, [](bool on) { keepListPosition("NoStyleChange", on ? 1 : 0); });
   connect(chkUseThisColour, &QCheckBox::toggled, this,
@@ -674,6 +689,11 @@ void frmQuickNameSize::applyForm() {
 
 void frmQuickNameSize::done(int result) {
   closing_ = true;
+  if (!form_ && quickHost().hasSetting(QStringLiteral("QuickFont.Top"))) {
+    const TwipsRect place = placementOf(this);
+    quickHost().setSetting(QStringLiteral("QuickFont.Top"), place.top);
+    quickHost().setSetting(QStringLiteral("QuickFont.Left"), place.left);
+  }
   QDialog::done(result);
 }
 

@@ -209,6 +209,8 @@ CabinetHost::CabinetHost(CabinetFrame &frame) : frame_(frame) {
   bindSetting(QStringLiteral("ElementsWindowLeft"), line::ElementsLeft);
   bindSetting(QStringLiteral("UseThisColour"), line::UseChosenColour);
   bindSetting(QStringLiteral("NoStyleChange"), line::NoStyleChange);
+  bindSetting(QStringLiteral("QuickFont.Top"), line::QuickFontTop);
+  bindSetting(QStringLiteral("QuickFont.Left"), line::QuickFontLeft);
   // The edit window's Ctrl+Alt+F5 and Alt+B are the frame's own commands.
   setSharedWindow(QStringLiteral("CabinetWebmail"), [this] { frame_.OpenWebmail(); });
   setSharedWindow(QStringLiteral("CabinetBrowser"), [this] { frame_.RunBrowserOfSettings(); });

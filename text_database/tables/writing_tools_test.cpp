@@ -371,5 +371,26 @@ TEST_F(WritingToolsTest, TheShapesWindowOffersSizesUpToSixteenAndNamesItsLists) 
   EXPECT_EQ(buttons, QStringList({"Insert shape (left window)", "Insert symbol (right window)", "Close window"}));
 }
 
+// "F&onts" (F4): the quick font window opens where it was left in the last
+// run (settings lines 155 and 156) and keeps its place there again.
+TEST_F(WritingToolsTest, TheQuickFontWindowOpensWhereItWasLeftInTheLastRun) {
+  startWith({{155, "1350"}, {156, "1650"}});
+  TwipsRect atOpening, atClosing;
+  frmQuickNameSize::setRunner([&](frmQuickNameSize &q) {
+    atOpening = placementOf(&q);
+    q.move(60, 45);
+    atClosing = placementOf(&q);
+    q.cmdCancel_Click();
+  });
+  inEditWindow("xy", [&](frm_RTF_HTM &w) { menuItem(w, QStringLiteral("F&onts"))->trigger(); });
+  EXPECT_EQ(atOpening.top, 1350);
+  // The window is wider than the test's screen: kept inside it, it stands
+  // as far right as it can.
+  EXPECT_LE(atOpening.left, 1650);
+  EXPECT_GE(atOpening.left, 0);
+  EXPECT_EQ(frame->settings.number(155), atClosing.top);
+  EXPECT_EQ(frame->settings.number(156), atClosing.left);
+}
+
 }  // namespace
 }  // namespace vh::cabinet::test
