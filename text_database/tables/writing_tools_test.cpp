@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTextCursor>
+#include <QTextBlock>
 #include <gtest/gtest.h>
 
 #include "common/core/date_stamp_window.h"
@@ -390,6 +391,27 @@ TEST_F(WritingToolsTest, TheQuickFontWindowOpensWhereItWasLeftInTheLastRun) {
   EXPECT_GE(atOpening.left, 0);
   EXPECT_EQ(frame->settings.number(155), atClosing.top);
   EXPECT_EQ(frame->settings.number(156), atClosing.left);
+}
+
+// A cell in a symbol font arrives in that font and size, as characters of
+// the text's paragraph (no table comes with it), and one undo takes it out.
+TEST_F(WritingToolsTest, ASymbolArrivesInItsCellsFontWithoutTheTable) {
+  writeFile("symbols.rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1 Symbol;}}\\trowd\\cellx1000\\cellx2000 \\intbl {\\f1\\fs40 a}\\cell \\intbl b\\cell \\row}");
+  start();
+  Host::current().setSetting("SymbolTableFile", path("symbols.rtf"));
+  int tables = -1, blocks = -1; QString afterUndo, font; double size = 0;
+  inEditWindow("xy", [&](frm_RTF_HTM &w) {
+    w.ThisTextCtrl->setSelStart(1);
+    frmSymbolTables::setRunner([&](frmSymbolTables &s) { QTest::keyClick(s.ThisTextCtrl->editor(), Qt::Key_Return); });
+    menuItem(w, QStringLiteral("&Unicode characters"))->trigger();
+    tables = 0;
+    for (QTextBlock b = w.ThisTextCtrl->document()->begin(); b.isValid(); b = b.next()) if (QTextCursor(b).currentTable()) ++tables;
+    blocks = w.ThisTextCtrl->document()->blockCount();
+    font = fontAt(*w.ThisTextCtrl, 1); size = sizeAt(*w.ThisTextCtrl, 1);
+    w.ThisTextCtrl->undo();
+    afterUndo = w.ThisTextCtrl->text();
+  });
+  EXPECT_EQ(tables, 0); EXPECT_EQ(blocks, 1); EXPECT_EQ(afterUndo, "xy"); EXPECT_EQ(font, "Symbol"); EXPECT_EQ(size, 20);
 }
 
 }  // namespace
