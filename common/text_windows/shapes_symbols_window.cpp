@@ -257,6 +257,13 @@ frmElements::frmElements(QWidget *parent, ElementsEdition edition) : QDialog(par
   resize(twipsToPixels(8600), twipsToPixels(7000));
   // The style elements' frame takes its room below the lists.
   if (edition_.styleElements) resize(width(), std::max(height(), minimumSizeHint().height() + 40));
+  // A program that keeps the window's size binds "ElementsWindowWidth" and
+  // "...Height"; one kept smaller than the window can be used at is not.
+  if (!edition_.styleElements && h.hasSetting(QStringLiteral("ElementsWindowWidth"))) {
+    const int width = h.setting(QStringLiteral("ElementsWindowWidth"), 0).toInt();
+    const int height = h.setting(QStringLiteral("ElementsWindowHeight"), 0).toInt();
+    if (width >= 6000 && height >= 5000) resize(twipsToPixels(width), twipsToPixels(height));
+  }
   const int top = h.keptValue(QStringLiteral("ElementsWindowTop"), -1).toInt();
   const int left = h.keptValue(QStringLiteral("ElementsWindowLeft"), -1).toInt();
   if (edition_.styleElements) {
@@ -390,6 +397,10 @@ void frmElements::done(int result) {
   Host &h = Host::current();
   h.keepValue(QStringLiteral("ElementsWindowTop"), pixelsToTwips(y()));
   h.keepValue(QStringLiteral("ElementsWindowLeft"), pixelsToTwips(x()));
+  if (!edition_.styleElements && h.hasSetting(QStringLiteral("ElementsWindowWidth"))) {
+    h.setSetting(QStringLiteral("ElementsWindowWidth"), pixelsToTwips(width()));
+    h.setSetting(QStringLiteral("ElementsWindowHeight"), pixelsToTwips(height()));
+  }
   QDialog::done(result);
 }
 

@@ -207,6 +207,8 @@ CabinetHost::CabinetHost(CabinetFrame &frame) : frame_(frame) {
   bindSetting(QStringLiteral("CharTableWindow.Width"), line::CharBoxWidth);
   bindSetting(QStringLiteral("ElementsWindowTop"), line::ElementsTop);
   bindSetting(QStringLiteral("ElementsWindowLeft"), line::ElementsLeft);
+  bindSetting(QStringLiteral("ElementsWindowWidth"), line::ElementsWidth);
+  bindSetting(QStringLiteral("ElementsWindowHeight"), line::ElementsHeight);
   bindSetting(QStringLiteral("UseThisColour"), line::UseChosenColour);
   bindSetting(QStringLiteral("NoStyleChange"), line::NoStyleChange);
   bindSetting(QStringLiteral("QuickFont.Top"), line::QuickFontTop);

@@ -22,6 +22,7 @@
 #include "common/text_windows/shapes_symbols_window.h"
 #include "common/text_windows/text_colours_dialog.h"
 #include "common/core/window_placement.h"
+#include "common/platform/system/units.h"
 #include "text_database/edit_window/symbol_tables_window.h"
 #include "text_database/tables/test_cabinet.h"
 
@@ -412,6 +413,33 @@ TEST_F(WritingToolsTest, ASymbolArrivesInItsCellsFontWithoutTheTable) {
     afterUndo = w.ThisTextCtrl->text();
   });
   EXPECT_EQ(tables, 0); EXPECT_EQ(blocks, 1); EXPECT_EQ(afterUndo, "xy"); EXPECT_EQ(font, "Symbol"); EXPECT_EQ(size, 20);
+}
+
+// "Shapes & Symbols" comes back in the size it was left in (settings lines
+// 154 and 162); one kept too small to use opens in its design size.
+TEST_F(WritingToolsTest, TheShapesWindowKeepsItsSizeBetweenRuns) {
+  startWith({{144, "300"}, {151, "300"}, {154, "6600"}, {162, "5400"}});
+  TwipsRect atOpening, atClosing;
+  frmElements::setRunner([&](frmElements &e) {
+    atOpening = placementOf(&e);
+    e.resize(twipsToPixels(7200), twipsToPixels(6000));
+    atClosing = placementOf(&e);
+    e.reject();
+  });
+  inEditWindow("xy", [&](frm_RTF_HTM &w) { menuItem(w, QStringLiteral("Sym&bols"))->trigger(); });
+  EXPECT_NEAR(atOpening.width, 6600, 15);
+  EXPECT_NEAR(atOpening.height, 5400, 15);
+  EXPECT_EQ(frame->settings.number(154), atClosing.width);
+  EXPECT_EQ(frame->settings.number(162), atClosing.height);
+  frame->settings.set(154, 100);
+  frame->settings.set(162, 100);
+  frmElements::setRunner([&](frmElements &e) {
+    atOpening = placementOf(&e);
+    e.reject();
+  });
+  inEditWindow("xy", [&](frm_RTF_HTM &w) { menuItem(w, QStringLiteral("Sym&bols"))->trigger(); });
+  EXPECT_GE(atOpening.width, 6000);
+  EXPECT_GE(atOpening.height, 5000);
 }
 
 }  // namespace
