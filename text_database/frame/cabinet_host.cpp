@@ -48,6 +48,8 @@ CabinetHost::CabinetHost(CabinetFrame &frame) : frame_(frame) {
   setValue(QStringLiteral("ClipboardViewerProgramForm"), 1);
   // The quick font's "ASCII &table" has no text to insert into.
   setValue(QStringLiteral("QuickFontCharsNoTarget"), 1);
+  // Its "All s&ymbols" closes it and no opener here acts on that.
+  setValue(QStringLiteral("QuickFontAllSymbolsCloses"), 1);
   setValue(QStringLiteral("QuickFontUntitled"), 1);
   // The character box types in the font it shows.
   setValue(QStringLiteral("CharBoxInsertsInFont"), 1);

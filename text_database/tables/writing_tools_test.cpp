@@ -17,6 +17,7 @@
 #include "common/core/date_stamp_window.h"
 #include "common/format_dialogs/quick_font_window.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/character_table.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/shapes_symbols_window.h"
@@ -440,6 +441,34 @@ TEST_F(WritingToolsTest, TheShapesWindowKeepsItsSizeBetweenRuns) {
   inEditWindow("xy", [&](frm_RTF_HTM &w) { menuItem(w, QStringLiteral("Sym&bols"))->trigger(); });
   EXPECT_GE(atOpening.width, 6000);
   EXPECT_GE(atOpening.height, 5000);
+}
+
+// The quick font's "All s&ymbols" (Ctrl+Y) closes it with nothing chosen:
+// no opener here acts on it, so no other window opens and the text stays.
+TEST_F(WritingToolsTest, TheQuickFontsAllSymbolsClosesWithNothingChosen) {
+  start();
+  bool symbolDialogShown = false, closed = false;
+  QString text;
+  SymbolDialog::setRunner([&](SymbolDialog &d) {
+    symbolDialogShown = true;
+    d.reject();
+  });
+  frmQuickNameSize::setRunner([&](frmQuickNameSize &q) {
+    QAction *a = q.findChild<QAction *>("mnuAllSymbols");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->shortcut(), QKeySequence("Ctrl+Y"));
+    a->trigger();
+    closed = !q.isVisible() || q.result() == QDialog::Rejected;
+  });
+  inEditWindow("xy", [&](frm_RTF_HTM &w) {
+    w.ThisTextCtrl->setSelStart(1);
+    menuItem(w, QStringLiteral("F&onts"))->trigger();
+    text = w.ThisTextCtrl->text();
+  });
+  SymbolDialog::setRunner(nullptr);
+  EXPECT_TRUE(closed);
+  EXPECT_FALSE(symbolDialogShown);
+  EXPECT_EQ(text, "xy");
 }
 
 }  // namespace
