@@ -150,7 +150,11 @@ void frmSymbolTables::Info() {
 }
 
 void frmSymbolTables::ZoomBy(int step) {
-  const int zoom = std::clamp(ThisTextCtrl->zoomFactor() + step, 25, 400);
+  // Steps of 25 from the kept zoom, in from below 375 and out from above
+  // 35 only, so that neither end runs past what the table can be read at.
+  int zoom = symbolsHost().setting(QStringLiteral("SymbolTableZoom"), 100).toInt();
+  if (zoom <= 0) zoom = 100;
+  if ((step > 0 && zoom < 375) || (step < 0 && zoom > 35)) zoom += step;
   ThisTextCtrl->setZoomFactor(zoom);
   symbolsHost().setSetting(QStringLiteral("SymbolTableZoom"), zoom);
 }

@@ -471,5 +471,30 @@ TEST_F(WritingToolsTest, TheQuickFontsAllSymbolsClosesWithNothingChosen) {
   EXPECT_EQ(text, "xy");
 }
 
+// "Zoom &in" and "Zoom &out" step the kept zoom (settings line 188) by 25,
+// in only from below 375 and out only from above 35.
+TEST_F(WritingToolsTest, TheSymbolTablesZoomStepsStopAtTheirEnds) {
+  writeFile("symbols.rtf", "{\\rtf1\\ansi\\trowd\\cellx1000 \\intbl a\\cell \\row}");
+  startWith({{188, "350"}});
+  Host::current().setSetting("SymbolTableFile", path("symbols.rtf"));
+  QList<int> zooms;
+  inEditWindow("", [&](frm_RTF_HTM &w) {
+    frmSymbolTables::setRunner([&](frmSymbolTables &s) {
+      auto run = [&](const char *caption) {
+        for (QAction *a : s.menuBar->actions())
+          if (a->text() == QLatin1String(caption)) a->trigger();
+        zooms << frame->settings.number(188) << s.ThisTextCtrl->zoomFactor();
+      };
+      run("Zoom &in");
+      run("Zoom &in");
+      frame->settings.set(188, 60);
+      run("Zoom &out");
+      run("Zoom &out");
+    });
+    menuItem(w, QStringLiteral("&Unicode characters"))->trigger();
+  });
+  EXPECT_EQ(zooms, (QList<int>{375, 375, 375, 375, 35, 35, 35, 35}));
+}
+
 }  // namespace
 }  // namespace vh::cabinet::test
