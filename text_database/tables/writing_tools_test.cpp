@@ -16,6 +16,7 @@
 
 #include "common/core/date_stamp_window.h"
 #include "common/format_dialogs/quick_font_window.h"
+#include "common/platform/documents/text_format.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/character_table.h"
@@ -496,5 +497,36 @@ TEST_F(WritingToolsTest, TheSymbolTablesZoomStepsStopAtTheirEnds) {
   EXPECT_EQ(zooms, (QList<int>{375, 375, 375, 375, 35, 35, 35, 35}));
 }
 
+// A table kept as a Word XML document, or under a name with a blank and an
+// ending in mixed case, opens on its first cell like a rich text one.
+TEST_F(WritingToolsTest, ASymbolTableInAWordDocumentOrMixedCaseNameOpensOnItsFirstCell) {
+  writeFile("symbols.rtf", "{\\rtf1\\ansi\\trowd\\cellx1000\\cellx2000 \\intbl \\u-10188?\\u-8930?\\cell \\intbl b\\cell \\row}");
+  start();
+  {
+    TextControl t;
+    ASSERT_TRUE(t.load(path("symbols.rtf"), textformat::Rtf));
+    ASSERT_TRUE(t.save(path("symbols.docx"), textformat::Docx));
+    ASSERT_TRUE(t.save(path("Sym bol.Rtf"), textformat::Rtf));
+  }
+  for (const char *name : {"symbols.docx", "Sym bol.Rtf"}) {
+    Host::current().setSetting("SymbolTableFile", path(name));
+    QString cell, caption, text;
+    inEditWindow("", [&](frm_RTF_HTM &w) {
+      frmSymbolTables::setRunner([&](frmSymbolTables &s) {
+        caption = s.windowTitle();
+        cell = s.ThisTextCtrl->selText();
+        QTest::keyClick(s.ThisTextCtrl->editor(), Qt::Key_Right);
+        QTest::keyClick(s.ThisTextCtrl->editor(), Qt::Key_Return);
+      });
+      prompts().clear();
+      menuItem(w, QStringLiteral("&Unicode characters"))->trigger();
+      EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join('|').toStdString();
+      text = w.ThisTextCtrl->text();
+    });
+    EXPECT_EQ(caption, name);
+    EXPECT_EQ(cell, QString::fromUcs4(U"\U0001D11E")) << name;
+    EXPECT_EQ(text, "b") << name;
+  }
+}
 }  // namespace
 }  // namespace vh::cabinet::test
