@@ -528,5 +528,34 @@ TEST_F(WritingToolsTest, ASymbolTableInAWordDocumentOrMixedCaseNameOpensOnItsFir
     EXPECT_EQ(text, "b") << name;
   }
 }
+// What the tools put in marks the text altered, so that closing asks; a
+// tool closed without a choice leaves it unaltered.
+TEST_F(WritingToolsTest, AnInsertionMarksTheTextAlteredAndACancelDoesNot) {
+  writeFile("symbols.rtf", "{\\rtf1\\ansi\\trowd\\cellx1000\\cellx2000 \\intbl a\\cell \\intbl b\\cell \\row}");
+  start();
+  Host::current().setSetting("SymbolTableFile", path("symbols.rtf"));
+  bool sym = false, shape = false, date = false, font = false, cancelFont = true, cancelDate = true, cancelShape = true;
+  inEditWindow("xy", [&](frm_RTF_HTM &w) {
+    auto reset = [&] { w.clearAltered(); };
+    reset();
+    frmSymbolTables::setRunner([&](frmSymbolTables &s) { QTest::keyClick(s.ThisTextCtrl->editor(), Qt::Key_Return); });
+    menuItem(w, QStringLiteral("&Unicode characters"))->trigger(); sym = w.isAltered(); reset();
+    frmElements::setRunner([](frmElements &e) { e.cmdAccept1->click(); });
+    menuItem(w, QStringLiteral("Sym&bols"))->trigger(); shape = w.isAltered(); reset();
+    frmElements::setRunner([](frmElements &e) { e.reject(); });
+    menuItem(w, QStringLiteral("Sym&bols"))->trigger(); cancelShape = w.isAltered(); reset();
+    frmDateType::setRunner([](frmDateType &d) { d.cmdAccept->click(); });
+    menuItem(w, QStringLiteral("Insert &date"))->trigger(); date = w.isAltered(); reset();
+    frmDateType::setRunner([](frmDateType &d) { d.cmdCancel->click(); });
+    menuItem(w, QStringLiteral("Insert &date"))->trigger(); cancelDate = w.isAltered(); reset();
+    w.ThisTextCtrl->setSelStart(0); w.ThisTextCtrl->setSelLength(1);
+    frmQuickNameSize::setRunner([](frmQuickNameSize &q) { q.lstSize->setCurrentRow(5); q.cmdApply_Click(); });
+    menuItem(w, QStringLiteral("F&onts"))->trigger(); font = w.isAltered(); reset();
+    frmQuickNameSize::setRunner([](frmQuickNameSize &q) { q.lstSize->setCurrentRow(7); q.cmdCancel_Click(); });
+    menuItem(w, QStringLiteral("F&onts"))->trigger(); cancelFont = w.isAltered(); reset();
+  });
+  EXPECT_TRUE(sym); EXPECT_TRUE(shape); EXPECT_TRUE(date); EXPECT_TRUE(font);
+  EXPECT_FALSE(cancelShape); EXPECT_FALSE(cancelDate); EXPECT_FALSE(cancelFont);
+}
 }  // namespace
 }  // namespace vh::cabinet::test
