@@ -557,5 +557,33 @@ TEST_F(WritingToolsTest, AnInsertionMarksTheTextAlteredAndACancelDoesNot) {
   EXPECT_TRUE(sym); EXPECT_TRUE(shape); EXPECT_TRUE(date); EXPECT_TRUE(font);
   EXPECT_FALSE(cancelShape); EXPECT_FALSE(cancelDate); EXPECT_FALSE(cancelFont);
 }
+// A character from the box over a selection is one step to undo: the
+// selection comes back in its own font.
+TEST_F(WritingToolsTest, OneUndoBringsBackTheSelectionTheCharacterBoxReplaced) {
+  start();
+  QString chosen, text, font0, font1, font2;
+  inEditWindow("abcd", [&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    font0 = fontAt(t, 1);
+    t.setSelStart(1);
+    t.setSelLength(2);
+    frmASCIIBox::setRunner([&](frmASCIIBox &b) {
+      b.cboFont->setCurrentIndex(b.cboFont->count() - 1);
+      chosen = b.cboFont->currentText();
+      b.Grid1->setCurrentCell(3, 3);
+      b.pick();
+    });
+    menuItem(w, QStringLiteral("AS&CII table"))->trigger();
+    t.undo();
+    text = t.text();
+    font1 = fontAt(t, 1);
+    font2 = fontAt(t, 2);
+  });
+  ASSERT_NE(chosen, font0);
+  EXPECT_EQ(text, "abcd");
+  EXPECT_EQ(font1, font0);
+  EXPECT_EQ(font2, font0);
+}
+
 }  // namespace
 }  // namespace vh::cabinet::test
