@@ -585,5 +585,28 @@ TEST_F(WritingToolsTest, OneUndoBringsBackTheSelectionTheCharacterBoxReplaced) {
   EXPECT_EQ(font2, font0);
 }
 
+// A symbol over a selection is one step to undo as well.
+TEST_F(WritingToolsTest, OneUndoBringsBackTheSelectionASymbolReplaced) {
+  writeFile("symbols.rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1 Symbol;}}"
+                           "\\trowd\\cellx1000 \\intbl {\\f1\\fs40 a}\\cell \\row}");
+  start();
+  Host::current().setSetting("SymbolTableFile", path("symbols.rtf"));
+  QString text, font0, font1;
+  inEditWindow("abcd", [&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    font0 = fontAt(t, 1);
+    t.setSelStart(1);
+    t.setSelLength(2);
+    frmSymbolTables::setRunner([&](frmSymbolTables &s) { QTest::keyClick(s.ThisTextCtrl->editor(), Qt::Key_Return); });
+    menuItem(w, QStringLiteral("&Unicode characters"))->trigger();
+    EXPECT_EQ(t.text(), "aad");
+    t.undo();
+    text = t.text();
+    font1 = fontAt(t, 1);
+  });
+  EXPECT_EQ(text, "abcd");
+  EXPECT_EQ(font1, font0);
+}
+
 }  // namespace
 }  // namespace vh::cabinet::test
