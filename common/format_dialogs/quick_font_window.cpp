@@ -781,13 +781,16 @@ bool frmQuickNameSize::TakeSubSuperOffset() {
   const QString text = cboSubSuper->currentText().trimmed();
   bool ok = false;
   const double value = text.toDouble(&ok);
-  if (!ok) {
+  if (!ok && quickInt("QuickFontOffsetNeedsNumber") != 1) {
     // A text without a number is an offset of nothing.
     quickHost().setValue(QStringLiteral("SubSuperOffset"), 0);
     return true;
   }
-  const double rounded = std::round(value);
-  if (rounded < -32768 || rounded > 32767) {
+  // Where the program asks for it (host value "QuickFontOffsetNeedsNumber"
+  // 1) an empty box or one with letters is refused like a number out of
+  // range, and the kept offset is shown again.
+  const double rounded = ok ? std::round(value) : -1e9;
+  if (!std::isfinite(rounded) || rounded < -32768 || rounded > 32767) {
     msgBox(QStringLiteral("The superscript offset must lie between -32768 and 32767:\r\n\r\n\"") + text +
                QStringLiteral("\""),
            mb::OkOnly | mb::Exclamation, QString(), this);

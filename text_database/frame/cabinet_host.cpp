@@ -50,6 +50,8 @@ CabinetHost::CabinetHost(CabinetFrame &frame) : frame_(frame) {
   setValue(QStringLiteral("QuickFontCharsNoTarget"), 1);
   // Its "All s&ymbols" closes it and no opener here acts on that.
   setValue(QStringLiteral("QuickFontAllSymbolsCloses"), 1);
+  // Its superscript offset is a number or nothing is taken.
+  setValue(QStringLiteral("QuickFontOffsetNeedsNumber"), 1);
   setValue(QStringLiteral("QuickFontUntitled"), 1);
   // The character box types in the font it shows.
   setValue(QStringLiteral("CharBoxInsertsInFont"), 1);

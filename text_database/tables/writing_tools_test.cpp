@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTest>
 #include <QTextCursor>
@@ -606,6 +607,40 @@ TEST_F(WritingToolsTest, OneUndoBringsBackTheSelectionASymbolReplaced) {
   });
   EXPECT_EQ(text, "abcd");
   EXPECT_EQ(font1, font0);
+}
+
+// The quick font's superscript offset: empty, with letters or past 16 bits
+// it is refused in a message, the kept offset shown again and nothing
+// applied; a number in range is taken.
+TEST_F(WritingToolsTest, TheQuickFontRefusesAnOffsetThatIsNoNumberInRange) {
+  start();
+  Host::current().setValue("SubSuperOffset", 48);
+  for (const char *typed : {"", "12ab", "abc", "32768", "-32769", "1e400"}) {
+    int applied = -1;
+    QString shownAfter;
+    QStringList said;
+    frmQuickNameSize::setRunner([&](frmQuickNameSize &q) {
+      q.cboSubSuper->setEditText(QString::fromLatin1(typed));
+      prompts().clear();
+      q.cmdApply_Click();
+      said = messageTexts();
+      shownAfter = q.cboSubSuper->currentText();
+      applied = Host::current().value("QuickFontApplied").toInt();
+      q.cmdCancel_Click();
+    });
+    inEditWindow("xy", [&](frm_RTF_HTM &w) { menuItem(w, QStringLiteral("F&onts"))->trigger(); });
+    ASSERT_EQ(said.size(), 1) << typed;
+    EXPECT_TRUE(said[0].startsWith("The superscript offset must lie between -32768 and 32767")) << typed;
+    EXPECT_EQ(shownAfter, "48") << typed;
+    EXPECT_EQ(applied, 0) << typed;
+    EXPECT_EQ(Host::current().value("SubSuperOffset").toInt(), 48) << typed;
+  }
+  frmQuickNameSize::setRunner([&](frmQuickNameSize &q) {
+    q.cboSubSuper->setEditText(" 96 ");
+    q.cmdApply_Click();
+  });
+  inEditWindow("xy", [&](frm_RTF_HTM &w) { menuItem(w, QStringLiteral("F&onts"))->trigger(); });
+  EXPECT_EQ(Host::current().value("SubSuperOffset").toInt(), 96);
 }
 
 }  // namespace
