@@ -153,7 +153,10 @@ void frmSymbolTables::ZoomBy(int step) {
   // Steps of 25 from the kept zoom, in from below 375 and out from above
   // 35 only, so that neither end runs past what the table can be read at.
   int zoom = symbolsHost().setting(QStringLiteral("SymbolTableZoom"), 100).toInt();
+  // A kept zoom the table cannot be shown at steps from the one it is
+  // shown at.
   if (zoom <= 0) zoom = 100;
+  zoom = std::min(zoom, 500);
   if ((step > 0 && zoom < 375) || (step < 0 && zoom > 35)) zoom += step;
   ThisTextCtrl->setZoomFactor(zoom);
   symbolsHost().setSetting(QStringLiteral("SymbolTableZoom"), zoom);

@@ -492,10 +492,14 @@ TEST_F(WritingToolsTest, TheSymbolTablesZoomStepsStopAtTheirEnds) {
       frame->settings.set(188, 60);
       run("Zoom &out");
       run("Zoom &out");
+      // A kept zoom past what the table can be shown at steps from the
+      // largest one shown.
+      frame->settings.set(188, 5000);
+      run("Zoom &out");
     });
     menuItem(w, QStringLiteral("&Unicode characters"))->trigger();
   });
-  EXPECT_EQ(zooms, (QList<int>{375, 375, 375, 375, 35, 35, 35, 35}));
+  EXPECT_EQ(zooms, (QList<int>{375, 375, 375, 375, 35, 35, 35, 35, 475, 475}));
 }
 
 // A table kept as a Word XML document, or under a name with a blank and an
