@@ -354,6 +354,10 @@ void frmSetForegroundColour::showColours() {
 std::optional<long> frmSetForegroundColour::askColour(long start) {
   const long chosen = PickColour(this, true, start);
   if (chosen < 0) return std::nullopt;
+  // Where the program asks for it (host value "ColoursBlackIsNoChoice" 1)
+  // black from the colour dialog is no choice: the colour stays as it was.
+  if (chosen == 0 && Host::current().value(QStringLiteral("ColoursBlackIsNoChoice"), 0).toInt() == 1)
+    return std::nullopt;
   return chosen;
 }
 

@@ -45,6 +45,8 @@ CabinetHost::CabinetHost(CabinetFrame &frame) : frame_(frame) {
   // The program carries the compact colours dialog.
   setValue(QStringLiteral("ColoursCompact"), 1);
   setValue(QStringLiteral("ColoursNoRowNoChoice"), 1);
+  // Black picked in its colour dialogs changes nothing.
+  setValue(QStringLiteral("ColoursBlackIsNoChoice"), 1);
   setValue(QStringLiteral("ClipboardViewerProgramForm"), 1);
   // The quick font's "ASCII &table" has no text to insert into.
   setValue(QStringLiteral("QuickFontCharsNoTarget"), 1);

@@ -647,5 +647,35 @@ TEST_F(WritingToolsTest, TheQuickFontRefusesAnOffsetThatIsNoNumberInRange) {
   EXPECT_EQ(Host::current().value("SubSuperOffset").toInt(), 96);
 }
 
+// Pure black picked in any of the colours window's colour dialogs changes
+// nothing: the marking colours, the custom colours and the result stay.
+TEST_F(WritingToolsTest, BlackFromTheColoursWindowsColourDialogsChangesNothing) {
+  startWith({{85, "255"}, {84, "65280"}});
+  setColourDialog([](QWidget *, const QColor &, bool) -> std::optional<QColor> { return QColor(0, 0, 0); });
+  long customFore = -1, customBack = -1;
+  frmSetForegroundColour::setRunner([&](frmSetForegroundColour &d) {
+    d.cmdAltY_Fore->click();
+    d.cmdAltG_Back->click();
+    d.cmdForeground->click();
+    d.cmdBackground->click();
+    customFore = d.CustomTextColour;
+    customBack = d.CustomBackColour;
+    QTest::keyClick(&d, Qt::Key_Escape);
+  });
+  int result = 0;
+  inEditWindow("text", [&](frm_RTF_HTM &w) {
+    w.show();
+    coloursWindowFromFieldEditor(w);
+    w.hide();
+    result = Host::current().DialogResult;
+  });
+  setColourDialog({});
+  EXPECT_EQ(frame->settings.number(85), 255);
+  EXPECT_EQ(frame->settings.number(84), 65280);
+  EXPECT_EQ(customFore, 0);
+  EXPECT_EQ(customBack, 0);
+  EXPECT_EQ(result, -1);
+}
+
 }  // namespace
 }  // namespace vh::cabinet::test
