@@ -293,6 +293,7 @@ frmQuickNameSize::frmQuickNameSize(QWidget *parent) : QDialog(parent) {
     cboSubSuper->setCurrentIndex(at);
   else
     cboSubSuper->setEditText(QString::number(offset));
+  colourAtOpening_ = quickHost().value(QStringLiteral("TextForeColour"));
   colour_ = quickHost().value(QStringLiteral("TextForeColour"), 0).toLongLong();
   lblForeColour->setStyleSheet(QStringLiteral("color: %1").arg(quickColour(colour_).name()));
   Picture2->setStyleSheet(QStringLiteral("background-color: %1").arg(quickColour(colour_).name()));
@@ -838,6 +839,8 @@ void frmQuickNameSize::reject() {
     QVariantList flags;
     for (int f : flagsAtOpening_) flags << f;
     quickHost().setValue(QStringLiteral("FontStyleFlags"), flags);
+    // Nor does a colour picked in passing.
+    quickHost().setValue(QStringLiteral("TextForeColour"), colourAtOpening_);
   }
   QDialog::reject();
 }
@@ -995,8 +998,10 @@ void frmQuickNameSize::Picture2_Click() {
     return;
   }
   const long chosen = PickColour(this, true, colour_);
-  // Black is a colour like any other; only a cancel (-1) changes nothing.
-  if (chosen < 0) return;
+  // Black is a colour like any other; only a cancel (-1) changes nothing,
+  // and black too where the program sets host value
+  // "ColoursBlackIsNoChoice" 1.
+  if (chosen < 0 || (chosen == 0 && quickInt("ColoursBlackIsNoChoice") == 1)) return;
   colour_ = chosen;
   quickHost().setValue(QStringLiteral("TextForeColour"), qint64(colour_));
   lblForeColour->setStyleSheet(QStringLiteral("color: %1").arg(quickColour(colour_).name()));

@@ -677,5 +677,32 @@ TEST_F(WritingToolsTest, BlackFromTheColoursWindowsColourDialogsChangesNothing) 
   EXPECT_EQ(result, -1);
 }
 
+// The quick font's text colour: a colour picked and then cancelled hands
+// nothing back, so the next "Use this colour:" does not put it on the text;
+// black from its colour dialog changes nothing.
+TEST_F(WritingToolsTest, TheQuickFontsColourPickedThenCancelledIsNotKept) {
+  start();
+  Host::current().setValue("TextForeColour", qlonglong(0x00C000));
+  QColor pick(255, 0, 0);
+  setColourDialog([&pick](QWidget *, const QColor &, bool) -> std::optional<QColor> { return pick; });
+  frmQuickNameSize::setRunner([](frmQuickNameSize &q) {
+    q.Picture2_Click();
+    q.cmdCancel_Click();
+  });
+  inEditWindow("xy", [&](frm_RTF_HTM &w) { menuItem(w, QStringLiteral("F&onts"))->trigger(); });
+  EXPECT_EQ(Host::current().value("TextForeColour").toLongLong(), 0x00C000);
+  pick = QColor(0, 0, 0);
+  long shown = -1;
+  frmQuickNameSize::setRunner([&](frmQuickNameSize &q) {
+    q.Picture2_Click();
+    shown = long(Host::current().value("TextForeColour").toLongLong());
+    q.cmdApply_Click();
+  });
+  inEditWindow("xy", [&](frm_RTF_HTM &w) { menuItem(w, QStringLiteral("F&onts"))->trigger(); });
+  setColourDialog({});
+  EXPECT_EQ(shown, 0x00C000);
+  EXPECT_EQ(Host::current().value("TextForeColour").toLongLong(), 0x00C000);
+}
+
 }  // namespace
 }  // namespace vh::cabinet::test
