@@ -148,6 +148,7 @@ frmElements::frmElements(QWidget *parent, ElementsEdition edition) : QDialog(par
   // The text database program's form (host value "ElementsTextDatabaseForm"
   // 1): sizes up to 16 points, and buttons that say which list they take.
   const bool textDatabaseForm = h.value(QStringLiteral("ElementsTextDatabaseForm"), 0).toInt() == 1;
+  textDatabaseForm_ = textDatabaseForm;
   const QStringList &sizeEntries = edition_.styleElements || textDatabaseForm ? padElementSizes() : elementSizes();
   menuBar = new QMenuBar(this);
   auto command = [this](const char *name, const char *caption, auto handler) {
@@ -301,12 +302,14 @@ void frmElements::showModal(QWidget *parent, ElementsEdition edition) {
   runModal(window);
 }
 
-void frmElements::insertCharacter(const QString &character, const QString &font, int size) {
+void frmElements::insertCharacter(const QString &character, const QString &font, int size, Kind kind) {
   QObject *target = symbolInsertTarget();
   if (!target || character.isEmpty()) return;
   insertCharacterInFont(target, character, font, size);
-  lastShape() = lstShapes->currentRow();
-  lastSymbol() = lstSymbols->currentRow();
+  // The text database program's form reopens each list on the entry last
+  // inserted from it, not on one only highlighted there.
+  if (!textDatabaseForm_ || kind == Kind::Shape) lastShape() = lstShapes->currentRow();
+  if (!textDatabaseForm_ || kind == Kind::Symbol) lastSymbol() = lstSymbols->currentRow();
   accept();
 }
 
@@ -343,12 +346,12 @@ void frmElements::removeIndentation() {
 
 void frmElements::InsertChosenShape() {
   const int size = lstShapeSize->currentItem() ? lstShapeSize->currentItem()->text().toInt() : 12;
-  insertCharacter(shapeOf(lstShapes->currentRow()), shapeFontName(), size);
+  insertCharacter(shapeOf(lstShapes->currentRow()), shapeFontName(), size, Kind::Shape);
 }
 
 void frmElements::InsertChosenSymbol() {
   const int size = lstSymbolSize->currentItem() ? lstSymbolSize->currentItem()->text().toInt() : 12;
-  insertCharacter(symbolCharacter(lstSymbols->currentRow()), symbolFontName(), size);
+  insertCharacter(symbolCharacter(lstSymbols->currentRow()), symbolFontName(), size, Kind::Symbol);
 }
 
 void frmElements::fitColumns(QListWidget *list, int columns) {

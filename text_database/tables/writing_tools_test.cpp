@@ -704,5 +704,34 @@ TEST_F(WritingToolsTest, TheQuickFontsColourPickedThenCancelledIsNotKept) {
   EXPECT_EQ(Host::current().value("TextForeColour").toLongLong(), 0x00C000);
 }
 
+// "Shapes & Symbols" reopens each list on its entry last inserted, not on
+// one only highlighted while a shape went in.
+TEST_F(WritingToolsTest, TheShapesWindowReopensOnTheLastInsertedEntries) {
+  start();
+  int shapeAtReopening = -1, symbolAtReopening = -1;
+  inEditWindow("xy", [&](frm_RTF_HTM &w) {
+    QAction *symbols = menuItem(w, QStringLiteral("Sym&bols"));
+    frmElements::setRunner([](frmElements &e) {
+      e.lstSymbols->setCurrentRow(4);
+      e.cmdAccept2->click();
+    });
+    symbols->trigger();
+    frmElements::setRunner([](frmElements &e) {
+      e.lstSymbols->setCurrentRow(9);
+      e.lstShapes->setCurrentRow(2);
+      e.cmdAccept1->click();
+    });
+    symbols->trigger();
+    frmElements::setRunner([&](frmElements &e) {
+      shapeAtReopening = e.lstShapes->currentRow();
+      symbolAtReopening = e.lstSymbols->currentRow();
+      e.reject();
+    });
+    symbols->trigger();
+  });
+  EXPECT_EQ(shapeAtReopening, 2);
+  EXPECT_EQ(symbolAtReopening, 4);
+}
+
 }  // namespace
 }  // namespace vh::cabinet::test
