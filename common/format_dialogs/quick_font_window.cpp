@@ -293,7 +293,6 @@ frmQuickNameSize::frmQuickNameSize(QWidget *parent) : QDialog(parent) {
     cboSubSuper->setCurrentIndex(at);
   else
     cboSubSuper->setEditText(QString::number(offset));
-  colourAtOpening_ = quickHost().value(QStringLiteral("TextForeColour"));
   colour_ = quickHost().value(QStringLiteral("TextForeColour"), 0).toLongLong();
   lblForeColour->setStyleSheet(QStringLiteral("color: %1").arg(quickColour(colour_).name()));
   Picture2->setStyleSheet(QStringLiteral("background-color: %1").arg(quickColour(colour_).name()));
@@ -839,8 +838,6 @@ void frmQuickNameSize::reject() {
     QVariantList flags;
     for (int f : flagsAtOpening_) flags << f;
     quickHost().setValue(QStringLiteral("FontStyleFlags"), flags);
-    // Nor does a colour picked in passing.
-    quickHost().setValue(QStringLiteral("TextForeColour"), colourAtOpening_);
   }
   QDialog::reject();
 }

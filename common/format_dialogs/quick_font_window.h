@@ -23,7 +23,6 @@
 
 #include "common/file_dialogs/file_dialog.h"
 #include <QDialog>
-#include <QVariant>
 #include <QFont>
 #include <QString>
 #include <array>
@@ -217,9 +216,6 @@ class frmQuickNameSize : public QDialog, public ModalDriver<frmQuickNameSize> {
   void showSampleStyles();
   std::array<int, 6> flagsAtOpening_{};
   long colour_ = 0;
-  // The caller's text colour as it came in: a window closed without a
-  // choice hands it back unchanged.
-  QVariant colourAtOpening_;
   bool applied_ = false;
   std::optional<QuickFontForm> form_;
   QuickFontFormResult formResult_;

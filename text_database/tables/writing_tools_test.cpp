@@ -677,30 +677,24 @@ TEST_F(WritingToolsTest, BlackFromTheColoursWindowsColourDialogsChangesNothing) 
   EXPECT_EQ(result, -1);
 }
 
-// The quick font's text colour: a colour picked and then cancelled hands
-// nothing back, so the next "Use this colour:" does not put it on the text;
-// black from its colour dialog changes nothing.
-TEST_F(WritingToolsTest, TheQuickFontsColourPickedThenCancelledIsNotKept) {
+// The quick font's text colour: black from its colour dialog changes
+// nothing, neither the label nor the colour handed back.
+TEST_F(WritingToolsTest, BlackFromTheQuickFontsColourDialogChangesNothing) {
   start();
   Host::current().setValue("TextForeColour", qlonglong(0x00C000));
-  QColor pick(255, 0, 0);
-  setColourDialog([&pick](QWidget *, const QColor &, bool) -> std::optional<QColor> { return pick; });
-  frmQuickNameSize::setRunner([](frmQuickNameSize &q) {
-    q.Picture2_Click();
-    q.cmdCancel_Click();
-  });
-  inEditWindow("xy", [&](frm_RTF_HTM &w) { menuItem(w, QStringLiteral("F&onts"))->trigger(); });
-  EXPECT_EQ(Host::current().value("TextForeColour").toLongLong(), 0x00C000);
-  pick = QColor(0, 0, 0);
+  setColourDialog([](QWidget *, const QColor &, bool) -> std::optional<QColor> { return QColor(0, 0, 0); });
   long shown = -1;
+  QString label;
   frmQuickNameSize::setRunner([&](frmQuickNameSize &q) {
     q.Picture2_Click();
     shown = long(Host::current().value("TextForeColour").toLongLong());
+    label = q.lblForeColour->styleSheet();
     q.cmdApply_Click();
   });
   inEditWindow("xy", [&](frm_RTF_HTM &w) { menuItem(w, QStringLiteral("F&onts"))->trigger(); });
   setColourDialog({});
   EXPECT_EQ(shown, 0x00C000);
+  EXPECT_TRUE(label.contains(QColor(0, 192, 0).name())) << label.toStdString();
   EXPECT_EQ(Host::current().value("TextForeColour").toLongLong(), 0x00C000);
 }
 
