@@ -21,6 +21,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
+#include "common/core/window_placement.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
@@ -309,6 +310,20 @@ frmQuickNameSize::frmQuickNameSize(QWidget *parent) : QDialog(parent) {
   ApplyWindowStyle(this);
   ApplyUserFontToControls(this, 0);
   resize(820, twipsToPixels(kQuickFontBaseHeight + sampleHeights(sampleFont.pointSize()).second));
+  // A program that keeps the window's place binds "QuickFont.Top" and
+  // ".Left": it opens there, inside the work area; 0 for both was never
+  // kept.
+  if (quickHost().hasSetting(QStringLiteral("QuickFont.Top"))) {
+    TwipsRect place = placementOf(this);
+    const int top = quickHost().setting(QStringLiteral("QuickFont.Top"), 0).toInt();
+    const int left = quickHost().setting(QStringLiteral("QuickFont.Left"), 0).toInt();
+    if (top != 0 || left != 0) {
+      place.top = top;
+      place.left = left;
+      applyPlacement(this, place);
+    }
+    if (QWidget *main = quickHost().mainWindow()) FitFormIntoWorkArea(main, this);
+  }
 
   connect(chkNoChange, &QCheckBox::toggled, this, [](bool on) { keepListPosition("NoStyleChange", on ? 1 : 0); });
   connect(chkUseThisColour, &QCheckBox::toggled, this,
@@ -674,6 +689,11 @@ void frmQuickNameSize::applyForm() {
 
 void frmQuickNameSize::done(int result) {
   closing_ = true;
+  if (!form_ && quickHost().hasSetting(QStringLiteral("QuickFont.Top"))) {
+    const TwipsRect place = placementOf(this);
+    quickHost().setSetting(QStringLiteral("QuickFont.Top"), place.top);
+    quickHost().setSetting(QStringLiteral("QuickFont.Left"), place.left);
+  }
   QDialog::done(result);
 }
 
@@ -761,13 +781,16 @@ bool frmQuickNameSize::TakeSubSuperOffset() {
   const QString text = cboSubSuper->currentText().trimmed();
   bool ok = false;
   const double value = text.toDouble(&ok);
-  if (!ok) {
+  if (!ok && quickInt("QuickFontOffsetNeedsNumber") != 1) {
     // A text without a number is an offset of nothing.
     quickHost().setValue(QStringLiteral("SubSuperOffset"), 0);
     return true;
   }
-  const double rounded = std::round(value);
-  if (rounded < -32768 || rounded > 32767) {
+  // Where the program asks for it (host value "QuickFontOffsetNeedsNumber"
+  // 1) an empty box or one with letters is refused like a number out of
+  // range, and the kept offset is shown again.
+  const double rounded = ok ? std::round(value) : -1e9;
+  if (!std::isfinite(rounded) || rounded < -32768 || rounded > 32767) {
     msgBox(QStringLiteral("The superscript offset must lie between -32768 and 32767:\r\n\r\n\"") + text +
                QStringLiteral("\""),
            mb::OkOnly | mb::Exclamation, QString(), this);
@@ -972,8 +995,10 @@ void frmQuickNameSize::Picture2_Click() {
     return;
   }
   const long chosen = PickColour(this, true, colour_);
-  // Black is a colour like any other; only a cancel (-1) changes nothing.
-  if (chosen < 0) return;
+  // Black is a colour like any other; only a cancel (-1) changes nothing,
+  // and black too where the program sets host value
+  // "ColoursBlackIsNoChoice" 1.
+  if (chosen < 0 || (chosen == 0 && quickInt("ColoursBlackIsNoChoice") == 1)) return;
   colour_ = chosen;
   quickHost().setValue(QStringLiteral("TextForeColour"), qint64(colour_));
   lblForeColour->setStyleSheet(QStringLiteral("color: %1").arg(quickColour(colour_).name()));

@@ -459,9 +459,11 @@ void frm_RTF_HTM::FontsCommand() {
   host.setValue(QStringLiteral("QuickFontTarget"), QVariant());
   host.setValue(QStringLiteral("CallerCode"), 0);
   if (host.DialogResult == 66) {
-    // "All symbols": the text's own symbol dialog instead.
+    // "All symbols": the text's own symbol dialog instead, except where the
+    // program sets host value "QuickFontAllSymbolsCloses" 1: there it only
+    // closes the window, with nothing chosen.
     host.DialogResult = 0;
-    SymbolDialog();
+    if (host.value(QStringLiteral("QuickFontAllSymbolsCloses"), 0).toInt() != 1) SymbolDialog();
     focusText();
     ClearFontStyleFlags();
     return;

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -101,11 +102,17 @@ bool insertCharacterInFont(QObject *target, const QString &character, const QStr
   if (auto *t = qobject_cast<TextControl *>(target)) {
     const QString oldName = t->fontName();
     const double oldSize = t->fontSize();
+    // The character, its font and the text's own font after it are one
+    // step to undo.
+    QTextCursor step(t->document());
+    step.beginEditBlock();
     t->setSelText(character);
     // The character takes the kind's font; what is typed after it the
     // text's own again.
     const int end = t->selStart();
-    const int length = int(character.size());
+    // The control counts a character beyond the basic plane once, the
+    // string twice: by the string the character before would change too.
+    const int length = int(character.toUcs4().size());
     t->setSelStart(end - length);
     t->setSelLength(length);
     t->setFontSize(size);
@@ -114,6 +121,7 @@ bool insertCharacterInFont(QObject *target, const QString &character, const QStr
     t->setSelLength(0);
     if (!oldName.isEmpty()) t->setFontName(oldName);
     if (oldSize > 0) t->setFontSize(oldSize);
+    step.endEditBlock();
     t->setDataChanged(true);
     return true;
   }
@@ -137,7 +145,11 @@ frmElements::frmElements(QWidget *parent, ElementsEdition edition) : QDialog(par
   setObjectName(QStringLiteral("frmElements"));
   setWindowTitle(QStringLiteral("Shapes & Symbols"));
   Host &h = Host::current();
-  const QStringList &sizeEntries = edition_.styleElements ? padElementSizes() : elementSizes();
+  // The text database program's form (host value "ElementsTextDatabaseForm"
+  // 1): sizes up to 16 points, and buttons that say which list they take.
+  const bool textDatabaseForm = h.value(QStringLiteral("ElementsTextDatabaseForm"), 0).toInt() == 1;
+  textDatabaseForm_ = textDatabaseForm;
+  const QStringList &sizeEntries = edition_.styleElements || textDatabaseForm ? padElementSizes() : elementSizes();
   menuBar = new QMenuBar(this);
   auto command = [this](const char *name, const char *caption, auto handler) {
     QAction *a = menuBar->addAction(QLatin1String(caption));
@@ -228,6 +240,11 @@ frmElements::frmElements(QWidget *parent, ElementsEdition edition) : QDialog(par
     connect(cmdRemoveIndent, &QPushButton::clicked, this, [this] { removeIndentation(); });
     layout->addWidget(style);
   }
+  if (textDatabaseForm && !edition_.styleElements && !edition_.finderForm) {
+    cmdAccept1->setText(QStringLiteral("Insert shape (left window)"));
+    cmdAccept2->setText(QStringLiteral("Insert symbol (right window)"));
+    cmdClose->setText(QStringLiteral("Close window"));
+  }
   if (edition_.styleElements || edition_.finderForm) {
     cmdAccept1->setText(QStringLiteral("Insert S&hape"));
     cmdAccept2->setText(QStringLiteral("Insert Sy&mbol"));
@@ -241,6 +258,13 @@ frmElements::frmElements(QWidget *parent, ElementsEdition edition) : QDialog(par
   resize(twipsToPixels(8600), twipsToPixels(7000));
   // The style elements' frame takes its room below the lists.
   if (edition_.styleElements) resize(width(), std::max(height(), minimumSizeHint().height() + 40));
+  // A program that keeps the window's size binds "ElementsWindowWidth" and
+  // "...Height"; one kept smaller than the window can be used at is not.
+  if (!edition_.styleElements && h.hasSetting(QStringLiteral("ElementsWindowWidth"))) {
+    const int width = h.setting(QStringLiteral("ElementsWindowWidth"), 0).toInt();
+    const int height = h.setting(QStringLiteral("ElementsWindowHeight"), 0).toInt();
+    if (width >= 6000 && height >= 5000) resize(twipsToPixels(width), twipsToPixels(height));
+  }
   const int top = h.keptValue(QStringLiteral("ElementsWindowTop"), -1).toInt();
   const int left = h.keptValue(QStringLiteral("ElementsWindowLeft"), -1).toInt();
   if (edition_.styleElements) {
@@ -278,12 +302,14 @@ void frmElements::showModal(QWidget *parent, ElementsEdition edition) {
   runModal(window);
 }
 
-void frmElements::insertCharacter(const QString &character, const QString &font, int size) {
+void frmElements::insertCharacter(const QString &character, const QString &font, int size, Kind kind) {
   QObject *target = symbolInsertTarget();
   if (!target || character.isEmpty()) return;
   insertCharacterInFont(target, character, font, size);
-  lastShape() = lstShapes->currentRow();
-  lastSymbol() = lstSymbols->currentRow();
+  // The text database program's form reopens each list on the entry last
+  // inserted from it, not on one only highlighted there.
+  if (!textDatabaseForm_ || kind == Kind::Shape) lastShape() = lstShapes->currentRow();
+  if (!textDatabaseForm_ || kind == Kind::Symbol) lastSymbol() = lstSymbols->currentRow();
   accept();
 }
 
@@ -320,12 +346,12 @@ void frmElements::removeIndentation() {
 
 void frmElements::InsertChosenShape() {
   const int size = lstShapeSize->currentItem() ? lstShapeSize->currentItem()->text().toInt() : 12;
-  insertCharacter(shapeOf(lstShapes->currentRow()), shapeFontName(), size);
+  insertCharacter(shapeOf(lstShapes->currentRow()), shapeFontName(), size, Kind::Shape);
 }
 
 void frmElements::InsertChosenSymbol() {
   const int size = lstSymbolSize->currentItem() ? lstSymbolSize->currentItem()->text().toInt() : 12;
-  insertCharacter(symbolCharacter(lstSymbols->currentRow()), symbolFontName(), size);
+  insertCharacter(symbolCharacter(lstSymbols->currentRow()), symbolFontName(), size, Kind::Symbol);
 }
 
 void frmElements::fitColumns(QListWidget *list, int columns) {
@@ -374,6 +400,10 @@ void frmElements::done(int result) {
   Host &h = Host::current();
   h.keepValue(QStringLiteral("ElementsWindowTop"), pixelsToTwips(y()));
   h.keepValue(QStringLiteral("ElementsWindowLeft"), pixelsToTwips(x()));
+  if (!edition_.styleElements && h.hasSetting(QStringLiteral("ElementsWindowWidth"))) {
+    h.setSetting(QStringLiteral("ElementsWindowWidth"), pixelsToTwips(width()));
+    h.setSetting(QStringLiteral("ElementsWindowHeight"), pixelsToTwips(height()));
+  }
   QDialog::done(result);
 }
 

@@ -65,12 +65,14 @@ class frmElements : public QDialog, public ModalDriver<frmElements> {
   void done(int result) override;
 
  private:
-  void insertCharacter(const QString &character, const QString &font, int size);
+  enum class Kind { Shape, Symbol };
+  void insertCharacter(const QString &character, const QString &font, int size, Kind kind);
   void insertMarker(const QString &marker);
   void removeIndentation();
   QString shapeOf(int row) const;
   static void fitColumns(QListWidget *list, int columns);
   ElementsEdition edition_;
+  bool textDatabaseForm_ = false;
 };
 
 // Puts a character in place of the target's selection in a font and size

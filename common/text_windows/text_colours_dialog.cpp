@@ -318,7 +318,10 @@ frmSetForegroundColour::frmSetForegroundColour(QWidget *parent) : QDialog(parent
   }
   ApplyUserFontToControls(this, 0);
   const TwipsRect place = keptWindowPlacement(kColoursPlace);
-  if (place.width > 0) restoreWindowPlacement(this, TwipsRect{place.left, place.top, 0, 0}, host.mainWindow());
+  // Its size is its own: a program may keep only the place, top and left,
+  // and a place never kept is 0 for both.
+  if (place.width > 0 || place.left != 0 || place.top != 0)
+    restoreWindowPlacement(this, TwipsRect{place.left, place.top, 0, 0}, host.mainWindow());
   customColours = false;
   lstColourOptions->setCurrentRow(std::clamp(host.keptValue(QStringLiteral("ColourListIndex"), 0).toInt(), 0, 12));
   txtAltG_MarkerSymbol->setText(host.keptValue(QStringLiteral("AltGMarkerBefore")).toString());
@@ -351,6 +354,10 @@ void frmSetForegroundColour::showColours() {
 std::optional<long> frmSetForegroundColour::askColour(long start) {
   const long chosen = PickColour(this, true, start);
   if (chosen < 0) return std::nullopt;
+  // Where the program asks for it (host value "ColoursBlackIsNoChoice" 1)
+  // black from the colour dialog is no choice: the colour stays as it was.
+  if (chosen == 0 && Host::current().value(QStringLiteral("ColoursBlackIsNoChoice"), 0).toInt() == 1)
+    return std::nullopt;
   return chosen;
 }
 

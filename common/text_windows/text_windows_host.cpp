@@ -7,6 +7,7 @@
 #include "common/file_dialogs/shared_file_windows.h"
 #include <QApplication>
 #include <QPointer>
+#include <QTextCursor>
 
 #include "common/text_windows/character_table.h"
 #include "common/text_windows/clipboard_viewer.h"
@@ -62,6 +63,13 @@ void showSharedCharacterTable(QWidget *parent) {
   // the character, a plain box for all its text.
   if (h.value(QStringLiteral("CharBoxInsertsInFont"), 0).toInt() == 1) {
     options.insertInFont = [insert = options.insert, target](const QString &character, const QString &font) {
+      // The font and the character over a selection are one step to undo:
+      // one undo brings the selection back in its own font.
+      QTextCursor step;
+      if (auto *t = qobject_cast<TextControl *>(target.data())) {
+        step = QTextCursor(t->document());
+        step.beginEditBlock();
+      }
       if (target && !font.isEmpty()) {
         if (auto *t = qobject_cast<TextControl *>(target.data())) {
           t->setFontName(font);
@@ -72,6 +80,7 @@ void showSharedCharacterTable(QWidget *parent) {
         }
       }
       insert(character);
+      if (!step.isNull()) step.endEditBlock();
     };
   }
   // A program that asks for it (host value "CharBoxKeystrokeEmpty" 1)

@@ -47,7 +47,7 @@ frmSymbolTables::frmSymbolTables(TextControl *target, QWidget *parent) : SymbolT
   item("mnuFile_Get", "&Get file", [this] { GetFile(); });
   item("mnuZoomIn", "Zoom &in", [this] { ZoomBy(kZoomStep); });
   item("mnuZoomOut", "Zoom &out", [this] { ZoomBy(-kZoomStep); });
-  item("mnuInsert", "Insert &symbol", [this] { InsertSymbol(); });
+  item("mnuInsert", "Insert &symbol", [this] { InsertChosenSymbol(); });
   // Too small a kept size: the design size.
   TwipsRect kept = keptWindowPlacement(QStringLiteral("SymbolTables"));
   if (kept.width < 1200) kept.width = 9588;
@@ -75,12 +75,23 @@ bool frmSymbolTables::LoadTable(const QString &path) {
                      : ext == QLatin1String("DOCX") ? textformat::Docx
                                                     : 0;
   if (format == 0 || !QFileInfo(path).isFile()) return false;
+  // The file is read aside first, so that one that cannot be read leaves
+  // the table shown as it was; what the reader found wrong is said once,
+  // not again by the second reading.
   TextControl probe;
+  QString problem;
+  connect(&probe, &TextControl::Error, this, [&problem](int, const QString &description) { problem = description; });
   if (!probe.load(path, format) || probe.text().isEmpty()) {
-    msgBox(QStringLiteral("Cannot read this file of symbols:\r\n\r\n") + path, mb::Information, QString(), this);
+    QString message = QStringLiteral("Cannot read this file of symbols:\r\n\r\n") + path;
+    if (!problem.isEmpty()) message += QStringLiteral("\r\n\r\n") + problem;
+    msgBox(message, mb::Information, QString(), this);
     return false;
   }
+  // Cut short: shown as far as it could be read, and told so.
+  if (!problem.isEmpty()) msgBox(problem, mb::Exclamation, QString(), this);
+  const QMetaObject::Connection quiet = connect(ThisTextCtrl, &TextControl::Error, this, [] {});
   ThisTextCtrl->load(path, format);
+  disconnect(quiet);
   ThisTextCtrl->setDataChanged(false);
   return true;
 }
@@ -139,14 +150,23 @@ void frmSymbolTables::Info() {
 }
 
 void frmSymbolTables::ZoomBy(int step) {
-  const int zoom = std::clamp(ThisTextCtrl->zoomFactor() + step, 25, 400);
+  // Steps of 25 from the kept zoom, in from below 375 and out from above
+  // 35 only, so that neither end runs past what the table can be read at.
+  int zoom = symbolsHost().setting(QStringLiteral("SymbolTableZoom"), 100).toInt();
+  // A kept zoom the table cannot be shown at steps from the one it is
+  // shown at.
+  if (zoom <= 0) zoom = 100;
+  zoom = std::min(zoom, 500);
+  if ((step > 0 && zoom < 375) || (step < 0 && zoom > 35)) zoom += step;
   ThisTextCtrl->setZoomFactor(zoom);
   symbolsHost().setSetting(QStringLiteral("SymbolTableZoom"), zoom);
 }
 
 bool frmSymbolTables::TableKeyDown(QKeyEvent *event) {
+  // What is selected goes in: a whole cell in a table (each key and click
+  // there selects one), what the user marked by hand elsewhere.
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    InsertSymbol();
+    InsertChosenSymbol();
     return true;
   }
   // The cell keys, whatever the shift state.
@@ -162,8 +182,18 @@ bool frmSymbolTables::TableKeyDown(QKeyEvent *event) {
 bool frmSymbolTables::eventFilter(QObject *watched, QEvent *event) {
   if (watched == ThisTextCtrl->editor()->viewport() && event->type() == QEvent::MouseButtonRelease &&
       ThisTextCtrl->editor()->textCursor().currentTable()) {
-    if (static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) InsertSymbol();
+    if (static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) InsertChosenSymbol();
     else SelectCurrentCell();
+    return true;
+  }
+  // A key let go in a table leaves a whole cell selected: the one the
+  // caret went to, or beside it for the arrows across a row, which would
+  // otherwise only fold the selected cell to one of its ends.
+  if (watched == ThisTextCtrl->editor() && event->type() == QEvent::KeyRelease &&
+      ThisTextCtrl->editor()->textCursor().currentTable()) {
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if (!(key == Qt::Key_Right && SelectTableCell(1)) && !(key == Qt::Key_Left && SelectTableCell(-1)))
+      SelectCurrentCell();
     return true;
   }
   return SymbolTablesWindow::eventFilter(watched, event);

@@ -45,14 +45,22 @@ CabinetHost::CabinetHost(CabinetFrame &frame) : frame_(frame) {
   // The program carries the compact colours dialog.
   setValue(QStringLiteral("ColoursCompact"), 1);
   setValue(QStringLiteral("ColoursNoRowNoChoice"), 1);
+  // Black picked in its colour dialogs changes nothing.
+  setValue(QStringLiteral("ColoursBlackIsNoChoice"), 1);
   setValue(QStringLiteral("ClipboardViewerProgramForm"), 1);
   // The quick font's "ASCII &table" has no text to insert into.
   setValue(QStringLiteral("QuickFontCharsNoTarget"), 1);
+  // Its "All s&ymbols" closes it and no opener here acts on that.
+  setValue(QStringLiteral("QuickFontAllSymbolsCloses"), 1);
+  // Its superscript offset is a number or nothing is taken.
+  setValue(QStringLiteral("QuickFontOffsetNeedsNumber"), 1);
   setValue(QStringLiteral("QuickFontUntitled"), 1);
   // The character box types in the font it shows.
   setValue(QStringLiteral("CharBoxInsertsInFont"), 1);
   setValue(QStringLiteral("CharBoxKeystrokeEmpty"), 1);
-  // "Shapes & Symbols" first opens with the smallest size, 8 points.
+  // "Shapes & Symbols" in this program's form, first opened with the
+  // smallest size, 8 points.
+  setValue(QStringLiteral("ElementsTextDatabaseForm"), 1);
   setValue(QStringLiteral("ShapeSizeIndex"), 0);
   setValue(QStringLiteral("SymbolSizeIndex"), 0);
   bindSetting(wallpaperrole::File, line::WallpaperFile);
@@ -205,8 +213,12 @@ CabinetHost::CabinetHost(CabinetFrame &frame) : frame_(frame) {
   bindSetting(QStringLiteral("CharTableWindow.Width"), line::CharBoxWidth);
   bindSetting(QStringLiteral("ElementsWindowTop"), line::ElementsTop);
   bindSetting(QStringLiteral("ElementsWindowLeft"), line::ElementsLeft);
+  bindSetting(QStringLiteral("ElementsWindowWidth"), line::ElementsWidth);
+  bindSetting(QStringLiteral("ElementsWindowHeight"), line::ElementsHeight);
   bindSetting(QStringLiteral("UseThisColour"), line::UseChosenColour);
   bindSetting(QStringLiteral("NoStyleChange"), line::NoStyleChange);
+  bindSetting(QStringLiteral("QuickFont.Top"), line::QuickFontTop);
+  bindSetting(QStringLiteral("QuickFont.Left"), line::QuickFontLeft);
   // The edit window's Ctrl+Alt+F5 and Alt+B are the frame's own commands.
   setSharedWindow(QStringLiteral("CabinetWebmail"), [this] { frame_.OpenWebmail(); });
   setSharedWindow(QStringLiteral("CabinetBrowser"), [this] { frame_.RunBrowserOfSettings(); });

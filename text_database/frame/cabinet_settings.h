@@ -84,8 +84,8 @@ inline constexpr int LeftIndentTabs = 91, RightIndentTabs = 92, HangingIndent = 
                      ParaSpacingLeft = 95, AlignIndentTop = 96, AlignIndentLeft = 97;
 inline constexpr int DateWindowTop = 137, DateWindowLeft = 143;
 inline constexpr int CharBoxTop = 34, CharBoxLeft = 35, CharBoxHeight = 36, CharBoxWidth = 37;
-inline constexpr int ElementsTop = 144, ElementsLeft = 151;
-inline constexpr int UseChosenColour = 152, NoStyleChange = 153;
+inline constexpr int ElementsTop = 144, ElementsLeft = 151, ElementsWidth = 154, ElementsHeight = 162;
+inline constexpr int UseChosenColour = 152, NoStyleChange = 153, QuickFontTop = 155, QuickFontLeft = 156;
 }  // namespace line
 
 inline constexpr int kSettingsLines = 215;
