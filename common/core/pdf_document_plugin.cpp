@@ -2,6 +2,7 @@
 // interface of pdf_document_module.h.  It links Qt Pdf and Qt Pdf Widgets
 // alone.
 
+#include <QFileInfo>
 #include <QPdfDocument>
 #include <QPdfDocumentRenderOptions>
 #include <QPdfSelection>
@@ -18,6 +19,9 @@ class QtPdfDocument final : public Document {
  public:
   Opened load(const QString &path, const QString &password) override {
     pdf_.close();
+    // A pipe would hold the open until something wrote to it, a device be
+    // read without end: neither is a PDF, whichever window names it.
+    if (const QFileInfo info(path); info.exists() && !info.isFile()) return Opened::Failed;
     pdf_.setPassword(password);
     const QPdfDocument::Error error = pdf_.load(path);
     if (error == QPdfDocument::Error::None) return Opened::Ok;

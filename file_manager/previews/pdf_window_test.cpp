@@ -1028,5 +1028,22 @@ TEST_F(PdfWindowTest, TheFindFindsAPhraseAcrossALineBreak) {
   EXPECT_EQ(pdfOccurrencePages(*document, "harbour", false, true), (QList<int>{0, 1, 1}));
 }
 
+// Every window that shows a PDF loads it through the one module: a pipe
+// or a device named as the PDF (or reached through a .pdf link) is refused
+// there at once, where Qt Pdf's open would wait for a writer or read
+// without end.
+TEST_F(PdfWindowTest, ThePdfModuleRefusesAPipeOrADeviceAtOnce) {
+  const QString pipe = root + "/pipe.pdf";
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  const QString device = root + "/zero.pdf";
+  ASSERT_TRUE(QFile::link("/dev/zero", device));
+  std::unique_ptr<PdfDocument> document = newPdfDocument(nullptr);
+  ASSERT_TRUE(document);
+  for (const QString &path : {pipe, device}) {
+    EXPECT_EQ(document->load(path, QString()), PdfOpened::Failed) << path.toStdString();
+    EXPECT_EQ(document->pageCount(), 0);
+  }
+}
+
 }  // namespace
 }  // namespace vh::shelver
