@@ -17,6 +17,7 @@
 #include "common/file_dialogs/file_information_window.h"
 #include "common/file_dialogs/file_pick.h"
 #include "common/platform/documents/text_document_io.h"
+#include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 #include "text_database/lister/cabinet_lister.h"
@@ -53,7 +54,8 @@ frmSymbolTables::frmSymbolTables(TextControl *target, QWidget *parent) : SymbolT
   if (kept.width < 1200) kept.width = 9588;
   if (kept.height < 1200) kept.height = 7548;
   restoreWindowPlacement(this, kept, symbolsHost().mainWindow());
-  const QString path = symbolsHost().setting(QStringLiteral("SymbolTableFile")).toString();
+  // A settings file from Windows names the table in its own form.
+  const QString path = nativeFormPath(symbolsHost().setting(QStringLiteral("SymbolTableFile")).toString());
   setWindowTitle(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1));
   LoadTable(path);
   SelectFirstCell();

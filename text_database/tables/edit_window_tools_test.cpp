@@ -36,6 +36,7 @@
 #include <QPlainTextEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include "common/platform/system/drives.h"
 #include "common/platform/system/units.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/widgets/text_control.h"
@@ -55,6 +56,7 @@ class EditWindowToolsTest : public CabinetTest {
     frmFindString::setRunner(nullptr);
     frmSymbolTables::setRunner(nullptr);
     findStringRunState() = {};
+    clearDriveTableOverride();
     CabinetTest::TearDown();
   }
   static QAction *menuItem(frm_RTF_HTM &w, const QString &caption) {
@@ -339,6 +341,30 @@ TEST_F(EditWindowToolsTest, UnicodeCharactersInsertsTheCellsOfTheSymbolTable) {
   EXPECT_EQ(caption, "symbols.rtf");
   EXPECT_EQ(selectedAtOpening, "a");
   EXPECT_EQ(text, "xaay");
+}
+
+// A settings file brought from Windows names the symbol table in Windows
+// form: it is read through the drive table, as every other list path is.
+TEST_F(EditWindowToolsTest, ASymbolTableNamedInWindowsFormIsReadThroughTheDriveTable) {
+  writeFile("c/Tables/symbols.rtf", symbolTableRtf());
+  setDriveTableOverride(fakeDrives("C"));
+  start();
+  Host::current().setSetting("SymbolTableFile", QStringLiteral("C:\\Tables\\symbols.rtf"));
+  QString text, caption;
+  inEditWindow("xy", [&](frm_RTF_HTM &w) {
+    w.ThisTextCtrl->setSelStart(1);
+    frmSymbolTables::setRunner([&](frmSymbolTables &s) {
+      caption = s.windowTitle();
+      QTest::keyClick(s.ThisTextCtrl->editor(), Qt::Key_Return);
+    });
+    QAction *a = menuItem(w, QStringLiteral("&Unicode characters"));
+    ASSERT_TRUE(a);
+    a->trigger();
+    text = w.ThisTextCtrl->text();
+  });
+  clearDriveTableOverride();
+  EXPECT_EQ(caption, "symbols.rtf");
+  EXPECT_EQ(text, "xay");
 }
 
 // The symbol tables keep their place on settings lines 29 to 32: left, top,
