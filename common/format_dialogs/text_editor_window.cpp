@@ -46,6 +46,7 @@
 #include "common/platform/system/vb_format.h"
 #include "common/platform/widgets/flow_layout.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/closing_box.h"
 #include "common/text_windows/secondary_text_window.h"
@@ -1328,12 +1329,16 @@ void ApplyQuickFontChoice(TextControl &t) {
         if (flag(4) == 1) t.setBaseLine(offset);
         if (flag(5) == 1) t.setBaseLine(-offset);
       }
-      if (attr == 2) t.setSelText(t.selText().toUpper());
-      if (attr == 3) t.setSelText(t.selText().toLower());
+      // Letter by letter, so that each keeps its own format.
+      if (attr == 2) ReplaceSelectionCharacters(t, [](const QString &x) { return x.toUpper(); });
+      if (attr == 3) ReplaceSelectionCharacters(t, [](const QString &x) { return x.toLower(); });
       if (attr == 4) {
-        const int start = t.selStart();
-        const QString before = start > 0 ? t.text().mid(start - 1, 1) : QString();
-        t.setSelText(TitleCaseText(t.selText(), before));
+        // Positions count a character beyond the basic plane once, the
+        // string twice.
+        const QString all = t.text();
+        const qsizetype at = StringPositions(all).index(t.selStart());
+        const QString before = at > 0 ? all.mid(at - 1, 1) : QString();
+        ReplaceSelectionCharacters(t, [&before](const QString &x) { return TitleCaseText(x, before); });
       }
       if (attr == 5) SmallCapsSelection(t);
     }

@@ -72,6 +72,39 @@ class TextEditorWindowTest : public test::ProgramFolderTest {
   QStringList picks;
 };
 
+// The quick font's case choices change the letters one by one, so each
+// keeps its own format, and Smart Case reads the character before the
+// selection where the control has it, behind an emoji too.
+TEST_F(TextEditorWindowTest, TheQuickFontsCaseChoicesKeepEachLettersFormat) {
+  Host &h = Host::current();
+  TextControl t;
+  t.setText(u"\U0001F600 ab cd"_qs);
+  t.setSelStart(2);
+  t.setSelLength(2);
+  t.setFontBold(1);
+  t.selectAll();
+  h.setValue(QStringLiteral("NoStyleChange"), 1);
+  h.setValue(QStringLiteral("QuickFontAttrIndex"), 2);
+  ApplyQuickFontChoice(t);
+  EXPECT_EQ(t.text(), u"\U0001F600 AB CD"_qs);
+  const auto boldAt = [&t](int at) {
+    t.setSelStart(at);
+    t.setSelLength(1);
+    return t.fontBold();
+  };
+  EXPECT_EQ(boldAt(2), 1);
+  EXPECT_EQ(boldAt(3), 1);
+  EXPECT_EQ(boldAt(5), 0);
+  t.setText(u"\U0001F600 \U0001F600 xy"_qs);
+  t.setSelStart(4);
+  t.setSelLength(2);
+  h.setValue(QStringLiteral("QuickFontAttrIndex"), 4);
+  ApplyQuickFontChoice(t);
+  EXPECT_EQ(t.text(), u"\U0001F600 \U0001F600 Xy"_qs) << "the blank before the selection starts a word";
+  h.setValue(QStringLiteral("NoStyleChange"), QVariant());
+  h.setValue(QStringLiteral("QuickFontAttrIndex"), QVariant());
+}
+
 TEST_F(TextEditorWindowTest, HelpersCutNameLinesMarkersAndWordListLines) {
   EXPECT_TRUE(savesAsRichText("notes.rtf"));
   EXPECT_TRUE(savesAsRichText("NOTES.RTF"));
