@@ -1321,10 +1321,7 @@ void ApplyQuickFontChoice(TextControl &t) {
           t.setForeColor(host.value(QStringLiteral("TextForeColour")).toLongLong());
         const QVariantList flags = host.value(QStringLiteral("FontStyleFlags")).toList();
         auto flag = [&](int i) { return flags.value(i).toInt() == 1 ? 1 : 0; };
-        t.setFontBold(flag(0));
-        t.setFontItalic(flag(1));
-        t.setFontUnderline(flag(2));
-        t.setFontStrikethru(flag(3));
+        SetQuickFontStyles(t, {flag(0), flag(1), flag(2), flag(3)});
         const int offset = host.value(QStringLiteral("SubSuperOffset")).toInt();
         if (flag(4) == 1) t.setBaseLine(offset);
         if (flag(5) == 1) t.setBaseLine(-offset);

@@ -571,10 +571,7 @@ bool applyQuickFontAnswerSteps(TextControl &t, const QuickFontAnswer &a, const Q
     return false;
   }
   if (!styled) return false;
-  t.setFontBold(a.styles[0]);
-  t.setFontItalic(a.styles[1]);
-  t.setFontUnderline(a.styles[2]);
-  t.setFontStrikethru(a.styles[3]);
+  SetQuickFontStyles(t, {a.styles[0], a.styles[1], a.styles[2], a.styles[3]});
   if (a.styles[4] == 1) t.setBaseLine(taking.offset);
   if (a.styles[5] == 1) t.setBaseLine(-taking.offset);
   const auto convert = [&](const std::function<QString(const QString &)> &how) {
@@ -608,6 +605,20 @@ bool applyQuickFontAnswerSteps(TextControl &t, const QuickFontAnswer &a, const Q
   return colourTaken;
 }
 }  // namespace
+
+void SetQuickFontStyles(TextControl &t, const std::array<int, 4> &ticked) {
+  using Get = int (TextControl::*)() const;
+  using Set = void (TextControl::*)(int);
+  static constexpr std::pair<Get, Set> kStyles[] = {{&TextControl::fontBold, &TextControl::setFontBold},
+                                                    {&TextControl::fontItalic, &TextControl::setFontItalic},
+                                                    {&TextControl::fontUnderline, &TextControl::setFontUnderline},
+                                                    {&TextControl::fontStrikethru, &TextControl::setFontStrikethru}};
+  for (size_t i = 0; i < ticked.size(); ++i) {
+    const int now = (t.*kStyles[i].first)();
+    const bool inPart = now != 0 && now != 1;
+    if (!inPart || ticked[i] == 1) (t.*kStyles[i].second)(ticked[i] == 1 ? 1 : 0);
+  }
+}
 
 bool ApplyQuickFontAnswer(TextControl &t, const QuickFontAnswer &a, const QuickFontTaking &taking) {
   // What the window asked for is one step to undo, whichever window takes it.

@@ -186,6 +186,12 @@ struct QuickFontTaking {
   bool smallCapsLowerTheLetters = true;
 };
 
+// Bold, italic, underline and strike-through as the quick font's boxes
+// say (1 ticked).  A style the selection has in part opens unticked; left
+// so, the characters that have it keep it, where setting it would take it
+// off them all.
+void SetQuickFontStyles(TextControl &control, const std::array<int, 4> &ticked);
+
 // Puts the answer on the control's selection (its font, size, styles,
 // offset, case and, where taken, colour); true when the colour was taken.
 bool ApplyQuickFontAnswer(TextControl &control, const QuickFontAnswer &answer, const QuickFontTaking &taking);

@@ -445,6 +445,35 @@ TEST(ApplyQuickFontAnswer, IsOneStepToUndo) {
   EXPECT_EQ(t.fontBold(), 0);
 }
 
+// A style the selection has in part opens unticked: left so, the words
+// that have it keep it; ticked, it goes on the whole selection.
+TEST(ApplyQuickFontAnswer, AStyleTheSelectionHasInPartStaysWhereItIsUnlessTicked) {
+  for (const int ticked : {0, 1}) {
+    SCOPED_TRACE(ticked);
+    TextControl t;
+    t.setText("\U0001F600 eins zwei");
+    t.setSelStart(2);
+    t.setSelLength(4);
+    t.setFontBold(1);
+    t.setSelStart(7);
+    t.setSelLength(4);
+    t.setFontItalic(1);
+    t.selectAll();
+    QuickFontAnswer a;
+    a.size = 20;
+    a.styles = {ticked, 0, 0, 0, 0, 0};
+    ApplyQuickFontAnswer(t, a, QuickFontTaking{});
+    const auto at = [&t](int from) {
+      t.setSelStart(from);
+      t.setSelLength(4);
+      return std::pair{t.fontBold(), t.fontItalic()};
+    };
+    EXPECT_EQ(at(2), (std::pair{1, 0}));
+    EXPECT_EQ(at(7), (std::pair{ticked, 1}));
+    EXPECT_EQ(t.fontSize(), 20.0);
+  }
+}
+
 // Initial capitals look at the character before the selection, also where
 // an emoji before it takes one position but two string units.
 TEST(ApplyQuickFontAnswer, InitialCapitalsAfterAnEmojiSeeTheBlankBeforeTheSelection) {

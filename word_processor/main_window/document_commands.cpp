@@ -1091,16 +1091,7 @@ void DocumentWindow::addEditingCommands() {
         run(QStringLiteral("ClearCharacterFormatting"));
       } else if (!choice.noStyleChange) {
         if (choice.useColour) t->setForeColor(choice.colour);
-        // A style the selection has in part opens unticked; left so, the
-        // characters that have it keep it.
-        const auto style = [&](int i, void (TextControl::*set)(int)) {
-          const bool mixed = styles[size_t(i)] != 0 && styles[size_t(i)] != 1;
-          if (!mixed || flags[size_t(i)] == 1) (t->*set)(flags[size_t(i)]);
-        };
-        style(0, &TextControl::setFontBold);
-        style(1, &TextControl::setFontItalic);
-        style(2, &TextControl::setFontUnderline);
-        style(3, &TextControl::setFontStrikethru);
+        SetQuickFontStyles(*t, {flags[0], flags[1], flags[2], flags[3]});
         // The window's own offset goes up for superscript, down for subscript.
         if (flags[4] == 1) t->setBaseLine(choice.subSuperOffset);
         if (flags[5] == 1) t->setBaseLine(-choice.subSuperOffset);
