@@ -635,7 +635,7 @@ std::optional<QStringList> frmHoldWordList::readListEntries(const QString &path)
 void frmHoldWordList::ReadWordListFile() {
   // No file yet: nothing to read, and nothing to say.  A pipe or a device
   // of that name is no list, and is told as one.
-  if (state_.path.isEmpty() || !QFileInfo::exists(state_.path)) return;
+  if (!QFileInfo::exists(state_.path)) return;
   if (const std::optional<QStringList> entries = readListEntries(state_.path)) {
     lstWordList->addItems(*entries);
     storeEntries();

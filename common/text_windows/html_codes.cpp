@@ -225,27 +225,27 @@ std::pair<QString, QString> askHtmlTagPair(QWidget *parent, TextControl *convert
 
 bool wrapAfterChooser(TextControl &text, QWidget *parent, const MarkupOptions *convertOptions) {
   const auto [open, close] = askHtmlTagPair(parent, &text, convertOptions);
-  const int start = text.selStart(), length = text.selLength();
-  const bool wrap = length > 0 && !open.isEmpty();
-  if (wrap) {
-    // One undo step: undone alone, a closing tag would stand without its
-    // opening one.
-    UndoStepRun step(text);
-    step.edit([&] {
-      text.setSelStart(start + length);
-      text.setSelLength(0);
-      text.setSelText(close);
-    });
-    step.edit([&] {
-      text.setSelStart(start);
-      text.setSelLength(0);
-      text.setSelText(open);
-    });
-  }
+  const bool wrap = text.selLength() > 0 && !open.isEmpty();
+  if (wrap) WrapSelectionInTags(text, open, close);
   text.setFocus();
   return wrap;
 }
 }  // namespace
+
+void WrapSelectionInTags(TextControl &text, const QString &open, const QString &close) {
+  const int start = text.selStart(), length = text.selLength();
+  UndoStepRun step(text);
+  step.edit([&] {
+    text.setSelStart(start + length);
+    text.setSelLength(0);
+    text.setSelText(close);
+  });
+  step.edit([&] {
+    text.setSelStart(start);
+    text.setSelLength(0);
+    text.setSelText(open);
+  });
+}
 
 bool WrapInHtmlCode(TextControl &text, QWidget *parent) { return wrapAfterChooser(text, parent, nullptr); }
 

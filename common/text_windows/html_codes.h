@@ -73,6 +73,12 @@ class frmHTMLCodes : public QDialog, public ModalDriver<frmHTMLCodes> {
   MarkupOptions options_;
 };
 
+// The pair around the selection as one step to undo (undone alone, a
+// closing tag would stand without its opening one): the closing tag first,
+// so the selection's start stays put; the caret stands behind the opening
+// tag.
+void WrapSelectionInTags(TextControl &text, const QString &open, const QString &close);
+
 // "&Get HTML code": the chooser, then the chosen pair around the selection
 // (the closing tag first, so the selection's start stays put).  Nothing
 // happens without a selection or a choice; true when the text changed.

@@ -173,16 +173,12 @@ QString linkInText(const QString &text) {
     QString link = m.captured(1);
     // Punctuation that ends the sentence is no part of the address; a
     // closing bracket is, where the address opened it ("..._(Begriff)").
-    for (;;) {
-      if (link.isEmpty()) break;
+    const auto trailing = [&link] {
       const QChar last = link.back();
-      if (QStringLiteral(".,;:!?'").contains(last) ||
-          (last == u')' && link.count(u'(') < link.count(u')')) ||
-          (last == u']' && link.count(u'[') < link.count(u']')))
-        link.chop(1);
-      else
-        break;
-    }
+      return QStringLiteral(".,;:!?'").contains(last) || (last == u')' && link.count(u'(') < link.count(u')')) ||
+             (last == u']' && link.count(u'[') < link.count(u']'));
+    };
+    while (!link.isEmpty() && trailing()) link.chop(1);
     return link;
   }
   static const QRegularExpression file(QStringLiteral("([A-Za-z]:\\\\\\S+|/\\S+|[^\\s/\\\\]+\\.[A-Za-z0-9]{1,5})(?=[\\s,;:!?)\\]]|$)"));

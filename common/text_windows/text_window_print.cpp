@@ -87,8 +87,7 @@ QList<int> printJobPages(int from, int to, int copies, int pages) {
   return jobs;
 }
 
-bool printPagesToFile(const TextControl &text, const QPrinter &printer, int from, int to,
-                      const std::function<QString(int, int, const QString &)> &fill, QString *error) {
+bool drawPrintFile(const QPrinter &printer, const std::function<bool(QPdfWriter &writer)> &draw, QString *why) {
   const QString path = printer.outputFileName();
   QByteArray bytes;
   bool drawn = false;
@@ -97,13 +96,22 @@ bool printPagesToFile(const TextControl &text, const QPrinter &printer, int from
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
     writer.setResolution(printer.resolution());
+    writer.setPageLayout(printer.pageLayout());
     writer.setTitle(printer.docName().isEmpty() ? QFileInfo(path).completeBaseName() : printer.docName());
-    drawn = text.printPages(writer, from, to, fill);
+    drawn = draw(writer);
   }
+  if (drawn) return writeWholeFile(path, bytes, why);
+  if (why) *why = QStringLiteral("The pages could not be drawn.");
+  return false;
+}
+
+bool printPagesToFile(const TextControl &text, const QPrinter &printer, int from, int to,
+                      const std::function<QString(int, int, const QString &)> &fill, QString *error) {
+  // The text lays its own pages out on the writer.
   QString why;
-  if (!drawn) why = QStringLiteral("The pages could not be drawn.");
-  else if (writeWholeFile(path, bytes, &why)) return true;
-  if (error) *error = cannotWriteText(path, why);
+  if (drawPrintFile(printer, [&](QPdfWriter &writer) { return text.printPages(writer, from, to, fill); }, &why))
+    return true;
+  if (error) *error = cannotWriteText(printer.outputFileName(), why);
   return false;
 }
 

@@ -7,6 +7,7 @@
 #include <QString>
 #include <functional>
 
+class QPdfWriter;
 class QPrintDialog;
 class QPrinter;
 class QWidget;
@@ -40,6 +41,13 @@ bool ShowSystemPrintDialog(QPrinter &printer, int pages, PrintRange &range, QWid
 // The print dialog as the text windows show it (the runner a test set, or
 // the system's): pages 1 to `pages`, copies; false for a cancel.
 bool RunPrintDialog(QPrinter &printer, int pages, PrintRange &range, QWidget *parent);
+
+// A print to the printer's output file: `draw` paints the PDF in memory at
+// the printer's resolution, page layout and document name (else the file's
+// base name), and it is put in place whole, so a disk that fills or a size
+// limit leaves the file that was there as it was.  False with the reason
+// when nothing was written.
+bool drawPrintFile(const QPrinter &printer, const std::function<bool(QPdfWriter &writer)> &draw, QString *why);
 
 class TextControl;
 // A print to a file (the dialog's "Print to File (PDF)"): the pages from

@@ -111,7 +111,7 @@ QString programOnDisk(const QString &path) {
 
 void frmOneProgramLocation::showFileExists() {
   const QString path = prgText1->text();
-  fileExists_ = !path.isEmpty() && !programOnDisk(path).isEmpty();
+  fileExists_ = !programOnDisk(path).isEmpty();
   lblFileExsts->setText(fileExists_ ? QStringLiteral("YES") : QStringLiteral("NO"));
   QPalette p = lblFileExsts->palette();
   p.setColor(QPalette::WindowText, fileExists_ ? QColor(Qt::black) : QColor(Qt::red));

@@ -465,7 +465,7 @@ QStringList shelverFileInfoTexts(const QString &path, const QDateTime &now) {
   QStringList texts = fileInformationTexts(path, now);
   if (texts.size() != 6) return texts;
   const QFileInfo info(path);
-  if (!path.isEmpty() && info.exists()) texts[1] = formatDateTime(info.lastModified(), kFileInfoDateForm);
+  if (info.exists()) texts[1] = formatDateTime(info.lastModified(), kFileInfoDateForm);
   texts[4] = formatTime(now.time(), QStringLiteral("hh:mm"));
   texts[5] = formatDate(now.date(), QStringLiteral("dddd, d mmmm yyyy"));
   return texts;

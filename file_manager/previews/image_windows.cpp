@@ -41,7 +41,6 @@
 #include "common/platform/documents/image_file.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
-#include "common/platform/system/positional_settings.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/image_view.h"
 #include "common/text_windows/text_window_print.h"
@@ -674,22 +673,13 @@ bool frmImagePrint::PrintImage() {
              mb::OkOnly | mb::Exclamation, QString(), this);
       return false;
     }
-    QByteArray bytes;
-    bool drawn = false;
-    {
-      QBuffer buffer(&bytes);
-      buffer.open(QIODevice::WriteOnly);
-      QPdfWriter writer(&buffer);
-      writer.setResolution(printer.resolution());
-      writer.setPageLayout(printer.pageLayout());
-      writer.setTitle(QFileInfo(out).completeBaseName());
+    const bool written = drawPrintFile(printer, [&](QPdfWriter &writer) {
       QPainter painter;
-      if (painter.begin(&writer)) {
-        draw(painter, writer.resolution(), writer.pageLayout().paintRectPixels(writer.resolution()));
-        drawn = painter.end();
-      }
-    }
-    if (!drawn || !writeWholeFile(out, bytes)) {
+      if (!painter.begin(&writer)) return false;
+      draw(painter, writer.resolution(), writer.pageLayout().paintRectPixels(writer.resolution()));
+      return painter.end();
+    }, nullptr);
+    if (!written) {
       msgBox(QStringLiteral("Printing failed."), mb::OkOnly | mb::Critical, QString(), this);
       return false;
     }

@@ -31,17 +31,7 @@ bool CabinetWrapInHtmlCode(TextControl &t, QWidget *parent) {
     const int start = t.selStart(), length = t.selLength();
     if (!open.isEmpty()) {
       if (length > 0) {
-        // One step to undo: undone alone, the closing tag would stay behind.
-        UndoStepRun step(t);
-        step.edit([&] {
-          t.setSelLength(0);
-          t.setSelStart(start + length);
-          t.setSelText(close);
-        });
-        step.edit([&] {
-          t.setSelStart(start);
-          t.setSelText(open);
-        });
+        WrapSelectionInTags(t, open, close);
       } else {
         t.setSelText(open + close);
         t.setSelStart(start + int(open.size()));
