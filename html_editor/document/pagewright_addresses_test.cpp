@@ -376,6 +376,65 @@ TEST_F(PagewrightAddressesTest, AListNotTakenWholeIsNotWrittenOverByTheEntriesTy
   EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
+// A list an editor saved in its "Unicode" form is read by its characters,
+// in whatever line ends it has; one whose characters are cut short is
+// named and left as it is.
+TEST_F(PagewrightAddressesTest, AnEmailListInUtf16IsReadByItsCharactersAndOneCutShortIsLeftAlone) {
+  const auto utf16le = [](const QString &text) {
+    QByteArray bytes("\xFF\xFE", 2);
+    for (const QChar c : text) bytes.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+    return bytes;
+  };
+  const QString list = QStringLiteral("; mine\r\nJ\u00f6rg\nj\u00f6rg@example.org\rZo\u00eb\r\nzoe@example.org\r\n");
+  struct Case {
+    const char *what;
+    QByteArray bytes;
+    QList<EmailEntry> read;
+  };
+  const QList<EmailEntry> both{{QStringLiteral("J\u00f6rg"), QStringLiteral("j\u00f6rg@example.org")},
+                               {QStringLiteral("Zo\u00eb"), QStringLiteral("zoe@example.org")}};
+  const Case cases[] = {
+      {"UTF-16", utf16le(list), both},
+      {"UTF-16 cut short inside a character", utf16le(list).chopped(1), {}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString file = writeFile(QStringLiteral("wide.lst"), c.bytes);
+    G().settings.setValue(line::EmailList, file);
+    setFileDialogHook([file](const FileDialogRequest &) -> std::optional<QString> { return file; });
+    prompts().messages.clear();
+    QList<EmailEntry> read;
+    frmEmailList::setRunner([&](frmEmailList &w) {
+      w.show();
+      read = w.entries();
+      // A change, written on leaving: the list read whole goes back in the
+      // suite's own form; the one not read is never replaced.
+      w.cmdAdd->click();
+      w.cmdEdit1->click();
+      w.txtEdit->setText(QStringLiteral("Bea"));
+      w.cmdAccept->click();
+      w.cmdEdit2->click();
+      w.txtEdit->setText(QStringLiteral("bea@example.org"));
+      w.cmdAccept->click();
+      w.close();
+      if (w.isVisible()) {
+        prompts().queueAnswer(mb::No);
+        w.cmdCancel->click();
+      }
+    });
+    menu("mnuMacro_Email");
+    std::sort(read.begin(), read.end(), [](const EmailEntry &a, const EmailEntry &b) { return a.name < b.name; });
+    EXPECT_EQ(read, c.read);
+    if (c.read.isEmpty()) {
+      EXPECT_TRUE(asked(QStringLiteral("Can't open file: ") + file));
+      EXPECT_EQ(readFile(QStringLiteral("wide.lst")), c.bytes);
+    } else {
+      EXPECT_EQ(readFile(QStringLiteral("wide.lst")),
+                QByteArray("Bea\r\nbea@example.org\r\n\r\nJ\xF6rg\r\nj\xF6rg@example.org\r\n\r\nZo\xEB\r\nzoe@example.org\r\n\r\n"));
+    }
+  }
+}
+
 TEST(EmailListFile, ReadsPairsSkippingCommentsAndBlankLinesAndWritesThemBack) {
   const struct {
     QByteArray bytes;
