@@ -17,6 +17,7 @@
 #include "common/core/altered_files_window.h"
 #include "common/core/loaded_files_panel.h"
 #include "common/core/launcher.h"
+#include "common/platform/system/drives.h"
 #include "common/core/saved_files_report.h"
 #include "common/file_dialogs/your_program_dialog.h"
 #include "html_editor/document/test_pagewright.h"
@@ -272,6 +273,36 @@ TEST_F(PagewrightProgramsTest, YourProgramStartsWithTheChosenFileAsOneArgument) 
     EXPECT_EQ(G().settings.text(line::YourProgramPath), tool);
     EXPECT_EQ(shownFile, QDir::toNativeSeparators(path(QStringLiteral("kept file.txt"))));
   }
+}
+
+// A settings file from the original keeps the program and its file in
+// Windows form: they are found through the drive table.
+TEST_F(PagewrightProgramsTest, YourProgramAndItsFileInWindowsFormAreFoundThroughTheDriveTable) {
+  start();
+  QDir().mkpath(path(QStringLiteral("bin")));
+  QDir().mkpath(path(QStringLiteral("texts")));
+  const QString tool = program("bin/tool");
+  const QString file = writeFile(QStringLiteral("texts/a b.txt"), "x");
+  Drive k;
+  k.letter = QLatin1Char('K');
+  k.root = folder();
+  Drive c;
+  c.letter = QLatin1Char('C');
+  c.root = QStringLiteral("/");
+  setDriveTableOverride({c, k});
+  G().settings.setValue(line::YourProgramPath, QStringLiteral("K:\\bin\\tool"));
+  G().settings.setValue(line::YourProgramFile, QStringLiteral("K:\\texts\\a b.txt"));
+  G().settings.setValue(line::LoadCurrentFileWithProgram, 1);
+  frmSetYourProg::setRunner([&](frmSetYourProg &w) {
+    w.chkLoadCurrentFile->setCheckState(Qt::Checked);
+    w.cmdOk->click();
+  });
+  prompts().clear();
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuWindow_MyProg")));  // F9
+  clearDriveTableOverride();
+  ASSERT_EQ(started.size(), 1) << qPrintable(lastMessage());
+  EXPECT_EQ(started[0].program, tool);
+  EXPECT_EQ(started[0].arguments, QStringList{file});
 }
 
 TEST_F(PagewrightProgramsTest, AMissingProgramIsNamedAndTheWindowStaysOpen) {

@@ -8,6 +8,7 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/file_dialogs/your_program_dialog.h"
+#include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
 #include "html_editor/frame/main_window.h"
 #include "html_editor/frame/pagewright.h"
@@ -31,10 +32,14 @@ void Pagewright::ReturnToDefaultDirectory() {
 }
 
 QString Pagewright::YourProgramStartPath() {
-  QString path = settings.text(line::YourProgramPath);
-  // The other form under the drive-folder convention, where that one exists.
-  if (!isFile(path)) path = MapDriveFolderPath(path);
-  return path;
+  // A path kept in Windows form ("C:\\Tools\\prog") is found through the
+  // drive table; then its other form under the drive-folder convention,
+  // where that one exists.
+  const QString kept = settings.text(line::YourProgramPath);
+  const QString path = nativeFormPath(kept);
+  if (isFile(path)) return path;
+  const QString other = MapDriveFolderPath(kept);
+  return isFile(other) ? other : kept;
 }
 
 bool Pagewright::RunYourProgram(int fileState, const QString &file) {
@@ -51,7 +56,7 @@ bool Pagewright::RunYourProgramAt(const QString &program, int fileState, const Q
   QStringList arguments;
   // A file kept by a bare name would be looked for in the program's folder
   // of the moment, and one beginning "-" read as a switch.
-  if (fileState == 1 && !file.isEmpty()) arguments << wholePath(file);
+  if (fileState == 1 && !file.isEmpty()) arguments << wholePath(nativeFormPath(file));
   if (fileState == 2)
     if (DocumentWindowBase *w = activeDocument()) arguments << w->Caption();
   const bool started = startProgramOrTell(ProgramStart{wholePath(program), arguments, QString()});
