@@ -299,10 +299,19 @@ TEST_F(PagewrightProgramsTest, YourProgramAndItsFileInWindowsFormAreFoundThrough
   });
   prompts().clear();
   ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuWindow_MyProg")));  // F9
-  clearDriveTableOverride();
   ASSERT_EQ(started.size(), 1) << qPrintable(lastMessage());
   EXPECT_EQ(started[0].program, tool);
   EXPECT_EQ(started[0].arguments, QStringList{file});
+  // The browser the same way, by "&Browse on web".
+  const QString browser = program("bin/browser");
+  G().settings.setValue(line::UserBrowserPath, QStringLiteral("K:\\bin\\browser"));
+  started.clear();
+  prompts().clear();
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuInternet_Browser")));
+  clearDriveTableOverride();
+  ASSERT_EQ(started.size(), 1) << qPrintable(lastMessage());
+  EXPECT_EQ(started[0].program, browser);
+  EXPECT_TRUE(started[0].arguments.isEmpty());
 }
 
 TEST_F(PagewrightProgramsTest, AMissingProgramIsNamedAndTheWindowStaysOpen) {

@@ -66,10 +66,11 @@ bool Pagewright::RunYourProgramAt(const QString &program, int fileState, const Q
 
 bool Pagewright::RunBrowser(const QString &argument) {
   const QString kept = QDir::currentPath();
-  const QString browser = settings.text(line::UserBrowserPath);
+  // Kept in Windows form, it is found through the drive table.
+  const QString browser = nativeFormPath(settings.text(line::UserBrowserPath));
   bool started = false;
   if (!isFile(browser)) {
-    ShowCannotLocate(browser);
+    ShowCannotLocate(settings.text(line::UserBrowserPath));
   } else if (!AddressRefused(argument)) {
     // An address beginning "-" would be read as a switch: refused above.
     started = startProgramOrTell(ProgramStart{wholePath(browser), argument.isEmpty() ? QStringList{} : QStringList{argument}, QString()});
@@ -134,9 +135,9 @@ void Pagewright::ShowBrowserWindow() {
     return FileToOpen;
   };
   o.accepted = [this](frmSetYourProg &dialog) {
-    const QString browser = settings.text(line::UserBrowserPath);
+    const QString browser = nativeFormPath(settings.text(line::UserBrowserPath));
     if (isFile(browser)) startProgramOrTell(ProgramStart{wholePath(browser), {}, QString()});
-    else ShowCannotLocate(browser);
+    else ShowCannotLocate(settings.text(line::UserBrowserPath));
     dialog.accept();
   };
   frmSetYourProg::showModal(o, &main_);
