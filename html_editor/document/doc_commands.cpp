@@ -627,10 +627,7 @@ void mdiDocForm::buildCommands() {
     else g.main().showMaximized();
   };
   c[QStringLiteral("ToggleDesktop")] = [] { ToggleDesktop(); };
-  c[QStringLiteral("ExploreDocumentFolder")] = [this] {
-    const qsizetype cut = std::max(Caption().lastIndexOf(u'\\'), Caption().lastIndexOf(u'/'));
-    ExploreFolder(cut >= 0 ? Caption().left(cut + 1) : QString(), this);
-  };
+  c[QStringLiteral("ExploreDocumentFolder")] = [this] { ExploreFolder(folderOfCaption(Caption()), this); };
   c[QStringLiteral("mnuSwitchFocus")] = [&g] { g.main().mnuSwitchFocus_Click(); };
   c[QStringLiteral("LoadTextPadFile")] = [&g] { g.LoadTextPadFile(); };
   c[QStringLiteral("ShowClock")] = [] { Host::current().showClock(); };

@@ -314,6 +314,32 @@ TEST_F(PagewrightProgramsTest, YourProgramAndItsFileInWindowsFormAreFoundThrough
   EXPECT_TRUE(started[0].arguments.isEmpty());
 }
 
+// The side bar's finders get the folder of the text in front, as one
+// argument, whatever its name holds; on this system a backslash is a
+// character of a name, not a folder's end.
+TEST_F(PagewrightProgramsTest, TheSideBarsFindersGetTheFolderOfTheTextWhateverItsName) {
+  const QString folderName = QStringLiteral("-Ordner \u00fc \"q\" #1 %20 \u0416");
+  QDir().mkpath(path(folderName));
+  const QString page = writeFile(folderName + QStringLiteral("/a\\b c.htm"), "<p>x</p>");
+  start({page});
+  ASSERT_EQ(active()->Caption(), page);
+  program("VH_Seeker");
+  program("VH_Hunter");
+  const struct {
+    int row;
+    const char *program;
+  } rows[] = {{12, "VH_Hunter"}, {13, "VH_Seeker"}};  // "Find Files", "Find Text"
+  for (const auto &r : rows) {
+    SCOPED_TRACE(r.program);
+    started.clear();
+    prompts().clear();
+    frame->RunDockstripRow(r.row);
+    ASSERT_EQ(started.size(), 1) << qPrintable(lastMessage());
+    EXPECT_TRUE(started[0].program.endsWith(QLatin1String(r.program)));
+    EXPECT_EQ(started[0].arguments, QStringList{path(folderName) + QLatin1Char('/')});
+  }
+}
+
 TEST_F(PagewrightProgramsTest, AMissingProgramIsNamedAndTheWindowStaysOpen) {
   start();
   // Missing, relative, in Windows form, a folder, empty: none is started.

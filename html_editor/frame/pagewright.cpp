@@ -260,6 +260,12 @@ void Pagewright::ShowCurrentFolder() {
   if (StatusPanel *p = main_.panel(QStringLiteral("drive"))) p->setText(QDir::toNativeSeparators(QDir::currentPath()));
 }
 
+QString folderOfCaption(const QString &caption) {
+  const qsizetype slash = caption.lastIndexOf(u'/');
+  const qsizetype cut = caption.startsWith(u'/') ? slash : std::max(caption.lastIndexOf(u'\\'), slash);
+  return cut >= 0 ? caption.left(cut + 1) : QString();
+}
+
 QString lineOfLines(int line, int lines) {
   const QString pattern = QStringLiteral("###,###,###");
   return QStringLiteral("Line ") + formatCount(line, pattern) + QStringLiteral(" of ") + formatCount(lines, pattern);

@@ -57,6 +57,11 @@ QString sourceInOtherCase(const QString &text, bool upper, bool ansiPage = false
 // selected again afterwards; HTML source by the rule above.
 void convertSelectionCase(TextControl *box, bool upper, bool htmlSource, bool ansiPage = false);
 
+// The folder of a document: its caption up to and including its last
+// folder separator ("" for an untitled one).  In a native path ("/"
+// first) a backslash is a character of a name.
+QString folderOfCaption(const QString &caption);
+
 // "Line n of m" for the status bar.
 QString lineOfLines(int line, int lines);
 
