@@ -340,6 +340,24 @@ TEST_F(PagewrightProgramsTest, TheSideBarsFindersGetTheFolderOfTheTextWhateverIt
   }
 }
 
+// A text never saved has no file: its name alone would make the program
+// open some other file of that name in its folder.
+TEST_F(PagewrightProgramsTest, YourProgramGetsNoFileForATextNeverSaved) {
+  start();
+  writeFile(QStringLiteral("Untitled_1.htm"), "<p>another file</p>");
+  ASSERT_EQ(active()->Caption(), QStringLiteral("Untitled_1.htm"));
+  const QString tool = program("tool");
+  frmSetYourProg::setRunner([&](frmSetYourProg &w) {
+    w.prgText1->setText(tool);
+    w.chkLoadCurrentFile->setCheckState(Qt::PartiallyChecked);  // the text in front
+    w.cmdOk->click();
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuWindow_MyProg")));  // F9
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0].program, tool);
+  EXPECT_TRUE(started[0].arguments.isEmpty()) << qPrintable(started[0].arguments.join(u'|'));
+}
+
 TEST_F(PagewrightProgramsTest, AMissingProgramIsNamedAndTheWindowStaysOpen) {
   start();
   // Missing, relative, in Windows form, a folder, empty: none is started.

@@ -57,8 +57,11 @@ bool Pagewright::RunYourProgramAt(const QString &program, int fileState, const Q
   // A file kept by a bare name would be looked for in the program's folder
   // of the moment, and one beginning "-" read as a switch.
   if (fileState == 1 && !file.isEmpty()) arguments << wholePath(nativeFormPath(file));
+  // A text never saved bears a name alone, which names no file of its
+  // own: the program starts without one.
   if (fileState == 2)
-    if (DocumentWindowBase *w = activeDocument()) arguments << w->Caption();
+    if (DocumentWindowBase *w = activeDocument(); w && QFileInfo(w->Caption()).isAbsolute())
+      arguments << w->Caption();
   const bool started = startProgramOrTell(ProgramStart{wholePath(program), arguments, QString()});
   ReturnToDefaultDirectory();
   return started;
