@@ -195,6 +195,39 @@ TEST_F(PagewrightAddressesTest, SendEmailAsksAndHandsTheBareAddressToTheMailProg
   EXPECT_EQ(src(), QStringLiteral("kept"));
 }
 
+// The mail goes to exactly the address shown, whatever it holds, and a
+// desktop that starts nothing for it says so.
+TEST_F(PagewrightAddressesTest, SendEmailGoesToTheAddressShownAndSaysWhenNothingTakesIt) {
+  const QString address = QStringLiteral("a%41&b;c?cc=x@example.org#top");
+  writeFile(QStringLiteral("MY_EMAIL.LST"), ("Odd\r\n" + address + "\r\n\r\n").toUtf8());
+  QList<QUrl> opened;
+  bool opens = true;
+  setUrlOpener([&](const QUrl &u) {
+    opened << u;
+    return opens;
+  });
+  frmEmailList::setRunner([&](frmEmailList &w) {
+    w.show();
+    pick(w.ListView1, QStringLiteral("Odd"));
+    w.cmdSendMail->click();
+  });
+  for (const bool started : {true, false}) {
+    SCOPED_TRACE(started);
+    opens = started;
+    opened.clear();
+    prompts().clear();
+    prompts().queueAnswer(mb::Ok);
+    menu("mnuMacro_Email");
+    ASSERT_EQ(opened.size(), 1);
+    const QUrl read = QUrl::fromEncoded(opened[0].toEncoded());
+    EXPECT_EQ(read.scheme(), QStringLiteral("mailto"));
+    EXPECT_EQ(read.path(QUrl::FullyDecoded), address);
+    EXPECT_FALSE(read.hasQuery());
+    EXPECT_FALSE(read.hasFragment());
+    EXPECT_EQ(asked(QStringLiteral("No e-mail program could be started for this address:")), !started);
+  }
+}
+
 TEST_F(PagewrightAddressesTest, AnAddedEntryMarksTheListAndCancelAsksBeforeItIsLost) {
   frmEmailList::setRunner([&](frmEmailList &w) {
     w.show();
