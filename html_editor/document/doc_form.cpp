@@ -230,7 +230,8 @@ void mdiDocForm::Form_GotFocus() {
   // The program's view is the one this window shows: a command must not
   // act on the hidden editor of the view another window was left in.
   g_.ViewMode = selectedTab();
-  if (IsLoading == 0) QDir::setCurrent(DocFolder);
+  // The panel names the folder made current, not the one before it.
+  if (IsLoading == 0 && QDir::setCurrent(DocFolder)) g_.ShowCurrentFolder();
   g_.ShowDocumentUnaltered();
   g_.ShowDocumentAltered();
   g_.ShowCaretLine();

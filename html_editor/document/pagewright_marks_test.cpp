@@ -119,6 +119,32 @@ TEST_F(PagewrightMarksTest, TheLinePanelNamesTheCaretsLineFromTheStartToTheLastC
   EXPECT_EQ(panelText("line"), QString());
 }
 
+// Each text makes the folder it was loaded in the current one when it
+// comes to the front, and the panel names the folder that is current.
+TEST_F(PagewrightMarksTest, TheFolderPanelFollowsTheTextBroughtToTheFront) {
+  QDir().mkpath(path(QStringLiteral("one")));
+  QDir().mkpath(path(QStringLiteral("two \u00fc")));
+  const QString a = writeFile(QStringLiteral("one/a.htm"), "<p>a</p>");
+  const QString b = writeFile(QStringLiteral("two \u00fc/b.htm"), "<p>b</p>");
+  start({a});
+  QDir::setCurrent(path(QStringLiteral("two \u00fc")));
+  G().FileToOpen = b;
+  G().OpenDocuments(0);
+  ASSERT_EQ(openWindows(), 2);
+  QApplication::processEvents();
+  QStringList current;
+  for (const int slot : {1, 2, 1}) {
+    SCOPED_TRACE(slot);
+    frame->mdiArea->setActiveSubWindow(frame->subWindowOf(G().DocumentWindows[slot]));
+    QApplication::processEvents();
+    current << QDir::currentPath();
+    EXPECT_EQ(panelText("drive"), QDir::toNativeSeparators(QDir::currentPath()));
+    EXPECT_EQ(panelText("line"), QStringLiteral("Line 1 of 1"));
+  }
+  EXPECT_NE(current[0], current[1]);
+  EXPECT_EQ(current[0], current[2]);
+}
+
 TEST_F(PagewrightMarksTest, AStartWithoutAFileShowsTheLineOfTheEmptyText) {
   start();
   ASSERT_TRUE(active());
