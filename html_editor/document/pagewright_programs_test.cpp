@@ -352,10 +352,15 @@ TEST_F(PagewrightProgramsTest, YourProgramGetsNoFileForATextNeverSaved) {
     w.chkLoadCurrentFile->setCheckState(Qt::PartiallyChecked);  // the text in front
     w.cmdOk->click();
   });
+  QDir().mkpath(path(QStringLiteral("default folder")));
+  G().settings.setValue(line::DefaultDirectory, path(QStringLiteral("default folder")));
   ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuWindow_MyProg")));  // F9
   ASSERT_EQ(started.size(), 1);
   EXPECT_EQ(started[0].program, tool);
   EXPECT_TRUE(started[0].arguments.isEmpty()) << qPrintable(started[0].arguments.join(u'|'));
+  // The default folder is current again afterwards, and the panel says so.
+  EXPECT_EQ(QDir::currentPath(), path(QStringLiteral("default folder")));
+  EXPECT_EQ(frame->panel(QStringLiteral("drive"))->text(), path(QStringLiteral("default folder")));
 }
 
 TEST_F(PagewrightProgramsTest, AMissingProgramIsNamedAndTheWindowStaysOpen) {

@@ -27,8 +27,9 @@ QString wholePath(const QString &program) { return QFileInfo(program).absoluteFi
 
 void Pagewright::ReturnToDefaultDirectory() {
   const QString folder = settings.text(line::DefaultDirectory);
-  if (!folder.isEmpty() && QFileInfo(folder).isDir() && QDir::currentPath() != QDir(folder).absolutePath())
-    QDir::setCurrent(folder);
+  if (!folder.isEmpty() && QFileInfo(folder).isDir() && QDir::currentPath() != QDir(folder).absolutePath() &&
+      QDir::setCurrent(folder))
+    ShowCurrentFolder();
 }
 
 QString Pagewright::YourProgramStartPath() {
