@@ -29,6 +29,7 @@
 #include "common/viewer_dialogs/recent_files_window.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/format_dialogs/plain_text_window.h"
+#include "common/platform/system/test_write_limit.h"
 #include "html_editor/document/test_pagewright.h"
 #include "html_editor/document/tool_windows.h"
 #include "html_editor/frame/email_list.h"
@@ -338,6 +339,35 @@ TEST_F(PagewrightAddressesTest, SenderAndTheWritingWindowGiveTheDraftForTheClipb
   EXPECT_TRUE(draft.contains(QStringLiteral("\nTo    \"Zora\" <zora@example.org>\nFrom  \"Ada\" <ada@example.org>\n")))
       << draft.toStdString();
   EXPECT_TRUE(QApplication::clipboard()->text().contains(QStringLiteral("\r\nTo    \"Zora\" <zora@example.org>\r\n")));
+}
+
+// A list that cannot be written whole (a file-size limit, as on a full
+// disk) leaves the old file as it was, is said, and the window keeps the
+// changes.
+TEST_F(PagewrightAddressesTest, AnEmailListThatCannotBeWrittenWholeLeavesTheOldFile) {
+  QByteArray many;
+  for (int i = 0; i < 200; ++i) many += "Name " + QByteArray::number(i) + "\r\nname" + QByteArray::number(i) + "@example.org\r\n\r\n";
+  const QString file = writeFile(QStringLiteral("MY_EMAIL.LST"), many);
+  G().settings.setValue(line::EmailList, file);
+  setFileDialogHook([file](const FileDialogRequest &) -> std::optional<QString> { return file; });
+  bool stayed = false;
+  frmEmailList::setRunner([&](frmEmailList &w) {
+    w.show();
+    pick(w.ListView1, QStringLiteral("Name 7"));
+    w.cmdDuplicate->click();
+    {
+      vh::test::WriteLimit limit(1024);
+      ASSERT_TRUE(limit.active());
+      w.cmdSave->click();
+    }
+    stayed = w.isVisible() && w.altered() && w.entryCount() == 201;
+    prompts().queueAnswer(mb::No);
+    w.cmdCancel->click();
+  });
+  menu("mnuMacro_Email");
+  EXPECT_TRUE(stayed);
+  EXPECT_EQ(readFile(QStringLiteral("MY_EMAIL.LST")), many);
+  EXPECT_TRUE(asked(QStringLiteral("Cannot save")));
 }
 
 TEST_F(PagewrightAddressesTest, AnUnreadableListIsNamedAndTheWindowStaysUsable) {
