@@ -370,6 +370,33 @@ TEST_F(PagewrightAddressesTest, AnEmailListThatCannotBeWrittenWholeLeavesTheOldF
   EXPECT_TRUE(asked(QStringLiteral("Cannot save")));
 }
 
+// Only what the user deletes goes: an entry of the file that is named
+// "---" (a separator the user keeps) is written back, and can be chosen.
+TEST_F(PagewrightAddressesTest, AnEntryOfTheFileNamedLikeADeletedOneIsKept) {
+  const QString file = writeFile(QStringLiteral("MY_EMAIL.LST"), "---\r\nteam@example.org\r\n\r\nAda\r\nada@example.org\r\n\r\n");
+  G().settings.setValue(line::EmailList, file);
+  setFileDialogHook([file](const FileDialogRequest &) -> std::optional<QString> { return file; });
+  frmEmailList::setRunner([&](frmEmailList &w) {
+    w.show();
+    pick(w.ListView1, QStringLiteral("Ada"));
+    prompts().queueAnswer(mb::Yes);
+    w.cmdDelete->click();
+    pick(w.ListView1, QStringLiteral("---"));
+    w.close();  // the close box writes an altered list unasked
+  });
+  menu("mnuMacro_Email");
+  EXPECT_EQ(readFile(QStringLiteral("MY_EMAIL.LST")), QByteArray("---\r\nteam@example.org\r\n\r\n"));
+  // Chosen, it hands back its address.
+  frmEmailList::setRunner([&](frmEmailList &w) {
+    w.show();
+    pick(w.ListView1, QStringLiteral("---"));
+    w.cmdCopy->click();
+  });
+  box()->setText(QString());
+  menu("mnuMacro_Email");
+  EXPECT_EQ(src(), QStringLiteral("\"---\" <team@example.org>"));
+}
+
 TEST_F(PagewrightAddressesTest, AnUnreadableListIsNamedAndTheWindowStaysUsable) {
   writeFile(QStringLiteral("MY_EMAIL.LST"), QByteArray("Ada\r\nada@\0example.org\r\n", 24));
   int rows = -1;

@@ -25,14 +25,14 @@ QList<EmailEntry> parseEmailList(const QByteArray &bytes) {
 QByteArray serializeEmailList(const QList<EmailEntry> &entries) {
   QStringList lines;
   for (const EmailEntry &e : entries) {
-    if (e.name == kEmailDeleted) continue;
+    if (isDeletedEmailEntry(e.name, e.address)) continue;
     lines << e.name << e.address << QString();
   }
   return joinListLines(lines);
 }
 
 QString emailEntryRefusal(const EmailEntry &entry) {
-  if (entry.name == kEmailDeleted) return QString();
+  if (isDeletedEmailEntry(entry.name, entry.address)) return QString();
   const QString named = QStringLiteral("\r\n\r\nName:  ") + entry.name + QStringLiteral("\r\nAddress:  ") + entry.address;
   if (entry.name.isEmpty() || entry.address.isEmpty())
     return QStringLiteral("This entry needs both a name and an address:") + named;
