@@ -430,6 +430,12 @@ bool DesktopHasFileManager() {
   return !desktopDefaultFor(QStringLiteral("inode/directory")).isEmpty();
 }
 
+bool DesktopHasMailProgram() {
+  if (urlOpener()) return true;
+  if (QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty()) return false;
+  return !desktopDefaultFor(QStringLiteral("x-scheme-handler/mailto")).isEmpty();
+}
+
 bool ExploreFolder(const QString &folder, QWidget *parent) {
   // A file stands for the folder that holds it.
   QString target = QDir::currentPath();

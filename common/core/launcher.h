@@ -187,6 +187,10 @@ bool ShowRecycleBin(QWidget *parent = nullptr);
 // inode/directory) and xdg-open is there to start it.  Tests replace the
 // opener (setUrlOpener), which then alone decides.
 bool DesktopHasFileManager();
+// Whether the desktop names a program for "mailto" addresses (xdg-mime's
+// default for x-scheme-handler/mailto) and xdg-open is there to start it;
+// as above, a test's opener alone decides.
+bool DesktopHasMailProgram();
 
 // The webmail command: asks for the address ("Enter URL for webmail
 // interface.", the kept address "WebmailAddress" proposed); an answer is

@@ -627,10 +627,7 @@ void mdiDocForm::buildCommands() {
     else g.main().showMaximized();
   };
   c[QStringLiteral("ToggleDesktop")] = [] { ToggleDesktop(); };
-  c[QStringLiteral("ExploreDocumentFolder")] = [this] {
-    const qsizetype cut = std::max(Caption().lastIndexOf(u'\\'), Caption().lastIndexOf(u'/'));
-    ExploreFolder(cut >= 0 ? Caption().left(cut + 1) : QString(), this);
-  };
+  c[QStringLiteral("ExploreDocumentFolder")] = [this] { ExploreFolder(folderOfCaption(Caption()), this); };
   c[QStringLiteral("mnuSwitchFocus")] = [&g] { g.main().mnuSwitchFocus_Click(); };
   c[QStringLiteral("LoadTextPadFile")] = [&g] { g.LoadTextPadFile(); };
   c[QStringLiteral("ShowClock")] = [] { Host::current().showClock(); };
@@ -805,14 +802,10 @@ void mdiDocForm::rtfText_KeyDown(int &key, int &shiftState) {
   Pagewright &g = g_;
   QuickUndeleteStore &store = quickUndeleteStore();
   const bool selected = rtfText->selLength() > 0;
-  if ((key == vk::Backspace || key == vk::Delete) && shiftState != shift::Alt) {
-    const int caret = rtfText->selStart();
-    const bool deletes = selected || (key == vk::Backspace ? caret > 0 : caret < rtfText->textLength());
-    if (deletes) {
-      rtfText->setDataChanged(true);
-      g.ShowDocumentAltered();
-    }
-  }
+  // Backspace and Delete mark the text through the deletion they make: a
+  // mark set before it would make the box merge the deletion into the
+  // step before the save, and an undo would never come back to the text
+  // as saved.
   if (key == 'Z' && shiftState == (shift::Ctrl | shift::Alt)) {
     runClack(QStringLiteral("mnuQuickUndelete_Clack"));
     key = 0;
@@ -876,17 +869,18 @@ void mdiDocForm::rtfText_KeyPress(int &charCode) {
     if (c == u';' || c == u'>') typeInAutomaticColour(rtfText);
     break;
   }
-  if (charCode >= 32 && charCode <= 126) {
-    rtfText->setDataChanged(true);
-    g_.ShowDocumentAltered();
-  }
+  // The character typed marks the text through its change (see the
+  // deletion keys).
 }
 
 void mdiDocForm::rtfText_KeyUp(int &key, int &shiftState) {
   (void)key;
   (void)shiftState;
-  if (StatusPanel *p = g_.main().panel(QStringLiteral("line")))
-    p->setText(lineOfLines(rtfText->editor()->textCursor().blockNumber() + 1, rtfText->document()->blockCount()));
+  if (this != g_.activeDocument()) return;
+  g_.ShowCaretLine();
+  // The key typed or deleted has changed the text by now (a window opened
+  // a moment ago counts its changes only once it is shown).
+  if (rtfText->dataChanged() && g_.AlteredMarkShown != -1) g_.ShowDocumentAltered();
 }
 
 void mdiDocForm::rtfText_MouseDown(int button, int shiftState, int x, int y) {

@@ -16,6 +16,7 @@
 #include <QMdiSubWindow>
 #include <QSignalBlocker>
 #include <QTabBar>
+#include <QTextEdit>
 #include <QTimer>
 #include <QUrl>
 
@@ -131,6 +132,24 @@ mdiDocForm::mdiDocForm(Pagewright &g, QWidget *parent) : DocumentWindowBase(pare
   rtfText->editor()->installEventFilter(this);
   TxtPad->editor()->installEventFilter(this);
   connect(rtfText, &TextControl::Change, this, [this] { rtfText_Change(); });
+  // An undo back to the text as loaded or saved leaves it unaltered, and
+  // the marks say so.
+  connect(rtfText, &TextControl::DataChangedTo, this, [this](bool changed) {
+    if (!changed) rtfText_BackToUnaltered();
+  });
+  // The caret's line follows every move and every edit, by keys or by
+  // commands; a run of them (a whole text coloured, a long replacement)
+  // updates the panel once, afterwards.
+  const auto caretMoved = [this] {
+    if (caretLinePending_) return;
+    caretLinePending_ = true;
+    QTimer::singleShot(0, this, [this] {
+      caretLinePending_ = false;
+      if (this == g_.activeDocument()) g_.ShowCaretLine();
+    });
+  };
+  connect(rtfText->editor(), &QTextEdit::cursorPositionChanged, this, caretMoved);
+  connect(rtfText->editor(), &QTextEdit::textChanged, this, caretMoved);
   connect(rtfText, &TextControl::KeyDown, this, [this](int &key, int &shiftState) { rtfText_KeyDown(key, shiftState); });
   connect(TxtPad, &TextControl::KeyDown, this, [this](int &key, int &shiftState) { TxtPad_KeyDown(key, shiftState); });
   connect(rtfText, &TextControl::KeyPress, this, [this](int &charCode) { rtfText_KeyPress(charCode); });
@@ -211,9 +230,11 @@ void mdiDocForm::Form_GotFocus() {
   // The program's view is the one this window shows: a command must not
   // act on the hidden editor of the view another window was left in.
   g_.ViewMode = selectedTab();
-  if (IsLoading == 0) QDir::setCurrent(DocFolder);
+  // The panel names the folder made current, not the one before it.
+  if (IsLoading == 0 && QDir::setCurrent(DocFolder)) g_.ShowCurrentFolder();
   g_.ShowDocumentUnaltered();
   g_.ShowDocumentAltered();
+  g_.ShowCaretLine();
   if (rtfText->isVisible()) rtfText->setFocus();
 }
 
@@ -451,6 +472,14 @@ void mdiDocForm::RestoreOriginalSize() {
 }
 
 // --- Altered state and keys -----------------------------------------------------------------
+
+void mdiDocForm::rtfText_BackToUnaltered() {
+  const int s = slot();
+  if (!s || g_.DocumentSlots[s].Free != 0 || IsLoading == -1 || g_.ProgramReady != -1) return;
+  // The text pad's own change keeps the slot marked.
+  if (!TxtPad->dataChanged()) g_.DocumentSlots[s].Altered = 0;
+  if (this == g_.activeDocument()) g_.ShowDocumentUnaltered();
+}
 
 void mdiDocForm::rtfText_Change() {
   const int s = slot();

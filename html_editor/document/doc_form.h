@@ -93,6 +93,8 @@ class mdiDocForm : public DocumentWindowBase {
   void RestoreOriginalSize();
   void Timer1_Timer();
   void rtfText_Change();
+  // The source back at the text it was loaded or saved as (an undo).
+  void rtfText_BackToUnaltered();
   void rtfText_KeyDown(int &key, int &shiftState);
   void rtfText_KeyPress(int &charCode);
   void rtfText_KeyUp(int &key, int &shiftState);
@@ -152,6 +154,7 @@ class mdiDocForm : public DocumentWindowBase {
   Pagewright &g_;
   bool switching_ = false;
   bool arranging_ = false;
+  bool caretLinePending_ = false;
 };
 
 // The undo buffers, filled by the deletions of all documents.

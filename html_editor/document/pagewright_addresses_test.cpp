@@ -29,6 +29,7 @@
 #include "common/viewer_dialogs/recent_files_window.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/format_dialogs/plain_text_window.h"
+#include "common/platform/system/test_write_limit.h"
 #include "html_editor/document/test_pagewright.h"
 #include "html_editor/document/tool_windows.h"
 #include "html_editor/frame/email_list.h"
@@ -195,6 +196,39 @@ TEST_F(PagewrightAddressesTest, SendEmailAsksAndHandsTheBareAddressToTheMailProg
   EXPECT_EQ(src(), QStringLiteral("kept"));
 }
 
+// The mail goes to exactly the address shown, whatever it holds, and a
+// desktop that starts nothing for it says so.
+TEST_F(PagewrightAddressesTest, SendEmailGoesToTheAddressShownAndSaysWhenNothingTakesIt) {
+  const QString address = QStringLiteral("a%41&b;c?cc=x@example.org#top");
+  writeFile(QStringLiteral("MY_EMAIL.LST"), ("Odd\r\n" + address + "\r\n\r\n").toUtf8());
+  QList<QUrl> opened;
+  bool opens = true;
+  setUrlOpener([&](const QUrl &u) {
+    opened << u;
+    return opens;
+  });
+  frmEmailList::setRunner([&](frmEmailList &w) {
+    w.show();
+    pick(w.ListView1, QStringLiteral("Odd"));
+    w.cmdSendMail->click();
+  });
+  for (const bool started : {true, false}) {
+    SCOPED_TRACE(started);
+    opens = started;
+    opened.clear();
+    prompts().clear();
+    prompts().queueAnswer(mb::Ok);
+    menu("mnuMacro_Email");
+    ASSERT_EQ(opened.size(), 1);
+    const QUrl read = QUrl::fromEncoded(opened[0].toEncoded());
+    EXPECT_EQ(read.scheme(), QStringLiteral("mailto"));
+    EXPECT_EQ(read.path(QUrl::FullyDecoded), address);
+    EXPECT_FALSE(read.hasQuery());
+    EXPECT_FALSE(read.hasFragment());
+    EXPECT_EQ(asked(QStringLiteral("No e-mail program could be started for this address:")), !started);
+  }
+}
+
 TEST_F(PagewrightAddressesTest, AnAddedEntryMarksTheListAndCancelAsksBeforeItIsLost) {
   frmEmailList::setRunner([&](frmEmailList &w) {
     w.show();
@@ -307,6 +341,62 @@ TEST_F(PagewrightAddressesTest, SenderAndTheWritingWindowGiveTheDraftForTheClipb
   EXPECT_TRUE(QApplication::clipboard()->text().contains(QStringLiteral("\r\nTo    \"Zora\" <zora@example.org>\r\n")));
 }
 
+// A list that cannot be written whole (a file-size limit, as on a full
+// disk) leaves the old file as it was, is said, and the window keeps the
+// changes.
+TEST_F(PagewrightAddressesTest, AnEmailListThatCannotBeWrittenWholeLeavesTheOldFile) {
+  QByteArray many;
+  for (int i = 0; i < 200; ++i) many += "Name " + QByteArray::number(i) + "\r\nname" + QByteArray::number(i) + "@example.org\r\n\r\n";
+  const QString file = writeFile(QStringLiteral("MY_EMAIL.LST"), many);
+  G().settings.setValue(line::EmailList, file);
+  setFileDialogHook([file](const FileDialogRequest &) -> std::optional<QString> { return file; });
+  bool stayed = false;
+  frmEmailList::setRunner([&](frmEmailList &w) {
+    w.show();
+    pick(w.ListView1, QStringLiteral("Name 7"));
+    w.cmdDuplicate->click();
+    {
+      vh::test::WriteLimit limit(1024);
+      ASSERT_TRUE(limit.active());
+      w.cmdSave->click();
+    }
+    stayed = w.isVisible() && w.altered() && w.entryCount() == 201;
+    prompts().queueAnswer(mb::No);
+    w.cmdCancel->click();
+  });
+  menu("mnuMacro_Email");
+  EXPECT_TRUE(stayed);
+  EXPECT_EQ(readFile(QStringLiteral("MY_EMAIL.LST")), many);
+  EXPECT_TRUE(asked(QStringLiteral("Cannot save")));
+}
+
+// Only what the user deletes goes: an entry of the file that is named
+// "---" (a separator the user keeps) is written back, and can be chosen.
+TEST_F(PagewrightAddressesTest, AnEntryOfTheFileNamedLikeADeletedOneIsKept) {
+  const QString file = writeFile(QStringLiteral("MY_EMAIL.LST"), "---\r\nteam@example.org\r\n\r\nAda\r\nada@example.org\r\n\r\n");
+  G().settings.setValue(line::EmailList, file);
+  setFileDialogHook([file](const FileDialogRequest &) -> std::optional<QString> { return file; });
+  frmEmailList::setRunner([&](frmEmailList &w) {
+    w.show();
+    pick(w.ListView1, QStringLiteral("Ada"));
+    prompts().queueAnswer(mb::Yes);
+    w.cmdDelete->click();
+    pick(w.ListView1, QStringLiteral("---"));
+    w.close();  // the close box writes an altered list unasked
+  });
+  menu("mnuMacro_Email");
+  EXPECT_EQ(readFile(QStringLiteral("MY_EMAIL.LST")), QByteArray("---\r\nteam@example.org\r\n\r\n"));
+  // Chosen, it hands back its address.
+  frmEmailList::setRunner([&](frmEmailList &w) {
+    w.show();
+    pick(w.ListView1, QStringLiteral("---"));
+    w.cmdCopy->click();
+  });
+  box()->setText(QString());
+  menu("mnuMacro_Email");
+  EXPECT_EQ(src(), QStringLiteral("\"---\" <team@example.org>"));
+}
+
 TEST_F(PagewrightAddressesTest, AnUnreadableListIsNamedAndTheWindowStaysUsable) {
   writeFile(QStringLiteral("MY_EMAIL.LST"), QByteArray("Ada\r\nada@\0example.org\r\n", 24));
   int rows = -1;
@@ -374,6 +464,65 @@ TEST_F(PagewrightAddressesTest, AListNotTakenWholeIsNotWrittenOverByTheEntriesTy
   struct stat st {};
   ASSERT_EQ(::stat(QFile::encodeName(fifo).constData(), &st), 0);
   EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+// A list an editor saved in its "Unicode" form is read by its characters,
+// in whatever line ends it has; one whose characters are cut short is
+// named and left as it is.
+TEST_F(PagewrightAddressesTest, AnEmailListInUtf16IsReadByItsCharactersAndOneCutShortIsLeftAlone) {
+  const auto utf16le = [](const QString &text) {
+    QByteArray bytes("\xFF\xFE", 2);
+    for (const QChar c : text) bytes.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+    return bytes;
+  };
+  const QString list = QStringLiteral("; mine\r\nJ\u00f6rg\nj\u00f6rg@example.org\rZo\u00eb\r\nzoe@example.org\r\n");
+  struct Case {
+    const char *what;
+    QByteArray bytes;
+    QList<EmailEntry> read;
+  };
+  const QList<EmailEntry> both{{QStringLiteral("J\u00f6rg"), QStringLiteral("j\u00f6rg@example.org")},
+                               {QStringLiteral("Zo\u00eb"), QStringLiteral("zoe@example.org")}};
+  const Case cases[] = {
+      {"UTF-16", utf16le(list), both},
+      {"UTF-16 cut short inside a character", utf16le(list).chopped(1), {}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString file = writeFile(QStringLiteral("wide.lst"), c.bytes);
+    G().settings.setValue(line::EmailList, file);
+    setFileDialogHook([file](const FileDialogRequest &) -> std::optional<QString> { return file; });
+    prompts().messages.clear();
+    QList<EmailEntry> read;
+    frmEmailList::setRunner([&](frmEmailList &w) {
+      w.show();
+      read = w.entries();
+      // A change, written on leaving: the list read whole goes back in the
+      // suite's own form; the one not read is never replaced.
+      w.cmdAdd->click();
+      w.cmdEdit1->click();
+      w.txtEdit->setText(QStringLiteral("Bea"));
+      w.cmdAccept->click();
+      w.cmdEdit2->click();
+      w.txtEdit->setText(QStringLiteral("bea@example.org"));
+      w.cmdAccept->click();
+      w.close();
+      if (w.isVisible()) {
+        prompts().queueAnswer(mb::No);
+        w.cmdCancel->click();
+      }
+    });
+    menu("mnuMacro_Email");
+    std::sort(read.begin(), read.end(), [](const EmailEntry &a, const EmailEntry &b) { return a.name < b.name; });
+    EXPECT_EQ(read, c.read);
+    if (c.read.isEmpty()) {
+      EXPECT_TRUE(asked(QStringLiteral("Can't open file: ") + file));
+      EXPECT_EQ(readFile(QStringLiteral("wide.lst")), c.bytes);
+    } else {
+      EXPECT_EQ(readFile(QStringLiteral("wide.lst")),
+                QByteArray("Bea\r\nbea@example.org\r\n\r\nJ\xF6rg\r\nj\xF6rg@example.org\r\n\r\nZo\xEB\r\nzoe@example.org\r\n\r\n"));
+    }
+  }
 }
 
 TEST(EmailListFile, ReadsPairsSkippingCommentsAndBlankLinesAndWritesThemBack) {

@@ -17,6 +17,7 @@
 #include "common/core/altered_files_window.h"
 #include "common/core/loaded_files_panel.h"
 #include "common/core/launcher.h"
+#include "common/platform/system/drives.h"
 #include "common/core/saved_files_report.h"
 #include "common/file_dialogs/your_program_dialog.h"
 #include "html_editor/document/test_pagewright.h"
@@ -272,6 +273,94 @@ TEST_F(PagewrightProgramsTest, YourProgramStartsWithTheChosenFileAsOneArgument) 
     EXPECT_EQ(G().settings.text(line::YourProgramPath), tool);
     EXPECT_EQ(shownFile, QDir::toNativeSeparators(path(QStringLiteral("kept file.txt"))));
   }
+}
+
+// A settings file from the original keeps the program and its file in
+// Windows form: they are found through the drive table.
+TEST_F(PagewrightProgramsTest, YourProgramAndItsFileInWindowsFormAreFoundThroughTheDriveTable) {
+  start();
+  QDir().mkpath(path(QStringLiteral("bin")));
+  QDir().mkpath(path(QStringLiteral("texts")));
+  const QString tool = program("bin/tool");
+  const QString file = writeFile(QStringLiteral("texts/a b.txt"), "x");
+  Drive k;
+  k.letter = QLatin1Char('K');
+  k.root = folder();
+  Drive c;
+  c.letter = QLatin1Char('C');
+  c.root = QStringLiteral("/");
+  setDriveTableOverride({c, k});
+  G().settings.setValue(line::YourProgramPath, QStringLiteral("K:\\bin\\tool"));
+  G().settings.setValue(line::YourProgramFile, QStringLiteral("K:\\texts\\a b.txt"));
+  G().settings.setValue(line::LoadCurrentFileWithProgram, 1);
+  frmSetYourProg::setRunner([&](frmSetYourProg &w) {
+    w.chkLoadCurrentFile->setCheckState(Qt::Checked);
+    w.cmdOk->click();
+  });
+  prompts().clear();
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuWindow_MyProg")));  // F9
+  ASSERT_EQ(started.size(), 1) << qPrintable(lastMessage());
+  EXPECT_EQ(started[0].program, tool);
+  EXPECT_EQ(started[0].arguments, QStringList{file});
+  // The browser the same way, by "&Browse on web".
+  const QString browser = program("bin/browser");
+  G().settings.setValue(line::UserBrowserPath, QStringLiteral("K:\\bin\\browser"));
+  started.clear();
+  prompts().clear();
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuInternet_Browser")));
+  clearDriveTableOverride();
+  ASSERT_EQ(started.size(), 1) << qPrintable(lastMessage());
+  EXPECT_EQ(started[0].program, browser);
+  EXPECT_TRUE(started[0].arguments.isEmpty());
+}
+
+// The side bar's finders get the folder of the text in front, as one
+// argument, whatever its name holds; on this system a backslash is a
+// character of a name, not a folder's end.
+TEST_F(PagewrightProgramsTest, TheSideBarsFindersGetTheFolderOfTheTextWhateverItsName) {
+  const QString folderName = QStringLiteral("-Ordner \u00fc \"q\" #1 %20 \u0416");
+  QDir().mkpath(path(folderName));
+  const QString page = writeFile(folderName + QStringLiteral("/a\\b c.htm"), "<p>x</p>");
+  start({page});
+  ASSERT_EQ(active()->Caption(), page);
+  program("VH_Seeker");
+  program("VH_Hunter");
+  const struct {
+    int row;
+    const char *program;
+  } rows[] = {{12, "VH_Hunter"}, {13, "VH_Seeker"}};  // "Find Files", "Find Text"
+  for (const auto &r : rows) {
+    SCOPED_TRACE(r.program);
+    started.clear();
+    prompts().clear();
+    frame->RunDockstripRow(r.row);
+    ASSERT_EQ(started.size(), 1) << qPrintable(lastMessage());
+    EXPECT_TRUE(started[0].program.endsWith(QLatin1String(r.program)));
+    EXPECT_EQ(started[0].arguments, QStringList{path(folderName) + QLatin1Char('/')});
+  }
+}
+
+// A text never saved has no file: its name alone would make the program
+// open some other file of that name in its folder.
+TEST_F(PagewrightProgramsTest, YourProgramGetsNoFileForATextNeverSaved) {
+  start();
+  writeFile(QStringLiteral("Untitled_1.htm"), "<p>another file</p>");
+  ASSERT_EQ(active()->Caption(), QStringLiteral("Untitled_1.htm"));
+  const QString tool = program("tool");
+  frmSetYourProg::setRunner([&](frmSetYourProg &w) {
+    w.prgText1->setText(tool);
+    w.chkLoadCurrentFile->setCheckState(Qt::PartiallyChecked);  // the text in front
+    w.cmdOk->click();
+  });
+  QDir().mkpath(path(QStringLiteral("default folder")));
+  G().settings.setValue(line::DefaultDirectory, path(QStringLiteral("default folder")));
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuWindow_MyProg")));  // F9
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0].program, tool);
+  EXPECT_TRUE(started[0].arguments.isEmpty()) << qPrintable(started[0].arguments.join(u'|'));
+  // The default folder is current again afterwards, and the panel says so.
+  EXPECT_EQ(QDir::currentPath(), path(QStringLiteral("default folder")));
+  EXPECT_EQ(frame->panel(QStringLiteral("drive"))->text(), path(QStringLiteral("default folder")));
 }
 
 TEST_F(PagewrightProgramsTest, AMissingProgramIsNamedAndTheWindowStaysOpen) {

@@ -243,11 +243,6 @@ QString positionInformation(int line, int lines, int caret, int length) {
          kLineEnd + QStringLiteral("Total\t") + formatCount(length, pattern) + QLatin1Char('\t');
 }
 
-QString lineOfLines(int line, int lines) {
-  const QString pattern = QStringLiteral("###,###,###");
-  return QStringLiteral("Line ") + formatCount(line, pattern) + QStringLiteral(" of ") + formatCount(lines, pattern);
-}
-
 int insertFormatOf(const QString &path) {
   const qsizetype slash = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
   const QString name = path.mid(slash + 1);

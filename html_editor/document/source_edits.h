@@ -84,9 +84,6 @@ HeldLocation holdLocation(const QString &text, int caret, int lineFromZero);
 // number with thousands separators, 0 written as "0".
 QString positionInformation(int line, int lines, int caret, int length);
 
-// "Line n of m" for the status bar.
-QString lineOfLines(int line, int lines);
-
 // The load format of an inserted file by its extension: 4 HTML (".htm",
 // ".html"), 5 rich text (".rtf"), 9 word-processor document (".doc",
 // ".docx", ...), 1 plain text.

@@ -4,6 +4,7 @@
 
 #include "html_editor/document/key_tables.h"
 #include "html_editor/document/source_edits.h"
+#include "html_editor/frame/pagewright.h"
 #include "common/platform/system/keys.h"
 
 namespace vh::pagewright {

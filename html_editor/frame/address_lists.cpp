@@ -131,8 +131,13 @@ void Pagewright::InsertOrMailEmailAddress() {
     if (answer == mb::Ok) {
       QUrl mail;
       mail.setScheme(QStringLiteral("mailto"));
-      mail.setPath(picked);
-      openWithDesktop(mail);
+      mail.setPath(picked, QUrl::DecodedMode);
+      // Where nothing takes the address, the user is told so rather than
+      // left waiting for a message window that never comes.
+      if (!DesktopHasMailProgram() || !openWithDesktop(mail))
+        msgBox(joinLines({QStringLiteral("No e-mail program could be started for this address:"), QString(), picked,
+                          QString(), QStringLiteral("Make an e-mail program the desktop's program for \"mailto\" addresses.")}),
+               mb::OkOnly | mb::Exclamation);
     }
     FocusActiveEditor();
     return;

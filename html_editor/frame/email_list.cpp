@@ -25,14 +25,14 @@ QList<EmailEntry> parseEmailList(const QByteArray &bytes) {
 QByteArray serializeEmailList(const QList<EmailEntry> &entries) {
   QStringList lines;
   for (const EmailEntry &e : entries) {
-    if (e.name == kEmailDeleted) continue;
+    if (isDeletedEmailEntry(e.name, e.address)) continue;
     lines << e.name << e.address << QString();
   }
   return joinListLines(lines);
 }
 
 QString emailEntryRefusal(const EmailEntry &entry) {
-  if (entry.name == kEmailDeleted) return QString();
+  if (isDeletedEmailEntry(entry.name, entry.address)) return QString();
   const QString named = QStringLiteral("\r\n\r\nName:  ") + entry.name + QStringLiteral("\r\nAddress:  ") + entry.address;
   if (entry.name.isEmpty() || entry.address.isEmpty())
     return QStringLiteral("This entry needs both a name and an address:") + named;
@@ -48,6 +48,10 @@ QString emailQuotedForm(const EmailEntry &entry) {
   return QLatin1Char('"') + entry.name + QStringLiteral("\" <") + entry.address + QLatin1Char('>');
 }
 
+namespace {
+const QString kEmailListNotAList = QStringLiteral("The file is not a list of addresses.");
+}  // namespace
+
 EmailListRead readEmailListFile(const QString &path, QList<EmailEntry> &entries, QString *error) {
   const QString native = nativeListPath(path);
   const QFileInfo info(native);
@@ -61,12 +65,17 @@ EmailListRead readEmailListFile(const QString &path, QList<EmailEntry> &entries,
   if (info.size() > kEmailListMaxBytes) return refused(EmailListRead::TooLarge);
   QByteArray bytes;
   QString reason;
-  if (readListFileBytes(native, &bytes, &reason) != ListFileStatus::Ok) {
+  // A list an editor saved as UTF-16 or UTF-32 comes by its characters;
+  // a zero byte among them makes it some other file.
+  ListReadRules rules;
+  rules.notAList = kEmailListNotAList;
+  rules.limit = kEmailListMaxBytes + 1;
+  if (readListBytes(native, &bytes, &reason, rules) != ListFileStatus::Ok) {
+    if (reason == kEmailListNotAList) return refused(EmailListRead::Damaged);
     if (error) *error = reason;
     return refused(EmailListRead::Unreadable);
   }
   if (bytes.size() > kEmailListMaxBytes) return refused(EmailListRead::TooLarge);
-  if (!isListFileBytes(bytes)) return refused(EmailListRead::Damaged);
   entries = parseEmailList(bytes);
   return EmailListRead::Read;
 }

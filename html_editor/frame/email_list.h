@@ -15,8 +15,13 @@ struct EmailEntry {
   bool operator==(const EmailEntry &) const = default;
 };
 
-// What a deleted entry shows until the list is written.
+// What a deleted entry shows until the list is written: "---" as its name
+// and as its address.  An entry of the file named "---" alone (a
+// separator the user keeps) is no deleted one.
 inline const QString kEmailDeleted = QStringLiteral("---");
+inline bool isDeletedEmailEntry(const QString &name, const QString &address) {
+  return name == kEmailDeleted && address == kEmailDeleted;
+}
 // A larger file is no list of addresses.
 inline constexpr qint64 kEmailListMaxBytes = 16 * 1024 * 1024;
 

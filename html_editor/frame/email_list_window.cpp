@@ -186,25 +186,25 @@ void frmEmailList::handBack(const QString &pick, int result) {
 void frmEmailList::CopyToText() {
   const QTreeWidgetItem *item = selectedItem();
   const EmailEntry e = item ? entryOf(item) : EmailEntry{};
-  handBack(item && e.name != kEmailDeleted ? emailQuotedForm(e) : QString(), 0);
+  handBack(item && !isDeletedEmailEntry(e.name, e.address) ? emailQuotedForm(e) : QString(), 0);
 }
 
 void frmEmailList::SendEmail() {
   const QTreeWidgetItem *item = selectedItem();
   const EmailEntry e = item ? entryOf(item) : EmailEntry{};
-  handBack(item && e.name != kEmailDeleted ? e.address.trimmed() : QString(), 2);
+  handBack(item && !isDeletedEmailEntry(e.name, e.address) ? e.address.trimmed() : QString(), 2);
 }
 
 void frmEmailList::WriteEmail() {
   const QTreeWidgetItem *item = selectedItem();
-  if (!item || item->text(0) == kEmailDeleted) return;
+  if (!item || isDeletedEmailEntry(item->text(0), item->text(1))) return;
   g_.EmailRecipient = emailQuotedForm(entryOf(item));
   frmWriteEmail::showModal(g_.EmailRecipient, g_.settings.text(line::EmailSender), this);
 }
 
 void frmEmailList::SetSender() {
   const QTreeWidgetItem *item = selectedItem();
-  if (!item || item->text(0) == kEmailDeleted) return;
+  if (!item || isDeletedEmailEntry(item->text(0), item->text(1))) return;
   const QString sender = emailQuotedForm(entryOf(item));
   g_.settings.setValue(line::EmailSender, sender);
   QApplication::beep();

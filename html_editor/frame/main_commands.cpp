@@ -43,12 +43,6 @@ const QColor kExitButtonBack(0xFF, 0xFF, 0xF7);  // &H00F7FFFF&
 // The side bar's grey (Windows value 10327187) and its label's (&H009D9493&).
 const QColor kGridGrey(0x93, 0x94, 0x9D);
 
-// The folder of the active document: its caption up to and including the
-// last backslash ("" for an untitled one).
-QString folderOfCaption(const QString &caption) {
-  const qsizetype cut = std::max(caption.lastIndexOf(u'\\'), caption.lastIndexOf(u'/'));
-  return cut >= 0 ? caption.left(cut + 1) : QString();
-}
 
 QStyle::StandardPixmap toolPicture(const QString &name) {
   static const QHash<QString, QStyle::StandardPixmap> pictures{

@@ -56,8 +56,10 @@ frmMDIParent::frmMDIParent() {
     if (!sub) {
       if (mdiArea->subWindowList().isEmpty()) {
         if (isActiveWindow()) mdiArea->setFocus();
-        // The last text closed: a row left for it would name a text that is gone.
+        // The last text closed: a row left for it would name a text that is gone,
+        // and so would its line.
         ListLoadedDocuments();
+        GLOBAL.ShowCaretLine();
       }
       return;
     }
@@ -404,6 +406,7 @@ void frmMDIParent::MDIForm_Load(const QStringList &arguments) {
   g.ProgramReady = -1;
   g.ShowCurrentFolder();
   g.ShowDocumentUnaltered();
+  g.ShowCaretLine();
   QApplication::restoreOverrideCursor();
 }
 

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QStorageInfo>
+#include <QTextDocument>
+#include <QTextEdit>
 
 #include "common/core/dispatcher.h"
 #include "common/core/file_helpers.h"
@@ -23,6 +25,7 @@
 #include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/password_hash.h"
+#include "common/platform/system/vb_format.h"
 #include "common/platform/system/list_file.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/macros_window.h"
@@ -255,6 +258,29 @@ void Pagewright::ShowActiveDocumentMark() {
 
 void Pagewright::ShowCurrentFolder() {
   if (StatusPanel *p = main_.panel(QStringLiteral("drive"))) p->setText(QDir::toNativeSeparators(QDir::currentPath()));
+}
+
+QString folderOfCaption(const QString &caption) {
+  const qsizetype slash = caption.lastIndexOf(u'/');
+  const qsizetype cut = caption.startsWith(u'/') ? slash : std::max(caption.lastIndexOf(u'\\'), slash);
+  return cut >= 0 ? caption.left(cut + 1) : QString();
+}
+
+QString lineOfLines(int line, int lines) {
+  const QString pattern = QStringLiteral("###,###,###");
+  return QStringLiteral("Line ") + formatCount(line, pattern) + QStringLiteral(" of ") + formatCount(lines, pattern);
+}
+
+void Pagewright::ShowCaretLine() {
+  StatusPanel *p = main_.panel(QStringLiteral("line"));
+  if (!p) return;
+  const DocumentWindowBase *w = AnyTextLoaded() ? activeDocument() : nullptr;
+  const int s = slotOf(w);
+  if (!s || DocumentSlots[s].Free != 0) {
+    p->setText(QString());
+    return;
+  }
+  p->setText(lineOfLines(w->rtfText->editor()->textCursor().blockNumber() + 1, w->rtfText->document()->blockCount()));
 }
 
 void Pagewright::FocusActiveEditor() {

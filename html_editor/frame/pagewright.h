@@ -57,6 +57,14 @@ QString sourceInOtherCase(const QString &text, bool upper, bool ansiPage = false
 // selected again afterwards; HTML source by the rule above.
 void convertSelectionCase(TextControl *box, bool upper, bool htmlSource, bool ansiPage = false);
 
+// The folder of a document: its caption up to and including its last
+// folder separator ("" for an untitled one).  In a native path ("/"
+// first) a backslash is a character of a name.
+QString folderOfCaption(const QString &caption);
+
+// "Line n of m" for the status bar.
+QString lineOfLines(int line, int lines);
+
 struct DocumentSlot {
   int Free = 0;  // -1 when its window was closed
   int Altered = 0;
@@ -160,6 +168,9 @@ class Pagewright {
   // The mark as the text in front stands: altered or not.
   void ShowActiveDocumentMark();
   void ShowCurrentFolder();
+  // Panel "line": the caret's line in the source of the text in front, and
+  // nothing while no text is open.
+  void ShowCaretLine();
   void FocusActiveEditor();
   void ArrangeDocumentWindow();
   void ApplyMainBackColour();

@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   QList<EmailEntry> writable;
   for (const EmailEntry &e : emails) {
     if (e.name.isEmpty() || e.name.startsWith(QLatin1Char(';'))) abort();
-    if (emailEntryRefusal(e).isEmpty() && e.name != kEmailDeleted) writable << e;
+    if (emailEntryRefusal(e).isEmpty() && !isDeletedEmailEntry(e.name, e.address)) writable << e;
   }
   if (parseEmailList(serializeEmailList(writable)) != writable) abort();
   (void)emailQuotedForm(emails.value(0));

@@ -8,6 +8,7 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/file_dialogs/your_program_dialog.h"
+#include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
 #include "html_editor/frame/main_window.h"
 #include "html_editor/frame/pagewright.h"
@@ -26,15 +27,20 @@ QString wholePath(const QString &program) { return QFileInfo(program).absoluteFi
 
 void Pagewright::ReturnToDefaultDirectory() {
   const QString folder = settings.text(line::DefaultDirectory);
-  if (!folder.isEmpty() && QFileInfo(folder).isDir() && QDir::currentPath() != QDir(folder).absolutePath())
-    QDir::setCurrent(folder);
+  if (!folder.isEmpty() && QFileInfo(folder).isDir() && QDir::currentPath() != QDir(folder).absolutePath() &&
+      QDir::setCurrent(folder))
+    ShowCurrentFolder();
 }
 
 QString Pagewright::YourProgramStartPath() {
-  QString path = settings.text(line::YourProgramPath);
-  // The other form under the drive-folder convention, where that one exists.
-  if (!isFile(path)) path = MapDriveFolderPath(path);
-  return path;
+  // A path kept in Windows form ("C:\\Tools\\prog") is found through the
+  // drive table; then its other form under the drive-folder convention,
+  // where that one exists.
+  const QString kept = settings.text(line::YourProgramPath);
+  const QString path = nativeFormPath(kept);
+  if (isFile(path)) return path;
+  const QString other = MapDriveFolderPath(kept);
+  return isFile(other) ? other : kept;
 }
 
 bool Pagewright::RunYourProgram(int fileState, const QString &file) {
@@ -51,9 +57,12 @@ bool Pagewright::RunYourProgramAt(const QString &program, int fileState, const Q
   QStringList arguments;
   // A file kept by a bare name would be looked for in the program's folder
   // of the moment, and one beginning "-" read as a switch.
-  if (fileState == 1 && !file.isEmpty()) arguments << wholePath(file);
+  if (fileState == 1 && !file.isEmpty()) arguments << wholePath(nativeFormPath(file));
+  // A text never saved bears a name alone, which names no file of its
+  // own: the program starts without one.
   if (fileState == 2)
-    if (DocumentWindowBase *w = activeDocument()) arguments << w->Caption();
+    if (DocumentWindowBase *w = activeDocument(); w && QFileInfo(w->Caption()).isAbsolute())
+      arguments << w->Caption();
   const bool started = startProgramOrTell(ProgramStart{wholePath(program), arguments, QString()});
   ReturnToDefaultDirectory();
   return started;
@@ -61,10 +70,11 @@ bool Pagewright::RunYourProgramAt(const QString &program, int fileState, const Q
 
 bool Pagewright::RunBrowser(const QString &argument) {
   const QString kept = QDir::currentPath();
-  const QString browser = settings.text(line::UserBrowserPath);
+  // Kept in Windows form, it is found through the drive table.
+  const QString browser = nativeFormPath(settings.text(line::UserBrowserPath));
   bool started = false;
   if (!isFile(browser)) {
-    ShowCannotLocate(browser);
+    ShowCannotLocate(settings.text(line::UserBrowserPath));
   } else if (!AddressRefused(argument)) {
     // An address beginning "-" would be read as a switch: refused above.
     started = startProgramOrTell(ProgramStart{wholePath(browser), argument.isEmpty() ? QStringList{} : QStringList{argument}, QString()});
@@ -129,9 +139,9 @@ void Pagewright::ShowBrowserWindow() {
     return FileToOpen;
   };
   o.accepted = [this](frmSetYourProg &dialog) {
-    const QString browser = settings.text(line::UserBrowserPath);
+    const QString browser = nativeFormPath(settings.text(line::UserBrowserPath));
     if (isFile(browser)) startProgramOrTell(ProgramStart{wholePath(browser), {}, QString()});
-    else ShowCannotLocate(browser);
+    else ShowCannotLocate(settings.text(line::UserBrowserPath));
     dialog.accept();
   };
   frmSetYourProg::showModal(o, &main_);

@@ -504,6 +504,7 @@ void TextControl::adoptDocument(QTextDocument *document) {
   // The editor deletes a document of its own when it takes another.
   QPointer<QTextDocument> old = d->editor->document();
   if (d->changeConnection) disconnect(d->changeConnection);
+  if (d->modifiedConnection) disconnect(d->modifiedConnection);
   bool relayout = true;
   if (old != document) {
     document->setDefaultFont(old->defaultFont());
@@ -532,6 +533,7 @@ void TextControl::adoptDocument(QTextDocument *document) {
   document->documentLayout()->setPaintDevice(&d->zoomDevice);
   d->positions.setDocument(document);
   d->changeConnection = connect(document, &QTextDocument::contentsChanged, this, &TextControl::Change);
+  d->modifiedConnection = connect(document, &QTextDocument::modificationChanged, this, &TextControl::DataChangedTo);
   if (d->kindConnection) disconnect(d->kindConnection);
   if (d->stepConnection) disconnect(d->stepConnection);
   d->stepKinds.clear();

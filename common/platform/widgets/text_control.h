@@ -634,6 +634,9 @@ class TextControl : public QWidget {
 
  Q_SIGNALS:
   void Change();
+  // DataChanged turned: set by a change, cleared by a load, a save or an
+  // undo back to the text as it was then.
+  void DataChangedTo(bool changed);
   // The zoom or the view mode changed.
   void ViewChanged();
   // The last hold of the bars ended.

@@ -131,7 +131,7 @@ struct TextControl::State {
   QString lineEnd;  // of the plain text loaded; empty for CR LF
   bool loadDroppedContent = false;
   bool loadIncomplete = false;
-  QMetaObject::Connection changeConnection;
+  QMetaObject::Connection changeConnection, modifiedConnection;
   int imageCount = 0;
   QString viewImagePath;
   // The kind of each step of the document's undo stack (1 input, 2
