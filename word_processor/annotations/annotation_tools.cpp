@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QObject>
+#include <cstdlib>
 #include <optional>
 
 #include "common/platform/system/message_box.h"
@@ -55,6 +56,29 @@ void InsertMarkupTags(int kind, TextControl *text) {
     }
   }
   text->setFocus();
+}
+
+ShownComment commentAsShown(const TextControl &text, int number) {
+  ShownComment shown;
+  if (number < 1 || number > text.commentCount()) return shown;
+  shown.number = number;
+  shown.text = text.commentText(number);
+  shown.user = text.commentUserName(number);
+  shown.time = text.commentCreationTime(number);
+  return shown;
+}
+
+int locateShownComment(const TextControl &text, const ShownComment &shown) {
+  if (shown.number <= 0) return 0;
+  int best = 0;
+  const int count = text.commentCount();
+  for (int n = 1; n <= count; ++n) {
+    if (text.commentText(n) != shown.text || text.commentUserName(n) != shown.user ||
+        text.commentCreationTime(n) != shown.time)
+      continue;
+    if (best == 0 || std::abs(n - shown.number) < std::abs(best - shown.number)) best = n;
+  }
+  return best;
 }
 
 void InformOperationCancelled() { msgBox(QStringLiteral("Operation cancelled by user."), mb::OkOnly | mb::Information); }
