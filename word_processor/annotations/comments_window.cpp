@@ -273,8 +273,8 @@ frmCommentInline::frmCommentInline(TextControl *document, QWidget *parent) : QDi
       if (!isVisible()) return;
       // The comment being edited stays as it is; another one is shown only
       // after the question about the edit.
-      if (Changed && number == annotationValues().CurrentCommentNumber) return;
-      AskWriteBack(false);
+      if (Changed && number == shownNumber()) return;
+      if (AskWriteBack(false) == -1) return;
       int n = number;
       SelectComment(n);
       for (int row = 0; row < lstComments->count(); ++row)
@@ -321,6 +321,15 @@ void frmCommentInline::ShowSmallStrings() {
 }
 
 frmCommentInline *frmCommentInline::current() { return instance(); }
+
+bool frmCommentInline::closeForText(TextControl *document) {
+  frmCommentInline *w = instance();
+  if (!w || !w->isVisible() || (document && w->document() != document)) return true;
+  w->close();
+  // A closed window waits for its deletion; one kept by its question is
+  // still shown.
+  return !instance() || !instance()->isVisible();
+}
 
 frmCommentInline *frmCommentInline::showFor(TextControl *document, QWidget *parent) {
   if (!document) return nullptr;
@@ -390,6 +399,7 @@ void frmCommentInline::SelectComment(int &number) {
   }
   if (number < 1 || number > doc_->commentCount()) return;
   annotationValues().CurrentCommentNumber = number;
+  shown_ = commentAsShown(*doc_, number);
   const int start = doc_->commentStart(number), end = doc_->commentEnd(number);
   doc_->setSelStart(start - 1);
   doc_->setSelLength(std::max(end - start + 1, 0));
@@ -433,30 +443,40 @@ void frmCommentInline::SelectNextComment() {
   }
 }
 
-void frmCommentInline::chooseRow(int row, bool ask) {
-  if (ask) AskWriteBack(false);
+bool frmCommentInline::chooseRow(int row, bool ask) {
+  if (ask && AskWriteBack(false) == -1) return false;
   int n = entryNumber(lstComments, row);
-  if (n <= 0) return;
+  if (n <= 0) return true;
   annotationValues().CurrentCommentNumber = n;
   lstComments->setCurrentRow(row);
   SelectComment(n);
+  return true;
 }
+
+int frmCommentInline::shownNumber() const { return doc_ ? locateShownComment(*doc_, shown_) : 0; }
 
 int frmCommentInline::AskWriteBack(bool withCancel) {
   if (!Changed) return 0;
   const int answer = msgBox(QStringLiteral("Comment was changed.\r\n\r\nWrite back to text?"),
                             (withCancel ? mb::YesNoCancel : mb::YesNo) | mb::Question);
   if (answer == mb::Cancel) return -1;
-  if (answer == mb::Yes) WriteBack();
+  if (answer == mb::Yes && !WriteBack()) return -1;
   Changed = false;
   return answer;
 }
 
-void frmCommentInline::WriteBack() {
-  const int number = annotationValues().CurrentCommentNumber;
-  if (number <= 0 || !doc_) {
+bool frmCommentInline::WriteBack() {
+  // The comment the box shows, by what it held: the program's current
+  // comment number is reset when another text becomes active, and the
+  // text's comments are renumbered when one is added or deleted before it.
+  if (shown_.number <= 0 || !doc_) {
     msgBox(QStringLiteral("You are not editing an existing comment. Please create one first."), mb::OkOnly | mb::Information);
-    return;
+    return true;
+  }
+  const int number = locateShownComment(*doc_, shown_);
+  if (number == 0) {
+    msgBox(QStringLiteral("Comment no longer found in text. Not written back."), mb::OkOnly | mb::Exclamation, QString(), this);
+    return false;
   }
   // Only the comment's own text goes back: the reply lines shown after it
   // belong to the replies.
@@ -469,17 +489,26 @@ void frmCommentInline::WriteBack() {
   }
   doc_->setCommentText(number, text);
   if (DocumentWindowBase *w = ActiveDocument(); w && w->TXTextControl1 == doc_) MarkActiveTextAltered();
+  shown_ = commentAsShown(*doc_, number);
+  annotationValues().CurrentCommentNumber = number;
   Changed = false;
   SetDialogStatus(1);
+  return true;
 }
 
 void frmCommentInline::DeleteComment() {
-  const int number = annotationValues().CurrentCommentNumber;
-  if (!doc_ || number <= 0) return;
+  if (!doc_ || shown_.number <= 0) return;
   if (msgBox(QStringLiteral("Delete this comment?"), mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes) return;
+  // The comment shown, whatever number it has come to.
+  const int number = locateShownComment(*doc_, shown_);
+  if (number == 0) {
+    msgBox(QStringLiteral("Comment no longer found in text. Not deleted."), mb::OkOnly | mb::Exclamation, QString(), this);
+    return;
+  }
   doc_->commentDelete(number);
   if (DocumentWindowBase *w = ActiveDocument(); w && w->TXTextControl1 == doc_) MarkActiveTextAltered();
   Changed = false;
+  shown_ = ShownComment();
   FillCommentList();
   // The comment after the deleted one has taken its number.
   annotationValues().CurrentCommentNumber = std::max(number - 1, 0);
@@ -493,9 +522,13 @@ void frmCommentInline::DeleteAllComments() {
   const int caret = doc_->selStart();
   doc_->setSelStart(0);
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const int count = lstComments->count();
-  // From the last: a deletion never renumbers a comment still to go.
-  for (int row = count - 1; row >= 0; --row) doc_->commentDelete(entryNumber(lstComments, row));
+  // The comments the text holds now, which a comment added or deleted
+  // since the list was filled has changed; from the last, so that a
+  // deletion never renumbers a comment still to go.
+  QList<int> numbers;
+  for (int n = doc_->commentNext(0); n; n = doc_->commentNext(n)) numbers << n;
+  const int count = int(numbers.size());
+  for (qsizetype i = numbers.size() - 1; i >= 0; --i) doc_->commentDelete(numbers[i]);
   doc_->setSelStart(std::min(caret, doc_->textLength()));
   doc_->setSelLength(0);
   QApplication::restoreOverrideCursor();
@@ -518,7 +551,7 @@ void frmCommentInline::SearchAllComments() {
       txComments->setSelLength(int(wanted.size()));
       break;
     }
-    if (row + 1 < lstComments->count()) chooseRow(row + 1, true);
+    if (row + 1 < lstComments->count() && !chooseRow(row + 1, true)) break;
     lblCount->setText(QString::number(row + 1) + QStringLiteral(" of ") + QString::number(lstComments->count()));
   }
   lblCount->hide();
