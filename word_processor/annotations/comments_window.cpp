@@ -121,7 +121,7 @@ frmCommentInline::frmCommentInline(TextControl *document, QWidget *parent) : QDi
           [this] { SetDefaultCommenter(); });
   QMenu *edit = menuBar->addMenu(QStringLiteral("&Edit"));
   windowMenuCommand(this, edit, "mnuFind", QStringLiteral("&Find"), QStringLiteral("Ctrl+F"), [this] { FindInBox(); });
-  windowMenuCommand(this, edit, "mnuReplace", QStringLiteral("&Replace"), QStringLiteral("Ctrl+R"), [this] { FindInBox(); });
+  windowMenuCommand(this, edit, "mnuReplace", QStringLiteral("&Replace"), QStringLiteral("Ctrl+R"), [this] { ReplaceInBox(); });
   windowMenuCommand(this, edit, "mnuCopy", QStringLiteral("&Copy"), QStringLiteral("Ctrl+C"), box([this] { txComments->copy(); }));
   windowMenuCommand(this, edit, "mnuCut", QStringLiteral("C&ut"), QStringLiteral("Ctrl+X"), box([this] { txComments->cut(); }));
   windowMenuCommand(this, edit, "mnuPaste", QStringLiteral("&Paste"), QStringLiteral("Ctrl+V"), box([this] { txComments->paste(); }));
@@ -307,10 +307,9 @@ void frmCommentInline::WordList() {
   tools_->wordList();
 }
 
-void frmCommentInline::FindInBox() {
-  FindReplaceDialog::run(*txComments, this);
-  txComments->setFocus();
-}
+void frmCommentInline::FindInBox() { tools_->find(false); }
+
+void frmCommentInline::ReplaceInBox() { tools_->find(true); }
 
 void frmCommentInline::MoreSymbols() {
   tools_->moreSymbols();

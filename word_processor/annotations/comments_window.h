@@ -87,8 +87,9 @@ class frmCommentInline : public QDialog {
   void TogglePageView();
   // "&Small strings": the small strings window writes into the comment box.
   void ShowSmallStrings();
-  // The comment box's own find-and-replace and symbol dialogs.
+  // The comment box's own find dialog, its find-and-replace dialog.
   void FindInBox();
+  void ReplaceInBox();
   // "&Word list": the selection's lines go to the word list, or the entry
   // picked there comes into the comment box.
   void WordList();

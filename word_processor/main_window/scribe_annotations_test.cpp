@@ -29,6 +29,7 @@
 #include "common/platform/widgets/grid.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_bars.h"
+#include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/held_word_list.h"
 #include "common/text_windows/show_text_window.h"
@@ -923,6 +924,22 @@ TEST_F(ScribeAnnotationsTest, AnEditInTheCommentsWindowIsAskedAboutBeforeItsText
   EXPECT_EQ(t->commentText(1), QStringLiteral("kept On one"));
   EXPECT_EQ(G().DocumentSlots[active()->Tag - 1].Altered, -1);
   EXPECT_EQ(openWindows(), 1);
+}
+
+// "&Find" (and its button) opens the comment box's find dialog, "&Replace"
+// its find-and-replace dialog.
+TEST_F(ScribeAnnotationsTest, TheCommentsWindowsFindAndReplaceOpenTheirOwnDialogs) {
+  start(writeFile(QStringLiteral("three.rtf"), kThreeComments));
+  ASSERT_TRUE(main->runCommand(QStringLiteral("cmdBrowseComments")));
+  frmCommentInline *w = frmCommentInline::current();
+  ASSERT_TRUE(w);
+  QList<bool> replaceShown;
+  FindReplaceDialog::setRunner([&](FindReplaceDialog &d) { replaceShown << !d.txtReplace->isHidden(); });
+  trigger(*w, "mnuFind");
+  w->cmdFind->click();
+  trigger(*w, "mnuReplace");
+  FindReplaceDialog::setRunner({});
+  EXPECT_EQ(replaceShown, QList<bool>({false, false, true}));
 }
 
 // "D&elete all comments" takes every comment the text holds, also one made
