@@ -26,6 +26,7 @@
 #include "common/platform/system/units.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/file_dialog.h"
+#include "common/file_dialogs/file_pick.h"
 #include "common/platform/widgets/grid.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_bars.h"
@@ -940,6 +941,39 @@ TEST_F(ScribeAnnotationsTest, TheCommentsWindowsFindAndReplaceOpenTheirOwnDialog
   trigger(*w, "mnuReplace");
   FindReplaceDialog::setRunner({});
   EXPECT_EQ(replaceShown, QList<bool>({false, false, true}));
+}
+
+// The report of "E&xtract all" is saved wherever the user names, but never
+// over the file of a text the program holds open.
+TEST_F(ScribeAnnotationsTest, TheExtractedCommentsAreNeverSavedOverAnOpenText) {
+  const QString document = writeFile(QStringLiteral("three.rtf"), kThreeComments);
+  start(document);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("cmdBrowseComments")));
+  frmCommentInline *w = frmCommentInline::current();
+  ASSERT_TRUE(w);
+  const QString other = path(QStringLiteral("report.txt"));
+  QString target = document;
+  setTextWindowPicker([&target](const TextWindowPick &) -> std::optional<QString> { return target; });
+  QList<bool> saved;
+  text_viewer::frmShowText::setRunner([&](text_viewer::frmShowText &t) {
+    t.show();
+    QApplication::processEvents();
+    for (const QString &name : {document, other}) {
+      target = name;
+      saved << t.SaveText();
+    }
+    t.close();
+  });
+  PromptRecorder::current().clear();
+  trigger(*w, "mnuExtractAll");
+  setTextWindowPicker({});
+  text_viewer::frmShowText::setRunner({});
+  EXPECT_EQ(saved, QList<bool>({false, true}));
+  EXPECT_EQ(readFile(QStringLiteral("three.rtf")), kThreeComments);
+  ASSERT_FALSE(PromptRecorder::current().messages.isEmpty());
+  EXPECT_TRUE(PromptRecorder::current().messages[0].text.startsWith(QStringLiteral("This file is open in another window:")))
+      << PromptRecorder::current().messages[0].text.toStdString();
+  EXPECT_TRUE(readFile(QStringLiteral("report.txt")).contains("Comment No.  1")) << readFile(QStringLiteral("report.txt")).toStdString();
 }
 
 // "D&elete all comments" takes every comment the text holds, also one made
