@@ -70,12 +70,15 @@ ShownComment commentAsShown(const TextControl &text, int number) {
 
 int locateShownComment(const TextControl &text, const ShownComment &shown) {
   if (shown.number <= 0) return 0;
+  const auto holds = [&](int n) {
+    return text.commentText(n) == shown.text && text.commentUserName(n) == shown.user &&
+           text.commentCreationTime(n) == shown.time;
+  };
+  if (shown.number <= text.commentCount() && holds(shown.number)) return shown.number;
   int best = 0;
   const int count = text.commentCount();
   for (int n = 1; n <= count; ++n) {
-    if (text.commentText(n) != shown.text || text.commentUserName(n) != shown.user ||
-        text.commentCreationTime(n) != shown.time)
-      continue;
+    if (!holds(n)) continue;
     if (best == 0 || std::abs(n - shown.number) < std::abs(best - shown.number)) best = n;
   }
   return best;

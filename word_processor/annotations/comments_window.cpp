@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QHash>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -269,6 +270,14 @@ frmCommentInline::frmCommentInline(TextControl *document, QWidget *parent) : QDi
       Changed = false;
       close();
     });
+    // The list follows the text's comments once it is filled; after the
+    // change, when the text has counted its comments anew.
+    connect(
+        doc_, &TextControl::Change, this,
+        [this] {
+          if (!firstActivation_) followTextComments();
+        },
+        Qt::QueuedConnection);
     connect(doc_, &TextControl::CommentEntered, this, [this](int number) {
       if (!isVisible()) return;
       // The comment being edited stays as it is; another one is shown only
@@ -452,6 +461,27 @@ bool frmCommentInline::chooseRow(int row, bool ask) {
   return true;
 }
 
+void frmCommentInline::followTextComments() {
+  if (!doc_) return;
+  QStringList entries;
+  for (int n = doc_->commentNext(0); n; n = doc_->commentNext(n)) entries << QLatin1Char(' ') + QString::number(n);
+  QStringList listed;
+  for (int row = 0; row < lstComments->count(); ++row) listed << lstComments->item(row)->text();
+  if (entries == listed) return;
+  // A comment added, deleted or brought back before another renumbers it:
+  // the entries name the comments as they are numbered now, and the one
+  // shown keeps its entry.
+  const int shown = shownNumber();
+  const QSignalBlocker quiet(lstComments);
+  lstComments->clear();
+  lstComments->addItems(entries);
+  if (shown == 0) return;
+  shown_.number = shown;
+  annotationValues().CurrentCommentNumber = shown;
+  for (int row = 0; row < lstComments->count(); ++row)
+    if (entryNumber(lstComments, row) == shown) lstComments->setCurrentRow(row);
+}
+
 int frmCommentInline::shownNumber() const { return doc_ ? locateShownComment(*doc_, shown_) : 0; }
 
 int frmCommentInline::AskWriteBack(bool withCancel) {
@@ -539,6 +569,7 @@ void frmCommentInline::DeleteAllComments() {
 }
 
 void frmCommentInline::SearchAllComments() {
+  followTextComments();
   lblCount->show();
   const QString wanted = txtFindInAll->text();
   int row = std::max(lstComments->currentRow(), 0);
@@ -559,6 +590,7 @@ void frmCommentInline::SearchAllComments() {
 void frmCommentInline::ExtractAll() {
   // Each comment is shown in turn: an edit of the box is asked about first.
   if (AskWriteBack(true) == -1) return;
+  followTextComments();
   lblCount->show();
   TXTextControl1->setText(QString());
   for (int row = 0; row < lstComments->count(); ++row) {

@@ -112,6 +112,7 @@ class frmCommentInline : public QDialog {
   bool chooseRow(int row, bool ask);
   // The shown comment's number now, 0 when it is gone.
   int shownNumber() const;
+  void followTextComments();
   void boxKeyDown(int &key, int &shift);
   QPointer<TextControl> doc_;
   bool firstActivation_ = true;

@@ -976,6 +976,49 @@ TEST_F(ScribeAnnotationsTest, TheExtractedCommentsAreNeverSavedOverAnOpenText) {
   EXPECT_TRUE(readFile(QStringLiteral("report.txt")).contains("Comment No.  1")) << readFile(QStringLiteral("report.txt")).toStdString();
 }
 
+// The list follows the text's comments: a comment made in the text while
+// the window is open gets its entry, and "E&xtract all" reports it too.
+TEST_F(ScribeAnnotationsTest, TheListFollowsTheTextsCommentsAndExtractAllTakesThemAll) {
+  start(writeFile(QStringLiteral("three.rtf"), kThreeComments));
+  ASSERT_TRUE(main->runCommand(QStringLiteral("cmdBrowseComments")));
+  frmCommentInline *w = frmCommentInline::current();
+  ASSERT_TRUE(w);
+  ASSERT_EQ(w->lstComments->count(), 3);
+  QTest::mouseClick(w->lstComments->viewport(), Qt::LeftButton, {}, w->lstComments->visualItemRect(w->lstComments->item(2)).center());
+  ASSERT_EQ(w->lblReviewer->text(), QStringLiteral("Cleo"));
+  // A comment on the text's last word, after Cleo's: no entry moves.
+  const int dot = int(text()->text().lastIndexOf(QLatin1Char('.')));
+  text()->setSelStart(dot);
+  text()->setSelLength(1);
+  PromptRecorder::current().queueInput(QStringLiteral("Last"));
+  ASSERT_TRUE(active()->run(QStringLiteral("InsertNewComment")));
+  // One on the first letter, before all: every entry moves on by one.
+  text()->setSelStart(0);
+  text()->setSelLength(1);
+  PromptRecorder::current().queueInput(QStringLiteral("First"));
+  ASSERT_TRUE(active()->run(QStringLiteral("InsertNewComment")));
+  ASSERT_EQ(text()->commentCount(), 5);
+  QApplication::processEvents();
+  QStringList entries;
+  for (int row = 0; row < w->lstComments->count(); ++row) entries << w->lstComments->item(row)->text();
+  EXPECT_EQ(entries, QStringList({QStringLiteral(" 1"), QStringLiteral(" 2"), QStringLiteral(" 3"), QStringLiteral(" 4"),
+                                  QStringLiteral(" 5")}));
+  EXPECT_EQ(w->lstComments->currentRow(), 3) << "Cleo's comment, shown, keeps its entry";
+  EXPECT_EQ(w->lblReviewer->text(), QStringLiteral("Cleo"));
+  QString report;
+  text_viewer::frmShowText::setRunner([&report](text_viewer::frmShowText &t) {
+    t.show();
+    QApplication::processEvents();
+    report = t.TXTextControl1->editor()->toPlainText();
+    t.close();
+  });
+  trigger(*w, "mnuExtractAll");
+  text_viewer::frmShowText::setRunner({});
+  EXPECT_EQ(report.count(QStringLiteral("Comment No. ")), 5) << report.toStdString();
+  for (const char *note : {"First", "On one", "On two", "On thr\u00e9e", "Last"})
+    EXPECT_TRUE(report.contains(QString::fromUtf8(note))) << note;
+}
+
 // "D&elete all comments" takes every comment the text holds, also one made
 // after the list was filled, and counts what it took.
 TEST_F(ScribeAnnotationsTest, DeleteAllTakesACommentMadeAfterTheListWasFilled) {
