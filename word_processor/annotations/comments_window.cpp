@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QHash>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -279,7 +280,9 @@ frmCommentInline::frmCommentInline(TextControl *document, QWidget *parent) : QDi
         },
         Qt::QueuedConnection);
     connect(doc_, &TextControl::CommentEntered, this, [this](int number) {
-      if (!isVisible()) return;
+      // The caret this window puts into the text is not the user's: where
+      // comments overlap it enters another comment than the one shown.
+      if (!isVisible() || movingCaret_) return;
       // The comment being edited stays as it is; another one is shown only
       // after the question about the edit.
       if (Changed && number == shownNumber()) return;
@@ -381,6 +384,7 @@ void frmCommentInline::RereadComments() {
 
 void frmCommentInline::FillCommentList() {
   if (!doc_) return;
+  const QScopedValueRollback<bool> moving(movingCaret_, true);
   const int caret = doc_->selStart();
   doc_->setSelStart(0);
   annotationValues().CommentsWindowListing = true;
@@ -409,9 +413,12 @@ void frmCommentInline::SelectComment(int &number) {
   annotationValues().CurrentCommentNumber = number;
   shown_ = commentAsShown(*doc_, number);
   const int start = doc_->commentStart(number), end = doc_->commentEnd(number);
-  doc_->setSelStart(start - 1);
-  doc_->setSelLength(std::max(end - start + 1, 0));
-  ScrollToCharPosition(doc_, start - 1, 0);
+  {
+    const QScopedValueRollback<bool> moving(movingCaret_, true);
+    doc_->setSelStart(start - 1);
+    doc_->setSelLength(std::max(end - start + 1, 0));
+    ScrollToCharPosition(doc_, start - 1, 0);
+  }
   const CommentDisplay shown = commentDisplay(doc_, number);
   filling_ = true;
   txComments->setText(shown.text);
@@ -548,6 +555,7 @@ void frmCommentInline::DeleteAllComments() {
   if (!doc_) return;
   if (msgBox(QStringLiteral("Delete ALL comments in current text?"), mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes)
     return;
+  const QScopedValueRollback<bool> moving(movingCaret_, true);
   const int caret = doc_->selStart();
   doc_->setSelStart(0);
   QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -117,6 +117,7 @@ class frmCommentInline : public QDialog {
   QPointer<TextControl> doc_;
   bool firstActivation_ = true;
   bool filling_ = false;
+  bool movingCaret_ = false;  // while the window itself selects in the text
   std::unique_ptr<CommentBoxTools> tools_;
   QString replies_;  // the reply lines the box shows after the comment's text
   ShownComment shown_;  // the comment the box shows, to write back and delete

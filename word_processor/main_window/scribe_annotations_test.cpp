@@ -1019,6 +1019,29 @@ TEST_F(ScribeAnnotationsTest, TheListFollowsTheTextsCommentsAndExtractAllTakesTh
     EXPECT_TRUE(report.contains(QString::fromUtf8(note))) << note;
 }
 
+// Two comments on one word: choosing the inner one selects its range in the
+// text, where the caret stands in the outer one too; the box, the list and
+// the write-back stay with the comment chosen.
+TEST_F(ScribeAnnotationsTest, OfTwoCommentsOnOneWordTheOneChosenIsShownAndWrittenBack) {
+  start(writeFile(QStringLiteral("two.rtf"),
+                  "{\\rtf1\\ansi Gr\\u252?\\u223?e \\u-10179?\\u-8704? {\\*\\atrfstart 1}{\\*\\atrfstart 2}word{\\*\\atrfend 2}"
+                  "{\\*\\atrfend 1}{\\*\\atnauthor Ann}\\chatn {\\*\\annotation{\\*\\atnref 1}\\pard Outer}"
+                  "{\\*\\atnauthor Bob}\\chatn {\\*\\annotation{\\*\\atnref 2}\\pard Inner} end}"));
+  ASSERT_TRUE(main->runCommand(QStringLiteral("cmdBrowseComments")));
+  frmCommentInline *w = frmCommentInline::current();
+  ASSERT_TRUE(w);
+  ASSERT_EQ(w->lstComments->count(), 2);
+  QTest::mouseClick(w->lstComments->viewport(), Qt::LeftButton, {}, w->lstComments->visualItemRect(w->lstComments->item(1)).center());
+  EXPECT_EQ(w->txComments->text(), QStringLiteral("Inner"));
+  EXPECT_EQ(w->lblReviewer->text(), QStringLiteral("Bob"));
+  EXPECT_EQ(w->lstComments->currentRow(), 1);
+  EXPECT_EQ(text()->selText(), QStringLiteral("word"));
+  w->txComments->setSelStart(0);
+  w->txComments->setSelText(QStringLiteral("Edited "));
+  trigger(*w, "mnuWriteBack");
+  EXPECT_EQ(commentsOf(text()), QStringList({QStringLiteral("Ann: Outer"), QStringLiteral("Bob: Edited Inner")}));
+}
+
 // "D&elete all comments" takes every comment the text holds, also one made
 // after the list was filled, and counts what it took.
 TEST_F(ScribeAnnotationsTest, DeleteAllTakesACommentMadeAfterTheListWasFilled) {
