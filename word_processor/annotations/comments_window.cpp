@@ -263,6 +263,8 @@ frmCommentInline::frmCommentInline(TextControl *document, QWidget *parent) : QDi
   resize(7400 / 15, 4400 / 15);
   if (s.number(line::CommentsLeft) > 0 || s.number(line::CommentsTop) > 0)
     move(int(s.number(line::CommentsLeft)) / 15, int(s.number(line::CommentsTop)) / 15);
+  // A place saved on a larger screen would leave the window out of reach.
+  if (QWidget *main = Host::current().mainWindow()) FitFormIntoWorkArea(main, this);
   ApplyWindowStyle(this);
   annotationValues().CurrentCommentNumber = 0;
   // The window belongs to its text: it goes when the text goes.

@@ -11,7 +11,9 @@
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
+#include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/window_placement.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
@@ -156,6 +158,7 @@ frmCurrentComment::frmCurrentComment(TextControl *document, int number, QWidget 
   setMinimumWidth(std::max(6870 / 15, strip->sizeHint().width() + 24));
   resize(std::max(minimumWidth(), int(s.number(kSingleWidthLine)) / 15), std::max(3600, int(s.number(kSingleHeightLine))) / 15);
   if (s.number(kSingleLeftLine) > 0 || s.number(kSingleTopLine) > 0) move(int(s.number(kSingleLeftLine)) / 15, int(s.number(kSingleTopLine)) / 15);
+  if (QWidget *main = Host::current().mainWindow()) FitFormIntoWorkArea(main, this);
   if (s.number(kSingleZoomLine) > 30) txtCurrentComment->setZoomFactor(int(s.number(kSingleZoomLine)));
   ApplyWindowStyle(this);
   Changed = false;
