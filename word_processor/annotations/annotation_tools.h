@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 #include "word_processor/core/smart_quotes.h"
@@ -60,10 +61,16 @@ struct ShownComment {
   int number = 0;  // 0: none shown
   QString text, user;
   QDateTime time;
+  // What the window wrote over before: an undo in the text brings it back.
+  QStringList earlier;
 };
 ShownComment commentAsShown(const TextControl &text, int number);
+// After the window wrote the comment that is now `number`: what it holds
+// now, what it held before kept as earlier texts.
+ShownComment commentAsWritten(const TextControl &text, int number, const ShownComment &before);
 // The shown comment's present number: the one nearest to the number it had
-// among those that still hold what it held; 0 when none does.
+// among those that still hold what it held (else a text it held before);
+// 0 when none does.
 int locateShownComment(const TextControl &text, const ShownComment &shown);
 
 // GLOBAL.InsertMarkupTags: kinds 0 to 9 are I, B, U, S, SUP, SUB, H1 to H4.

@@ -527,7 +527,7 @@ bool frmCommentInline::WriteBack() {
   }
   doc_->setCommentText(number, text);
   if (DocumentWindowBase *w = ActiveDocument(); w && w->TXTextControl1 == doc_) MarkActiveTextAltered();
-  shown_ = commentAsShown(*doc_, number);
+  shown_ = commentAsWritten(*doc_, number, shown_);
   annotationValues().CurrentCommentNumber = number;
   Changed = false;
   SetDialogStatus(1);

@@ -248,7 +248,7 @@ bool frmCurrentComment::WriteBack(bool askToClose) {
   if (shown_.text != doc_->commentText(number)) markCommentTextAltered(doc_);
   if (number != number_) txtCommentNumber->setText(QStringLiteral("Comment No. ") + QString::number(number));
   number_ = number;
-  shown_ = commentAsShown(*doc_, number);
+  shown_ = commentAsWritten(*doc_, number, shown_);
   Changed = false;
   if (askToClose &&
       msgBox(QStringLiteral("Comment saved. Close window?"), mb::YesNo | mb::Question, QString(), this) == mb::Yes)

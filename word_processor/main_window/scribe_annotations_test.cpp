@@ -868,6 +868,30 @@ TEST_F(ScribeAnnotationsTest, AnEditOfACommentGoneFromTheTextIsKeptAndWritesNoth
   EXPECT_FALSE(w->isVisible());
 }
 
+// A write-back undone in the text leaves the comment as it was; the next
+// write-back still goes to it.
+TEST_F(ScribeAnnotationsTest, AWriteBackUndoneInTheTextStillLetsTheCommentBeWrittenBack) {
+  start(writeFile(QStringLiteral("three.rtf"), kThreeComments));
+  ASSERT_TRUE(main->runCommand(QStringLiteral("cmdBrowseComments")));
+  frmCommentInline *w = frmCommentInline::current();
+  ASSERT_TRUE(w);
+  QTest::mouseClick(w->lstComments->viewport(), Qt::LeftButton, {}, w->lstComments->visualItemRect(w->lstComments->item(1)).center());
+  w->txComments->setSelStart(0);
+  w->txComments->setSelText(QStringLiteral("Edited "));
+  trigger(*w, "mnuWriteBack");
+  ASSERT_EQ(text()->commentText(2), QStringLiteral("Edited On two"));
+  text()->editor()->undo();
+  ASSERT_EQ(text()->commentText(2), QStringLiteral("On two"));
+  w->txComments->setSelStart(0);
+  w->txComments->setSelText(QStringLiteral("Again "));
+  PromptRecorder::current().clear();
+  trigger(*w, "mnuWriteBack");
+  EXPECT_TRUE(PromptRecorder::current().messages.isEmpty()) << PromptRecorder::current().messages[0].text.toStdString();
+  EXPECT_EQ(commentsOf(text()), QStringList({QStringLiteral("Anna: On one"), QStringLiteral("Ben: Again Edited On two"),
+                                             QStringLiteral("Cleo: On thr\u00e9e \U0001F600")}));
+  EXPECT_FALSE(w->Changed);
+}
+
 // Another text becoming active closes the comments window: an edit
 // written back on the question goes to the comment shown in its own text.
 TEST_F(ScribeAnnotationsTest, AnEditWrittenBackAsAnotherTextBecomesActiveGoesToItsComment) {
