@@ -21,6 +21,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/overwrite_prompt.h"
 #include "common/core/text_helpers.h"
 #include "common/core/text_receivers.h"
 #include "common/core/window_placement.h"
@@ -313,6 +314,9 @@ bool frmShowText::LoadShowTextFile() {
 
 bool frmShowText::WriteShowTextFile() {
   const QString path = viewerKept("ShowTextSavePath").toString();
+  // An open text's file is that window's to save: the viewer's text would
+  // take its place on disk while the window still shows the text.
+  if (SayIfDocumentWindowHolds(QFileInfo(path).absoluteFilePath(), this)) return false;
   if (!loadLoss_.isEmpty() && WritesOverLoadedFile(path, shownFile_)) {
     msgBox(NotReadWholeText(path, loadLoss_), mb::OkOnly | mb::Exclamation, QString(), this);
     return false;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QObject>
+#include <cstdlib>
 #include <optional>
 
 #include "common/platform/system/message_box.h"
@@ -55,6 +56,46 @@ void InsertMarkupTags(int kind, TextControl *text) {
     }
   }
   text->setFocus();
+}
+
+ShownComment commentAsShown(const TextControl &text, int number) {
+  ShownComment shown;
+  if (number < 1 || number > text.commentCount()) return shown;
+  shown.number = number;
+  shown.text = text.commentText(number);
+  shown.user = text.commentUserName(number);
+  shown.time = text.commentCreationTime(number);
+  return shown;
+}
+
+ShownComment commentAsWritten(const TextControl &text, int number, const ShownComment &before) {
+  ShownComment written = commentAsShown(text, number);
+  written.earlier = before.earlier;
+  if (before.text != written.text && !written.earlier.contains(before.text)) written.earlier << before.text;
+  return written;
+}
+
+int locateShownComment(const TextControl &text, const ShownComment &shown) {
+  if (shown.number <= 0) return 0;
+  const int count = text.commentCount();
+  // 2: holds the text shown, 1: a text the window wrote over (an undo in
+  // the text), 0: another comment.
+  const auto likeness = [&](int n) {
+    if (text.commentUserName(n) != shown.user || text.commentCreationTime(n) != shown.time) return 0;
+    const QString now = text.commentText(n);
+    return now == shown.text ? 2 : shown.earlier.contains(now) ? 1 : 0;
+  };
+  if (shown.number <= count && likeness(shown.number) == 2) return shown.number;
+  int best = 0, bestLikeness = 0;
+  for (int n = 1; n <= count; ++n) {
+    const int like = likeness(n);
+    if (like == 0 || like < bestLikeness) continue;
+    if (like > bestLikeness || std::abs(n - shown.number) < std::abs(best - shown.number)) {
+      best = n;
+      bestLikeness = like;
+    }
+  }
+  return best;
 }
 
 void InformOperationCancelled() { msgBox(QStringLiteral("Operation cancelled by user."), mb::OkOnly | mb::Information); }

@@ -4,7 +4,9 @@
 // filter of their text boxes is core/smart_quotes.h's), and the program-wide values through which
 // the modal windows report to the document window.
 
+#include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 #include "word_processor/core/smart_quotes.h"
@@ -49,6 +51,27 @@ struct AnnotationValues {
   bool AnchorsWindowOpen = false;
 };
 AnnotationValues &annotationValues();
+
+// A Word comment as a window showed it.  The text's comments are numbered
+// in text order, so a comment added, deleted or brought back by an undo
+// before it gives it another number while the window stays open; what it
+// held when shown finds it again, so that a write-back or a deletion goes
+// to the comment shown and never to the one that took its number.
+struct ShownComment {
+  int number = 0;  // 0: none shown
+  QString text, user;
+  QDateTime time;
+  // What the window wrote over before: an undo in the text brings it back.
+  QStringList earlier;
+};
+ShownComment commentAsShown(const TextControl &text, int number);
+// After the window wrote the comment that is now `number`: what it holds
+// now, what it held before kept as earlier texts.
+ShownComment commentAsWritten(const TextControl &text, int number, const ShownComment &before);
+// The shown comment's present number: the one nearest to the number it had
+// among those that still hold what it held (else a text it held before);
+// 0 when none does.
+int locateShownComment(const TextControl &text, const ShownComment &shown);
 
 // GLOBAL.InsertMarkupTags: kinds 0 to 9 are I, B, U, S, SUP, SUB, H1 to H4.
 void InsertMarkupTags(int kind, TextControl *text);

@@ -11,7 +11,9 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
+#include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/window_placement.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
@@ -173,6 +175,8 @@ frmCommentChoice::frmCommentChoice(QWidget *parent) : QDialog(parent) {
   setMinimumWidth(std::max({7335 / 15, lower->sizeHint().width() + 24, upper->sizeHint().width() + 24}));
   resize(minimumWidth(), 6600 / 15);
   if (s.number(kChooserLeftLine) > 0 || s.number(kChooserTopLine) > 0) move(int(s.number(kChooserLeftLine)) / 15, int(s.number(kChooserTopLine)) / 15);
+  // Modal: out of reach on the screen, it would hold the program.
+  if (QWidget *main = Host::current().mainWindow()) FitFormIntoWorkArea(main, this);
   int &c = CommentChoice();
   if (c < 0 || c > 3) c = 0;
   optChoice[c]->setChecked(true);

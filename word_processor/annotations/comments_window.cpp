@@ -13,6 +13,8 @@
 #include <QMenuBar>
 #include <QHash>
 #include <QPushButton>
+#include <QScopedValueRollback>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -121,7 +123,7 @@ frmCommentInline::frmCommentInline(TextControl *document, QWidget *parent) : QDi
           [this] { SetDefaultCommenter(); });
   QMenu *edit = menuBar->addMenu(QStringLiteral("&Edit"));
   windowMenuCommand(this, edit, "mnuFind", QStringLiteral("&Find"), QStringLiteral("Ctrl+F"), [this] { FindInBox(); });
-  windowMenuCommand(this, edit, "mnuReplace", QStringLiteral("&Replace"), QStringLiteral("Ctrl+R"), [this] { FindInBox(); });
+  windowMenuCommand(this, edit, "mnuReplace", QStringLiteral("&Replace"), QStringLiteral("Ctrl+R"), [this] { ReplaceInBox(); });
   windowMenuCommand(this, edit, "mnuCopy", QStringLiteral("&Copy"), QStringLiteral("Ctrl+C"), box([this] { txComments->copy(); }));
   windowMenuCommand(this, edit, "mnuCut", QStringLiteral("C&ut"), QStringLiteral("Ctrl+X"), box([this] { txComments->cut(); }));
   windowMenuCommand(this, edit, "mnuPaste", QStringLiteral("&Paste"), QStringLiteral("Ctrl+V"), box([this] { txComments->paste(); }));
@@ -261,6 +263,8 @@ frmCommentInline::frmCommentInline(TextControl *document, QWidget *parent) : QDi
   resize(7400 / 15, 4400 / 15);
   if (s.number(line::CommentsLeft) > 0 || s.number(line::CommentsTop) > 0)
     move(int(s.number(line::CommentsLeft)) / 15, int(s.number(line::CommentsTop)) / 15);
+  // A place saved on a larger screen would leave the window out of reach.
+  if (QWidget *main = Host::current().mainWindow()) FitFormIntoWorkArea(main, this);
   ApplyWindowStyle(this);
   annotationValues().CurrentCommentNumber = 0;
   // The window belongs to its text: it goes when the text goes.
@@ -269,12 +273,22 @@ frmCommentInline::frmCommentInline(TextControl *document, QWidget *parent) : QDi
       Changed = false;
       close();
     });
+    // The list follows the text's comments once it is filled; after the
+    // change, when the text has counted its comments anew.
+    connect(
+        doc_, &TextControl::Change, this,
+        [this] {
+          if (!firstActivation_) followTextComments();
+        },
+        Qt::QueuedConnection);
     connect(doc_, &TextControl::CommentEntered, this, [this](int number) {
-      if (!isVisible()) return;
+      // The caret this window puts into the text is not the user's: where
+      // comments overlap it enters another comment than the one shown.
+      if (!isVisible() || movingCaret_) return;
       // The comment being edited stays as it is; another one is shown only
       // after the question about the edit.
-      if (Changed && number == annotationValues().CurrentCommentNumber) return;
-      AskWriteBack(false);
+      if (Changed && number == shownNumber()) return;
+      if (AskWriteBack(false) == -1) return;
       int n = number;
       SelectComment(n);
       for (int row = 0; row < lstComments->count(); ++row)
@@ -307,10 +321,9 @@ void frmCommentInline::WordList() {
   tools_->wordList();
 }
 
-void frmCommentInline::FindInBox() {
-  FindReplaceDialog::run(*txComments, this);
-  txComments->setFocus();
-}
+void frmCommentInline::FindInBox() { tools_->find(false); }
+
+void frmCommentInline::ReplaceInBox() { tools_->find(true); }
 
 void frmCommentInline::MoreSymbols() {
   tools_->moreSymbols();
@@ -321,6 +334,15 @@ void frmCommentInline::ShowSmallStrings() {
 }
 
 frmCommentInline *frmCommentInline::current() { return instance(); }
+
+bool frmCommentInline::closeForText(TextControl *document) {
+  frmCommentInline *w = instance();
+  if (!w || !w->isVisible() || (document && w->document() != document)) return true;
+  w->close();
+  // A closed window waits for its deletion; one kept by its question is
+  // still shown.
+  return !instance() || !instance()->isVisible();
+}
 
 frmCommentInline *frmCommentInline::showFor(TextControl *document, QWidget *parent) {
   if (!document) return nullptr;
@@ -364,6 +386,7 @@ void frmCommentInline::RereadComments() {
 
 void frmCommentInline::FillCommentList() {
   if (!doc_) return;
+  const QScopedValueRollback<bool> moving(movingCaret_, true);
   const int caret = doc_->selStart();
   doc_->setSelStart(0);
   annotationValues().CommentsWindowListing = true;
@@ -390,10 +413,14 @@ void frmCommentInline::SelectComment(int &number) {
   }
   if (number < 1 || number > doc_->commentCount()) return;
   annotationValues().CurrentCommentNumber = number;
+  shown_ = commentAsShown(*doc_, number);
   const int start = doc_->commentStart(number), end = doc_->commentEnd(number);
-  doc_->setSelStart(start - 1);
-  doc_->setSelLength(std::max(end - start + 1, 0));
-  ScrollToCharPosition(doc_, start - 1, 0);
+  {
+    const QScopedValueRollback<bool> moving(movingCaret_, true);
+    doc_->setSelStart(start - 1);
+    doc_->setSelLength(std::max(end - start + 1, 0));
+    ScrollToCharPosition(doc_, start - 1, 0);
+  }
   const CommentDisplay shown = commentDisplay(doc_, number);
   filling_ = true;
   txComments->setText(shown.text);
@@ -433,30 +460,61 @@ void frmCommentInline::SelectNextComment() {
   }
 }
 
-void frmCommentInline::chooseRow(int row, bool ask) {
-  if (ask) AskWriteBack(false);
+bool frmCommentInline::chooseRow(int row, bool ask) {
+  if (ask && AskWriteBack(false) == -1) return false;
   int n = entryNumber(lstComments, row);
-  if (n <= 0) return;
+  if (n <= 0) return true;
   annotationValues().CurrentCommentNumber = n;
   lstComments->setCurrentRow(row);
   SelectComment(n);
+  return true;
 }
+
+void frmCommentInline::followTextComments() {
+  if (!doc_) return;
+  QStringList entries;
+  for (int n = doc_->commentNext(0); n; n = doc_->commentNext(n)) entries << QLatin1Char(' ') + QString::number(n);
+  QStringList listed;
+  for (int row = 0; row < lstComments->count(); ++row) listed << lstComments->item(row)->text();
+  if (entries == listed) return;
+  // A comment added, deleted or brought back before another renumbers it:
+  // the entries name the comments as they are numbered now, and the one
+  // shown keeps its entry.
+  const int shown = shownNumber();
+  const QSignalBlocker quiet(lstComments);
+  lstComments->clear();
+  lstComments->addItems(entries);
+  if (shown == 0) return;
+  shown_.number = shown;
+  annotationValues().CurrentCommentNumber = shown;
+  for (int row = 0; row < lstComments->count(); ++row)
+    if (entryNumber(lstComments, row) == shown) lstComments->setCurrentRow(row);
+}
+
+int frmCommentInline::shownNumber() const { return doc_ ? locateShownComment(*doc_, shown_) : 0; }
 
 int frmCommentInline::AskWriteBack(bool withCancel) {
   if (!Changed) return 0;
   const int answer = msgBox(QStringLiteral("Comment was changed.\r\n\r\nWrite back to text?"),
                             (withCancel ? mb::YesNoCancel : mb::YesNo) | mb::Question);
   if (answer == mb::Cancel) return -1;
-  if (answer == mb::Yes) WriteBack();
+  if (answer == mb::Yes && !WriteBack()) return -1;
   Changed = false;
   return answer;
 }
 
-void frmCommentInline::WriteBack() {
-  const int number = annotationValues().CurrentCommentNumber;
-  if (number <= 0 || !doc_) {
+bool frmCommentInline::WriteBack() {
+  // The comment the box shows, by what it held: the program's current
+  // comment number is reset when another text becomes active, and the
+  // text's comments are renumbered when one is added or deleted before it.
+  if (shown_.number <= 0 || !doc_) {
     msgBox(QStringLiteral("You are not editing an existing comment. Please create one first."), mb::OkOnly | mb::Information);
-    return;
+    return true;
+  }
+  const int number = locateShownComment(*doc_, shown_);
+  if (number == 0) {
+    msgBox(QStringLiteral("Comment no longer found in text. Not written back."), mb::OkOnly | mb::Exclamation, QString(), this);
+    return false;
   }
   // Only the comment's own text goes back: the reply lines shown after it
   // belong to the replies.
@@ -469,17 +527,26 @@ void frmCommentInline::WriteBack() {
   }
   doc_->setCommentText(number, text);
   if (DocumentWindowBase *w = ActiveDocument(); w && w->TXTextControl1 == doc_) MarkActiveTextAltered();
+  shown_ = commentAsWritten(*doc_, number, shown_);
+  annotationValues().CurrentCommentNumber = number;
   Changed = false;
   SetDialogStatus(1);
+  return true;
 }
 
 void frmCommentInline::DeleteComment() {
-  const int number = annotationValues().CurrentCommentNumber;
-  if (!doc_ || number <= 0) return;
+  if (!doc_ || shown_.number <= 0) return;
   if (msgBox(QStringLiteral("Delete this comment?"), mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes) return;
+  // The comment shown, whatever number it has come to.
+  const int number = locateShownComment(*doc_, shown_);
+  if (number == 0) {
+    msgBox(QStringLiteral("Comment no longer found in text. Not deleted."), mb::OkOnly | mb::Exclamation, QString(), this);
+    return;
+  }
   doc_->commentDelete(number);
   if (DocumentWindowBase *w = ActiveDocument(); w && w->TXTextControl1 == doc_) MarkActiveTextAltered();
   Changed = false;
+  shown_ = ShownComment();
   FillCommentList();
   // The comment after the deleted one has taken its number.
   annotationValues().CurrentCommentNumber = std::max(number - 1, 0);
@@ -490,12 +557,17 @@ void frmCommentInline::DeleteAllComments() {
   if (!doc_) return;
   if (msgBox(QStringLiteral("Delete ALL comments in current text?"), mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes)
     return;
+  const QScopedValueRollback<bool> moving(movingCaret_, true);
   const int caret = doc_->selStart();
   doc_->setSelStart(0);
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const int count = lstComments->count();
-  // From the last: a deletion never renumbers a comment still to go.
-  for (int row = count - 1; row >= 0; --row) doc_->commentDelete(entryNumber(lstComments, row));
+  // The comments the text holds now, which a comment added or deleted
+  // since the list was filled has changed; from the last, so that a
+  // deletion never renumbers a comment still to go.
+  QList<int> numbers;
+  for (int n = doc_->commentNext(0); n; n = doc_->commentNext(n)) numbers << n;
+  const int count = int(numbers.size());
+  for (qsizetype i = numbers.size() - 1; i >= 0; --i) doc_->commentDelete(numbers[i]);
   doc_->setSelStart(std::min(caret, doc_->textLength()));
   doc_->setSelLength(0);
   QApplication::restoreOverrideCursor();
@@ -507,6 +579,7 @@ void frmCommentInline::DeleteAllComments() {
 }
 
 void frmCommentInline::SearchAllComments() {
+  followTextComments();
   lblCount->show();
   const QString wanted = txtFindInAll->text();
   int row = std::max(lstComments->currentRow(), 0);
@@ -518,7 +591,7 @@ void frmCommentInline::SearchAllComments() {
       txComments->setSelLength(int(wanted.size()));
       break;
     }
-    if (row + 1 < lstComments->count()) chooseRow(row + 1, true);
+    if (row + 1 < lstComments->count() && !chooseRow(row + 1, true)) break;
     lblCount->setText(QString::number(row + 1) + QStringLiteral(" of ") + QString::number(lstComments->count()));
   }
   lblCount->hide();
@@ -527,6 +600,7 @@ void frmCommentInline::SearchAllComments() {
 void frmCommentInline::ExtractAll() {
   // Each comment is shown in turn: an edit of the box is asked about first.
   if (AskWriteBack(true) == -1) return;
+  followTextComments();
   lblCount->show();
   TXTextControl1->setText(QString());
   for (int row = 0; row < lstComments->count(); ++row) {

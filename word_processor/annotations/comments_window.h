@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "common/platform/widgets/text_control.h"
+#include "word_processor/annotations/annotation_tools.h"
 
 class QLabel;
 class QLineEdit;
@@ -46,6 +47,10 @@ class frmCommentInline : public QDialog {
   // text." without comments, else the window (one at a time).
   static frmCommentInline *showFor(TextControl *document, QWidget *parent = nullptr);
   static frmCommentInline *current();
+  // Before `document` goes (or, with nullptr, the program): the window of
+  // that text asks about its edited comment and closes; false when it
+  // stayed (Cancel, or a write-back that found no comment).
+  static bool closeForText(TextControl *document);
 
   QMenuBar *menuBar;
   QListWidget *lstComments;
@@ -64,8 +69,11 @@ class frmCommentInline : public QDialog {
   void RereadComments();
   void SelectComment(int &number);
   void SelectNextComment();
+  // -1 when the box is to stay as it is: Cancel, or a write-back that
+  // found no comment to take it.
   int AskWriteBack(bool withCancel);
-  void WriteBack();
+  // False, and said so, when the comment shown is no longer in the text.
+  bool WriteBack();
   void DeleteComment();
   void DeleteAllComments();
   void SearchAllComments();
@@ -79,8 +87,9 @@ class frmCommentInline : public QDialog {
   void TogglePageView();
   // "&Small strings": the small strings window writes into the comment box.
   void ShowSmallStrings();
-  // The comment box's own find-and-replace and symbol dialogs.
+  // The comment box's own find dialog, its find-and-replace dialog.
   void FindInBox();
+  void ReplaceInBox();
   // "&Word list": the selection's lines go to the word list, or the entry
   // picked there comes into the comment box.
   void WordList();
@@ -99,13 +108,19 @@ class frmCommentInline : public QDialog {
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
-  void chooseRow(int row, bool ask);
+  // False when the box kept an edit that could not be written back.
+  bool chooseRow(int row, bool ask);
+  // The shown comment's number now, 0 when it is gone.
+  int shownNumber() const;
+  void followTextComments();
   void boxKeyDown(int &key, int &shift);
   QPointer<TextControl> doc_;
   bool firstActivation_ = true;
   bool filling_ = false;
+  bool movingCaret_ = false;  // while the window itself selects in the text
   std::unique_ptr<CommentBoxTools> tools_;
   QString replies_;  // the reply lines the box shows after the comment's text
+  ShownComment shown_;  // the comment the box shows, to write back and delete
 };
 
 }  // namespace vh::scribe

@@ -11,7 +11,9 @@
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
+#include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/window_placement.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
@@ -137,10 +139,8 @@ frmCurrentComment::frmCurrentComment(TextControl *document, int number, QWidget 
   });
 
   if (doc_) {
-    shownText_ = doc_->commentText(number_);
-    shownUser_ = doc_->commentUserName(number_);
-    shownTime_ = doc_->commentCreationTime(number_);
-    txtCurrentComment->setText(shownText_);
+    shown_ = commentAsShown(*doc_, number_);
+    txtCurrentComment->setText(shown_.text);
     txtCommentNumber->setText(QStringLiteral("Comment No. ") + QString::number(number_));
     txtCommentTime->setText(QStringLiteral("Created: ") +
                             QLocale(QLocale::English).toString(doc_->commentCreationTime(number_), QStringLiteral("d MMMM yyyy hh:mm")));
@@ -158,6 +158,7 @@ frmCurrentComment::frmCurrentComment(TextControl *document, int number, QWidget 
   setMinimumWidth(std::max(6870 / 15, strip->sizeHint().width() + 24));
   resize(std::max(minimumWidth(), int(s.number(kSingleWidthLine)) / 15), std::max(3600, int(s.number(kSingleHeightLine))) / 15);
   if (s.number(kSingleLeftLine) > 0 || s.number(kSingleTopLine) > 0) move(int(s.number(kSingleLeftLine)) / 15, int(s.number(kSingleTopLine)) / 15);
+  if (QWidget *main = Host::current().mainWindow()) FitFormIntoWorkArea(main, this);
   if (s.number(kSingleZoomLine) > 30) txtCurrentComment->setZoomFactor(int(s.number(kSingleZoomLine)));
   ApplyWindowStyle(this);
   Changed = false;
@@ -218,19 +219,6 @@ bool frmCurrentComment::closeForText(TextControl *document) {
   return !openSingleComment();
 }
 
-int frmCurrentComment::locateComment() const {
-  if (!doc_) return 0;
-  const auto same = [this](int n) {
-    return doc_->commentText(n) == shownText_ && doc_->commentUserName(n) == shownUser_ &&
-           doc_->commentCreationTime(n) == shownTime_;
-  };
-  const int count = doc_->commentCount();
-  if (number_ >= 1 && number_ <= count && same(number_)) return number_;
-  for (int n = 1; n <= count; ++n)
-    if (same(n)) return n;
-  return 0;
-}
-
 void frmCurrentComment::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
   if (!activated_) {
@@ -250,17 +238,17 @@ void frmCurrentComment::InsertAtStart(const QString &line) {
 bool frmCurrentComment::WriteBack(bool askToClose) {
   // Only the text the window was opened on, whichever text is active now,
   // and only the comment shown, whatever number it has come to.
-  const int number = locateComment();
+  const int number = doc_ ? locateShownComment(*doc_, shown_) : 0;
   const QString text = txtCurrentComment->text();
   if (number == 0 || (doc_->commentText(number) != text && !doc_->setCommentText(number, text))) {
     msgBox(QStringLiteral("Comment no longer found in text. Not written back."), mb::OkOnly | mb::Exclamation,
            QString(), this);
     return false;
   }
-  if (shownText_ != doc_->commentText(number)) markCommentTextAltered(doc_);
+  if (shown_.text != doc_->commentText(number)) markCommentTextAltered(doc_);
   if (number != number_) txtCommentNumber->setText(QStringLiteral("Comment No. ") + QString::number(number));
   number_ = number;
-  shownText_ = doc_->commentText(number);
+  shown_ = commentAsWritten(*doc_, number, shown_);
   Changed = false;
   if (askToClose &&
       msgBox(QStringLiteral("Comment saved. Close window?"), mb::YesNo | mb::Question, QString(), this) == mb::Yes)

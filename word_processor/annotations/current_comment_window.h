@@ -5,10 +5,11 @@
 // to the text it was opened on: it writes only there, and it closes when
 // the caret leaves the comment or the text goes.
 
-#include <QDateTime>
 #include <QDialog>
 #include <QPointer>
 #include <memory>
+
+#include "word_processor/annotations/annotation_tools.h"
 
 class QLabel;
 class QLineEdit;
@@ -65,15 +66,11 @@ class frmCurrentComment : public QDialog {
 
  private:
   void boxKeyDown(int &key, int &shift);
-  // The comment's present number: the text's comments may have been
-  // renumbered meanwhile; 0 when it is gone.
-  int locateComment() const;
   QPointer<TextControl> doc_;
   int number_ = 0;
   // What the comment held when it was shown or last written, to know it
   // again by.
-  QString shownText_, shownUser_;
-  QDateTime shownTime_;
+  ShownComment shown_;
   bool activated_ = false;
   bool filling_ = true;
   std::unique_ptr<CommentBoxTools> tools_;

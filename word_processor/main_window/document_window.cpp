@@ -1,5 +1,6 @@
 #include "word_processor/main_window/document_window.h"
 #include "word_processor/annotations/comment_file_window.h"
+#include "word_processor/annotations/comments_window.h"
 #include "word_processor/annotations/current_comment_window.h"
 
 #include "word_processor/lists_and_settings/document_properties_window.h"
@@ -436,8 +437,9 @@ bool DocumentWindow::QueryUnload() {
   Global &g = G();
   if (g.RedundantCopy == 1 || quiet_) return true;
   changesDropped = false;
-  // A comment altered in its own window goes back first, or is kept.
-  if (!frmCurrentComment::closeForText(TXTextControl1)) {
+  // A comment altered in its own window or in the comments window goes
+  // back first, or is kept.
+  if (!frmCurrentComment::closeForText(TXTextControl1) || !frmCommentInline::closeForText(TXTextControl1)) {
     g.ExitInProgress = 0;
     return false;
   }

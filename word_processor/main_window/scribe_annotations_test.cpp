@@ -26,9 +26,11 @@
 #include "common/platform/system/units.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/file_dialog.h"
+#include "common/file_dialogs/file_pick.h"
 #include "common/platform/widgets/grid.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_bars.h"
+#include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/held_word_list.h"
 #include "common/text_windows/show_text_window.h"
@@ -801,6 +803,322 @@ TEST_F(ScribeAnnotationsTest, CommentsWindowClosesWithItsTextAndLaterItemsSaySo)
     ASSERT_FALSE(PromptRecorder::current().messages.isEmpty()) << name;
     EXPECT_EQ(PromptRecorder::current().messages.back().text, QStringLiteral("This option is not available in the Varnholt suite."));
   }
+}
+
+// Three comments by three authors, on "one", "two" and "three".
+const QByteArray kThreeComments =
+    "{\\rtf1\\ansi A {\\*\\atrfstart 1}one{\\*\\atrfend 1}{\\*\\atnauthor Anna}\\chatn {\\*\\annotation{\\*\\atnref 1}\\pard On one}"
+    " B {\\*\\atrfstart 2}two{\\*\\atrfend 2}{\\*\\atnauthor Ben}\\chatn {\\*\\annotation{\\*\\atnref 2}\\pard On two}"
+    " C {\\*\\atrfstart 3}three{\\*\\atrfend 3}{\\*\\atnauthor Cleo}\\chatn {\\*\\annotation{\\*\\atnref 3}\\pard On thr\\u233?e \\u-10179?\\u-8704?}.}";
+
+// The comments of a text, as "author: text" in text order.
+QStringList commentsOf(TextControl *t) {
+  QStringList out;
+  for (int n = 1; n <= t->commentCount(); ++n) out << t->commentUserName(n) + QStringLiteral(": ") + t->commentText(n);
+  return out;
+}
+
+// The text's first comment deleted in the text itself, marks and all,
+// while the comments window stays open: the comments after it move up.
+void deleteFirstCommentInText(TextControl *t) {
+  const int from = t->commentStart(1) - 2;  // its start mark
+  // Its range, end mark, author, mark and body.
+  const int to = int(t->text().indexOf(QStringLiteral("one"))) + 3 + 4;
+  t->setSelStart(from);
+  t->setSelLength(to - from);
+  t->setSelText(QString());
+  ASSERT_EQ(t->commentCount(), 2);
+  ASSERT_EQ(t->commentUserName(1), QStringLiteral("Ben"));
+}
+
+// The comments window writes back into, and deletes, the comment it shows,
+// also when a comment before it has gone from the text meanwhile and the
+// comment shown has taken a lower number.
+TEST_F(ScribeAnnotationsTest, TheCommentsWindowWritesAndDeletesTheCommentItShowsAfterTheCommentsMoved) {
+  struct Case {
+    const char *command;
+    QStringList after;
+  };
+  const Case cases[] = {
+      {"mnuWriteBack", {QStringLiteral("Ben: Edited On two"), QStringLiteral("Cleo: On thr\u00e9e \U0001F600")}},
+      {"mnuDelete", {QStringLiteral("Cleo: On thr\u00e9e \U0001F600")}},
+  };
+  for (const Case &c : cases) {
+    start(writeFile(QStringLiteral("three.rtf"), kThreeComments));
+    ASSERT_TRUE(main->runCommand(QStringLiteral("cmdBrowseComments")));
+    frmCommentInline *w = frmCommentInline::current();
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->lstComments->count(), 3);
+    QTest::mouseClick(w->lstComments->viewport(), Qt::LeftButton, {}, w->lstComments->visualItemRect(w->lstComments->item(1)).center());
+    ASSERT_EQ(w->txComments->text(), QStringLiteral("On two"));
+    w->txComments->setSelStart(0);
+    w->txComments->setSelText(QStringLiteral("Edited "));
+    deleteFirstCommentInText(text());
+    const QString words = text()->text().remove(QChar::ObjectReplacementCharacter);
+    PromptRecorder::current().clear();
+    PromptRecorder::current().queueAnswer(mb::Yes);
+    trigger(*w, c.command);
+    EXPECT_EQ(commentsOf(text()), c.after) << c.command;
+    EXPECT_EQ(text()->text().remove(QChar::ObjectReplacementCharacter), words) << c.command;
+    EXPECT_EQ(G().DocumentSlots[active()->Tag - 1].Altered, -1);
+    w->Changed = false;
+    delete w;
+    G().RedundantCopy = 1;
+    active()->unloadQuietly();
+    G().RedundantCopy = 0;
+  }
+}
+
+// A comment gone from the text takes no write-back: the box keeps the
+// edit, says so, and no other comment is touched.
+TEST_F(ScribeAnnotationsTest, AnEditOfACommentGoneFromTheTextIsKeptAndWritesNothing) {
+  start(writeFile(QStringLiteral("three.rtf"), kThreeComments));
+  ASSERT_TRUE(main->runCommand(QStringLiteral("cmdBrowseComments")));
+  frmCommentInline *w = frmCommentInline::current();
+  ASSERT_TRUE(w);
+  ASSERT_EQ(w->txComments->text(), QStringLiteral("On one"));
+  w->txComments->setSelStart(0);
+  w->txComments->setSelText(QStringLiteral("Edited "));
+  deleteFirstCommentInText(text());
+  const QStringList before = commentsOf(text());
+  PromptRecorder::current().clear();
+  trigger(*w, "mnuWriteBack");
+  ASSERT_EQ(PromptRecorder::current().messages.size(), 1);
+  EXPECT_EQ(PromptRecorder::current().messages[0].text, QStringLiteral("Comment no longer found in text. Not written back."));
+  EXPECT_EQ(commentsOf(text()), before);
+  EXPECT_TRUE(w->Changed);
+  EXPECT_EQ(w->txComments->text(), QStringLiteral("Edited On one"));
+  // Closing asks; Yes finds nothing to write to and the window stays with
+  // the edit; No closes it.
+  PromptRecorder::current().clear();
+  PromptRecorder::current().queueAnswer(mb::Yes);
+  trigger(*w, "mnuExit");
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(commentsOf(text()), before);
+  PromptRecorder::current().queueAnswer(mb::No);
+  trigger(*w, "mnuExit");
+  EXPECT_FALSE(w->isVisible());
+}
+
+// A write-back undone in the text leaves the comment as it was; the next
+// write-back still goes to it.
+TEST_F(ScribeAnnotationsTest, AWriteBackUndoneInTheTextStillLetsTheCommentBeWrittenBack) {
+  start(writeFile(QStringLiteral("three.rtf"), kThreeComments));
+  ASSERT_TRUE(main->runCommand(QStringLiteral("cmdBrowseComments")));
+  frmCommentInline *w = frmCommentInline::current();
+  ASSERT_TRUE(w);
+  QTest::mouseClick(w->lstComments->viewport(), Qt::LeftButton, {}, w->lstComments->visualItemRect(w->lstComments->item(1)).center());
+  w->txComments->setSelStart(0);
+  w->txComments->setSelText(QStringLiteral("Edited "));
+  trigger(*w, "mnuWriteBack");
+  ASSERT_EQ(text()->commentText(2), QStringLiteral("Edited On two"));
+  text()->editor()->undo();
+  ASSERT_EQ(text()->commentText(2), QStringLiteral("On two"));
+  w->txComments->setSelStart(0);
+  w->txComments->setSelText(QStringLiteral("Again "));
+  PromptRecorder::current().clear();
+  trigger(*w, "mnuWriteBack");
+  EXPECT_TRUE(PromptRecorder::current().messages.isEmpty()) << PromptRecorder::current().messages[0].text.toStdString();
+  EXPECT_EQ(commentsOf(text()), QStringList({QStringLiteral("Anna: On one"), QStringLiteral("Ben: Again Edited On two"),
+                                             QStringLiteral("Cleo: On thr\u00e9e \U0001F600")}));
+  EXPECT_FALSE(w->Changed);
+}
+
+// Another text becoming active closes the comments window: an edit
+// written back on the question goes to the comment shown in its own text.
+TEST_F(ScribeAnnotationsTest, AnEditWrittenBackAsAnotherTextBecomesActiveGoesToItsComment) {
+  start(writeFile(QStringLiteral("three.rtf"), kThreeComments));
+  ASSERT_TRUE(main->runCommand(QStringLiteral("cmdBrowseComments")));
+  frmCommentInline *w = frmCommentInline::current();
+  ASSERT_TRUE(w);
+  TextControl *first = text();
+  const int slot = active()->Tag;
+  QTest::mouseClick(w->lstComments->viewport(), Qt::LeftButton, {}, w->lstComments->visualItemRect(w->lstComments->item(2)).center());
+  w->txComments->setSelStart(w->txComments->textLength());
+  w->txComments->setSelText(QStringLiteral(" \u0416"));
+  PromptRecorder::current().clear();
+  PromptRecorder::current().queueAnswer(mb::Yes);
+  LoadTextFiles(writeFile(QStringLiteral("other.txt"), "other text"));
+  ASSERT_NE(active()->Tag, slot);
+  ASSERT_FALSE(PromptRecorder::current().messages.isEmpty());
+  EXPECT_EQ(PromptRecorder::current().messages[0].text, QStringLiteral("Comment was changed.\r\n\r\nWrite back to text?"));
+  for (const auto &m : PromptRecorder::current().messages)
+    EXPECT_NE(m.text, QStringLiteral("You are not editing an existing comment. Please create one first."));
+  EXPECT_EQ(commentsOf(first), QStringList({QStringLiteral("Anna: On one"), QStringLiteral("Ben: On two"),
+                                            QStringLiteral("Cleo: On thr\u00e9e \U0001F600 \u0416")}));
+  EXPECT_EQ(G().DocumentSlots[slot - 1].Altered, -1);
+  EXPECT_EQ(active()->TXTextControl1->commentCount(), 0);
+}
+
+// Closing the text, or the program, with an edited comment in the comments
+// window asks first: Cancel keeps the text, its window and the edit; Yes
+// writes it back, and the text, altered by it, is then asked about.
+TEST_F(ScribeAnnotationsTest, AnEditInTheCommentsWindowIsAskedAboutBeforeItsTextOrTheProgramGoes) {
+  start(writeFile(QStringLiteral("three.rtf"), kThreeComments));
+  main->show();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("cmdBrowseComments")));
+  QPointer<frmCommentInline> w = frmCommentInline::current();
+  ASSERT_TRUE(w);
+  TextControl *t = text();
+  w->txComments->setSelStart(0);
+  w->txComments->setSelText(QStringLiteral("kept "));
+  PromptRecorder::current().clear();
+  PromptRecorder::current().queueAnswer(mb::Cancel);
+  answerSaveQuestion(closedecision::NoSave);
+  active()->subWindow()->close();
+  ASSERT_FALSE(PromptRecorder::current().messages.isEmpty());
+  EXPECT_EQ(PromptRecorder::current().messages[0].text, QStringLiteral("Comment was changed.\r\n\r\nWrite back to text?"));
+  EXPECT_EQ(openWindows(), 1);
+  ASSERT_TRUE(w && w->isVisible());
+  EXPECT_TRUE(w->txComments->text().startsWith(QStringLiteral("kept On one")));
+
+  PromptRecorder::current().clear();
+  PromptRecorder::current().queueAnswer(mb::Yes);
+  answerSaveQuestion(closedecision::Cancel);
+  EXPECT_FALSE(main->close());
+  ASSERT_FALSE(PromptRecorder::current().messages.isEmpty());
+  EXPECT_EQ(PromptRecorder::current().messages[0].text, QStringLiteral("Comment was changed.\r\n\r\nWrite back to text?"));
+  EXPECT_EQ(t->commentText(1), QStringLiteral("kept On one"));
+  EXPECT_EQ(G().DocumentSlots[active()->Tag - 1].Altered, -1);
+  EXPECT_EQ(openWindows(), 1);
+}
+
+// "&Find" (and its button) opens the comment box's find dialog, "&Replace"
+// its find-and-replace dialog.
+TEST_F(ScribeAnnotationsTest, TheCommentsWindowsFindAndReplaceOpenTheirOwnDialogs) {
+  start(writeFile(QStringLiteral("three.rtf"), kThreeComments));
+  ASSERT_TRUE(main->runCommand(QStringLiteral("cmdBrowseComments")));
+  frmCommentInline *w = frmCommentInline::current();
+  ASSERT_TRUE(w);
+  QList<bool> replaceShown;
+  FindReplaceDialog::setRunner([&](FindReplaceDialog &d) { replaceShown << !d.txtReplace->isHidden(); });
+  trigger(*w, "mnuFind");
+  w->cmdFind->click();
+  trigger(*w, "mnuReplace");
+  FindReplaceDialog::setRunner({});
+  EXPECT_EQ(replaceShown, QList<bool>({false, false, true}));
+}
+
+// The report of "E&xtract all" is saved wherever the user names, but never
+// over the file of a text the program holds open.
+TEST_F(ScribeAnnotationsTest, TheExtractedCommentsAreNeverSavedOverAnOpenText) {
+  const QString document = writeFile(QStringLiteral("three.rtf"), kThreeComments);
+  start(document);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("cmdBrowseComments")));
+  frmCommentInline *w = frmCommentInline::current();
+  ASSERT_TRUE(w);
+  const QString other = path(QStringLiteral("report.txt"));
+  QString target = document;
+  setTextWindowPicker([&target](const TextWindowPick &) -> std::optional<QString> { return target; });
+  QList<bool> saved;
+  text_viewer::frmShowText::setRunner([&](text_viewer::frmShowText &t) {
+    t.show();
+    QApplication::processEvents();
+    for (const QString &name : {document, other}) {
+      target = name;
+      saved << t.SaveText();
+    }
+    t.close();
+  });
+  PromptRecorder::current().clear();
+  trigger(*w, "mnuExtractAll");
+  setTextWindowPicker({});
+  text_viewer::frmShowText::setRunner({});
+  EXPECT_EQ(saved, QList<bool>({false, true}));
+  EXPECT_EQ(readFile(QStringLiteral("three.rtf")), kThreeComments);
+  ASSERT_FALSE(PromptRecorder::current().messages.isEmpty());
+  EXPECT_TRUE(PromptRecorder::current().messages[0].text.startsWith(QStringLiteral("This file is open in another window:")))
+      << PromptRecorder::current().messages[0].text.toStdString();
+  EXPECT_TRUE(readFile(QStringLiteral("report.txt")).contains("Comment No.  1")) << readFile(QStringLiteral("report.txt")).toStdString();
+}
+
+// The list follows the text's comments: a comment made in the text while
+// the window is open gets its entry, and "E&xtract all" reports it too.
+TEST_F(ScribeAnnotationsTest, TheListFollowsTheTextsCommentsAndExtractAllTakesThemAll) {
+  start(writeFile(QStringLiteral("three.rtf"), kThreeComments));
+  ASSERT_TRUE(main->runCommand(QStringLiteral("cmdBrowseComments")));
+  frmCommentInline *w = frmCommentInline::current();
+  ASSERT_TRUE(w);
+  ASSERT_EQ(w->lstComments->count(), 3);
+  QTest::mouseClick(w->lstComments->viewport(), Qt::LeftButton, {}, w->lstComments->visualItemRect(w->lstComments->item(2)).center());
+  ASSERT_EQ(w->lblReviewer->text(), QStringLiteral("Cleo"));
+  // A comment on the text's last word, after Cleo's: no entry moves.
+  const int dot = int(text()->text().lastIndexOf(QLatin1Char('.')));
+  text()->setSelStart(dot);
+  text()->setSelLength(1);
+  PromptRecorder::current().queueInput(QStringLiteral("Last"));
+  ASSERT_TRUE(active()->run(QStringLiteral("InsertNewComment")));
+  // One on the first letter, before all: every entry moves on by one.
+  text()->setSelStart(0);
+  text()->setSelLength(1);
+  PromptRecorder::current().queueInput(QStringLiteral("First"));
+  ASSERT_TRUE(active()->run(QStringLiteral("InsertNewComment")));
+  ASSERT_EQ(text()->commentCount(), 5);
+  QApplication::processEvents();
+  QStringList entries;
+  for (int row = 0; row < w->lstComments->count(); ++row) entries << w->lstComments->item(row)->text();
+  EXPECT_EQ(entries, QStringList({QStringLiteral(" 1"), QStringLiteral(" 2"), QStringLiteral(" 3"), QStringLiteral(" 4"),
+                                  QStringLiteral(" 5")}));
+  EXPECT_EQ(w->lstComments->currentRow(), 3) << "Cleo's comment, shown, keeps its entry";
+  EXPECT_EQ(w->lblReviewer->text(), QStringLiteral("Cleo"));
+  QString report;
+  text_viewer::frmShowText::setRunner([&report](text_viewer::frmShowText &t) {
+    t.show();
+    QApplication::processEvents();
+    report = t.TXTextControl1->editor()->toPlainText();
+    t.close();
+  });
+  trigger(*w, "mnuExtractAll");
+  text_viewer::frmShowText::setRunner({});
+  EXPECT_EQ(report.count(QStringLiteral("Comment No. ")), 5) << report.toStdString();
+  for (const char *note : {"First", "On one", "On two", "On thr\u00e9e", "Last"})
+    EXPECT_TRUE(report.contains(QString::fromUtf8(note))) << note;
+}
+
+// Two comments on one word: choosing the inner one selects its range in the
+// text, where the caret stands in the outer one too; the box, the list and
+// the write-back stay with the comment chosen.
+TEST_F(ScribeAnnotationsTest, OfTwoCommentsOnOneWordTheOneChosenIsShownAndWrittenBack) {
+  start(writeFile(QStringLiteral("two.rtf"),
+                  "{\\rtf1\\ansi Gr\\u252?\\u223?e \\u-10179?\\u-8704? {\\*\\atrfstart 1}{\\*\\atrfstart 2}word{\\*\\atrfend 2}"
+                  "{\\*\\atrfend 1}{\\*\\atnauthor Ann}\\chatn {\\*\\annotation{\\*\\atnref 1}\\pard Outer}"
+                  "{\\*\\atnauthor Bob}\\chatn {\\*\\annotation{\\*\\atnref 2}\\pard Inner} end}"));
+  ASSERT_TRUE(main->runCommand(QStringLiteral("cmdBrowseComments")));
+  frmCommentInline *w = frmCommentInline::current();
+  ASSERT_TRUE(w);
+  ASSERT_EQ(w->lstComments->count(), 2);
+  QTest::mouseClick(w->lstComments->viewport(), Qt::LeftButton, {}, w->lstComments->visualItemRect(w->lstComments->item(1)).center());
+  EXPECT_EQ(w->txComments->text(), QStringLiteral("Inner"));
+  EXPECT_EQ(w->lblReviewer->text(), QStringLiteral("Bob"));
+  EXPECT_EQ(w->lstComments->currentRow(), 1);
+  EXPECT_EQ(text()->selText(), QStringLiteral("word"));
+  w->txComments->setSelStart(0);
+  w->txComments->setSelText(QStringLiteral("Edited "));
+  trigger(*w, "mnuWriteBack");
+  EXPECT_EQ(commentsOf(text()), QStringList({QStringLiteral("Ann: Outer"), QStringLiteral("Bob: Edited Inner")}));
+}
+
+// "D&elete all comments" takes every comment the text holds, also one made
+// after the list was filled, and counts what it took.
+TEST_F(ScribeAnnotationsTest, DeleteAllTakesACommentMadeAfterTheListWasFilled) {
+  start(writeFile(QStringLiteral("three.rtf"), kThreeComments));
+  ASSERT_TRUE(main->runCommand(QStringLiteral("cmdBrowseComments")));
+  frmCommentInline *w = frmCommentInline::current();
+  ASSERT_TRUE(w);
+  ASSERT_EQ(w->lstComments->count(), 3);
+  const QString words = text()->text().remove(QChar::ObjectReplacementCharacter);
+  // A new comment on the text's first letter, through the document's command.
+  text()->setSelStart(0);
+  text()->setSelLength(1);
+  PromptRecorder::current().queueInput(QStringLiteral("New"));
+  ASSERT_TRUE(active()->run(QStringLiteral("InsertNewComment")));
+  ASSERT_EQ(text()->commentCount(), 4);
+  PromptRecorder::current().clear();
+  PromptRecorder::current().queueAnswer(mb::Yes);
+  trigger(*w, "mnuDeleteAll");
+  EXPECT_EQ(text()->commentCount(), 0);
+  EXPECT_EQ(text()->text(), words);
+  EXPECT_EQ(PromptRecorder::current().messages.back().text, QStringLiteral("[ 4 ] comments removed from current text."));
 }
 
 }  // namespace

@@ -19,6 +19,8 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include "common/core/window_placement.h"
+#include "common/platform/system/units.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
@@ -721,6 +723,47 @@ TEST_F(ScribeCommentWindowsTest, AFieldInTheCommentFileNamesItselfAndAPlainClick
   clickAt(box, 1);
   EXPECT_TRUE(box->editor()->toolTip().isEmpty());
   box->setDataChanged(false);
+}
+
+// Each comment window saved at a place beyond the screen opens inside the
+// work area: the chooser is modal and would hold the program out of reach.
+TEST_F(ScribeCommentWindowsTest, TheCommentWindowsOpenInsideTheWorkAreaWhateverPlaceWasSaved) {
+  TextControl *t = startWithComment(QStringLiteral("Note"));
+  ASSERT_TRUE(t);
+  ScribeSettings &s = G().settings;
+  // Left and top lines of the comments window, the single comment window and
+  // the chooser.
+  for (const auto &[left, top] : {std::pair{989, 988}, std::pair{1016, 1015}, std::pair{1129, 1128}}) {
+    s.set(left, 90000);
+    s.set(top, 60000);
+  }
+  // Within reach: its title bar on the screen, and all of it there unless
+  // it is wider than the screen.
+  auto inside = [](QWidget *w) {
+    const std::optional<TwipsRect> area = workAreaOf(w);
+    if (!area) return false;
+    const QRect room = QRect(twipsToPixels(area->left), twipsToPixels(area->top), twipsToPixels(area->width),
+                             twipsToPixels(area->height)).adjusted(-2, -2, 2, 2);
+    const QRect frame = w->frameGeometry();
+    return room.contains(frame.topLeft()) && frame.bottom() <= room.bottom() &&
+           (frame.right() <= room.right() || frame.width() > room.width());
+  };
+  bool chooserInside = false;
+  frmCommentChoice::setRunner([&](frmCommentChoice &w) {
+    w.show();
+    QApplication::processEvents();
+    chooserInside = inside(&w);
+    w.cmdCancel->click();
+  });
+  ASSERT_TRUE(active()->run(QStringLiteral("mnuView_CommentFile_Clack")));
+  EXPECT_TRUE(chooserInside) << "chooser";
+  clickAt(t, inComment(t));
+  ASSERT_TRUE(frmCurrentComment::current());
+  EXPECT_TRUE(inside(frmCurrentComment::current())) << "single comment";
+  frmCurrentComment::current()->close();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("cmdBrowseComments")));
+  ASSERT_TRUE(frmCommentInline::current());
+  EXPECT_TRUE(inside(frmCommentInline::current())) << "comments window";
 }
 
 }  // namespace

@@ -33,6 +33,7 @@
 #include "common/text_windows/text_viewer_window.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/annotations/anchors_window.h"
+#include "word_processor/annotations/comments_window.h"
 #include "word_processor/core/file_load.h"
 #include "word_processor/core/scribe_settings.h"
 #include "common/format_dialogs/symbol_transcription_window.h"
@@ -350,6 +351,31 @@ TEST_F(ScribeFirstStartTest, TheAnchorsHelpIsShippedAndShownFromTheWindow) {
   EXPECT_TRUE(prompts().messages.isEmpty()) << firstStartMessages(prompts().messages).toStdString();
   EXPECT_TRUE(shown.contains(QStringLiteral("AX-S1-3")));
   EXPECT_TRUE(shown.contains(QStringLiteral("Delete checked items")));
+}
+
+TEST_F(ScribeFirstStartTest, TheCommentsHelpIsShippedAndShownFromTheCommentsWindow) {
+  copyShipped(QStringLiteral("VH_CommentsHelp.rtf"));
+  start(writeFile(QStringLiteral("c.rtf"), "{\\rtf1\\ansi A {\\*\\atrfstart 1}word{\\*\\atrfend 1}{\\*\\atnauthor Ann}"
+                                           "\\chatn {\\*\\annotation{\\*\\atnref 1}\\pard Note} here.}"));
+  QString shown;
+  text_viewer::frmShowText::setRunner([&](text_viewer::frmShowText &w) {
+    w.show();
+    QApplication::processEvents();
+    shown = w.TXTextControl1->editor()->toPlainText();
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("cmdBrowseComments")));
+  QPointer<frmCommentInline> comments = frmCommentInline::current();
+  ASSERT_TRUE(comments);
+  QAction *help = comments->findChild<QAction *>(QStringLiteral("mnuHelpComments"));
+  ASSERT_TRUE(help);
+  prompts().clear();
+  help->trigger();
+  text_viewer::frmShowText::setRunner({});
+  EXPECT_TRUE(prompts().messages.isEmpty()) << firstStartMessages(prompts().messages).toStdString();
+  EXPECT_TRUE(shown.contains(QStringLiteral("Write back to text")));
+  EXPECT_TRUE(shown.contains(QStringLiteral("Alt+Shift+C")));
+  comments->close();
 }
 
 TEST_F(ScribeFirstStartTest, TheSymbolTablesOpenOnTheShippedTablesAndCtrl9ReturnsToTheTable) {
