@@ -16,10 +16,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QUrl>
 
 #include "common/core/control_helpers.h"
 #include "common/core/window_placement.h"
@@ -621,6 +623,27 @@ TEST_F(PagewrightToolsTest, PictureInItsOwnTargetFolderIsNeverDeleted) {
   EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("site/logo.gif"))));
   EXPECT_TRUE(box()->text().contains(QStringLiteral("logo.gif")));
 }
+
+TEST_F(PagewrightToolsTest, PictureAndAnchorAddressesLeadToTheChosenFile) {
+  QDir(folder()).mkdir(QStringLiteral("pics"));
+  const QString name = QString::fromUtf8("B\xC3\xBCld #1 100%?.gif");
+  writeFile(QStringLiteral("pics/") + name, "picture");
+  G().settings.setValue(90, path(QStringLiteral("pics")));
+  G().settings.setValue(92, 0);
+  setSource(QString(), 0, 0);
+  frmImage::setRunner([](frmImage &w) {
+    w.cmdOk->click();
+    w.cmdCancel->click();
+  });
+  menu("mnuInsert_Picture");
+  const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("src=\"([^\"]*)\" border=0 alt=\"([^\"]*)\"")).match(box()->text());
+  ASSERT_TRUE(m.hasMatch()) << box()->text().toStdString();
+  // The address, read by a browser against the page's folder, is the picture.
+  const QUrl page = QUrl::fromLocalFile(path(QStringLiteral("pics")) + QLatin1Char('/'));
+  EXPECT_EQ(page.resolved(QUrl(m.captured(1))).toLocalFile(), path(QStringLiteral("pics/")) + name);
+  EXPECT_EQ(m.captured(2), name);
+}
+
 
 TEST_F(PagewrightToolsTest, PictureReachedTwiceUnderTheTargetIsNeitherReplacedNorDeleted) {
   // The target's file of that name is the picture itself under a second
