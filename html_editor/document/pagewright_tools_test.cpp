@@ -529,6 +529,33 @@ TEST_F(PagewrightToolsTest, AnchorListCollectsSelectionsSavesAndInserts) {
   EXPECT_TRUE(prompts().messages.first().text.startsWith(QStringLiteral("Clear list of  2 items ?")));
 }
 
+TEST_F(PagewrightToolsTest, AnchorListSavedAsUtf16LoadsByItsCharacters) {
+  const QString text = QString::fromUtf8("; anchors\r\n<A HREF=\"s.htm#\xC3\xBC\">\xC3\xBC</A>\r\n\r\n"
+                                         "<A HREF=\"s.htm#e\">\xF0\x9F\x98\x80</A>\r\n");
+  QByteArray bytes("\xFF\xFE");
+  for (const QChar c : text) bytes.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+  writeFile(QStringLiteral("wide.lst"), bytes);
+  toolState().AnchorListText.clear();
+  toolState().AnchorListFile.clear();
+  setFileDialogHook([this](const FileDialogRequest &) -> std::optional<QString> { return path(QStringLiteral("wide.lst")); });
+  QStringList shown;
+  frmMakeAnchorList::setRunner([&](frmMakeAnchorList &w) {
+    w.cmdLoad->click();
+    for (int i = 0; i < w.lstMakeAnchorList->count(); ++i) shown << w.lstMakeAnchorList->item(i)->text();
+    w.cmdSelectAll->click();
+    w.cmdOk->click();
+  });
+  setSource(QStringLiteral("X"), 1, 0);
+  menu("mnuInsert_MakeAnchorList");
+  EXPECT_TRUE(prompts().messages.isEmpty()) << lastMessage().toStdString();
+  const QStringList expected = {QString::fromUtf8("<A HREF=\"s.htm#\xC3\xBC\">\xC3\xBC</A>"),
+                                QString::fromUtf8("<A HREF=\"s.htm#e\">\xF0\x9F\x98\x80</A>")};
+  EXPECT_EQ(shown, expected);
+  EXPECT_EQ(box()->text(), QStringLiteral("X") + expected[0] + QStringLiteral("<BR>\r\n") + expected[1] +
+                               QStringLiteral("<BR>\r\n"));
+  EXPECT_EQ(toolState().AnchorListFile, path(QStringLiteral("wide.lst")));
+}
+
 TEST_F(PagewrightToolsTest, AnchorListNamesOnlyAFileItCouldWriteOrRead) {
   toolState().AnchorListText = QStringLiteral("<A HREF=\"a.htm#x\">x</A>\r<A HREF=\"a.htm#y\">y</A>\r");
   toolState().AnchorListFile.clear();
