@@ -163,6 +163,23 @@ void EditingView::readHtml(const std::function<void(const QString &)> &done) {
                         });
 }
 
+void EditingView::readPage(const std::function<void(const QString &)> &done) {
+  const QString href = base_.isValid() && !base_.isEmpty() ? base_.toString(QUrl::FullyEncoded) : QString();
+  page()->runJavaScript(
+      QStringLiteral(
+          "(function(href){var root=document.documentElement;if(!root)return '';var copy=root.cloneNode(true);"
+          "var own=copy.querySelector('#vh-default-style');if(own)own.remove();"
+          "if(href){var b=copy.querySelector('base');if(b&&b.getAttribute('href')===href)b.remove();}"
+          "var t=document.doctype,head='';"
+          "if(t){head='<!DOCTYPE '+t.name+(t.publicId?' PUBLIC \"'+t.publicId+'\"':'')+"
+          "(t.systemId?(t.publicId?'':' SYSTEM')+' \"'+t.systemId+'\"':'')+'>\\r\\n';}"
+          "return head+copy.outerHTML;})(%1)")
+          .arg(jsString(href)),
+      QWebEngineScript::ApplicationWorld, [done](const QVariant &v) {
+        if (done) done(v.toString());
+      });
+}
+
 void EditingView::reportSelection(const QStringList &path, const QStringList &active) {
   path_ = path;
   active_ = active;

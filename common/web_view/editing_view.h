@@ -51,6 +51,10 @@ class EditingView : public PageView {
   void runEditCommand(const QString &name, const QString &value = QString());
   // The page's HTML as it stands now, handed to the callback.
   void readHtml(const std::function<void(const QString &)> &done);
+  // The whole page as it stands now, its document type first, without the
+  // style sheet and the base address the view put in: what the user may
+  // carry back over the source the page was loaded from.
+  void readPage(const std::function<void(const QString &)> &done);
 
   QStringList elementPath() const { return path_; }
   QStringList activeCommands() const { return active_; }

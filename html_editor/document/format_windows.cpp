@@ -26,6 +26,7 @@
 #include "common/core/overwrite_prompt.h"
 #include "common/core/window_placement.h"
 #include "common/platform/documents/text_document_io.h"
+#include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
@@ -332,10 +333,22 @@ void frmUnicode::ReadUnicodeList(const QString &path) {
     ShowCannotLocate(path);
     return;
   }
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return;
+  // A list of characters is the one an editor most often saves in its
+  // "Unicode" form: such a list is read by its characters.
+  const QString notAList = QStringLiteral("This file holds NUL bytes: it is not a list of lines.");
+  QByteArray bytes;
+  QString error;
+  const ListFileStatus status = readListBytes(path, &bytes, &error, ListReadRules{notAList});
+  if (status == ListFileStatus::Missing) {
+    ShowCannotLocate(path);
+    return;
+  }
+  if (status != ListFileStatus::Ok) {
+    msgBox(error + QStringLiteral("\r\n\r\n") + path, mb::OkOnly | mb::Exclamation, QString(), this);
+    return;
+  }
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const std::optional<QList<UnicodeEntry>> entries = readUnicodeList(file.read(16 << 20));
+  const std::optional<QList<UnicodeEntry>> entries = readUnicodeList(bytes);
   ListView1->clear();
   // The description takes 9/16 of the list, as the window opens.
   ListView1->setColumnWidth(0, (width() - 40) * 9 / 16);
@@ -344,9 +357,7 @@ void frmUnicode::ReadUnicodeList(const QString &path) {
   }
   setWindowTitle(path);
   QApplication::restoreOverrideCursor();
-  if (!entries)
-    msgBox(QStringLiteral("This file holds NUL bytes: it is not a list of lines.\r\n\r\n") + path,
-           mb::OkOnly | mb::Exclamation, QString(), this);
+  if (!entries) msgBox(notAList + QStringLiteral("\r\n\r\n") + path, mb::OkOnly | mb::Exclamation, QString(), this);
 }
 
 void frmUnicode::Insert() {

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QToolBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -109,7 +110,7 @@ frmGraphicalEdit::frmGraphicalEdit(Pagewright &g, const QString &documentPath, c
   connect(zoopleHTML5Editor1, &EditingView::selectionMoved, this,
           [this](const QStringList &path, const QStringList &active) { followSelection(path, active); });
   connect(zoopleHTML5Editor1, &EditingView::editingReady, this, [this] {
-    zoopleHTML5Editor1->readHtml([this](const QString &text) {
+    readPageText([this](const QString &text) {
       if (!shown_) shown_ = text;
     });
   });
@@ -180,7 +181,7 @@ std::optional<QString> frmGraphicalEdit::pageText() {
     QEventLoop loop;
   };
   auto answer = std::make_shared<Answer>();
-  zoopleHTML5Editor1->readHtml([answer](const QString &text) {
+  readPageText([answer](const QString &text) {
     answer->text = text;
     answer->loop.quit();
   });
@@ -189,6 +190,22 @@ std::optional<QString> frmGraphicalEdit::pageText() {
     answer->loop.exec();
   }
   return answer->text;
+}
+
+bool frmGraphicalEdit::wholePage() const {
+  // A page with its own frame (document type, html, head or body) goes back
+  // whole, or its head would be lost when pasted over the source; a piece of
+  // a page goes back as the piece, without the frame the engine put round it.
+  static const QRegularExpression frame(QStringLiteral("<(!doctype|html|head|body)\\b"),
+                                        QRegularExpression::CaseInsensitiveOption);
+  return frame.match(source_).hasMatch();
+}
+
+void frmGraphicalEdit::readPageText(const std::function<void(const QString &)> &done) {
+  if (wholePage())
+    zoopleHTML5Editor1->readPage(done);
+  else
+    zoopleHTML5Editor1->readHtml(done);
 }
 
 bool frmGraphicalEdit::MayClose() {

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "common/platform/system/modal_driver.h"
@@ -58,6 +59,10 @@ class frmGraphicalEdit : public QDialog, public ModalDriver<frmGraphicalEdit> {
   void followSelection(const QStringList &path, const QStringList &active);
   // The page's text as the engine first showed it, to tell edits from none.
   std::optional<QString> pageText();
+  // True when the source handed over is a page of its own, not a piece.
+  bool wholePage() const;
+  // The page, whole or as the piece it was handed over as.
+  void readPageText(const std::function<void(const QString &)> &done);
   Pagewright &g_;
   QString source_;
   std::optional<QString> shown_;

@@ -34,6 +34,22 @@ QString escapeFileName(const QString &name) {
   return escapeName(out);
 }
 
+// A file name as the address part of a link or a picture: the browser reads
+// "#" as the start of a place in the page, "?" as the start of a query and
+// "%" as the start of an escape, so a name holding them would lead to
+// another file; as escapes they name the file itself.
+QString fileNameAddress(const QString &name) {
+  QString out;
+  out.reserve(name.size());
+  for (const QChar c : name) {
+    if (c == u'%') out += QStringLiteral("%25");
+    else if (c == u'#') out += QStringLiteral("%23");
+    else if (c == u'?') out += QStringLiteral("%3F");
+    else out += c;
+  }
+  return escapeFileName(out);
+}
+
 // The next `what` from `from` in the text itself, not inside a tag (the
 // control writes the text's own "<" as "&lt;"); `from` stands outside one.
 qsizetype indexOutsideTags(const QString &text, QStringView what, qsizetype from) {
@@ -280,7 +296,7 @@ QString anchorListEntry(const QString &documentFile, const QString &selection) {
   name.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
   name.replace(u'\r', u' ');
   name.replace(u'\n', u' ');
-  return QStringLiteral("<A HREF=\"") + quoteAttribute(documentFile) + QLatin1Char('#') + quoteAttribute(name) +
+  return QStringLiteral("<A HREF=\"") + fileNameAddress(documentFile) + QLatin1Char('#') + quoteAttribute(name) +
          QStringLiteral("\">") + name + QStringLiteral("</A>");
 }
 
@@ -308,7 +324,7 @@ QString anchorListInsertion(const QStringList &chosen) {
 
 QString imageElement(const QString &fileName, const QString &height) {
   const QString f = escapeFileName(fileName);
-  return kCrLf + QStringLiteral("<img src=\"") + f + QStringLiteral("\" border=0 alt=\"") + f +
+  return kCrLf + QStringLiteral("<img src=\"") + fileNameAddress(fileName) + QStringLiteral("\" border=0 alt=\"") + f +
          QStringLiteral("\" height=\"") + quoteAttribute(height) + QStringLiteral("\" >") + kCrLf;
 }
 

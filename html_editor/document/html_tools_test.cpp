@@ -152,6 +152,30 @@ TEST(HtmlToolsTest, AnchorListEntriesAndInsertion) {
   EXPECT_EQ(anchorListInsertion({}), QString());
 }
 
+TEST(HtmlToolsTest, FileNamesInAddressesLeadToTheFileItself) {
+  // "#", "?" and "%" would start a place, a query or an escape in the
+  // address; the alternative text and the link text keep the name as it is.
+  struct Case {
+    const char *name, *address, *text;
+  };
+  for (const Case &c : {Case{"plain.gif", "plain.gif", "plain.gif"},
+                        Case{"a#1.gif", "a%231.gif", "a#1.gif"},
+                        Case{"50%.gif", "50%25.gif", "50%.gif"},
+                        Case{"x%20y.gif", "x%2520y.gif", "x%20y.gif"},
+                        Case{"why?.gif", "why%3F.gif", "why?.gif"},
+                        Case{"m\xC3\xBC de & \xF0\x9F\x98\x80.gif", "m\xC3\xBC de &amp; \xF0\x9F\x98\x80.gif",
+                             "m\xC3\xBC de &amp; \xF0\x9F\x98\x80.gif"}}) {
+    const QString name = QString::fromUtf8(c.name);
+    EXPECT_EQ(imageElement(name, QStringLiteral("9")),
+              QStringLiteral("\r\n<img src=\"%1\" border=0 alt=\"%2\" height=\"9\" >\r\n")
+                  .arg(QString::fromUtf8(c.address), QString::fromUtf8(c.text)))
+        << c.name;
+    EXPECT_EQ(anchorListEntry(name, QStringLiteral("top")),
+              QStringLiteral("<A HREF=\"%1#top\">top</A>").arg(QString::fromUtf8(c.address)))
+        << c.name;
+  }
+}
+
 TEST(HtmlToolsTest, PictureBodyDivisionRuleBanner) {
   EXPECT_EQ(imageElement(QStringLiteral("a.jpg"), QStringLiteral("450")),
             QStringLiteral("\r\n<img src=\"a.jpg\" border=0 alt=\"a.jpg\" height=\"450\" >\r\n"));

@@ -253,6 +253,39 @@ TEST_F(PagewrightGraphicalTest, ClosingAfterEditsAsksAndOnlyYesPutsTheEditedPage
   }
 }
 
+TEST_F(PagewrightGraphicalTest, AnEditedWholePageGoesToTheClipboardWithItsHeadAndNothingTheWindowAdded) {
+  // A page on disk, so the window sets a base address as well.
+  const QString source = QStringLiteral(
+      "<!DOCTYPE html>\r\n<html lang=\"de\"><head><title>Kept title</title><meta name=\"k\" content=\"v\">"
+      "</head><body><p>draft</p></body></html>");
+  G().FileToOpen = writeFile(QStringLiteral("site/page.htm"), source.toUtf8());
+  G().OpenDocuments(0);
+  ASSERT_TRUE(active());
+  ASSERT_EQ(box()->text(), source);
+  prompts().clear();
+  QString base;
+  frmGraphicalEdit::setRunner([&](frmGraphicalEdit &w) {
+    w.show();
+    ASSERT_TRUE(ready(w));
+    base = w.lblElementPath->text();
+    w.zoopleHTML5Editor1->runEditCommand(QStringLiteral("selectAll"));
+    w.zoopleHTML5Editor1->runEditCommand(QStringLiteral("insertText"), QStringLiteral("edited words"));
+    ASSERT_TRUE(html(w).contains(QStringLiteral("edited words")));
+    prompts().queueAnswer(mb::Yes);
+    w.mnuFile_Exit->trigger();
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuEdit_GraphicEdit")));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  const QString clip = QApplication::clipboard()->text();
+  for (const char *kept : {"<!DOCTYPE html>", "<html lang=\"de\">", "<title>Kept title</title>",
+                           "<meta name=\"k\" content=\"v\">", "edited words", "</body></html>"})
+    EXPECT_TRUE(clip.contains(QLatin1String(kept))) << kept << "\n" << clip.toStdString();
+  for (const char *added : {"vh-default-style", "<base", "calibri", "draft"})
+    EXPECT_FALSE(clip.contains(QLatin1String(added))) << added << "\n" << clip.toStdString();
+  EXPECT_FALSE(base.isEmpty());
+  EXPECT_EQ(box()->text(), source);
+}
+
 TEST_F(PagewrightGraphicalTest, TheSettingsFromShiftF12KeepTheFontTheBarsAndTheZoomTheEditorOpensWith) {
   G().settings.setValue(line::GraphicalZoom, 9);  // out of range in a hand-edited file
   setFontDialog([](QWidget *, const QFont &) -> std::optional<QFont> { return QFont(QStringLiteral("Liberation Serif"), 15); });

@@ -596,6 +596,38 @@ TEST_F(PagewrightListsTest, AltQInsertsTheCodeOfAUnicodeListEntry) {
   EXPECT_EQ(src(), QStringLiteral("a&ndash;"));
 }
 
+TEST_F(PagewrightListsTest, AUnicodeListSavedAsUtf16IsReadByItsCharacters) {
+  const QString text = QString::fromUtf8("; saved as Unicode\r\nSmile \xF0\x9F\x98\x80\r\n\xF0\x9F\x98\x80\r\n"
+                                         "M\xC3\xBC\r\n&uuml;\r\n");
+  struct Form {
+    const char *name;
+    QByteArray bytes;
+  };
+  QByteArray le("\xFF\xFE"), be("\xFE\xFF");
+  for (const QChar c : text) {
+    le.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+    be.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xFF));
+  }
+  for (const Form &f : {Form{"UTF-16LE", le}, Form{"UTF-16BE", be}}) {
+    writeFile(QStringLiteral("Unicode.lst"), f.bytes);
+    QStringList rows;
+    frmUnicode::setRunner([&](frmUnicode &w) {
+      for (int i = 0; i < w.ListView1->topLevelItemCount(); ++i)
+        rows << w.ListView1->topLevelItem(i)->text(0) + QLatin1Char('|') + w.ListView1->topLevelItem(i)->text(1);
+      w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+      w.Insert();
+    });
+    prompts().clear();
+    setSource(QStringLiteral("a"), 1, 0);
+    menu("mnuUnicode_Symbol");
+    EXPECT_TRUE(prompts().messages.isEmpty()) << f.name << ": " << lastMessage().toStdString();
+    EXPECT_EQ(rows, QStringList({QString::fromUtf8("Smile \xF0\x9F\x98\x80|\xF0\x9F\x98\x80"),
+                                 QString::fromUtf8("M\xC3\xBC|&uuml;")}))
+        << f.name;
+    EXPECT_EQ(src(), QString::fromUtf8("a\xF0\x9F\x98\x80")) << f.name;
+  }
+}
+
 TEST_F(PagewrightListsTest, AMissingUnicodeListIsNamedAndAListWithNulBytesIsRefused) {
   frmUnicode::setRunner([](frmUnicode &w) { w.Insert(); });
   setSource(QStringLiteral("a"), 1, 0);

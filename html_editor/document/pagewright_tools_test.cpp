@@ -16,10 +16,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QUrl>
 
 #include "common/core/control_helpers.h"
 #include "common/core/window_placement.h"
@@ -527,6 +529,33 @@ TEST_F(PagewrightToolsTest, AnchorListCollectsSelectionsSavesAndInserts) {
   EXPECT_TRUE(prompts().messages.first().text.startsWith(QStringLiteral("Clear list of  2 items ?")));
 }
 
+TEST_F(PagewrightToolsTest, AnchorListSavedAsUtf16LoadsByItsCharacters) {
+  const QString text = QString::fromUtf8("; anchors\r\n<A HREF=\"s.htm#\xC3\xBC\">\xC3\xBC</A>\r\n\r\n"
+                                         "<A HREF=\"s.htm#e\">\xF0\x9F\x98\x80</A>\r\n");
+  QByteArray bytes("\xFF\xFE");
+  for (const QChar c : text) bytes.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+  writeFile(QStringLiteral("wide.lst"), bytes);
+  toolState().AnchorListText.clear();
+  toolState().AnchorListFile.clear();
+  setFileDialogHook([this](const FileDialogRequest &) -> std::optional<QString> { return path(QStringLiteral("wide.lst")); });
+  QStringList shown;
+  frmMakeAnchorList::setRunner([&](frmMakeAnchorList &w) {
+    w.cmdLoad->click();
+    for (int i = 0; i < w.lstMakeAnchorList->count(); ++i) shown << w.lstMakeAnchorList->item(i)->text();
+    w.cmdSelectAll->click();
+    w.cmdOk->click();
+  });
+  setSource(QStringLiteral("X"), 1, 0);
+  menu("mnuInsert_MakeAnchorList");
+  EXPECT_TRUE(prompts().messages.isEmpty()) << lastMessage().toStdString();
+  const QStringList expected = {QString::fromUtf8("<A HREF=\"s.htm#\xC3\xBC\">\xC3\xBC</A>"),
+                                QString::fromUtf8("<A HREF=\"s.htm#e\">\xF0\x9F\x98\x80</A>")};
+  EXPECT_EQ(shown, expected);
+  EXPECT_EQ(box()->text(), QStringLiteral("X") + expected[0] + QStringLiteral("<BR>\r\n") + expected[1] +
+                               QStringLiteral("<BR>\r\n"));
+  EXPECT_EQ(toolState().AnchorListFile, path(QStringLiteral("wide.lst")));
+}
+
 TEST_F(PagewrightToolsTest, AnchorListNamesOnlyAFileItCouldWriteOrRead) {
   toolState().AnchorListText = QStringLiteral("<A HREF=\"a.htm#x\">x</A>\r<A HREF=\"a.htm#y\">y</A>\r");
   toolState().AnchorListFile.clear();
@@ -621,6 +650,27 @@ TEST_F(PagewrightToolsTest, PictureInItsOwnTargetFolderIsNeverDeleted) {
   EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("site/logo.gif"))));
   EXPECT_TRUE(box()->text().contains(QStringLiteral("logo.gif")));
 }
+
+TEST_F(PagewrightToolsTest, PictureAndAnchorAddressesLeadToTheChosenFile) {
+  QDir(folder()).mkdir(QStringLiteral("pics"));
+  const QString name = QString::fromUtf8("B\xC3\xBCld #1 100%?.gif");
+  writeFile(QStringLiteral("pics/") + name, "picture");
+  G().settings.setValue(90, path(QStringLiteral("pics")));
+  G().settings.setValue(92, 0);
+  setSource(QString(), 0, 0);
+  frmImage::setRunner([](frmImage &w) {
+    w.cmdOk->click();
+    w.cmdCancel->click();
+  });
+  menu("mnuInsert_Picture");
+  const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("src=\"([^\"]*)\" border=0 alt=\"([^\"]*)\"")).match(box()->text());
+  ASSERT_TRUE(m.hasMatch()) << box()->text().toStdString();
+  // The address, read by a browser against the page's folder, is the picture.
+  const QUrl page = QUrl::fromLocalFile(path(QStringLiteral("pics")) + QLatin1Char('/'));
+  EXPECT_EQ(page.resolved(QUrl(m.captured(1))).toLocalFile(), path(QStringLiteral("pics/")) + name);
+  EXPECT_EQ(m.captured(2), name);
+}
+
 
 TEST_F(PagewrightToolsTest, PictureReachedTwiceUnderTheTargetIsNeitherReplacedNorDeleted) {
   // The target's file of that name is the picture itself under a second

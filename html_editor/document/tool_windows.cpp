@@ -1004,7 +1004,9 @@ void frmMakeAnchorList::cmdLoad_Click() {
   options.dropEmptyLines = true;
   QByteArray bytes;
   QString error;
-  if (readListFileBytes(*path, &bytes, &error) != ListFileStatus::Ok || !isListFileBytes(bytes)) {
+  // A list saved in an editor's "Unicode" form is read by its characters.
+  if (readListBytes(*path, &bytes, &error, QStringLiteral("It holds zero bytes: it is no list of anchors.")) !=
+      ListFileStatus::Ok) {
     QApplication::beep();
     msgBox(QStringLiteral("Can't open file: ") + *path, mb::OkOnly);
     return;
