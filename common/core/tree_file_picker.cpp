@@ -147,9 +147,21 @@ bool isViewableImage(const QString &path) {
   return false;
 }
 
+namespace {
+// A name may spell u-umlaut as "u" and a combining diaeresis (as a Mac or a
+// copy from one leaves it) and look the same: both sides are compared in
+// their composed form.  Plain ASCII needs no composing.
+QString composedForFind(const QString &text) {
+  for (const QChar c : text)
+    if (c.unicode() >= 0x80) return text.normalized(QString::NormalizationForm_C);
+  return text;
+}
+}  // namespace
+
 int findInList(const QStringList &entries, const QString &text, int start) {
+  const QString wanted = composedForFind(text);
   for (int i = std::max(0, start); i < entries.size(); ++i)
-    if (entries[i].contains(text, Qt::CaseInsensitive)) return i;
+    if (composedForFind(entries[i]).contains(wanted, Qt::CaseInsensitive)) return i;
   return -1;
 }
 

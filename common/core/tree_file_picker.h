@@ -93,7 +93,8 @@ QStringList treePickerPatterns();
 bool isViewableImage(const QString &path);
 
 // Looks for the next entry after `start` that holds the text, ignoring
-// case; -1 when there is none.
+// case and whether an accented letter is stored composed or as a letter
+// and its combining mark; -1 when there is none.
 int findInList(const QStringList &entries, const QString &text, int start);
 
 // --- The directory lister's rules ---

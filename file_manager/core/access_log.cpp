@@ -8,6 +8,7 @@
 #include "common/format_dialogs/file_error.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/drives.h"
+#include "common/platform/system/list_file.h"
 #include "common/platform/system/positional_settings.h"
 
 namespace vh::shelver {
@@ -33,12 +34,11 @@ QString joinAccessLogEntry(const QString &path, const QString &time) {
 QString accessLogPath(const QString &entry) { return splitAccessLogEntry(entry).path; }
 
 void AccessLog::parse(const QByteArray &bytes) {
-  entries.clear();
-  for (QByteArray line : bytes.split('\n')) {
-    if (line.endsWith('\r')) line.chop(1);
-    if (line.isEmpty()) continue;
-    entries << decodeFileLine(line);
-  }
+  // A log an editor saved with lone CRs or lone LFs holds a file a line
+  // all the same; split only at LF, its lines would run into one entry.
+  ListFileOptions options;
+  options.dropEmptyLines = true;
+  entries = splitListLines(bytes, options);
   count = int(entries.size());
 }
 
@@ -86,25 +86,26 @@ bool ReadAccessLog(AccessLog &log, QString &setting, bool starting) {
   const QString path = locateAccessLog(setting);
   setting = path;
   const QString native = nativeListPath(path);
-  if (path.isEmpty() || !QFileInfo(native).isFile()) {
+  // A folder under the name is no log file there, as the start has it.
+  if (path.isEmpty() || !QFileInfo::exists(native) || QFileInfo(native).isDir()) {
     if (!starting)
       msgBox(cannotLocateText(path), mb::OkOnly | mb::Critical, QStringLiteral("Log of files previously accessed"));
     return false;
   }
-  QFile file(native);
+  // The list reader takes a log saved as UTF-16 or UTF-32 by its
+  // characters and refuses a pipe, a device, a file holding zero
+  // bytes and one too large to be a log; a log refused is withheld from
+  // every list writer, so it is never written over.
+  ListReadRules rules;
+  rules.notAList = QStringLiteral("It holds zero bytes: it is no log of opened files and is left as it is.");
+  rules.limit = kAccessLogMaxBytes + 1;
+  rules.tooLarge = QStringLiteral("The file is larger than ") + QString::number(kAccessLogMaxBytes / (1024 * 1024)) +
+                   QStringLiteral(" MB: it is no log of opened files and is left as it is.");
+  QByteArray bytes;
   QString problem;
-  if (file.size() > kAccessLogMaxBytes)
-    problem = QStringLiteral("The file is larger than ") + QString::number(kAccessLogMaxBytes / (1024 * 1024)) +
-              QStringLiteral(" MB: it is no log of opened files and is left as it is.");
-  else if (!file.open(QIODevice::ReadOnly))
-    problem = file.errorString();
-  if (problem.isEmpty()) {
-    QByteArray bytes = file.readAll();
-    if (file.error() == QFileDevice::NoError) {
-      log.parse(bytes);
-      return true;
-    }
-    problem = file.errorString();
+  if (readListBytes(native, &bytes, &problem, rules) == ListFileStatus::Ok) {
+    log.parse(bytes);
+    return true;
   }
   msgBox(QStringLiteral("Cannot read this file :") + QStringLiteral("\r\n\r\n") + native + QStringLiteral("\r\n\r\n") + problem,
          mb::OkOnly | mb::Exclamation, QStringLiteral("Log of files previously accessed"));
@@ -115,7 +116,8 @@ bool SaveAccessLog(const AccessLog &log, const QString &setting) {
   if (setting.isEmpty()) return false;
   const QString native = nativeListPath(setting);
   QString reason;
-  if (writeWholeFile(native, log.serialize(), &reason)) return true;
+  // A log that could not be read whole is left as it lies.
+  if (writeListBytes(native, log.serialize(), &reason)) return true;
   ReportFileError(native, false, reason);
   return false;
 }

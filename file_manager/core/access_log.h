@@ -43,8 +43,9 @@ class AccessLog {
   // Entries in use; -1 while the log was not read for recording.
   int count = -1;
 
-  // The lines of a log file: blank lines dropped, every other line an
-  // entry as it stands.
+  // The lines of a log file as the list reader gives its bytes (a line
+  // ends at CR LF, a lone CR or a lone LF): empty lines dropped, every
+  // other line an entry as it stands.
   void parse(const QByteArray &bytes);
   // Records an access of the path: the entry with that path (exactly,
   // letter case counts; a line without a time counts by its path) takes
@@ -64,13 +65,15 @@ QString locateAccessLog(const QString &setting);
 
 // Reads the log file at start (quietly when it is missing while the
 // window is starting, else the cannot-locate box titled "Log of files
-// previously accessed"); the located path replaces the setting.  A file
-// that cannot be read, or one above kAccessLogMaxBytes, is said in a box
-// (also at start: a log that is there but not read is never written) and
-// leaves the log as it was.
+// previously accessed"); the located path replaces the setting.  A log
+// saved as UTF-16 or UTF-32 is read by its characters.  A file that cannot
+// be read whole, one above kAccessLogMaxBytes, one holding zero bytes, a
+// pipe or a device is said in a box (also at start) and leaves the log as
+// it was; such a file is never written over (SaveAccessLog).  A folder
+// under the name counts as no file there.
 bool ReadAccessLog(AccessLog &log, QString &setting, bool starting);
-// Writes the log whole or not at all; a failure is told in the file-error
-// box and the old file stays.
+// Writes the log whole or not at all; a failure, or a file the reader
+// refused, is told in the file-error box and the old file stays.
 bool SaveAccessLog(const AccessLog &log, const QString &setting);
 
 }  // namespace vh::shelver

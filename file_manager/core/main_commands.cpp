@@ -1,18 +1,15 @@
 #include "file_manager/core/main_commands.h"
 
-#include "common/platform/system/positional_settings.h"
+#include "common/platform/system/list_file.h"
 
 namespace vh::shelver {
 
 QList<MainCommandEntry> parseMainCommands(const QByteArray &bytes) {
-  QStringList lines;
-  QList<QByteArray> raw = bytes.split('\n');
-  if (!raw.isEmpty() && raw.last().isEmpty()) raw.removeLast();
-  for (QByteArray line : raw) {
-    if (line.endsWith('\r')) line.chop(1);
-    if (line.startsWith(';')) continue;
-    lines << decodeFileLine(line);
-  }
+  // A list an editor saved with lone CRs or lone LFs has its three lines an
+  // entry all the same.
+  ListFileOptions options;
+  options.skipComments = true;
+  const QStringList lines = splitListLines(bytes, options);
   QList<MainCommandEntry> entries;
   for (qsizetype i = 0; i < lines.size(); i += 3) {
     MainCommandEntry e;

@@ -128,6 +128,51 @@ TEST_F(AccessLogWindowTest, ALogThatWasNeverReadIsNotWrittenOverAtTheEnd) {
   EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
 }
 
+// A log an editor saved as UTF-16 with lone CRs lists its files in the
+// window the menu opens, and the program's end writes them back so that
+// they read as the same files.
+TEST_F(AccessLogWindowTest, AUnicodeLogWithLoneCrsListsItsFilesAndIsWrittenBackReadable) {
+  const QString names = root + QString::fromUtf8("/M\u00fcller.txt | 2024.01.01 10.00\r") + root +
+                        QString::fromUtf8("/\u0422\u0435\u043a\u0441\u0442.txt | 2024.01.02 11.00\r");
+  QByteArray bytes("\xff\xfe");
+  for (const QChar c : names) bytes.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+  writeFile("access.log", bytes);
+  start({root}, settingsWithLog(1, 1));
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+  QStringList shown;
+  frmViewLogFile::setRunner([&](frmViewLogFile &w) {
+    for (int i = 0; i < w.AllFiles->topLevelItemCount(); ++i)
+      shown << w.AllFiles->topLevelItem(i)->text(frmViewLogFile::Path) + w.AllFiles->topLevelItem(i)->text(frmViewLogFile::Name);
+    w.cmdClose->click();
+  });
+  run("View lo&g file");
+  frmViewLogFile::setRunner({});
+  EXPECT_EQ(shown, (QStringList{root + QString::fromUtf8("/M\u00fcller.txt"),
+                                root + QString::fromUtf8("/\u0422\u0435\u043a\u0441\u0442.txt")}));
+  window->close();
+  AccessLog back;
+  QString setting = path("access.log");
+  ASSERT_TRUE(ReadAccessLog(back, setting, false));
+  EXPECT_EQ(back.entries, (QStringList{root + QString::fromUtf8("/M\u00fcller.txt | 2024.01.01 10.00"),
+                                       root + QString::fromUtf8("/\u0422\u0435\u043a\u0441\u0442.txt | 2024.01.02 11.00")}));
+}
+
+// A log cut short inside a UTF-16 character is not read, so the files
+// opened are not recorded and the end leaves it as it lies.
+TEST_F(AccessLogWindowTest, ALogCutShortIsLeftAsItLiesAtTheEnd) {
+  const QString names = root + QString::fromUtf8("/M\u00fcller.txt | 2024.01.01 10.00\r\n");
+  QByteArray bytes("\xff\xfe");
+  for (const QChar c : names) bytes.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+  bytes.chop(1);
+  writeFile("access.log", bytes);
+  start({root}, settingsWithLog(1, 1));
+  EXPECT_EQ(window->accessLog.count, -1);
+  window->selectNames({"Jan1.txt"});
+  run("&View file    ( SpaceBar )");
+  window->close();
+  EXPECT_EQ(bytesOf(path("access.log")), bytes);
+}
+
 class RecycleBinTest : public ShelverFixture {
  protected:
   void SetUp() override {

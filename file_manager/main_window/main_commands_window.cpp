@@ -2,7 +2,9 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -21,6 +23,7 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
+#include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/system/units.h"
@@ -157,12 +160,24 @@ void frmMainCommands::FillList() {
   ShowEntries({});
   entries.clear();
   const QString path = QDir(programFolder()).filePath(QStringLiteral("VH_Shelver_Commands.lst"));
-  QFile file(path);
-  if (!file.exists() || !file.open(QIODevice::ReadOnly)) {
+  // The list reader: a list saved as UTF-16 or UTF-32 by its characters; a
+  // pipe or a device under the name is refused at once (reading it would
+  // hang the program), as is a file holding zero bytes.
+  QByteArray bytes;
+  QString problem;
+  const ListFileStatus status = readListBytes(
+      path, &bytes, &problem, QStringLiteral("It holds zero bytes: it is no list of commands."));
+  if (status == ListFileStatus::Missing || QFileInfo(path).isDir()) {
     ShowCannotLocate(QDir::toNativeSeparators(path));
     return;
   }
-  entries = parseMainCommands(file.readAll());
+  if (status != ListFileStatus::Ok) {
+    msgBox(joinLines({QStringLiteral("Cannot read this file :"), QString(), QDir::toNativeSeparators(path), QString(),
+                      problem}),
+           mb::OkOnly | mb::Exclamation);
+    return;
+  }
+  entries = parseMainCommands(bytes);
   QList<MainCommandsEntry> shown;
   for (const MainCommandEntry &e : entries) shown.append({e.name, e.key, e.code, e.heading, e.whole && !e.key.isEmpty()});
   ShowEntries(shown);

@@ -10,9 +10,13 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <sys/stat.h>
+
 #include "common/core/control_helpers.h"
 #include "common/format_dialogs/help_editor_window.h"
+#include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/suite_paths.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/system/units.h"
 #include "file_manager/core/main_commands.h"
@@ -56,6 +60,31 @@ TEST(MainCommandsList, CommentLinesAreSkippedAndAnIncompleteLastEntryIsNoHeading
   const QList<MainCommandEntry> lone = parseMainCommands("Alone\r\n");
   ASSERT_EQ(lone.size(), 1);
   EXPECT_FALSE(lone[0].heading);
+}
+
+// The list as an editor may save it: every form gives the same entries.
+TEST(MainCommandsList, AnyLineEndsAndAUnicodeListGiveTheSameEntries) {
+  const QString text = QString::fromUtf8("File menu\r\n\r\n\r\n;a note\r\nFile information\r\nCtrl-I\r\n1.3\r\n"
+                                         "Gr\u00f6\u00dfe\r\nAlt-S\r\n\r\n");
+  const QList<MainCommandEntry> meant = parseMainCommands(text.toUtf8());
+  ASSERT_EQ(meant.size(), 3);
+  EXPECT_EQ(meant[2].name, QString::fromUtf8("Gr\u00f6\u00dfe"));
+  QByteArray wide("\xff\xfe");
+  for (const QChar c : text) wide.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+  QByteArray utf8;
+  ASSERT_TRUE(listBytesAsRead(wide, &utf8));
+  const QByteArray forms[] = {QString(text).replace("\r\n", "\n").toUtf8(), QString(text).replace("\r\n", "\r").toUtf8(),
+                              utf8};
+  for (const QByteArray &bytes : forms) {
+    const QList<MainCommandEntry> e = parseMainCommands(bytes);
+    ASSERT_EQ(e.size(), meant.size()) << bytes.toStdString();
+    for (qsizetype i = 0; i < e.size(); ++i) {
+      EXPECT_EQ(e[i].name, meant[i].name);
+      EXPECT_EQ(e[i].key, meant[i].key);
+      EXPECT_EQ(e[i].code, meant[i].code);
+      EXPECT_EQ(e[i].heading, meant[i].heading);
+    }
+  }
 }
 
 TEST(MainCommandsList, CodesNameTheirMenuItemsAndOthersNothing) {
@@ -274,6 +303,44 @@ TEST_F(MainCommandsTest, AMissingListIsToldAndTheWindowStaysEmpty) {
   frmMainCommands::setRunner({});
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate the following program/file:"));
+}
+
+// A pipe under the list's name would block the reading for good: Alt+M
+// says the file cannot be read and shows the window empty.  A list saved
+// as UTF-16 is listed by its characters.
+TEST_F(MainCommandsTest, AltMNamesAPipeAsTheListAndListsAUnicodeList) {
+  start({root});
+  const QString list = QDir(programFolder()).filePath("VH_Shelver_Commands.lst");
+  QFile::remove(list);
+  ASSERT_EQ(::mkfifo(QFile::encodeName(list).constData(), 0600), 0);
+  int rows = -1;
+  frmMainCommands::setRunner([&](frmMainCommands &w) {
+    rows = w.ListView1->topLevelItemCount();
+    w.cmdExit->click();
+  });
+  press();
+  EXPECT_EQ(rows, 0);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot read this file :"));
+  EXPECT_TRUE(prompts().messages[0].text.contains("a device or a pipe")) << prompts().messages[0].text.toStdString();
+  ASSERT_TRUE(QFile::remove(list));
+  const QString text = QString::fromUtf8("Keys\r\n\r\n\r\nGr\u00f6\u00dfe finden\r\nAlt-S\r\n\r\n");
+  QByteArray wide("\xff\xfe");
+  for (const QChar c : text) wide.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+  QFile f(list);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(wide);
+  f.close();
+  QStringList names;
+  frmMainCommands::setRunner([&](frmMainCommands &w) {
+    for (int i = 0; i < w.ListView1->topLevelItemCount(); ++i) names << w.ListView1->topLevelItem(i)->text(0);
+    w.cmdExit->click();
+  });
+  prompts().messages.clear();
+  press();
+  frmMainCommands::setRunner({});
+  EXPECT_EQ(names, (QStringList{"Keys", QString::fromUtf8("Gr\u00f6\u00dfe finden")}));
+  EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
 TEST_F(MainCommandsTest, TheGridFontAndTheSplitterAreKeptAndTheWindowNeverShrinksBelowItsLeast) {

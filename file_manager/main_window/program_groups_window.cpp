@@ -20,6 +20,7 @@
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/suite_paths.h"
 #include "file_manager/core/file_dispatch.h"
@@ -183,16 +184,19 @@ void frmProgramGroups::cmdOk_Click() {
       programGroupStart(prgText1->text(), txtYourFileToLoad->text(), chkLoadCurrentFile->isChecked());
   if (start.program.isEmpty()) return;
   QApplication::processEvents();
-  // A name without a folder is looked for on PATH; a program that is
-  // nowhere is named in the cannot-locate box.
-  const QString program = QFileInfo(start.program).isAbsolute() || start.program.contains(QLatin1Char('/'))
-                              ? start.program
-                              : QStandardPaths::findExecutable(start.program);
-  if (program.isEmpty() || !QFileInfo(program).isFile()) {
+  // The program as the suite finds one a setting names: a Windows path
+  // through the drive table, a bare name on PATH, never a path looked for
+  // in whatever folder is current; one that is nowhere is named in the
+  // cannot-locate box.  A file kept in Windows form is the file the drive
+  // table gives.
+  const QString program = userProgramPath(start.program);
+  if (program.isEmpty()) {
     ShowCannotLocate(start.program);
     return;
   }
-  startProgramOrTell(ProgramStart{program, start.arguments, QString()});
+  QStringList arguments;
+  for (const QString &file : start.arguments) arguments << nativeFormPath(file);
+  startProgramOrTell(ProgramStart{program, arguments, QString()});
 }
 
 void frmProgramGroups::cmdGetProg_Click() {

@@ -392,6 +392,64 @@ TEST_F(ShelverWindowTest, AltSFindsTheNextNameHoldingTheTextAndKeepsTheMarksBelo
   EXPECT_EQ(window->listModel->row(window->dirListView->currentIndex().row()).name, "old_report.txt");
 }
 
+// The names Alt+S finds: an umlaut stored as a letter and its combining
+// mark, letter case aside; none, and nothing past the last, is asked about.
+class FindInMainListTest : public ShelverFixture {
+ protected:
+  void makeFiles() override {
+    const QDateTime day(QDate(2024, 1, 1), QTime(9, 0));
+    for (const QString &name : {QStringLiteral("anfang.txt"), QString::fromUtf8("Mu\u0308ller.txt"),
+                                QString::fromUtf8("M\u00dcNZE.TXT"), QStringLiteral("zeta.txt")})
+      ASSERT_TRUE(makeDatedFile(root + "/" + name, 1, day));
+  }
+  QString current() const { return window->listModel->row(window->dirListView->currentIndex().row()).name; }
+  void find(const QStringList &strings) {
+    qsizetype asked = 0;
+    frmFindString::setRunner([&](frmFindString &f) {
+      f.cboFindString->setEditText(strings.value(asked++));
+      f.cmdFind->click();
+    });
+    window->dirListView->setFocus();
+    QTest::keyClick(window->dirListView, Qt::Key_S, Qt::AltModifier);
+    QApplication::processEvents();
+    frmFindString::setRunner({});
+    EXPECT_EQ(asked, strings.size());
+  }
+};
+
+TEST_F(FindInMainListTest, AltSFindsUmlautsInEitherFormAndAsksWhenNoneOrNoMoreHoldsTheText) {
+  start({root});
+  const QStringList listed = names();
+  ASSERT_EQ(listed.size(), 4);
+  window->selectNames({"anfang.txt"});
+  // Typed composed, stored as "u" and its mark: found, and after it the
+  // capital one.
+  QStringList found;
+  for (int i = 0; i < 2; ++i) {
+    find({QString::fromUtf8("m\u00fc")});
+    found << current();
+  }
+  QStringList meant{QString::fromUtf8("M\u00dcNZE.TXT"), QString::fromUtf8("Mu\u0308ller.txt")};
+  found.sort();
+  meant.sort();
+  EXPECT_EQ(found, meant);
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+  // A text no name holds: the question, and No leaves the list as it was.
+  window->selectNames({"anfang.txt"});
+  prompts().queueAnswer(mb::No);
+  find({QStringLiteral("nowhere")});
+  EXPECT_EQ(messages(), QStringList{"No find for this string: \"nowhere\"\r\n\r\nSearch again from top of list?"});
+  EXPECT_EQ(current(), "anfang.txt");
+  // From the last name nothing follows: Yes asks again and searches from
+  // the first.
+  prompts().messages.clear();
+  window->selectNames({listed.last()});
+  prompts().queueAnswer(mb::Yes);
+  find({QStringLiteral("TXT"), QStringLiteral("TXT")});
+  EXPECT_EQ(messages().size(), 1);
+  EXPECT_EQ(current(), listed.first());
+}
+
 TEST_F(ShelverWindowTest, TheListOfSelectedNamesFindsOnAndKeepsItsPlace) {
   start({root});
   window->selectNames({"old_report.txt", "Report.rtf"});

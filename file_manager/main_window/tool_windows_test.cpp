@@ -37,6 +37,7 @@
 #include "common/core/window_placement.h"
 #include "common/testing/environment_override.h"
 #include "common/testing/prompt_recorder.h"
+#include "common/platform/system/drives.h"
 #include "common/platform/system/not_a_file.h"
 #include "common/platform/system/suite_paths.h"
 #include "file_manager/main_window/append_data_window.h"
@@ -884,6 +885,45 @@ TEST_F(ToolWindowsTest, F9LoadsTheProgramWithItsFileAndAnEmptyFileBoxClearsTheTi
   w->prgText1->setText(path("nowhere/run"));
   w->cmdOk->click();
   EXPECT_EQ(starts.size(), 2);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate the following program/file:"));
+}
+
+// The program and the file kept in Windows form are the ones the drive
+// table gives; a program path that begins at no root is never looked for
+// in whatever folder happens to be current.
+TEST_F(ToolWindowsTest, F9LoadsTheProgramAndFileTheDriveTableGivesAndNoProgramOfTheCurrentFolder) {
+  startHere();
+  writeFile("My Tools/run", "#!/bin/sh\n");
+  Drive d;
+  d.letter = QLatin1Char('D');
+  d.root = QFileInfo(path("My Tools")).path();
+  setDriveTableOverride({d});
+  QList<ProgramStart> starts;
+  setProgramStarter([&](const ProgramStart &s) {
+    starts << s;
+    return true;
+  });
+  window->dirListView->setFocus();
+  QTest::keyClick(window->dirListView, Qt::Key_F9);
+  QApplication::processEvents();
+  frmProgramGroups *w = frmProgramGroups::openBeside();
+  ASSERT_NE(w, nullptr);
+  w->prgText1->setText("D:\\My Tools\\run");
+  w->txtYourFileToLoad->setText("D:\\a b.txt");
+  w->chkLoadCurrentFile->setChecked(true);
+  w->cmdOk->click();
+  ASSERT_EQ(starts.size(), 1) << messages().join("|").toStdString();
+  EXPECT_EQ(starts[0].program, path("My Tools/run"));
+  EXPECT_EQ(starts[0].arguments, QStringList{d.root + "/a b.txt"});
+  // The same program named from the current folder: not started.
+  const QString here = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(d.root));
+  w->prgText1->setText("My Tools/run");
+  w->cmdOk->click();
+  QDir::setCurrent(here);
+  clearDriveTableOverride();
+  EXPECT_EQ(starts.size(), 1);
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate the following program/file:"));
 }
