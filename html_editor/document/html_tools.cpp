@@ -329,7 +329,7 @@ QString imageElement(const QString &fileName, const QString &height) {
 }
 
 QString backgroundImageBody(const QString &fileName) {
-  return QStringLiteral("<BODY BACKGROUND=\"") + escapeFileName(fileName) + QStringLiteral("\">") + kCrLf + kCrLf +
+  return QStringLiteral("<BODY BACKGROUND=\"") + fileNameAddress(fileName) + QStringLiteral("\">") + kCrLf + kCrLf +
          QStringLiteral("</BODY>");
 }
 

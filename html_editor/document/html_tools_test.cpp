@@ -173,6 +173,9 @@ TEST(HtmlToolsTest, FileNamesInAddressesLeadToTheFileItself) {
     EXPECT_EQ(anchorListEntry(name, QStringLiteral("top")),
               QStringLiteral("<A HREF=\"%1#top\">top</A>").arg(QString::fromUtf8(c.address)))
         << c.name;
+    EXPECT_TRUE(backgroundImageBody(name).startsWith(
+        QStringLiteral("<BODY BACKGROUND=\"%1\">").arg(QString::fromUtf8(c.address))))
+        << c.name;
   }
 }
 
