@@ -250,7 +250,11 @@ void frmFormattedStrings::LoadStoredBoxes() {
       continue;
     }
     QString problem;
-    const bool ok = loadBox(n, file, textformat::Rtf, &problem);
+    // A box file that holds no text (a program or picture put in its
+    // place) would come back as noise and be saved over as rich text.
+    const bool text = fileTextKind(file) != TextFileKind::Binary;
+    if (!text) problem = QStringLiteral("It holds no text.");
+    const bool ok = text && loadBox(n, file, textformat::Rtf, &problem);
     if (!ok) box->setText(QString());
     if (ok && problem.isEmpty()) {
       unread_.remove(n);
@@ -301,7 +305,7 @@ bool frmFormattedStrings::LoadBoxFromFile(int n, const QString &path) {
   };
   // What the box would show of a file that holds no text is not its
   // contents.
-  if ((format == textformat::Plain || format == textformat::Html) && fileTextKind(path) == TextFileKind::Binary)
+  if (formatReadsOwnBytes(format) && fileTextKind(path) == TextFileKind::Binary)
     return refuse(QStringLiteral("It holds no text."));
   QString problem;
   TextControl *box = boxes.at(n - 1);

@@ -166,6 +166,26 @@ TEST_F(MiniTextsTest, AFileThatCouldNotBeReadWholeIsWrittenOverOnlyAfterAQuestio
   EXPECT_TRUE(boxText(three).startsWith("kept"));
 }
 
+// A box file that holds no text (a picture saved under its name) is not
+// shown as noise and saved over as rich text: it counts as not read whole.
+TEST_F(MiniTextsTest, ABoxFileHoldingNoTextIsNeverSavedOverUnasked) {
+  const QByteArray picture("\x89PNG\r\n\x1a\n\x00\x00\x00\x0dIHDR\x00\x00\x01\x00", 20);
+  const QString four = writeFile("VH_Workbench_Text_04.rtf", picture);
+  frmFormattedStrings w("VH_Workbench");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("could not be read whole")) << prompts().messages[0].text.toStdString();
+  EXPECT_TRUE(prompts().messages[0].text.contains("It holds no text."));
+  EXPECT_EQ(w.unreadBoxes(), QSet<int>{4});
+  EXPECT_EQ(w.boxes[3]->text(), QString());
+  w.boxes[0]->setText("first");
+  prompts().queueAnswer(mb::No);
+  EXPECT_FALSE(w.SaveAll());
+  QFile f(four);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), picture);
+  EXPECT_EQ(boxText(w.boxFile(1)), "first");
+}
+
 // After "&Folder" a box whose file in the new folder cannot be read whole
 // is not written over, neither with what could be read nor with the old
 // folder's text.
@@ -271,6 +291,7 @@ TEST_F(MiniTextsTest, AFileLoadsByItsEndingAndOneThatCannotBeReadLeavesTheBox) {
   } cases[] = {
       {path("missing.rtf"), "Cannot locate the following program/file:"},
       {writeFile("data.bin", QByteArray("\x00\x01\x02zz", 5)), "It holds no text."},
+      {writeFile("picture.rtf", QByteArray("\x89PNG\r\n\x1a\n\x00\x00\x00\x0dIHDR", 16)), "It holds no text."},
       {writeFile("letter.docx", "PK\x03\x04 not really"), ""},
   };
   setOfficeProgramLookup([] { return QString(); });
