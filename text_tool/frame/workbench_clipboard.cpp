@@ -19,6 +19,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
+#include "common/core/overwrite_prompt.h"
 #include "common/core/text_receivers.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/file_information_window.h"
@@ -36,6 +37,7 @@
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/storage_area_text.h"
 #include "common/text_windows/storage_notice.h"
+#include "common/text_windows/text_format_helpers.h"
 
 namespace vh::workbench {
 
@@ -326,7 +328,7 @@ void frmClipTmpWorkbench::done(int result) {
 
 bool frmClipTmpWorkbench::loadClipFile(const QString &path) {
   const int format = isRtfName(path) ? textformat::Rtf : textformat::Plain;
-  if (format == textformat::Plain && fileTextKind(path) == TextFileKind::Binary) {
+  if (fileTextKind(path) == TextFileKind::Binary) {
     // A program or picture read as text would come back as noise, and a
     // save would write the noise over it.
     msgBox(QStringLiteral("This file holds no text and is not loaded:") + kCrLf + kCrLf + path, mb::OkOnly | mb::Exclamation,
@@ -342,9 +344,11 @@ bool frmClipTmpWorkbench::loadClipFile(const QString &path) {
   if (!problem.isEmpty()) msgBox(problem, mb::OkOnly | mb::Exclamation, QString(), this);
   if (!loaded) return false;
   keep(clipvalue::FilePath, path);
-  // A file read only in part is never written over without a question:
-  // Ctrl+F12 then asks for a name.
-  setRun(clipvalue::UnreadFile, problem.isEmpty() ? QString() : path);
+  // A file read only in part, or one a save would not give back as it is
+  // (plain text under a rich-text name, mixed line ends), is never written
+  // over: Ctrl+F12 then asks for a name, and that name must be another.
+  const QString loss = LoadedFileLoss(*rtfClipboard, path, format, !problem.isEmpty(), true);
+  setRun(clipvalue::UnreadFile, loss.isEmpty() ? QString() : path);
   setWindowTitle(QStringLiteral("File: ") + path);
   setAltered(false);
   keepContents();
@@ -385,6 +389,16 @@ bool frmClipTmpWorkbench::SaveClipFile(bool direct) {
         {true, QStringLiteral("*.rtf;*.doc;*.docx"), QStringLiteral("Save text to disk"), path,
          path.isEmpty() ? QString() : QFileInfo(path).absolutePath()});
     if (!answer || answer->isEmpty()) {
+      focusText();
+      return false;
+    }
+    if (unread && sameStorageFile(*answer, path)) {
+      SayNotSavedOverLoadedFile(*answer, QString(), this);
+      focusText();
+      return false;
+    }
+    // An open text's file is that window's to save.
+    if (SayIfDocumentWindowHolds(QFileInfo(*answer).absoluteFilePath(), this)) {
       focusText();
       return false;
     }
