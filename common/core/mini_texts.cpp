@@ -25,6 +25,7 @@
 #include "common/core/window_keys.h"
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/ansi.h"
+#include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/system/units.h"
@@ -136,11 +137,14 @@ frmFormattedStrings::frmFormattedStrings(const QString &prefix, const MiniTextsF
     restoreWindowPlacement(this, place, host.mainWindow());
   }
   folder_ = miniTextsFolderSetting();
-  // A folder missing here may be kept in its other drive-folder form (its
+  // A folder kept in Windows form (D:\Texts) is where the drive table puts
+  // it; one missing there may be kept in its other drive-folder form (its
   // mirror on another drive, or the drive it mirrors).
   if (!folder_.isEmpty() && !QFileInfo(folder_).isDir()) {
+    const QString native = nativeFormPath(folder_);
     const QString other = MapDriveFolderPath(folder_);
-    if (QFileInfo(other).isDir()) folder_ = other;
+    if (QFileInfo(native).isDir()) folder_ = native;
+    else if (QFileInfo(other).isDir()) folder_ = other;
   }
   if (folder_.isEmpty() || !QFileInfo(folder_).isDir()) folder_ = programFolder();
   host.setValue(QStringLiteral("MiniTextTarget"), 0);

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMainWindow>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextDocument>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include "common/core/host.h"
 #include "common/core/text_receivers.h"
 #include "common/platform/documents/text_document_io.h"
+#include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/widgets/text_control.h"
@@ -311,6 +313,36 @@ TEST_F(MiniTextsTest, AMissingFolderWithNoOtherFormFallsBackToTheProgramFolder) 
   host.setValue("MiniTextsFolder", path("nowhere/texts"));
   frmFormattedStrings w("VH_Workbench");
   EXPECT_EQ(w.windowTitle(), "Folder: " + programFolder());
+}
+
+// A folder setting in Windows form is found through the drive table: on
+// its drive, else in its mirror (C:\Drive_D\...), else on the drive a
+// mirror path names; the program folder when none is there.
+TEST_F(MiniTextsTest, AFolderInWindowsFormIsFoundOnItsDriveOrItsMirror) {
+  Drive c, d;
+  c.letter = u'C';
+  c.root = path("c");
+  d.letter = u'D';
+  d.root = path("d");
+  QDir().mkpath(path("c/Drive_D/Mirrored"));
+  QDir().mkpath(path("d/Texts"));
+  QDir().mkpath(path("d/Only"));
+  setDriveTableOverride({c, d});
+  struct Case {
+    QString setting, folder;
+  } cases[] = {
+      {"D:\\Texts", path("d/Texts")},
+      {"D:\\Mirrored", path("c/Drive_D/Mirrored")},
+      {"C:\\Drive_D\\Only", path("d/Only")},
+      {"D:\\Nowhere", programFolder()},
+  };
+  for (const Case &k : cases) {
+    host.setValue("MiniTextsFolder", k.setting);
+    frmFormattedStrings w("VH_Workbench");
+    EXPECT_EQ(QDir::cleanPath(w.windowTitle().mid(8)), QDir::cleanPath(k.folder)) << k.setting.toStdString();
+    EXPECT_EQ(QDir::cleanPath(QFileInfo(w.boxFile(1)).absolutePath()), QDir::cleanPath(k.folder));
+  }
+  clearDriveTableOverride();
 }
 
 // With no folder set, the program folder is found before the boxes load:
