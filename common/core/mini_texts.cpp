@@ -259,6 +259,10 @@ void frmFormattedStrings::LoadStoredBoxes() {
     const bool text = fileTextKind(file) != TextFileKind::Binary;
     if (!text) problem = QStringLiteral("It holds no text.");
     const bool ok = text && loadBox(n, file, textformat::Rtf, &problem);
+    // Pictures and objects the box does not keep would be gone from the
+    // file after "&Save all".
+    if (ok && problem.isEmpty() && box->loadDroppedContent())
+      problem = QStringLiteral("It holds pictures, embedded objects or characters that the box does not keep.");
     if (!ok) box->setText(QString());
     if (ok && problem.isEmpty()) {
       unread_.remove(n);

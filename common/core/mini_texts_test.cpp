@@ -172,20 +172,31 @@ TEST_F(MiniTextsTest, AFileThatCouldNotBeReadWholeIsWrittenOverOnlyAfterAQuestio
 // shown as noise and saved over as rich text: it counts as not read whole.
 TEST_F(MiniTextsTest, ABoxFileHoldingNoTextIsNeverSavedOverUnasked) {
   const QByteArray picture("\x89PNG\r\n\x1a\n\x00\x00\x00\x0dIHDR\x00\x00\x01\x00", 20);
-  const QString four = writeFile("VH_Workbench_Text_04.rtf", picture);
-  frmFormattedStrings w("VH_Workbench");
-  ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_TRUE(prompts().messages[0].text.contains("could not be read whole")) << prompts().messages[0].text.toStdString();
-  EXPECT_TRUE(prompts().messages[0].text.contains("It holds no text."));
-  EXPECT_EQ(w.unreadBoxes(), QSet<int>{4});
-  EXPECT_EQ(w.boxes[3]->text(), QString());
-  w.boxes[0]->setText("first");
-  prompts().queueAnswer(mb::No);
-  EXPECT_FALSE(w.SaveAll());
-  QFile f(four);
-  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  EXPECT_EQ(f.readAll(), picture);
-  EXPECT_EQ(boxText(w.boxFile(1)), "first");
+  const QByteArray withPicture("{\\rtf1\\ansi see {\\pict\\pngblip 89504e47}\\par}");
+  struct Case {
+    QByteArray bytes;
+    const char *says;
+  } cases[] = {
+      {picture, "It holds no text."},
+      {withPicture, "pictures, embedded objects"},
+  };
+  for (const Case &c : cases) {
+    prompts().clear();
+    const QString four = writeFile("VH_Workbench_Text_04.rtf", c.bytes);
+    frmFormattedStrings w("VH_Workbench");
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.contains("could not be read whole")) << prompts().messages[0].text.toStdString();
+    EXPECT_TRUE(prompts().messages[0].text.contains(c.says)) << prompts().messages[0].text.toStdString();
+    EXPECT_EQ(w.unreadBoxes(), QSet<int>{4});
+    w.boxes[0]->setText("first");
+    prompts().queueAnswer(mb::No);
+    EXPECT_FALSE(w.SaveAll());
+    QFile f(four);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), c.bytes);
+    EXPECT_EQ(boxText(w.boxFile(1)), "first");
+    w.TextsAltered = 0;
+  }
 }
 
 // After "&Folder" a box whose file in the new folder cannot be read whole
