@@ -352,6 +352,9 @@ TEST_F(WorkbenchStorageAreaTest, AMiniTextReplacesTheSelectionOfTheActiveText) {
   text.setSelLength(5);
   w->imgLoad[0]->click();
   EXPECT_EQ(text.text(), QStringLiteral("\U0001F601 \U0001F600 neu \U0001F601 Welt"));
+  // One undo takes a box back out and the text's own words back in.
+  text.editor()->undo();
+  EXPECT_EQ(text.text(), QStringLiteral("Grüße \U0001F600 neu \U0001F601 Welt"));
   w->TextsAltered = 0;
   w->close();
 }
