@@ -501,5 +501,31 @@ TEST_F(WorkbenchClipboardTest, FilesASaveWouldChangeAreNeverWrittenOver) {
   EXPECT_TRUE(readFile("kept.rtf").startsWith("{\\rtf"));
 }
 
+// The tree's headings and "Mar&k section" select the heading and the
+// section where the text has them, also behind characters beyond the basic
+// plane (one place in the text, two units of its string).
+TEST_F(WorkbenchClipboardTest, HeadingsAndSectionsAreSelectedWhereTheyAreBehindWideCharacters) {
+  start();
+  openEach({writeFile("a.txt", "x")});
+  frmClipTmpWorkbench::setRunner([&](frmClipTmpWorkbench &c) {
+    c.show();
+    const QString m(kMark);
+    c.rtfClipboard->setText("\U0001F600\U0001F600 intro\n" + m + "1Köpfe \U0001F601\nbody\n" + m + "1Next\nmore");
+    c.action(QStringLiteral("Tree"))->trigger();
+    ASSERT_EQ(c.tvClipboard->topLevelItemCount(), 2);
+    EXPECT_EQ(c.rtfClipboard->selText(), m + "1Köpfe \U0001F601");
+    c.tvClipboard->setCurrentItem(c.tvClipboard->topLevelItem(1));
+    c.GotoSelectedHeading();
+    EXPECT_EQ(c.rtfClipboard->selText(), m + "1Next");
+    c.rtfClipboard->setSelStart(20);  // in "body"
+    c.rtfClipboard->setSelLength(0);
+    c.action(QStringLiteral("Mark section"))->trigger();
+    EXPECT_EQ(c.rtfClipboard->selText(), m + "1Köpfe \U0001F601\nbody\n");
+    c.close();
+  });
+  Host::current().setValue(QStringLiteral("ClipInsertTarget"), 1);
+  Host::current().showStorageArea();
+}
+
 }  // namespace
 }  // namespace vh::workbench::test

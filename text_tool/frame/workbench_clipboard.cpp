@@ -32,6 +32,7 @@
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/find_string_dialog.h"
 #include "common/text_windows/secondary_text_window.h"
@@ -468,9 +469,12 @@ void frmClipTmpWorkbench::InsertIntoServedWindow(bool entire) {
 }
 
 void frmClipTmpWorkbench::MarkSection() {
-  const auto [start, length] = storageSectionAround(rtfClipboard->text(), rtfClipboard->selStart(), tocMarkerChar());
-  rtfClipboard->setSelStart(start);
-  rtfClipboard->setSelLength(length);
+  const QString text = rtfClipboard->text();
+  const StringPositions places(text);
+  const auto [start, length] = storageSectionAround(text, int(places.index(rtfClipboard->selStart())), tocMarkerChar());
+  const int from = places.position(start);
+  rtfClipboard->setSelStart(from);
+  rtfClipboard->setSelLength(places.position(start + length) - from);
   focusText();
 }
 
@@ -560,15 +564,19 @@ void frmClipTmpWorkbench::BuildHeadingTree() {
   const QChar marker = tocMarkerChar();
   const QList<StorageTreeNode> nodes = buildStorageTree(text, marker, true);
   const QIcon icon = nodeIcon(kept(kFolderImages, 0).toInt() == 1);
+  // The markers' places as the text counts them: a character beyond the
+  // basic plane is one place there and two units of the string.
+  const StringPositions places(text);
   QList<QTreeWidgetItem *> items;
   for (const StorageTreeNode &n : nodes) {
     auto *it = n.parent < 0 ? new QTreeWidgetItem(tvClipboard) : new QTreeWidgetItem(items.at(n.parent));
+    const int position = places.position(n.position - 1) + 1;
     it->setText(0, n.text);
     it->setData(0, Qt::UserRole, n.key);
-    it->setData(0, Qt::UserRole + 1, n.position);
+    it->setData(0, Qt::UserRole + 1, position);
     if (!n.text.isEmpty()) it->setIcon(0, icon);
     items.append(it);
-    treePosition.append(n.position);
+    treePosition.append(position);
     treeLevels.append(n.level);
   }
   QApplication::restoreOverrideCursor();
@@ -592,7 +600,7 @@ void frmClipTmpWorkbench::GotoSelectedHeading() {
   QTreeWidgetItem *it = tvClipboard->currentItem();
   if (!it || tvClipboard->topLevelItemCount() == 0) return;
   rtfClipboard->setSelStart(it->data(0, Qt::UserRole + 1).toInt() - 1);
-  rtfClipboard->setSelLength(int(it->text(0).size()) + 2);
+  rtfClipboard->setSelLength(StringPositions::length(it->text(0)) + 2);
   focusText();
 }
 
