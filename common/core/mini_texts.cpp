@@ -25,6 +25,7 @@
 #include "common/core/window_keys.h"
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/ansi.h"
+#include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/system/units.h"
@@ -136,11 +137,14 @@ frmFormattedStrings::frmFormattedStrings(const QString &prefix, const MiniTextsF
     restoreWindowPlacement(this, place, host.mainWindow());
   }
   folder_ = miniTextsFolderSetting();
-  // A folder missing here may be kept in its other drive-folder form (its
+  // A folder kept in Windows form (D:\Texts) is where the drive table puts
+  // it; one missing there may be kept in its other drive-folder form (its
   // mirror on another drive, or the drive it mirrors).
   if (!folder_.isEmpty() && !QFileInfo(folder_).isDir()) {
+    const QString native = nativeFormPath(folder_);
     const QString other = MapDriveFolderPath(folder_);
-    if (QFileInfo(other).isDir()) folder_ = other;
+    if (QFileInfo(native).isDir()) folder_ = native;
+    else if (QFileInfo(other).isDir()) folder_ = other;
   }
   if (folder_.isEmpty() || !QFileInfo(folder_).isDir()) folder_ = programFolder();
   host.setValue(QStringLiteral("MiniTextTarget"), 0);
@@ -250,7 +254,15 @@ void frmFormattedStrings::LoadStoredBoxes() {
       continue;
     }
     QString problem;
-    const bool ok = loadBox(n, file, textformat::Rtf, &problem);
+    // A box file that holds no text (a program or picture put in its
+    // place) would come back as noise and be saved over as rich text.
+    const bool text = fileTextKind(file) != TextFileKind::Binary;
+    if (!text) problem = QStringLiteral("It holds no text.");
+    const bool ok = text && loadBox(n, file, textformat::Rtf, &problem);
+    // Pictures and objects the box does not keep would be gone from the
+    // file after "&Save all".
+    if (ok && problem.isEmpty() && box->loadDroppedContent())
+      problem = QStringLiteral("It holds pictures, embedded objects or characters that the box does not keep.");
     if (!ok) box->setText(QString());
     if (ok && problem.isEmpty()) {
       unread_.remove(n);
@@ -301,7 +313,7 @@ bool frmFormattedStrings::LoadBoxFromFile(int n, const QString &path) {
   };
   // What the box would show of a file that holds no text is not its
   // contents.
-  if ((format == textformat::Plain || format == textformat::Html) && fileTextKind(path) == TextFileKind::Binary)
+  if (formatReadsOwnBytes(format) && fileTextKind(path) == TextFileKind::Binary)
     return refuse(QStringLiteral("It holds no text."));
   QString problem;
   TextControl *box = boxes.at(n - 1);

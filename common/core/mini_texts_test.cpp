@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMainWindow>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextDocument>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include "common/core/host.h"
 #include "common/core/text_receivers.h"
 #include "common/platform/documents/text_document_io.h"
+#include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/widgets/text_control.h"
@@ -166,6 +168,37 @@ TEST_F(MiniTextsTest, AFileThatCouldNotBeReadWholeIsWrittenOverOnlyAfterAQuestio
   EXPECT_TRUE(boxText(three).startsWith("kept"));
 }
 
+// A box file that holds no text (a picture saved under its name) is not
+// shown as noise and saved over as rich text: it counts as not read whole.
+TEST_F(MiniTextsTest, ABoxFileHoldingNoTextIsNeverSavedOverUnasked) {
+  const QByteArray picture("\x89PNG\r\n\x1a\n\x00\x00\x00\x0dIHDR\x00\x00\x01\x00", 20);
+  const QByteArray withPicture("{\\rtf1\\ansi see {\\pict\\pngblip 89504e47}\\par}");
+  struct Case {
+    QByteArray bytes;
+    const char *says;
+  } cases[] = {
+      {picture, "It holds no text."},
+      {withPicture, "pictures, embedded objects"},
+  };
+  for (const Case &c : cases) {
+    prompts().clear();
+    const QString four = writeFile("VH_Workbench_Text_04.rtf", c.bytes);
+    frmFormattedStrings w("VH_Workbench");
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.contains("could not be read whole")) << prompts().messages[0].text.toStdString();
+    EXPECT_TRUE(prompts().messages[0].text.contains(c.says)) << prompts().messages[0].text.toStdString();
+    EXPECT_EQ(w.unreadBoxes(), QSet<int>{4});
+    w.boxes[0]->setText("first");
+    prompts().queueAnswer(mb::No);
+    EXPECT_FALSE(w.SaveAll());
+    QFile f(four);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), c.bytes);
+    EXPECT_EQ(boxText(w.boxFile(1)), "first");
+    w.TextsAltered = 0;
+  }
+}
+
 // After "&Folder" a box whose file in the new folder cannot be read whole
 // is not written over, neither with what could be read nor with the old
 // folder's text.
@@ -271,6 +304,7 @@ TEST_F(MiniTextsTest, AFileLoadsByItsEndingAndOneThatCannotBeReadLeavesTheBox) {
   } cases[] = {
       {path("missing.rtf"), "Cannot locate the following program/file:"},
       {writeFile("data.bin", QByteArray("\x00\x01\x02zz", 5)), "It holds no text."},
+      {writeFile("picture.rtf", QByteArray("\x89PNG\r\n\x1a\n\x00\x00\x00\x0dIHDR", 16)), "It holds no text."},
       {writeFile("letter.docx", "PK\x03\x04 not really"), ""},
   };
   setOfficeProgramLookup([] { return QString(); });
@@ -290,6 +324,36 @@ TEST_F(MiniTextsTest, AMissingFolderWithNoOtherFormFallsBackToTheProgramFolder) 
   host.setValue("MiniTextsFolder", path("nowhere/texts"));
   frmFormattedStrings w("VH_Workbench");
   EXPECT_EQ(w.windowTitle(), "Folder: " + programFolder());
+}
+
+// A folder setting in Windows form is found through the drive table: on
+// its drive, else in its mirror (C:\Drive_D\...), else on the drive a
+// mirror path names; the program folder when none is there.
+TEST_F(MiniTextsTest, AFolderInWindowsFormIsFoundOnItsDriveOrItsMirror) {
+  Drive c, d;
+  c.letter = u'C';
+  c.root = path("c");
+  d.letter = u'D';
+  d.root = path("d");
+  QDir().mkpath(path("c/Drive_D/Mirrored"));
+  QDir().mkpath(path("d/Texts"));
+  QDir().mkpath(path("d/Only"));
+  setDriveTableOverride({c, d});
+  struct Case {
+    QString setting, folder;
+  } cases[] = {
+      {"D:\\Texts", path("d/Texts")},
+      {"D:\\Mirrored", path("c/Drive_D/Mirrored")},
+      {"C:\\Drive_D\\Only", path("d/Only")},
+      {"D:\\Nowhere", programFolder()},
+  };
+  for (const Case &k : cases) {
+    host.setValue("MiniTextsFolder", k.setting);
+    frmFormattedStrings w("VH_Workbench");
+    EXPECT_EQ(QDir::cleanPath(w.windowTitle().mid(8)), QDir::cleanPath(k.folder)) << k.setting.toStdString();
+    EXPECT_EQ(QDir::cleanPath(QFileInfo(w.boxFile(1)).absolutePath()), QDir::cleanPath(k.folder));
+  }
+  clearDriveTableOverride();
 }
 
 // With no folder set, the program folder is found before the boxes load:

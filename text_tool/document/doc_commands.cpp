@@ -175,6 +175,8 @@ void mdiDocForm::mnuView_MiniTextFiles_Clack() {
   MiniTextsForm form;
   form.insertSelectedPart = true;
   form.keepMinimumSize = true;
+  // A box goes in over the text's selection, as a paste does.
+  form.replaceDocumentSelection = true;
   // Beside the texts, so that the user goes on writing while it is open.
   frmFormattedStrings::showModeless(QStringLiteral("VH_Workbench"), form, &wb_.main());
 }

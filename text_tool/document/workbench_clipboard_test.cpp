@@ -441,6 +441,90 @@ TEST_F(WorkbenchClipboardTest, AFileWithoutTextIsNotLoadedAndOneReadInPartIsNeve
   QTest::keyClick(w->rtfClipboard->editor(), Qt::Key_F12, Qt::ControlModifier);
   EXPECT_EQ(asked, QStringList({QStringLiteral("Save text to disk")}));
   EXPECT_EQ(readFile("partial.rtf"), broken);
+  // Nor is it written over when its own name is given to "&Save to disk".
+  answer = partial;
+  prompts().clear();
+  EXPECT_FALSE(w->SaveClipFile(false));
+  EXPECT_EQ(readFile("partial.rtf"), broken);
+  EXPECT_EQ(prompts().messages.size(), 1);
+}
+
+// A picture named .rtf is not read as text; a plain text a save would not
+// give back as it is (lines ending in more than one way) is never written
+// over, neither by Ctrl+F12 nor under its own name; and no save writes
+// over the file an open text window holds.
+TEST_F(WorkbenchClipboardTest, FilesASaveWouldChangeAreNeverWrittenOver) {
+  start();
+  const QString doc = writeFile("a.txt", "alpha");
+  openEach({doc});
+  const QByteArray picture("\x89PNG\r\n\x1a\n\x00\x00\x00\x0dIHDR\x00\x01", 18);
+  const QString fake = writeFile("picture.rtf", picture);
+  const QByteArray mixed = QStringLiteral("Grüße\r\nzwei\ndrei\r").toUtf8();
+  const QString lines = writeFile("lines.txt", mixed);
+  QStringList asked;
+  std::optional<QString> answer = fake;
+  setTextWindowPicker([&](const TextWindowPick &pick) -> std::optional<QString> {
+    asked << pick.title;
+    return answer;
+  });
+  frmClipTmpWorkbench *w = deposit(0, 5, false, false, QString());
+  ASSERT_NE(w, nullptr);
+  const QString before = w->rtfClipboard->text();
+  prompts().queueAnswer(mb::Yes);
+  w->action(QStringLiteral("Open file on disk"))->trigger();
+  EXPECT_EQ(w->rtfClipboard->text(), before);
+  EXPECT_TRUE(messageTexts().join("|").contains(QStringLiteral("This file holds no text and is not loaded:")))
+      << messageTexts().join("|").toStdString();
+  EXPECT_EQ(readFile("picture.rtf"), picture);
+
+  answer = lines;
+  prompts().queueAnswer(mb::Yes);
+  w->action(QStringLiteral("Open file on disk"))->trigger();
+  EXPECT_TRUE(w->rtfClipboard->text().startsWith(QStringLiteral("Grüße"))) << w->rtfClipboard->text().toStdString();
+  w->rtfClipboard->setSelStart(0);
+  w->rtfClipboard->setSelText(QStringLiteral("x"));
+  asked.clear();
+  answer = std::nullopt;
+  QTest::keyClick(w->rtfClipboard->editor(), Qt::Key_F12, Qt::ControlModifier);
+  EXPECT_EQ(asked, QStringList({QStringLiteral("Save text to disk")}));
+  answer = lines;
+  EXPECT_FALSE(w->SaveClipFile(false));
+  EXPECT_EQ(readFile("lines.txt"), mixed);
+
+  answer = doc;
+  prompts().clear();
+  EXPECT_FALSE(w->SaveClipFile(false));
+  EXPECT_EQ(readFile("a.txt"), QByteArray("alpha"));
+  EXPECT_EQ(prompts().messages.size(), 1);
+  answer = path("kept.rtf");
+  EXPECT_TRUE(w->SaveClipFile(false));
+  EXPECT_TRUE(readFile("kept.rtf").startsWith("{\\rtf"));
+}
+
+// The tree's headings and "Mar&k section" select the heading and the
+// section where the text has them, also behind characters beyond the basic
+// plane (one place in the text, two units of its string).
+TEST_F(WorkbenchClipboardTest, HeadingsAndSectionsAreSelectedWhereTheyAreBehindWideCharacters) {
+  start();
+  openEach({writeFile("a.txt", "x")});
+  frmClipTmpWorkbench::setRunner([&](frmClipTmpWorkbench &c) {
+    c.show();
+    const QString m(kMark);
+    c.rtfClipboard->setText("\U0001F600\U0001F600 intro\n" + m + "1Köpfe \U0001F601\nbody\n" + m + "1Next\nmore");
+    c.action(QStringLiteral("Tree"))->trigger();
+    ASSERT_EQ(c.tvClipboard->topLevelItemCount(), 2);
+    EXPECT_EQ(c.rtfClipboard->selText(), m + "1Köpfe \U0001F601");
+    c.tvClipboard->setCurrentItem(c.tvClipboard->topLevelItem(1));
+    c.GotoSelectedHeading();
+    EXPECT_EQ(c.rtfClipboard->selText(), m + "1Next");
+    c.rtfClipboard->setSelStart(20);  // in "body"
+    c.rtfClipboard->setSelLength(0);
+    c.action(QStringLiteral("Mark section"))->trigger();
+    EXPECT_EQ(c.rtfClipboard->selText(), m + "1Köpfe \U0001F601\nbody\n");
+    c.close();
+  });
+  Host::current().setValue(QStringLiteral("ClipInsertTarget"), 1);
+  Host::current().showStorageArea();
 }
 
 }  // namespace

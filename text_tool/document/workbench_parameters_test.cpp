@@ -566,5 +566,24 @@ TEST_F(WorkbenchParametersTest, RichTextsOpenWithTypographicQuotesWhenTheOptionI
   EXPECT_EQ(box()->text(), QStringLiteral("\"plain\""));
 }
 
+// Plain to smart around characters beyond the basic plane, umlauts, a tab
+// and a quote that is the text's last character changes only the quotes,
+// and one undo takes the whole conversion back.
+TEST_F(WorkbenchParametersTest, QuotesConvertAroundWideCharactersAndOneUndoTakesThemBack) {
+  start();
+  openEach({writeFile("a.txt", QStringLiteral("\U0001F600 it's \"Grüße\"\r\n\tПривет 'x'\r\n\"").toUtf8())});
+  ASSERT_NE(active(), nullptr);
+  const QString before = box()->text();
+  box()->setSelStart(0);
+  frmConvertQuotes::setRunner([](frmConvertQuotes &w) { w.cmdProceed->click(); });
+  frmParameters::setRunner([](frmParameters &w) {
+    w.cmdConvert->click();
+    w.cmdClose->click();
+  });
+  ASSERT_TRUE(trigger("mnuMisc_UserSettings"));
+  EXPECT_EQ(box()->text(), QStringLiteral("\U0001F600 it\u2019s \u201CGrüße\u201D\r\n\t\u041f\u0440\u0438\u0432\u0435\u0442 \u2018x\u2019\r\n\u201C")) << box()->text().toStdString();
+  box()->editor()->undo();
+  EXPECT_EQ(box()->text(), before);
+}
 }  // namespace
 }  // namespace vh::workbench::test

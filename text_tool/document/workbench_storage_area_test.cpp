@@ -323,6 +323,42 @@ TEST_F(WorkbenchStorageAreaTest, AltBackspaceOpensTheMiniTextsBesideTheTextsAndT
   w->close();
 }
 
+// A box clicked in goes in over the text's selection, the way a paste
+// does, and only the box's own selection when it has one; umlauts and
+// characters beyond the basic plane stay as they are.
+TEST_F(WorkbenchStorageAreaTest, AMiniTextReplacesTheSelectionOfTheActiveText) {
+  start();
+  openEach({writeFile("notes.txt", QStringLiteral("Grüße \U0001F600 alt Welt").toUtf8())});
+  ASSERT_TRUE(active());
+  TextControl &text = *active()->rtfRichTextBox1;
+  text.setSelStart(0);
+  QTest::keyClick(text.editor(), Qt::Key_Backspace, Qt::AltModifier);
+  frmFormattedStrings *w = frmFormattedStrings::openModeless();
+  ASSERT_NE(w, nullptr);
+  w->boxes[0]->setText(QStringLiteral("neu \U0001F601"));
+  w->boxes[0]->setSelStart(0);
+  w->boxes[0]->setSelLength(0);
+  // "alt" after the emoji, which the text counts as one place.
+  text.setSelStart(8);
+  text.setSelLength(3);
+  ASSERT_EQ(text.selText(), QStringLiteral("alt"));
+  w->imgLoad[0]->click();
+  EXPECT_EQ(text.text(), QStringLiteral("Grüße \U0001F600 neu \U0001F601 Welt"));
+  EXPECT_EQ(frame->GLOBAL.DocSlots[active()->Tag].Altered, -1);
+  // Part of the box over a part of the text.
+  w->boxes[0]->setSelStart(4);
+  w->boxes[0]->setSelLength(1);
+  text.setSelStart(0);
+  text.setSelLength(5);
+  w->imgLoad[0]->click();
+  EXPECT_EQ(text.text(), QStringLiteral("\U0001F601 \U0001F600 neu \U0001F601 Welt"));
+  // One undo takes a box back out and the text's own words back in.
+  text.editor()->undo();
+  EXPECT_EQ(text.text(), QStringLiteral("Grüße \U0001F600 neu \U0001F601 Welt"));
+  w->TextsAltered = 0;
+  w->close();
+}
+
 TEST_F(WorkbenchStorageAreaTest, EscapeInTheMiniTextsAsksBeforeTheTypedTextGoes) {
   frmFormattedStrings *w = openMiniTextsOverANote();
   ASSERT_NE(w, nullptr);

@@ -19,6 +19,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
+#include "common/core/overwrite_prompt.h"
 #include "common/core/text_receivers.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/file_information_window.h"
@@ -31,11 +32,13 @@
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/find_string_dialog.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/storage_area_text.h"
 #include "common/text_windows/storage_notice.h"
+#include "common/text_windows/text_format_helpers.h"
 
 namespace vh::workbench {
 
@@ -326,7 +329,7 @@ void frmClipTmpWorkbench::done(int result) {
 
 bool frmClipTmpWorkbench::loadClipFile(const QString &path) {
   const int format = isRtfName(path) ? textformat::Rtf : textformat::Plain;
-  if (format == textformat::Plain && fileTextKind(path) == TextFileKind::Binary) {
+  if (fileTextKind(path) == TextFileKind::Binary) {
     // A program or picture read as text would come back as noise, and a
     // save would write the noise over it.
     msgBox(QStringLiteral("This file holds no text and is not loaded:") + kCrLf + kCrLf + path, mb::OkOnly | mb::Exclamation,
@@ -342,9 +345,11 @@ bool frmClipTmpWorkbench::loadClipFile(const QString &path) {
   if (!problem.isEmpty()) msgBox(problem, mb::OkOnly | mb::Exclamation, QString(), this);
   if (!loaded) return false;
   keep(clipvalue::FilePath, path);
-  // A file read only in part is never written over without a question:
-  // Ctrl+F12 then asks for a name.
-  setRun(clipvalue::UnreadFile, problem.isEmpty() ? QString() : path);
+  // A file read only in part, or one a save would not give back as it is
+  // (plain text under a rich-text name, mixed line ends), is never written
+  // over: Ctrl+F12 then asks for a name, and that name must be another.
+  const QString loss = LoadedFileLoss(*rtfClipboard, path, format, !problem.isEmpty(), true);
+  setRun(clipvalue::UnreadFile, loss.isEmpty() ? QString() : path);
   setWindowTitle(QStringLiteral("File: ") + path);
   setAltered(false);
   keepContents();
@@ -385,6 +390,16 @@ bool frmClipTmpWorkbench::SaveClipFile(bool direct) {
         {true, QStringLiteral("*.rtf;*.doc;*.docx"), QStringLiteral("Save text to disk"), path,
          path.isEmpty() ? QString() : QFileInfo(path).absolutePath()});
     if (!answer || answer->isEmpty()) {
+      focusText();
+      return false;
+    }
+    if (unread && sameStorageFile(*answer, path)) {
+      SayNotSavedOverLoadedFile(*answer, QString(), this);
+      focusText();
+      return false;
+    }
+    // An open text's file is that window's to save.
+    if (SayIfDocumentWindowHolds(QFileInfo(*answer).absoluteFilePath(), this)) {
       focusText();
       return false;
     }
@@ -454,9 +469,12 @@ void frmClipTmpWorkbench::InsertIntoServedWindow(bool entire) {
 }
 
 void frmClipTmpWorkbench::MarkSection() {
-  const auto [start, length] = storageSectionAround(rtfClipboard->text(), rtfClipboard->selStart(), tocMarkerChar());
-  rtfClipboard->setSelStart(start);
-  rtfClipboard->setSelLength(length);
+  const QString text = rtfClipboard->text();
+  const StringPositions places(text);
+  const auto [start, length] = storageSectionAround(text, int(places.index(rtfClipboard->selStart())), tocMarkerChar());
+  const int from = places.position(start);
+  rtfClipboard->setSelStart(from);
+  rtfClipboard->setSelLength(places.position(start + length) - from);
   focusText();
 }
 
@@ -546,15 +564,19 @@ void frmClipTmpWorkbench::BuildHeadingTree() {
   const QChar marker = tocMarkerChar();
   const QList<StorageTreeNode> nodes = buildStorageTree(text, marker, true);
   const QIcon icon = nodeIcon(kept(kFolderImages, 0).toInt() == 1);
+  // The markers' places as the text counts them: a character beyond the
+  // basic plane is one place there and two units of the string.
+  const StringPositions places(text);
   QList<QTreeWidgetItem *> items;
   for (const StorageTreeNode &n : nodes) {
     auto *it = n.parent < 0 ? new QTreeWidgetItem(tvClipboard) : new QTreeWidgetItem(items.at(n.parent));
+    const int position = places.position(n.position - 1) + 1;
     it->setText(0, n.text);
     it->setData(0, Qt::UserRole, n.key);
-    it->setData(0, Qt::UserRole + 1, n.position);
+    it->setData(0, Qt::UserRole + 1, position);
     if (!n.text.isEmpty()) it->setIcon(0, icon);
     items.append(it);
-    treePosition.append(n.position);
+    treePosition.append(position);
     treeLevels.append(n.level);
   }
   QApplication::restoreOverrideCursor();
@@ -578,7 +600,7 @@ void frmClipTmpWorkbench::GotoSelectedHeading() {
   QTreeWidgetItem *it = tvClipboard->currentItem();
   if (!it || tvClipboard->topLevelItemCount() == 0) return;
   rtfClipboard->setSelStart(it->data(0, Qt::UserRole + 1).toInt() - 1);
-  rtfClipboard->setSelLength(int(it->text(0).size()) + 2);
+  rtfClipboard->setSelLength(StringPositions::length(it->text(0)) + 2);
   focusText();
 }
 
