@@ -475,7 +475,10 @@ void frmGetFileFromTree::RecentFiles() {
   h.DialogResult = 0;
   const QString folder = h.value(QStringLiteral("RecentChosenFolder")).toString();
   if (result == 99) {
-    listerListFolder(folder);
+    // The tree goes along, so that the folder shown is the one a refresh
+    // reads again; one gone meanwhile leaves the lister where it is.
+    const QString there = nativeFormPath(folder);
+    if (!there.isEmpty() && QFileInfo(there).isDir()) SetTreePath(there);
     return;
   }
   if (result == 11) {

@@ -231,6 +231,37 @@ TEST_F(ListerFromMenusTest, TheListersRecentFilesGoToAFolderOrCloseIt) {
   EXPECT_TRUE(prompts().messages.isEmpty()) << messageTexts().join("|").toStdString();
 }
 
+// "&Goto file folder" takes the tree along: the folder shown is the one
+// "Refres&h" reads again, not the one the lister showed before.
+TEST_F(ListerFromMenusTest, AfterGotoFileFolderRefreshKeepsThatFolder) {
+  QDir(folder()).mkpath("t");
+  copyOfSample("t/a.tbx");
+  QDir(folder()).mkpath("r");
+  const QString recent = copyOfSample("r/recent.tbx");
+  start({recent});
+  Host::current().keepValue("PickerFolder", path("t"));
+  QString treeAfterGoto, afterRefresh;
+  QStringList listedAfterRefresh;
+  chooser = [&](frmGetFileFromTree &w) {
+    showActive(w);
+    frmFileList::setRunner([&](frmFileList &l) {
+      for (int row = 0; row < l.rows().size(); ++row)
+        if (l.rows()[row].fullPath() == recent) l.ListView1->setCurrentItem(l.ListView1->topLevelItem(row));
+      l.GotoFileFolder();
+    });
+    w.findChild<QAction *>("mnuRecent")->trigger();
+    treeAfterGoto = w.TreeView1->currentKey();
+    w.findChild<QAction *>("mnuRefresh")->trigger();
+    afterRefresh = w.currentFolder();
+    listedAfterRefresh = w.listedNames();
+  };
+  trigger("mnuFile_DirLister");
+  frmFileList::setRunner(nullptr);
+  EXPECT_EQ(QDir(treeAfterGoto).canonicalPath(), QDir(path("r")).canonicalPath());
+  EXPECT_EQ(QDir(afterRefresh).canonicalPath(), QDir(path("r")).canonicalPath());
+  EXPECT_EQ(listedAfterRefresh, QStringList{"recent.tbx"});
+}
+
 // In "&Directory lister" the tree keeps the focus when a folder is clicked
 // or reached with the arrow keys, so the keyboard can walk on.
 TEST_F(ListerFromMenusTest, TheTreeKeepsTheFocusWhileItLists) {
