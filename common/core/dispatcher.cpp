@@ -247,7 +247,8 @@ int OpenByExtension(const QString &path, int mode) {
     const int answer = msgBox(joinLines({QStringLiteral("File has the extension .DOC(X)."), QString(),
                                          QStringLiteral("Load it with Microsoft Word ?"),
                                          QStringLiteral("(otherwise the internal file viewer will be used)")}),
-                              mb::YesNoCancel | mb::Question);
+                              // Enter at once keeps to the viewer: no outside program unasked.
+                              mb::YesNoCancel | mb::Question | mb::DefaultButton2);
     if (answer == mb::Cancel) return -1;
     if (answer == mb::Yes) {
       StartOfficeProgram(QStringLiteral("WINWORD.EXE"), path);

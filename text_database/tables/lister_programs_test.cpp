@@ -257,6 +257,25 @@ TEST_F(ListerProgramsTest, TheWordQuestionFollowsSettingsLine165) {
   for (const MessageRequest &m : prompts().messages) EXPECT_FALSE(m.text.contains("Microsoft Word")) << m.text.toStdString();
 }
 
+// Space on a Word document in the lister asks about Word with No as the
+// default: Enter at once shows the file in the text window and starts no
+// outside program.
+TEST_F(ListerProgramsTest, EnterAtTheWordQuestionKeepsToTheViewer) {
+  writeFile("docs/letter.docx", "PK");
+  startWith({{line::AskWordForDoc, "1"}});
+  int viewed = 0;
+  frm_RTF_HTM::setRunner([&viewed](frm_RTF_HTM &) { ++viewed; });
+  listerOn(path("docs"), [](frmGetFileFromTree &w) {
+    ASSERT_TRUE(w.selectName("letter.docx"));
+    QTest::keyClick(w.ListView1, Qt::Key_Space);
+  });
+  frm_RTF_HTM::setRunner(nullptr);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].defaultCode(), mb::No);
+  EXPECT_EQ(viewed, 1);
+  EXPECT_TRUE(started.isEmpty()) << startedPrograms().join("|").toStdString();
+}
+
 // The lister opens in the folder it showed when it last closed, as the
 // settings file keeps it, also in a program started anew.
 TEST_F(ListerProgramsTest, TheListerStartsInTheFolderOfSettingsLine82) {
