@@ -604,7 +604,13 @@ void frmGetFileFromTree::SetTreePath(const QString &folder) {
 void frmGetFileFromTree::RefreshPicker() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   TreeView1->FillDriveTree();
-  const QString folder = withoutTrailingSlash(folderToShow_);
+  QString folder = withoutTrailingSlash(folderToShow_);
+  // A folder removed meanwhile: the folder line and the list show the
+  // nearest one still there, the one the tree stops at.
+  if (!folder.isEmpty() && !QFileInfo(folder).isDir()) {
+    const QString remaining = nearestExistingFolder(folder);
+    if (!remaining.isEmpty()) folder = folderToShow_ = remaining;
+  }
   TreeView1->SetTreePath(folder);
   QApplication::restoreOverrideCursor();
   ListFolder(folder);

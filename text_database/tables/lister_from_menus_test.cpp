@@ -262,6 +262,31 @@ TEST_F(ListerFromMenusTest, AfterGotoFileFolderRefreshKeepsThatFolder) {
   EXPECT_EQ(listedAfterRefresh, QStringList{"recent.tbx"});
 }
 
+// "Refres&h" on a folder removed meanwhile goes where the tree stops, the
+// nearest folder still there: folder line, list and tree agree.
+TEST_F(ListerFromMenusTest, RefreshOnAFolderRemovedMeanwhileShowsTheNearestOne) {
+  QDir(folder()).mkpath("keep/gone");
+  writeFile("keep/k.txt", "k");
+  start();
+  Host::current().keepValue("PickerFolder", path("keep/gone"));
+  QString line, listedFolder, tree;
+  QStringList listed;
+  chooser = [&](frmGetFileFromTree &w) {
+    showActive(w);
+    ASSERT_TRUE(QDir(path("keep")).rmdir("gone"));
+    w.findChild<QAction *>("mnuRefresh")->trigger();
+    line = w.txtFullPath->text();
+    listedFolder = w.currentFolder();
+    tree = w.TreeView1->currentKey();
+    listed = w.listedNames();
+  };
+  trigger("mnuFile_DirLister");
+  EXPECT_EQ(line, path("keep"));
+  EXPECT_EQ(listedFolder, path("keep"));
+  EXPECT_EQ(tree, path("keep"));
+  EXPECT_EQ(listed, QStringList{"k.txt"});
+}
+
 // In "&Directory lister" the tree keeps the focus when a folder is clicked
 // or reached with the arrow keys, so the keyboard can walk on.
 TEST_F(ListerFromMenusTest, TheTreeKeepsTheFocusWhileItLists) {
