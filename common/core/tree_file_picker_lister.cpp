@@ -669,7 +669,11 @@ void frmGetFileFromTree::ShowClock() { Host::current().showClock(); }
 void frmGetFileFromTree::RunSmallExplorerHere() { Host::current().runSmallExplorer(currentFolder_); }
 
 void frmGetFileFromTree::FindInFileList() {
-  const int found = vh::FindInFileList(listedNames(), currentRow(), this);
+  // The search starts after the selected entry; with none selected (the
+  // current one clicked off) from the first.
+  const int row = currentRow();
+  const bool selected = row >= 0 && ListView1->selectionModel()->isRowSelected(row, QModelIndex());
+  const int found = vh::FindInFileList(listedNames(), selected ? row : -1, this);
   if (found < 0) return;
   // The match is selected and shown in the visible list.
   ListView1->clearSelection();
