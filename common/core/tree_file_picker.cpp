@@ -353,6 +353,13 @@ frmGetFileFromTree::frmGetFileFromTree(QWidget *parent, TreePickerOptions option
   });
   connect(TreeView1, &FolderTree::folderChosen, this, [this](const QString &folder) {
     folderToShow_ = folder;
+    if (options_.directoryLister && !QFileInfo(folder).isDir()) {
+      // A folder removed since the tree read it: the tree is read again
+      // and the lister shows the nearest folder still there.
+      RefreshTreeAndList();
+      TreeView1->setFocus();
+      return;
+    }
     ListFolder(folder);
     // The lister's tree keeps the focus, so the keyboard walks on from
     // the folder just listed.

@@ -287,6 +287,39 @@ TEST_F(ListerFromMenusTest, RefreshOnAFolderRemovedMeanwhileShowsTheNearestOne) 
   EXPECT_EQ(listed, QStringList{"k.txt"});
 }
 
+// A folder removed since the tree read it, clicked in the tree: the tree
+// is read again and the lister shows the nearest folder still there.
+TEST_F(ListerFromMenusTest, ClickingAFolderRemovedMeanwhileShowsTheNearestOne) {
+  QDir(folder()).mkpath("up/gone");
+  writeFile("up/u.txt", "u");
+  start();
+  Host::current().keepValue("PickerFolder", path("up"));
+  QString line, tree;
+  QStringList listed;
+  bool nodeLeft = true;
+  chooser = [&](frmGetFileFromTree &w) {
+    showActive(w);
+    QTreeWidgetItem *up = w.TreeView1->itemForKey(path("up"));
+    ASSERT_TRUE(up);
+    up->setExpanded(true);
+    QTreeWidgetItem *gone = w.TreeView1->itemForKey(path("up/gone"));
+    ASSERT_TRUE(gone);
+    ASSERT_TRUE(QDir(path("up")).rmdir("gone"));
+    w.TreeView1->scrollToItem(gone);
+    QCoreApplication::processEvents();
+    QTest::mouseClick(w.TreeView1->viewport(), Qt::LeftButton, {}, centreOf(w.TreeView1, gone));
+    line = w.txtFullPath->text();
+    tree = w.TreeView1->currentKey();
+    listed = w.listedNames();
+    nodeLeft = w.TreeView1->itemForKey(path("up/gone")) != nullptr;
+  };
+  trigger("mnuFile_DirLister");
+  EXPECT_EQ(line, path("up"));
+  EXPECT_EQ(tree, path("up"));
+  EXPECT_EQ(listed, QStringList{"u.txt"});
+  EXPECT_FALSE(nodeLeft);
+}
+
 // In "&Directory lister" the tree keeps the focus when a folder is clicked
 // or reached with the arrow keys, so the keyboard can walk on.
 TEST_F(ListerFromMenusTest, TheTreeKeepsTheFocusWhileItLists) {
