@@ -46,9 +46,14 @@ bool endsWithAny(const QString &upperPath, std::initializer_list<const char *> e
 
 // Yes/No/Cancel before an office start: 1 after Yes (started) or No, -1
 // after Cancel.
+bool ownOfficeQuestions() { return Host::current().value(kOwnOfficeQuestionsRole, 0).toInt() == 1; }
+
 int askThenStartOffice(const QString &extensionLine, const QString &loadLine, const QString &exeName,
                        const QString &path) {
-  const int answer = msgBox(joinLines({extensionLine, QString(), loadLine}), mb::YesNoCancel | mb::Question);
+  const int answer =
+      ownOfficeQuestions()
+          ? msgBox(joinLines({extensionLine, QString(), loadLine, QString(), QString()}), mb::YesNo | mb::Question)
+          : msgBox(joinLines({extensionLine, QString(), loadLine}), mb::YesNoCancel | mb::Question);
   if (answer == mb::Cancel) return -1;
   if (answer == mb::Yes) StartOfficeProgram(exeName, path);
   return 1;
@@ -244,10 +249,14 @@ int OpenByExtension(const QString &path, int mode) {
   }
   if (endsWithAny(p, {".DOC", ".DOCX"})) {
     if (Host::current().setting(QStringLiteral("AskForWordProgram"), 0).toInt() != 1) return viewHere();
-    const int answer = msgBox(joinLines({QStringLiteral("File has the extension .DOC(X)."), QString(),
-                                         QStringLiteral("Load it with Microsoft Word ?"),
-                                         QStringLiteral("(otherwise the internal file viewer will be used)")}),
-                              mb::YesNoCancel | mb::Question);
+    const QStringList lines = {QStringLiteral("File has the extension .DOC(X)."), QString(),
+                               QStringLiteral("Load it with Microsoft Word ?"),
+                               ownOfficeQuestions()
+                                   ? QString()
+                                   : QStringLiteral("(otherwise the internal file viewer will be used)")};
+    const int answer = msgBox(joinLines(lines),
+                              // Enter at once keeps to the viewer: no outside program unasked.
+                              mb::YesNoCancel | mb::Question | mb::DefaultButton2);
     if (answer == mb::Cancel) return -1;
     if (answer == mb::Yes) {
       StartOfficeProgram(QStringLiteral("WINWORD.EXE"), path);

@@ -28,6 +28,12 @@ int OpenByExtension(const QString &path);
 // with the user's viewer).  The file dialog passes mode 1.
 int OpenByExtension(const QString &path, int mode);
 
+// The host value that is 1 in a program whose office questions have their
+// own form: Yes and No alone (Yes preset) before the presentation,
+// publisher, spreadsheet and database programs, each text ending in an
+// empty line, and the Word question without its line about the viewer.
+inline const QString kOwnOfficeQuestionsRole = QStringLiteral("OfficeQuestionsYesNo");
+
 // A link's local file, which the links of the fields list and the link
 // window follow alike: one that is not there is said as such (the program
 // for its type would otherwise be started on nothing); with

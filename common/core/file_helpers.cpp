@@ -452,7 +452,8 @@ std::optional<QString> otherDriveFolderForm(const QString &line) {
 
 bool TakeFavouriteFolder(const QString &folder) {
   if (folder.trimmed().isEmpty() || folder.startsWith(QLatin1Char('-'))) return false;
-  const QString native = nativeListPath(folder);
+  // A folder in this machine's own form keeps a backslash of its name.
+  const QString native = nativeFormPath(folder);
   auto take = [](const QString &f) {
     Host::current().setValue(QStringLiteral("ChosenFavouriteFolder"), f);
     return true;

@@ -125,8 +125,8 @@ QString UnderscoreAndTitleCase(QString &text, int mode) {
       if (out.at(j) != QLatin1Char(' ') && out.at(j) != QLatin1Char('_')) continue;
       qsizetype e = j + 1;
       while (e < n && out.at(e) != QLatin1Char(' ') && out.at(e) != QLatin1Char('_')) ++e;
-      const QString word = out.mid(j + 1, e - j - 1).trimmed();
-      if (!fileNameSmallWords().contains(word)) upperAt(out, j + 1);
+      // Only blanks and "_" part words: a tab is part of its word.
+      if (!fileNameSmallWords().contains(out.mid(j + 1, e - j - 1))) upperAt(out, j + 1);
     }
     if (!out.isEmpty()) upperAt(out, 0);
   }

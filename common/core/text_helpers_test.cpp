@@ -38,6 +38,11 @@ TEST(TitleCaseTest, FileNames) {
       {"The AND the", 1, "The_AND_the", "The AND the"},  // exact comparison
       {"plan b", 1, "Plan_b", "plan b"},                 // one letter at the end stays
       {"old_files of mine", 1, "Old_Files_of_Mine", "old_files of mine"},
+      {"a tale of two cities ", 1, "A_Tale_of_Two_Cities", "a tale of two cities"},
+      {"over The top", 1, "Over_The_Top", "over The top"},
+      {"new-york times", 1, "New-york_Times", "new-york times"},  // a hyphen parts nothing
+      {"tales of\t", 1, "Tales_Of\t", "tales of\t"},          // a tab belongs to its word
+      {"two  blanks", 0, "two__blanks", "two  blanks"},
       {"", 1, "", ""},
   };
   for (const Case &c : cases) {

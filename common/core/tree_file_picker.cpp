@@ -365,6 +365,13 @@ frmGetFileFromTree::frmGetFileFromTree(QWidget *parent, TreePickerOptions option
   });
   connect(TreeView1, &FolderTree::folderChosen, this, [this](const QString &folder) {
     folderToShow_ = folder;
+    if (options_.directoryLister && !QFileInfo(folder).isDir()) {
+      // A folder removed since the tree read it: the tree is read again
+      // and the lister shows the nearest folder still there.
+      RefreshTreeAndList();
+      TreeView1->setFocus();
+      return;
+    }
     ListFolder(folder);
     // The lister's tree keeps the focus, so the keyboard walks on from
     // the folder just listed.
@@ -616,7 +623,13 @@ void frmGetFileFromTree::SetTreePath(const QString &folder) {
 void frmGetFileFromTree::RefreshPicker() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   TreeView1->FillDriveTree();
-  const QString folder = withoutTrailingSlash(folderToShow_);
+  QString folder = withoutTrailingSlash(folderToShow_);
+  // A folder removed meanwhile: the folder line and the list show the
+  // nearest one still there, the one the tree stops at.
+  if (!folder.isEmpty() && !QFileInfo(folder).isDir()) {
+    const QString remaining = nearestExistingFolder(folder);
+    if (!remaining.isEmpty()) folder = folderToShow_ = remaining;
+  }
   TreeView1->SetTreePath(folder);
   QApplication::restoreOverrideCursor();
   ListFolder(folder);

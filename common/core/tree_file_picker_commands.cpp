@@ -22,6 +22,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/dispatcher.h"
+#include "common/core/file_helpers.h"
 #include "common/core/find_string_in_list.h"
 #include "common/core/folder_tree.h"
 #include "common/core/host.h"
@@ -436,7 +437,13 @@ void frmGetFileFromTree::GoToTodaysFolder(bool addCurrent) {
   }
   const QString chosen = h.value(QStringLiteral("ChosenTodaysFolder")).toString();
   const int result = h.DialogResult;
-  if (result == 1 && !chosen.isEmpty() && QFileInfo(chosen).isDir()) SetTreePath(chosen);
+  if (result == 1 && !chosen.trimmed().isEmpty()) {
+    // A folder of a loaded list may stand in Windows form: the mapping of
+    // the favourite locations finds it, or says it cannot.  A folder gone
+    // since it was listed leaves the picker where it is, without a word.
+    const bool gone = !QFileInfo(nativeFormPath(chosen)).isDir() && !hasWindowsDriveForm(chosen);
+    if (!gone && TakeFavouriteFolder(chosen)) SetTreePath(h.value(QStringLiteral("ChosenFavouriteFolder")).toString());
+  }
   h.DialogResult = 0;
   h.setValue(QStringLiteral("TodaysFoldersVisited"), QStringList());
   // The lister's today's folders hand over to its favourite locations.

@@ -475,7 +475,10 @@ void frmGetFileFromTree::RecentFiles() {
   h.DialogResult = 0;
   const QString folder = h.value(QStringLiteral("RecentChosenFolder")).toString();
   if (result == 99) {
-    listerListFolder(folder);
+    // The tree goes along, so that the folder shown is the one a refresh
+    // reads again; one gone meanwhile leaves the lister where it is.
+    const QString there = nativeFormPath(folder);
+    if (!there.isEmpty() && QFileInfo(there).isDir()) SetTreePath(there);
     return;
   }
   if (result == 11) {
@@ -666,7 +669,11 @@ void frmGetFileFromTree::ShowClock() { Host::current().showClock(); }
 void frmGetFileFromTree::RunSmallExplorerHere() { Host::current().runSmallExplorer(currentFolder_); }
 
 void frmGetFileFromTree::FindInFileList() {
-  const int found = vh::FindInFileList(listedNames(), currentRow(), this);
+  // The search starts after the selected entry; with none selected (the
+  // current one clicked off) from the first.
+  const int row = currentRow();
+  const bool selected = row >= 0 && ListView1->selectionModel()->isRowSelected(row, QModelIndex());
+  const int found = vh::FindInFileList(listedNames(), selected ? row : -1, this);
   if (found < 0) return;
   // The match is selected and shown in the visible list.
   ListView1->clearSelection();

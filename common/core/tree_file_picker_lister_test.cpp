@@ -489,6 +489,28 @@ TEST_F(ListerTest, FindFileInListSelectsTheMatchInTheVisibleList) {
   show();
 }
 
+// With no entry selected (the current one clicked off), "Find file in
+// list" starts at the first entry: a match there needs no second round.
+TEST_F(ListerTest, FindFileInListWithNothingSelectedStartsAtTheFirst) {
+  request(0, "*.*");
+  frmFindStingInList::setRunner([](frmFindStingInList &f) {
+    f.txtStrToFind->setText("A.TBX");
+    f.cmdSearch->click();
+  });
+  drive = [&](frmGetFileFromTree &w) {
+    w.selectRow(0);
+    w.ListView1->clearSelection();
+    ASSERT_EQ(w.currentRow(), 0);
+    QTest::keyClick(w.ListView1, Qt::Key_S, Qt::AltModifier);
+    EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join("|").toStdString();
+    EXPECT_EQ(w.currentName(), "a.tbx");
+    EXPECT_EQ(w.ListItems->selectedItems().size(), 1);
+    w.Cancel();
+  };
+  show();
+  frmFindStingInList::setRunner(nullptr);
+}
+
 // The window commands of its own: F1 only when saving, the background
 // colour kept for the next showing, centring on the main window.
 TEST_F(ListerTest, EnterFileNameAndBackgroundColour) {

@@ -242,11 +242,11 @@ void CabinetFrame::ForwardToTable(const QString &stem) {
 }
 
 void CabinetFrame::RunMenuItem(const QString &item) {
-  // The main window's size needs no table; an open one lays itself out
-  // again and takes the focus.
+  // The main window's size needs no table; an open one's grid has the
+  // keyboard afterwards, whatever was chosen, so its keys work at once.
   if (item == QLatin1String("mnuWindowSize")) {
-    if (ApplyScreenSizeChoice(this))
-      if (QWidget *table = activeTableWindow()) table->setFocus();
+    ApplyScreenSizeChoice(this);
+    if (QWidget *table = activeTableWindow()) QMetaObject::invokeMethod(table, "Form_Activate", Qt::DirectConnection);
     return;
   }
   if (const MenuItemRow *row = findMenuItem(item); row && row->forwarded) {

@@ -1,4 +1,6 @@
 #include "text_database/frame/cabinet_host.h"
+
+#include "common/core/dispatcher.h"
 #include "common/format_dialogs/quick_font_window.h"
 #include "common/format_dialogs/format_dialogs_host.h"
 
@@ -233,6 +235,8 @@ CabinetHost::CabinetHost(CabinetFrame &frame) : frame_(frame) {
   setValue(QStringLiteral("FavouritesListerForm"), 1);
   setValue(QStringLiteral("CopyMoveListerForm"), 1);
   setValue(QStringLiteral("TodaysFoldersListerForm"), 1);
+  // The office questions of the file-type dispatcher in this program's words.
+  setValue(kOwnOfficeQuestionsRole, 1);
   setSharedWindow(QStringLiteral("FileInformation"), [this] {
     ShowFileInformationTexts(value(QStringLiteral("FileInfoTexts")).toStringList(), ActiveModalOr(&frame_));
   });

@@ -231,6 +231,95 @@ TEST_F(ListerFromMenusTest, TheListersRecentFilesGoToAFolderOrCloseIt) {
   EXPECT_TRUE(prompts().messages.isEmpty()) << messageTexts().join("|").toStdString();
 }
 
+// "&Goto file folder" takes the tree along: the folder shown is the one
+// "Refres&h" reads again, not the one the lister showed before.
+TEST_F(ListerFromMenusTest, AfterGotoFileFolderRefreshKeepsThatFolder) {
+  QDir(folder()).mkpath("t");
+  copyOfSample("t/a.tbx");
+  QDir(folder()).mkpath("r");
+  const QString recent = copyOfSample("r/recent.tbx");
+  start({recent});
+  Host::current().keepValue("PickerFolder", path("t"));
+  QString treeAfterGoto, afterRefresh;
+  QStringList listedAfterRefresh;
+  chooser = [&](frmGetFileFromTree &w) {
+    showActive(w);
+    frmFileList::setRunner([&](frmFileList &l) {
+      for (int row = 0; row < l.rows().size(); ++row)
+        if (l.rows()[row].fullPath() == recent) l.ListView1->setCurrentItem(l.ListView1->topLevelItem(row));
+      l.GotoFileFolder();
+    });
+    w.findChild<QAction *>("mnuRecent")->trigger();
+    treeAfterGoto = w.TreeView1->currentKey();
+    w.findChild<QAction *>("mnuRefresh")->trigger();
+    afterRefresh = w.currentFolder();
+    listedAfterRefresh = w.listedNames();
+  };
+  trigger("mnuFile_DirLister");
+  frmFileList::setRunner(nullptr);
+  EXPECT_EQ(QDir(treeAfterGoto).canonicalPath(), QDir(path("r")).canonicalPath());
+  EXPECT_EQ(QDir(afterRefresh).canonicalPath(), QDir(path("r")).canonicalPath());
+  EXPECT_EQ(listedAfterRefresh, QStringList{"recent.tbx"});
+}
+
+// "Refres&h" on a folder removed meanwhile goes where the tree stops, the
+// nearest folder still there: folder line, list and tree agree.
+TEST_F(ListerFromMenusTest, RefreshOnAFolderRemovedMeanwhileShowsTheNearestOne) {
+  QDir(folder()).mkpath("keep/gone");
+  writeFile("keep/k.txt", "k");
+  start();
+  Host::current().keepValue("PickerFolder", path("keep/gone"));
+  QString line, listedFolder, tree;
+  QStringList listed;
+  chooser = [&](frmGetFileFromTree &w) {
+    showActive(w);
+    ASSERT_TRUE(QDir(path("keep")).rmdir("gone"));
+    w.findChild<QAction *>("mnuRefresh")->trigger();
+    line = w.txtFullPath->text();
+    listedFolder = w.currentFolder();
+    tree = w.TreeView1->currentKey();
+    listed = w.listedNames();
+  };
+  trigger("mnuFile_DirLister");
+  EXPECT_EQ(line, path("keep"));
+  EXPECT_EQ(listedFolder, path("keep"));
+  EXPECT_EQ(tree, path("keep"));
+  EXPECT_EQ(listed, QStringList{"k.txt"});
+}
+
+// A folder removed since the tree read it, clicked in the tree: the tree
+// is read again and the lister shows the nearest folder still there.
+TEST_F(ListerFromMenusTest, ClickingAFolderRemovedMeanwhileShowsTheNearestOne) {
+  QDir(folder()).mkpath("up/gone");
+  writeFile("up/u.txt", "u");
+  start();
+  Host::current().keepValue("PickerFolder", path("up"));
+  QString line, tree;
+  QStringList listed;
+  bool nodeLeft = true;
+  chooser = [&](frmGetFileFromTree &w) {
+    showActive(w);
+    QTreeWidgetItem *up = w.TreeView1->itemForKey(path("up"));
+    ASSERT_TRUE(up);
+    up->setExpanded(true);
+    QTreeWidgetItem *gone = w.TreeView1->itemForKey(path("up/gone"));
+    ASSERT_TRUE(gone);
+    ASSERT_TRUE(QDir(path("up")).rmdir("gone"));
+    w.TreeView1->scrollToItem(gone);
+    QCoreApplication::processEvents();
+    QTest::mouseClick(w.TreeView1->viewport(), Qt::LeftButton, {}, centreOf(w.TreeView1, gone));
+    line = w.txtFullPath->text();
+    tree = w.TreeView1->currentKey();
+    listed = w.listedNames();
+    nodeLeft = w.TreeView1->itemForKey(path("up/gone")) != nullptr;
+  };
+  trigger("mnuFile_DirLister");
+  EXPECT_EQ(line, path("up"));
+  EXPECT_EQ(tree, path("up"));
+  EXPECT_EQ(listed, QStringList{"u.txt"});
+  EXPECT_FALSE(nodeLeft);
+}
+
 // In "&Directory lister" the tree keeps the focus when a folder is clicked
 // or reached with the arrow keys, so the keyboard can walk on.
 TEST_F(ListerFromMenusTest, TheTreeKeepsTheFocusWhileItLists) {

@@ -357,5 +357,87 @@ TEST_F(ListerListsTest, GotoWithNoEntrySelectedClosesTodaysFolders) {
   EXPECT_EQ(shown, path("here"));
 }
 
+// A folder chosen in today's folders takes the lister there as its line
+// names it: a folder of this machine (also one with a backslash in its
+// name), or one in Windows form through the drive table; one gone since
+// it was listed leaves the lister where it was without a word, and one in
+// Windows form that the drive table cannot find is named as not found.
+TEST_F(ListerListsTest, TodaysFoldersGoWhereTheLineLeads) {
+  for (const char *f : {"here", "one", "we\\ird", "gone"}) QDir().mkpath(path(f));
+  writeFile("one/a.txt", "alpha");
+  writeFile("we\\ird/b.txt", "beta");
+  const auto windowsForm = [](QString p) { return "C:" + p.replace('/', '\\'); };
+  const struct {
+    const char *name;
+    QString line;
+    QString shown;
+    QStringList listed;
+    QString message;
+  } cases[] = {
+      {"native", path("one"), path("one"), {"a.txt"}, ""},
+      {"windows form", windowsForm(path("one")), path("one"), {"a.txt"}, ""},
+      {"backslash in a name", path("we\\ird"), path("we\\ird"), {"b.txt"}, ""},
+      {"gone meanwhile", path("gone"), path("here"), {}, ""},
+      {"windows form gone", windowsForm(path("gone")), path("here"), {}, "Cannot locate this directory:"},
+  };
+  start();
+  QDir().rmdir(path("gone"));
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    prompts().messages.clear();
+    frmFoldersToday::setRunner([&c](frmFoldersToday &w) {
+      w.show();
+      w.lstFoldersToday->addItem(c.line);
+      w.lstFoldersToday->setCurrentRow(w.lstFoldersToday->count() - 1);
+      w.findChild<QAction *>("mnuGoto")->trigger();
+      if (w.isVisible()) w.close();
+    });
+    QString shown;
+    QStringList listed;
+    listerOn(path("here"), [&](frmGetFileFromTree &w) {
+      QTest::keyClick(w.ListView1, Qt::Key_Y, Qt::AltModifier);
+      shown = w.txtFullPath->text();
+      listed = w.listedNames();
+      if (c.shown != path("here")) {
+        EXPECT_EQ(w.TreeView1->currentKey(), c.shown);
+      }
+    });
+    EXPECT_EQ(shown, c.shown);
+    if (c.shown != path("here")) {
+      EXPECT_EQ(listed, c.listed);
+    }
+    if (QString(c.message).isEmpty()) {
+      EXPECT_TRUE(prompts().messages.isEmpty()) << messageTexts().join("|").toStdString();
+    } else {
+      ASSERT_EQ(prompts().messages.size(), 1);
+      EXPECT_TRUE(prompts().messages[0].text.startsWith(c.message)) << prompts().messages[0].text.toStdString();
+    }
+  }
+}
+
+// "&Get target from list" takes a favourite folder with a backslash in its
+// name, as this machine names it, and lists it.
+TEST_F(ListerListsTest, TheFavouritesTakeAFolderWithABackslashInItsName) {
+  QDir().mkpath(path("here"));
+  writeFile("we\\ird/b.txt", "beta");
+  writeFile("fav.lst", path("we\\ird").toUtf8() + "\r\n");
+  startWith({{line::FavouritesListFile, path("fav.lst").toUtf8()}});
+  frmFavouriteLocations::setRunner([](frmFavouriteLocations &w) {
+    w.List1->setCurrentRow(0);
+    w.findChild<QAction *>("mnuGotoFolder")->trigger();
+    if (w.isVisible()) w.close();
+  });
+  QString shown;
+  QStringList listed;
+  listerOn(path("here"), [&](frmGetFileFromTree &w) {
+    w.cmdGetTarget->click();
+    shown = w.txtFullPath->text();
+    listed = w.listedNames();
+  });
+  EXPECT_TRUE(prompts().messages.isEmpty()) << messageTexts().join("|").toStdString();
+  EXPECT_EQ(shown, path("we\\ird"));
+  EXPECT_EQ(listed, QStringList{"b.txt"});
+}
+
 }  // namespace
 }  // namespace vh::cabinet::test

@@ -257,6 +257,64 @@ TEST_F(ListerProgramsTest, TheWordQuestionFollowsSettingsLine165) {
   for (const MessageRequest &m : prompts().messages) EXPECT_FALSE(m.text.contains("Microsoft Word")) << m.text.toStdString();
 }
 
+// Space on a Word document in the lister asks about Word with No as the
+// default: Enter at once shows the file in the text window and starts no
+// outside program.
+TEST_F(ListerProgramsTest, EnterAtTheWordQuestionKeepsToTheViewer) {
+  writeFile("docs/letter.docx", "PK");
+  startWith({{line::AskWordForDoc, "1"}});
+  int viewed = 0;
+  frm_RTF_HTM::setRunner([&viewed](frm_RTF_HTM &) { ++viewed; });
+  listerOn(path("docs"), [](frmGetFileFromTree &w) {
+    ASSERT_TRUE(w.selectName("letter.docx"));
+    QTest::keyClick(w.ListView1, Qt::Key_Space);
+  });
+  frm_RTF_HTM::setRunner(nullptr);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].defaultCode(), mb::No);
+  EXPECT_EQ(viewed, 1);
+  EXPECT_TRUE(started.isEmpty()) << startedPrograms().join("|").toStdString();
+}
+
+// Space on an office document in the lister asks in this program's words:
+// Yes and No (Yes preset) before the presentation, publisher, spreadsheet
+// and database programs, the Word question without a third line; No
+// starts nothing and shows nothing.
+TEST_F(ListerProgramsTest, TheOfficeQuestionsInTheProgramsWords) {
+  const struct {
+    const char *file, *text;
+    int buttons, defaultCode;
+  } cases[] = {
+      {"deck.pptx", "File has the extension .PPT(X).\r\n\r\nLoad it with Microsoft Powerpoint ?\r\n\r\n", mb::YesNo,
+       mb::Yes},
+      {"book.pub", "File has the extension .PUB.\r\n\r\nLoad it with Microsoft Publisher ?\r\n\r\n", mb::YesNo, mb::Yes},
+      {"sheet.xlsx", "File has the extension .XLS(X).\r\n\r\nLoad it with Microsoft Excel ?\r\n\r\n", mb::YesNo, mb::Yes},
+      {"base.accdb", "File has the extension .MDB / .ACCDB.\r\n\r\nLoad it with Microsoft Access ?\r\n\r\n", mb::YesNo,
+       mb::Yes},
+      {"letter.doc", "File has the extension .DOC(X).\r\n\r\nLoad it with Microsoft Word ?\r\n", mb::YesNoCancel, mb::No},
+  };
+  for (const auto &c : cases) writeFile(QStringLiteral("docs/") + c.file, "x");
+  startWith({{line::AskWordForDoc, "1"}});
+  frm_RTF_HTM::setRunner([](frm_RTF_HTM &) {});
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.file);
+    prompts().clear();
+    started.clear();
+    prompts().queueAnswer(mb::No);
+    listerOn(path("docs"), [&c](frmGetFileFromTree &w) {
+      ASSERT_TRUE(w.selectName(c.file));
+      QTest::keyClick(w.ListView1, Qt::Key_Space);
+    });
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, QString::fromLatin1(c.text));
+    EXPECT_EQ(prompts().messages[0].buttons, c.buttons);
+    EXPECT_EQ(prompts().messages[0].icon, mb::Question);
+    EXPECT_EQ(prompts().messages[0].defaultCode(), c.defaultCode);
+    EXPECT_TRUE(started.isEmpty()) << startedPrograms().join("|").toStdString();
+  }
+  frm_RTF_HTM::setRunner(nullptr);
+}
+
 // The lister opens in the folder it showed when it last closed, as the
 // settings file keeps it, also in a program started anew.
 TEST_F(ListerProgramsTest, TheListerStartsInTheFolderOfSettingsLine82) {

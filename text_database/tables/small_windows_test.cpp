@@ -2,6 +2,9 @@
 // "&Your program" (F9) and "&List of websites" (Ctrl+F7).
 
 #include <QAction>
+#include <QApplication>
+#include <QListWidget>
+#include <functional>
 #include <QDir>
 #include <QImage>
 #include <QMenuBar>
@@ -281,6 +284,40 @@ TEST_F(SmallWindowsTest, TheWindowSizeChooserClosedIsACancel) {
   frmWindowSize::setRunner({});
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(frame->geometry(), before);
+  EXPECT_TRUE(messageTexts().isEmpty());
+}
+
+// After "Program window si&ze" the open table's grid has the keyboard,
+// whether a size was chosen or the chooser cancelled, so the table's keys
+// work at once.
+TEST_F(SmallWindowsTest, TheWindowSizeCommandGivesTheGridTheFocus) {
+  start();
+  frame->openTextDatabases(sample(), 1);
+  ASSERT_EQ(openWindows(), 1);
+  frame->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+  const struct {
+    const char *name;
+    std::function<void(frmWindowSize &)> answer;
+  } cases[] = {
+      {"85%", [](frmWindowSize &d) {
+         d.lstSize->setCurrentRow(6);
+         d.cmdSize->click();
+       }},
+      {"cancel", [](frmWindowSize &d) { d.cmdCancel->click(); }},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    frame->menuBar()->setFocus();
+    frmWindowSize::setRunner(c.answer);
+    trigger("mnuWindowSize");
+    frmWindowSize::setRunner({});
+    QApplication::processEvents();
+    QWidget *focus = QApplication::focusWidget();
+    ASSERT_TRUE(focus);
+    EXPECT_TRUE(focus == active()->iGrid1 || active()->iGrid1->isAncestorOf(focus))
+        << focus->metaObject()->className() << " " << focus->objectName().toStdString();
+  }
   EXPECT_TRUE(messageTexts().isEmpty());
 }
 

@@ -107,7 +107,8 @@ QList<Drive> buildDriveTable(QList<MountInfo> mounts) {
     d.device = m.device;
     d.readOnly = m.readOnly;
     d.label = m.name;
-    if (d.label.isEmpty())
+    // A name of blanks alone labels nothing the user could read.
+    if (d.label.trimmed().isEmpty())
       d.label = (d.type == DriveType::CdRom && !m.ready) ? QStringLiteral("not ready") : QStringLiteral("no label");
     drives.append(d);
   }

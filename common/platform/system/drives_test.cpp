@@ -81,6 +81,20 @@ TEST(DriveTableTest, TypesAndLabels) {
   EXPECT_EQ(drives[2].label, "not ready");
 }
 
+// A volume named with blanks alone has no label the user could read: such a
+// hard disk says "no label", such an empty CD drive "not ready".
+TEST(DriveTableTest, ALabelOfBlanksIsNoLabel) {
+  MountInfo disk = mount("/", "ext4");
+  disk.name = QStringLiteral("   ");
+  MountInfo cd = mount("/media/cd", "iso9660", "/dev/sr0");
+  cd.name = QStringLiteral(" ");
+  cd.ready = false;
+  const QList<Drive> drives = buildDriveTable({disk, cd});
+  ASSERT_EQ(drives.size(), 2);
+  EXPECT_EQ(drives[0].label, "no label");
+  EXPECT_EQ(drives[1].label, "not ready");
+}
+
 TEST(DriveTableTest, RealTableHasRootFirst) {
   const QList<Drive> drives = driveTable();
   ASSERT_FALSE(drives.isEmpty());
