@@ -661,5 +661,50 @@ TEST_F(EditorAnnotationsTest, TheCaretEnteringACommentOpensItsTextAndWriteBackRe
   });
 }
 
+// A comment on the text's last word and a footnote right after it, both
+// made by the editor's keys: the save keeps one of each, the comment's
+// groups not written again into the note.
+TEST_F(EditorAnnotationsTest, AFootnoteAfterACommentAtTheTextsEndKeepsBothThroughTheSave) {
+  startShelver();
+  bool saved = false;
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    t.editor()->setFocus();
+    t.setSelStart(6);
+    t.setSelLength(4);
+    ASSERT_EQ(t.selText(), QStringLiteral("text"));
+    frmCommentManage::setRunner([this](frmCommentManage &c) {
+      c.txtComment->setText(QStringLiteral("Schluss \u0416 \U0001F600"));
+      prompts().queueAnswer(mb::Yes);
+      c.Proceed();
+    });
+    press(&w, Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
+    backTo(w);
+    ASSERT_EQ(t.commentCount(), 1);
+    t.setSelStart(t.textLength());
+    t.setSelLength(0);
+    frmFootnoteManage::setRunner([](frmFootnoteManage &m) {
+      m.TXNewFootnote->setText(QStringLiteral("Fu\u00dfnote"));
+      m.mnuInsertFootnote->trigger();
+    });
+    press(&w, Qt::Key_F, Qt::ControlModifier | Qt::AltModifier);
+    backTo(w);
+    ASSERT_EQ(t.footnoteText(1), QStringLiteral("Fu\u00dfnote"));
+    prompts().messages.clear();
+    press(&w, Qt::Key_S, Qt::ControlModifier);
+    saved = !w.isAltered();
+  });
+  ASSERT_TRUE(saved);
+  TextControl back;
+  ASSERT_TRUE(back.load(root + "/a.rtf", textformat::Rtf));
+  EXPECT_EQ(back.commentCount(), 1);
+  EXPECT_EQ(back.commentText(1), QStringLiteral("Schluss \u0416 \U0001F600"));
+  EXPECT_EQ(back.footnoteText(1), QStringLiteral("Fu\u00dfnote"));
+  EXPECT_EQ(back.footnoteNext(1), 0);
+  // The text around the comment's hidden groups is the text as it was.
+  EXPECT_TRUE(back.text().remove(QChar::ObjectReplacementCharacter).startsWith(QStringLiteral("First text")))
+      << back.text().toStdString();
+}
+
 }  // namespace
 }  // namespace vh::shelver
