@@ -211,7 +211,9 @@ void frmDocStruct::readSource() {
 std::pair<int, int> frmDocStruct::titlePlace(int n) const {
   const qsizetype start = outline.position(n) + 1;
   const int from = indices_.position(start);
-  return {from, indices_.position(start + outline.text(n).size()) - from};
+  // The title as it stands in the text: one with a tab is shown longer, and
+  // a selection of the shown length would reach into the next line.
+  return {from, indices_.position(std::max<qsizetype>(start, outline.titleEnd(n))) - from};
 }
 
 void frmDocStruct::selectTitle(int n) {

@@ -123,6 +123,48 @@ TEST_F(InternalEditorTest, CtrlF7ShowsTheStructureAndTheChosenHeadingIsSelected)
   EXPECT_GE(window->settings.number(422), 1);
 }
 
+// A title holding tabs (shown with four blanks each), one ended by a
+// second marker and one beyond the basic plane: going to each selects
+// that title in the text, and what is typed then replaces the title alone.
+TEST_F(InternalEditorTest, GoingToAHeadingSelectsItsTitleAloneThoughTheTreeShowsItsTabsWider) {
+  startShelver();
+  const QString S = QStringLiteral("\u00A7");
+  const QString text = S + "1Kai\tOst\t1\r\nquay side\r\n" + S + "2Boote " + S + "rest\r\n" + S +
+                       "1\U0001F600 \u0416\t\u00fc\r\nend";
+  const struct {
+    int node;
+    QString shown, selected;
+  } cases[] = {{1, "Kai    Ost    1", "Kai\tOst\t1"},
+               {2, "Boote ", "Boote "},
+               {3, "\U0001F600 \u0416    \u00fc", "\U0001F600 \u0416\t\u00fc"}};
+  for (const auto &c : cases) {
+    QString shown, selected, after;
+    inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+      TextControl &t = *w.ThisTextCtrl;
+      t.setText(text);
+      t.setSelStart(0);
+      t.editor()->setFocus();
+      frmDocStruct::setRunner([&](frmDocStruct &d) {
+        d.show();
+        QApplication::processEvents();
+        d.outline.select(c.node);
+        shown = d.outline.text(c.node);
+        QTest::keyClick(d.treeEntries, Qt::Key_Return);
+      });
+      QTest::keyClick(t.editor(), Qt::Key_F7, Qt::ControlModifier);
+      frmDocStruct::setRunner({});
+      selected = t.selText();
+      QTest::keyClicks(t.editor(), QStringLiteral("X"));
+      after = t.text();
+    });
+    EXPECT_EQ(shown, c.shown) << c.node;
+    EXPECT_EQ(selected, c.selected) << c.node;
+    QString expected = text;
+    expected.replace(text.indexOf(c.selected, 0), c.selected.size(), QStringLiteral("X"));
+    EXPECT_EQ(after, expected) << c.node;
+  }
+}
+
 // A subheading joins the latest heading one level above it anywhere before
 // it: a new chapter does not take the next chapter's deeper subheadings.
 TEST_F(InternalEditorTest, TheStructureKeepsEachLevelsLatestHeadingAcrossChapters) {
