@@ -209,7 +209,7 @@ void frmDocStruct::readSource() {
 }
 
 std::pair<int, int> frmDocStruct::titlePlace(int n) const {
-  const qsizetype start = outline.position(n) + 1;
+  const qsizetype start = outline.titleStart(n);
   const int from = indices_.position(start);
   // The title as it stands in the text: one with a tab is shown longer, and
   // a selection of the shown length would reach into the next line.

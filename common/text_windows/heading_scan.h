@@ -13,6 +13,9 @@ namespace vh {
 
 struct Heading {
   int position = 0;  // 1-based position of the marker
+  int start = 0;     // index of the title's first character (after the
+                     // marker, of two units beyond the basic plane, and
+                     // the level character)
   QChar levelChar;
   int level = 1;
   QString text;      // tabs as four blanks, line ends as one blank
@@ -46,7 +49,8 @@ struct HeadingScan {
 };
 
 // `selection` 1 marker 1, 2 marker 2, 3 both.  Only the first character of
-// a marker counts; an empty marker finds nothing.
+// a marker counts (one beyond the basic plane whole); an empty marker
+// finds nothing.
 HeadingScan scanHeadings(const QString &text, const QString &marker1, const QString &marker2, int selection,
                          const HeadingRules &rules = {});
 
@@ -66,6 +70,9 @@ int headingLevel(QChar c);
 // heading or a marker inside a heading is no entry of its own.
 struct TocEntry {
   int position = 0;  // 1-based position of the marker
+  int start = 0;     // index of the title's first character (after the
+                     // marker, of two units beyond the basic plane, and
+                     // the level character)
   int level = 0;
   QString text;
 };

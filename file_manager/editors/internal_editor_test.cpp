@@ -165,6 +165,39 @@ TEST_F(InternalEditorTest, GoingToAHeadingSelectsItsTitleAloneThoughTheTreeShows
   }
 }
 
+// A marker beyond the basic plane, as the marker dialog takes it: its
+// headings, and no other character of its block, are the tree's, the
+// caret's heading is chosen at opening and going to one selects its title.
+TEST_F(InternalEditorTest, AMarkerBeyondTheBasicPlaneGivesItsHeadingsToTheTree) {
+  startShelver();
+  const QString M = QStringLiteral("\U0001F4D6");
+  Host::current().keepValue(QStringLiteral("TocMarkerText"), M);
+  QStringList tree;
+  QString preselected, chosen;
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    t.setText(M + "1Hafen \u00c4\r\n\U0001F600 1 no heading\r\n" + M + "2Boote\r\ntext\r\n" + M + "1Stadt \u0416");
+    // In "Boote" (the marker and the emoji one position each, a line end two).
+    t.setSelStart(29);
+    t.editor()->setFocus();
+    frmDocStruct::setRunner([&](frmDocStruct &d) {
+      d.show();
+      QApplication::processEvents();
+      for (int n = 1; n <= d.outline.size(); ++n) tree << d.outline.text(n);
+      preselected = t.selText();
+      d.outline.select(3);
+      QTest::keyClick(d.treeEntries, Qt::Key_Return);
+    });
+    QTest::keyClick(t.editor(), Qt::Key_F7, Qt::ControlModifier);
+    frmDocStruct::setRunner({});
+    chosen = t.selText();
+  });
+  Host::current().keepValue(QStringLiteral("TocMarkerText"), QVariant());
+  EXPECT_EQ(tree, QStringList({"Hafen \u00c4", "Boote", "Stadt \u0416"}));
+  EXPECT_EQ(preselected, QStringLiteral("Boote"));
+  EXPECT_EQ(chosen, QStringLiteral("Stadt \u0416"));
+}
+
 // A subheading joins the latest heading one level above it anywhere before
 // it: a new chapter does not take the next chapter's deeper subheadings.
 TEST_F(InternalEditorTest, TheStructureKeepsEachLevelsLatestHeadingAcrossChapters) {
