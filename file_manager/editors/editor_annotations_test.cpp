@@ -706,5 +706,38 @@ TEST_F(EditorAnnotationsTest, AFootnoteAfterACommentAtTheTextsEndKeepsBothThroug
       << back.text().toStdString();
 }
 
+// Alt+Right and Alt+Left in the new-footnote box change the selection's
+// case and keep each character's look: the bold word stays bold.
+TEST_F(EditorAnnotationsTest, TheFootnoteBoxsCaseKeysKeepTheLookOfEachCharacter) {
+  startShelver();
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    QString upper, lower;
+    bool boldKept = false, plainKept = false;
+    frmFootnoteManage::setRunner([&](frmFootnoteManage &m) {
+      showActive(m);
+      TextControl &box = *m.TXNewFootnote;
+      box.setRtfSelText("{\\rtf1\\ansi plain {\\b fett} \\u1078?\\'fc}");
+      box.selectAll();
+      press(box.editor(), Qt::Key_Right, Qt::AltModifier);
+      upper = box.text();
+      box.setSelStart(7);
+      box.setSelLength(2);
+      boldKept = box.fontBold() == 1;
+      box.setSelStart(0);
+      box.setSelLength(5);
+      plainKept = box.fontBold() == 0;
+      box.selectAll();
+      press(box.editor(), Qt::Key_Left, Qt::AltModifier);
+      lower = box.text();
+      m.cmdExit->click();
+    });
+    w.findChild<QAction *>(QStringLiteral("Insert foot&note    ( Ctrl-Alt-F )"))->trigger();
+    EXPECT_EQ(upper, QStringLiteral("PLAIN FETT \u0416\u00dc"));
+    EXPECT_EQ(lower, QStringLiteral("plain fett \u0436\u00fc"));
+    EXPECT_TRUE(boldKept);
+    EXPECT_TRUE(plainKept);
+  });
+}
+
 }  // namespace
 }  // namespace vh::shelver
