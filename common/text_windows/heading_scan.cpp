@@ -82,6 +82,7 @@ HeadingScan scanHeadings(const QString &text, const QString &marker1, const QStr
       }
       if (ch == u'\t') h.text += QStringLiteral("    ");
       else if (ch == u'\n') h.text += QLatin1Char(' ');
+      else if (ch == QChar::ObjectReplacementCharacter && !rules.objectMarksInTitles) continue;
       else if (ch != u'\r') h.text += ch;
     }
     const int index = int(scan.nodes.size());
@@ -120,6 +121,7 @@ QString headingAtCaret(const QString &text, int caret, const QString &marker1, c
   if (line.size() < shortest || !markerAt(line, 0, marker, rules) || line.at(digitAt) < u'0' || line.at(digitAt) > u'9')
     return QString();
   QString rest = line.mid(digitAt + 1);
+  if (!rules.objectMarksInTitles) rest.remove(QChar::ObjectReplacementCharacter);
   rest.replace(QLatin1Char('\t'), QStringLiteral("    "));
   return rest;
 }

@@ -37,8 +37,12 @@ struct HeadingRules {
   bool markerAnyCase = true;
   bool caretLineAsWritten = false;
   bool keepsEarlierLevels = false;
+  // VH_Shelver's titles leave out the object mark (U+FFFC) that a comment's
+  // hidden parts, a picture or an object stand for in the text: no title
+  // shows or writes out a box for a commented word.
+  bool objectMarksInTitles = true;
 };
-inline HeadingRules shelverHeadingRules() { return {false, false, true, true}; }
+inline HeadingRules shelverHeadingRules() { return {false, false, true, true, false}; }
 // VH_Scribe's outline beside a text: one line a heading, the marker exactly.
 inline HeadingRules outlineHeadingRules() { return {false, false, false, false}; }
 

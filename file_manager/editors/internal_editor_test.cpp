@@ -198,6 +198,48 @@ TEST_F(InternalEditorTest, AMarkerBeyondTheBasicPlaneGivesItsHeadingsToTheTree) 
   EXPECT_EQ(chosen, QStringLiteral("Stadt \u0416"));
 }
 
+// A heading whose word carries a comment: the comment's hidden parts stand
+// in the text as object marks, which the tree, the caret's heading and the
+// saved outline leave out; going to it selects the title with them.
+TEST_F(InternalEditorTest, ACommentedHeadingShowsAndSavesItsTitleWithoutTheCommentsMarks) {
+  startShelver();
+  const QString S = QStringLiteral("\u00A7");
+  const QString file = root + "/outline.txt";
+  setTextWindowPicker([&](const TextWindowPick &) -> std::optional<QString> { return file; });
+  QStringList tree;
+  QString preselected, chosen;
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    t.setText(S + "1Kapitel \u00dcber\r\nText\r\n" + S + "2Teil");
+    t.setSelStart(2);
+    t.setSelLength(7);
+    ASSERT_TRUE(t.commentInsert(QStringLiteral("Anmerkung"), "me", "ME", {}));
+    t.setSelStart(4);
+    t.setSelLength(0);
+    t.editor()->setFocus();
+    frmDocStruct::setRunner([&](frmDocStruct &d) {
+      d.show();
+      QApplication::processEvents();
+      for (int n = 1; n <= d.outline.size(); ++n) tree << d.outline.text(n);
+      preselected = t.selText();
+      QTest::keyClick(&d, Qt::Key_S, Qt::ControlModifier);
+      d.outline.select(1);
+      QTest::keyClick(d.treeEntries, Qt::Key_Return);
+    });
+    QTest::keyClick(t.editor(), Qt::Key_F7, Qt::ControlModifier);
+    frmDocStruct::setRunner({});
+    chosen = t.selText().remove(QChar::ObjectReplacementCharacter);
+    EXPECT_EQ(t.commentCount(), 1);
+  });
+  EXPECT_EQ(tree, QStringList({"Kapitel \u00dcber", "Teil"}));
+  EXPECT_EQ(preselected.remove(QChar::ObjectReplacementCharacter), QStringLiteral("Kapitel \u00dcber"));
+  EXPECT_EQ(chosen, QStringLiteral("Kapitel \u00dcber"));
+  QFile saved(file);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  // Windows-1252, as every title fits it.
+  EXPECT_EQ(saved.readAll(), QByteArray("Kapitel \xdc" "ber\r\n        Teil\r\n"));
+}
+
 // A subheading joins the latest heading one level above it anywhere before
 // it: a new chapter does not take the next chapter's deeper subheadings.
 TEST_F(InternalEditorTest, TheStructureKeepsEachLevelsLatestHeadingAcrossChapters) {
