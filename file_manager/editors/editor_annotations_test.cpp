@@ -716,6 +716,8 @@ TEST_F(EditorAnnotationsTest, TheFootnoteBoxsCaseKeysKeepTheLookOfEachCharacter)
     frmFootnoteManage::setRunner([&](frmFootnoteManage &m) {
       showActive(m);
       TextControl &box = *m.TXNewFootnote;
+      // Whatever an earlier opening left in the box goes first.
+      box.setText(QString());
       box.setRtfSelText("{\\rtf1\\ansi plain {\\b fett} \\u1078?\\'fc}");
       box.selectAll();
       press(box.editor(), Qt::Key_Right, Qt::AltModifier);
