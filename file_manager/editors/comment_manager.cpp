@@ -116,6 +116,10 @@ frmCommentManage::frmCommentManage(TextControl *editor, QWidget *parent) : QDial
   };
   auto unicode = [this] {
     Host &h = Host::current();
+    // The tables serve the box: a result an earlier window left above 9
+    // (77 after the editor's output options) would send their symbols
+    // nowhere.
+    h.DialogResult = 0;
     h.setValue(QStringLiteral("SymbolTableTarget"), QVariant::fromValue<QObject *>(txtComment));
     h.showUnicodeTable();
     h.setValue(QStringLiteral("SymbolTableTarget"), QVariant());

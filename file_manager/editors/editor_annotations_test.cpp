@@ -7,11 +7,13 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include "common/format_dialogs/symbol_transcription_window.h"
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
@@ -739,6 +741,47 @@ TEST_F(EditorAnnotationsTest, TheFootnoteBoxsCaseKeysKeepTheLookOfEachCharacter)
     EXPECT_TRUE(boldKept);
     EXPECT_TRUE(plainKept);
   });
+}
+
+// After the editor's output options left their result 77, the Unicode
+// tables opened by Ctrl+U in the comment box and in the new-footnote box
+// still put the chosen symbol into that box.
+TEST_F(EditorAnnotationsTest, TheUnicodeTablesOfTheCommentAndFootnoteBoxesInsertWhateverResultCameBefore) {
+  startShelver();
+  frmSymbolTables::setRunner([](frmSymbolTables &tables) {
+    tables.ThisTextCtrl->setText(QStringLiteral("\u0416"));
+    tables.ThisTextCtrl->selectAll();
+    tables.findChild<QPushButton *>(QStringLiteral("cmdInsert"))->click();
+  });
+  QString comment, footnote;
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    t.setSelStart(0);
+    t.setSelLength(5);
+    frmCommentManage::setRunner([&](frmCommentManage &c) {
+      showActive(c);
+      Host::current().DialogResult = 77;
+      press(c.txtComment->editor(), Qt::Key_U, Qt::ControlModifier);
+      comment = c.txtComment->text();
+      c.DataChanged = false;
+      c.ExitThisLevel();
+    });
+    press(&w, Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
+    backTo(w);
+    frmFootnoteManage::setRunner([&](frmFootnoteManage &m) {
+      showActive(m);
+      m.TXNewFootnote->setText(QString());
+      Host::current().DialogResult = 77;
+      press(m.TXNewFootnote->editor(), Qt::Key_U, Qt::ControlModifier);
+      footnote = m.TXNewFootnote->text();
+      m.TXNewFootnote->setText(QString());
+      m.cmdExit->click();
+    });
+    press(&w, Qt::Key_F, Qt::ControlModifier | Qt::AltModifier);
+  });
+  frmSymbolTables::setRunner({});
+  EXPECT_EQ(comment, QStringLiteral("\u0416"));
+  EXPECT_EQ(footnote, QStringLiteral("\u0416"));
 }
 
 }  // namespace

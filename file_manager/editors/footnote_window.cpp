@@ -216,6 +216,8 @@ void frmFootnoteManage::CharacterTable() {
 
 void frmFootnoteManage::UnicodeTable() {
   Host &h = Host::current();
+  // The tables serve the box, whatever result an earlier window left.
+  h.DialogResult = 0;
   h.setValue(QStringLiteral("TargetFontSize"), TXNewFootnote->fontSize());
   h.setValue(QStringLiteral("SymbolTableTarget"), QVariant::fromValue<QObject *>(TXNewFootnote));
   h.showUnicodeTable();
