@@ -784,5 +784,59 @@ TEST_F(EditorAnnotationsTest, TheUnicodeTablesOfTheCommentAndFootnoteBoxesInsert
   EXPECT_EQ(footnote, QStringLiteral("\u0416"));
 }
 
+// Alt+S in the comment box and in the new-footnote box: the characters
+// before and after the caret change places, each whole, also one beyond
+// the basic plane.
+TEST_F(EditorAnnotationsTest, AltSSwapsWholeCharactersInTheCommentAndFootnoteBoxes) {
+  startShelver();
+  const struct {
+    QString text;
+    int caret;
+    QString swapped;
+  } cases[] = {
+      {QStringLiteral("ab"), 1, QStringLiteral("ba")},
+      {QStringLiteral("\U0001F600x"), 1, QStringLiteral("x\U0001F600")},
+      {QStringLiteral("\u00e4\U0001F600\u0416"), 2, QStringLiteral("\u00e4\u0416\U0001F600")},
+      {QStringLiteral("\U0001F600\U0001F4D6"), 1, QStringLiteral("\U0001F4D6\U0001F600")},
+      {QStringLiteral("ab"), 0, QStringLiteral("ab")},
+      {QStringLiteral("ab"), 2, QStringLiteral("ab")},
+  };
+  QStringList comments, footnotes;
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    t.setSelStart(0);
+    t.setSelLength(5);
+    frmCommentManage::setRunner([&](frmCommentManage &c) {
+      showActive(c);
+      for (const auto &k : cases) {
+        c.txtComment->setText(k.text);
+        c.txtComment->setSelStart(k.caret);
+        press(c.txtComment->editor(), Qt::Key_S, Qt::AltModifier);
+        comments << c.txtComment->text();
+      }
+      c.DataChanged = false;
+      c.ExitThisLevel();
+    });
+    press(&w, Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
+    backTo(w);
+    frmFootnoteManage::setRunner([&](frmFootnoteManage &m) {
+      showActive(m);
+      for (const auto &k : cases) {
+        m.TXNewFootnote->setText(k.text);
+        m.TXNewFootnote->setSelStart(k.caret);
+        press(m.TXNewFootnote->editor(), Qt::Key_S, Qt::AltModifier);
+        footnotes << m.TXNewFootnote->text();
+      }
+      m.TXNewFootnote->setText(QString());
+      m.cmdExit->click();
+    });
+    press(&w, Qt::Key_F, Qt::ControlModifier | Qt::AltModifier);
+  });
+  QStringList expected;
+  for (const auto &k : cases) expected << k.swapped;
+  EXPECT_EQ(comments, expected);
+  EXPECT_EQ(footnotes, expected);
+}
+
 }  // namespace
 }  // namespace vh::shelver
