@@ -203,8 +203,13 @@ frmDocStruct::frmDocStruct(TextControl &source, QWidget *opener, int editorKind,
 }
 
 void frmDocStruct::readSource() {
-  DialogText = source_.text();
-  indices_ = StringPositions(DialogText);
+  // A footnote's text stands inline in the document but is none of its
+  // lines: masked, it neither joins a heading's title nor ends its line,
+  // and a marker in it makes no heading.
+  const QString text = source_.text();
+  DialogText = editorKind_ == 0 ? source_.textWithNotesMasked() : text;
+  // The masked text is as long as the text; its places are the text's.
+  indices_ = StringPositions(text);
   StructureCaretPos = int(indices_.index(source_.selStart())) + 1;
 }
 

@@ -240,6 +240,38 @@ TEST_F(InternalEditorTest, ACommentedHeadingShowsAndSavesItsTitleWithoutTheComme
   EXPECT_EQ(saved.readAll(), QByteArray("Kapitel \xdc" "ber\r\n        Teil\r\n"));
 }
 
+// A footnote on a heading, of two paragraphs and holding a marker of its
+// own and a character beyond the basic plane: the tree lists the heading
+// with its own title, no heading from the note, and going to the heading
+// after it selects that one.
+TEST_F(InternalEditorTest, AFootnoteOnAHeadingIsNoPartOfItsTitleNorAHeadingOfItsOwn) {
+  startShelver();
+  const QString S = QStringLiteral("\u00A7");
+  QStringList tree;
+  QString chosen;
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    t.setText(S + "1Kapitel\r\nText\r\n" + S + "2Teil \u0416");
+    t.setSelStart(9);
+    ASSERT_TRUE(t.footnoteInsert("{\\rtf1\\ansi Quelle \\u-10179?\\u-8704?\\par \\'a71Kein Kopf}"));
+    t.setSelStart(0);
+    t.editor()->setFocus();
+    frmDocStruct::setRunner([&](frmDocStruct &d) {
+      d.show();
+      QApplication::processEvents();
+      for (int n = 1; n <= d.outline.size(); ++n) tree << d.outline.text(n);
+      d.outline.select(2);
+      QTest::keyClick(d.treeEntries, Qt::Key_Return);
+    });
+    QTest::keyClick(t.editor(), Qt::Key_F7, Qt::ControlModifier);
+    frmDocStruct::setRunner({});
+    chosen = t.selText();
+    EXPECT_EQ(t.footnoteText(1), QStringLiteral("Quelle \U0001F600\r\n\u00A71Kein Kopf"));
+  });
+  EXPECT_EQ(tree, QStringList({"Kapitel", "Teil \u0416"}));
+  EXPECT_EQ(chosen, QStringLiteral("Teil \u0416"));
+}
+
 // A subheading joins the latest heading one level above it anywhere before
 // it: a new chapter does not take the next chapter's deeper subheadings.
 TEST_F(InternalEditorTest, TheStructureKeepsEachLevelsLatestHeadingAcrossChapters) {

@@ -391,6 +391,29 @@ QString TextControl::textForWordCount() const {
   return text;
 }
 
+QString TextControl::textWithNotesMasked() const {
+  QString text = d->positions.text();
+  std::vector<int> places;  // the notes' characters, as control positions
+  for (QTextBlock b = document()->begin(); b.isValid(); b = b.next())
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fr = it.fragment();
+      if (isAutoNumber(fr.charFormat()) || fr.charFormat().hasProperty(rtf::kNoteKindProperty))
+        for (int k = 0; k < fr.length(); ++k) places.push_back(d->positions.toControl(fr.position() + k));
+    }
+  if (places.empty()) return text;
+  const StringPositions units(text);
+  for (const int p : places) {
+    const qsizetype at = units.index(p);
+    if (at < 0 || at >= text.size()) continue;
+    // Both units of a character beyond the basic plane: the text keeps
+    // its length, so text()'s positions still map its indices.
+    const bool pair = text.at(at).isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate();
+    text[at] = QChar::ObjectReplacementCharacter;
+    if (pair) text[at + 1] = QChar::ObjectReplacementCharacter;
+  }
+  return text;
+}
+
 QString TextControl::footnoteText(int number) const {
   const QList<NotePlace> notes = footnotePlaces(document());
   if (number < 1 || number > notes.size()) return {};
