@@ -212,6 +212,8 @@ frmCommentManage::frmCommentManage(TextControl *editor, QWidget *parent) : QDial
   cmdBrowser = button(bar, "cmdBrowser", QStringLiteral("Browser"), QStringLiteral("Browser  (Ctrl-B)"), browser);
   cmdExplorer = button(bar, "cmdExplorer", QStringLiteral("Explorer"), QStringLiteral("Explorer  (Ctrl-Shift-F9)"), explorer);
   cmdDesktop = button(bar2, "cmdDesktop", QStringLiteral("Desktop"), QStringLiteral("Desktop  (Ctrl-Alt-D)"), desktop);
+  cmdClose = button(bar, "cmdClose", QStringLiteral("Exit"), QStringLiteral("Exit this level  (Esc)"),
+                    [this] { ExitThisLevel(); });
   bar->addStretch(1);
   bar2->addStretch(1);
   cmdProceed = button(bottom, "cmdProceed",

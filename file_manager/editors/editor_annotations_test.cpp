@@ -838,5 +838,29 @@ TEST_F(EditorAnnotationsTest, AltSSwapsWholeCharactersInTheCommentAndFootnoteBox
   EXPECT_EQ(footnotes, expected);
 }
 
+// The comment window's second close button asks as the other closes do
+// when the box was changed, and closes it.
+TEST_F(EditorAnnotationsTest, TheCommentWindowsCloseButtonClosesAsEscDoes) {
+  startShelver();
+  bool open = true;
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    w.ThisTextCtrl->setSelStart(0);
+    w.ThisTextCtrl->setSelLength(5);
+    frmCommentManage::setRunner([&](frmCommentManage &c) {
+      showActive(c);
+      QTest::keyClicks(c.txtComment->editor(), QStringLiteral("x"));
+      prompts().messages.clear();
+      prompts().queueAnswer(mb::No);
+      ASSERT_NE(c.findChild<QPushButton *>(QStringLiteral("cmdClose")), nullptr);
+      c.findChild<QPushButton *>(QStringLiteral("cmdClose"))->click();
+      open = c.isVisible();
+      ASSERT_FALSE(prompts().messages.isEmpty());
+      EXPECT_EQ(prompts().messages.back().text, QStringLiteral("Copy text to clipboard to access later?"));
+    });
+    press(&w, Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
+  });
+  EXPECT_FALSE(open);
+}
+
 }  // namespace
 }  // namespace vh::shelver
