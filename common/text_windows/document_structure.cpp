@@ -45,6 +45,8 @@ void StructureTree::clear() {
   treePosition.clear();
   treeLevels.clear();
   Levels.clear();
+  titleStarts.clear();
+  titleEnds.clear();
   std::fill(std::begin(counts), std::end(counts), 0);
   deepest = 1;
 }
@@ -62,6 +64,8 @@ void StructureTree::fill(const HeadingScan &scan, const std::function<QIcon(int,
     treePosition << QString::number(h.position);
     treeLevels << QString(h.levelChar);
     Levels << h.level;
+    titleStarts << h.start;
+    titleEnds << h.end;
   }
   std::copy(std::begin(scan.counts), std::end(scan.counts), counts);
   deepest = scan.deepest;
@@ -74,6 +78,14 @@ int StructureTree::nodeNumber(const QTreeWidgetItem *item) const { return item ?
 int StructureTree::current() const { return tree ? nodeNumber(tree->currentItem()) : 0; }
 
 int StructureTree::position(int n) const { return n >= 1 && n <= treePosition.size() ? treePosition[n - 1].toInt() : 0; }
+
+int StructureTree::titleStart(int n) const {
+  return n >= 1 && n <= titleStarts.size() ? titleStarts[n - 1] : position(n) + 1;
+}
+
+int StructureTree::titleEnd(int n) const {
+  return n >= 1 && n <= titleEnds.size() ? titleEnds[n - 1] : titleStart(n) + int(text(n).size());
+}
 
 QString StructureTree::text(int n) const { return node(n) ? node(n)->text(0) : QString(); }
 

@@ -44,6 +44,9 @@ class StructureTree {
   QStringList treePosition;  // the marker's 1-based position, decimal
   QStringList treeLevels;    // the level character as written
   QList<int> Levels;
+  // Where each title ends in the text (an index just after it): a title
+  // shows a tab as four blanks, so its shown length is not its length there.
+  QList<int> titleStarts, titleEnds;
   int counts[7] = {0, 0, 0, 0, 0, 0, 0};  // per level 1 to 6
   int deepest = 1;
 
@@ -57,6 +60,10 @@ class StructureTree {
   int nodeNumber(const QTreeWidgetItem *item) const;  // 0 for none
   int current() const;                                // 0 for none
   int position(int n) const;                          // the marker's, 1-based
+  // The index of node n's title, and the index just after it, in the
+  // text it was read from.
+  int titleStart(int n) const;
+  int titleEnd(int n) const;
   QString text(int n) const;
   // The highest level of all nodes, 1 for an empty tree.
   int deepestLevel() const;

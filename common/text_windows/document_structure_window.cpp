@@ -203,15 +203,22 @@ frmDocStruct::frmDocStruct(TextControl &source, QWidget *opener, int editorKind,
 }
 
 void frmDocStruct::readSource() {
-  DialogText = source_.text();
-  indices_ = StringPositions(DialogText);
+  // A footnote's text stands inline in the document but is none of its
+  // lines: masked, it neither joins a heading's title nor ends its line,
+  // and a marker in it makes no heading.
+  const QString text = source_.text();
+  DialogText = editorKind_ == 0 ? source_.textWithNotesMasked() : text;
+  // The masked text is as long as the text; its places are the text's.
+  indices_ = StringPositions(text);
   StructureCaretPos = int(indices_.index(source_.selStart())) + 1;
 }
 
 std::pair<int, int> frmDocStruct::titlePlace(int n) const {
-  const qsizetype start = outline.position(n) + 1;
+  const qsizetype start = outline.titleStart(n);
   const int from = indices_.position(start);
-  return {from, indices_.position(start + outline.text(n).size()) - from};
+  // The title as it stands in the text: one with a tab is shown longer, and
+  // a selection of the shown length would reach into the next line.
+  return {from, indices_.position(std::max<qsizetype>(start, outline.titleEnd(n))) - from};
 }
 
 void frmDocStruct::selectTitle(int n) {

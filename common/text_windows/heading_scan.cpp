@@ -14,6 +14,18 @@ namespace {
 bool sameChar(QChar a, QChar b, const HeadingRules &rules) {
   return rules.markerAnyCase ? a.toCaseFolded() == b.toCaseFolded() : a == b;
 }
+// A marker is its first character: two units when that lies beyond the
+// basic plane, whose first half alone would stand for every character of
+// its block.
+QString markerChar(const QString &marker) {
+  if (marker.isEmpty()) return {};
+  return marker.left(marker.size() > 1 && marker.at(0).isHighSurrogate() && marker.at(1).isLowSurrogate() ? 2 : 1);
+}
+bool markerAt(const QString &text, qsizetype at, const QString &marker, const HeadingRules &rules) {
+  if (marker.isEmpty() || at < 0 || at + marker.size() > text.size()) return false;
+  if (marker.size() == 1) return sameChar(text.at(at), marker.at(0), rules);
+  return QStringView(text).mid(at, marker.size()) == marker;
+}
 }  // namespace
 
 HeadingScan scanHeadings(const QString &text, const QString &marker1, const QString &marker2, int selection,
@@ -22,8 +34,7 @@ HeadingScan scanHeadings(const QString &text, const QString &marker1, const QStr
   const qsizetype n = text.size();
   const bool use1 = (selection == 1 || selection == 3) && !marker1.isEmpty();
   const bool use2 = (selection == 2 || selection == 3) && !marker2.isEmpty();
-  const QChar m1 = marker1.isEmpty() ? QChar() : marker1.at(0);
-  const QChar m2 = marker2.isEmpty() ? QChar() : marker2.at(0);
+  const QString m1 = markerChar(marker1), m2 = markerChar(marker2);
   // The last node of each level; unless the rules keep them, a heading
   // forgets every deeper one, so a later chapter's subheading never joins
   // an earlier chapter.
@@ -49,26 +60,29 @@ HeadingScan scanHeadings(const QString &text, const QString &marker1, const QStr
         resume = e2;
       }
     }
-    const int level = p + 1 < n ? headingLevel(text.at(p + 1)) : 0;
+    const qsizetype levelAt = p + (p == i1 ? m1.size() : m2.size());
+    const int level = levelAt < n ? headingLevel(text.at(levelAt)) : 0;
     if (level == 0) {
       // No level character: not a heading.
-      search = p + 1;
+      search = levelAt;
       continue;
     }
     Heading h;
     h.position = int(p) + 1;
-    h.levelChar = text.at(p + 1);
+    h.start = int(levelAt) + 1;
+    h.levelChar = text.at(levelAt);
     h.level = level;
-    h.end = int(headEnd);
-    for (qsizetype j = p + 2; j < headEnd; ++j) {
+    h.end = int(std::max(headEnd, levelAt + 1));
+    for (qsizetype j = levelAt + 1; j < headEnd; ++j) {
       const QChar ch = text.at(j);
-      if ((!m1.isNull() && sameChar(ch, m1, rules)) || (selection >= 2 && !m2.isNull() && sameChar(ch, m2, rules))) {
+      if (markerAt(text, j, m1, rules) || (selection >= 2 && markerAt(text, j, m2, rules))) {
         resume = j + 1;
         h.end = int(j);
         break;
       }
       if (ch == u'\t') h.text += QStringLiteral("    ");
       else if (ch == u'\n') h.text += QLatin1Char(' ');
+      else if (ch == QChar::ObjectReplacementCharacter && !rules.objectMarksInTitles) continue;
       else if (ch != u'\r') h.text += ch;
     }
     const int index = int(scan.nodes.size());
@@ -89,7 +103,8 @@ HeadingScan scanHeadings(const QString &text, const QString &marker1, const QStr
 }
 
 QString headingAtCaret(const QString &text, int caret, const QString &marker1, const HeadingRules &rules) {
-  if (marker1.isEmpty()) return QString();
+  const QString marker = markerChar(marker1);
+  if (marker.isEmpty()) return QString();
   const qsizetype at = std::clamp<qsizetype>(qsizetype(caret) - 1, 0, text.size());
   // At the very end of a line the caret stands before its line end: the
   // line it belongs to is the next one, which is empty so far.
@@ -101,10 +116,12 @@ QString headingAtCaret(const QString &text, int caret, const QString &marker1, c
   if (end > before + 1 && text.at(end - 1) == u'\r') --end;
   const QString line = text.mid(before + 1, end - before - 1);
   // VH_Shelver takes any line longer than its marker and digit.
-  const qsizetype shortest = rules.caretLineAsWritten ? 3 : 4;
-  if (line.size() < shortest || !sameChar(line.at(0), marker1.at(0), rules) || line.at(1) < u'0' || line.at(1) > u'9')
+  const qsizetype digitAt = marker.size();
+  const qsizetype shortest = digitAt + (rules.caretLineAsWritten ? 2 : 3);
+  if (line.size() < shortest || !markerAt(line, 0, marker, rules) || line.at(digitAt) < u'0' || line.at(digitAt) > u'9')
     return QString();
-  QString rest = line.mid(2);
+  QString rest = line.mid(digitAt + 1);
+  if (!rules.objectMarksInTitles) rest.remove(QChar::ObjectReplacementCharacter);
   rest.replace(QLatin1Char('\t'), QStringLiteral("    "));
   return rest;
 }

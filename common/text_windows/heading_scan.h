@@ -13,6 +13,9 @@ namespace vh {
 
 struct Heading {
   int position = 0;  // 1-based position of the marker
+  int start = 0;     // index of the title's first character (after the
+                     // marker, of two units beyond the basic plane, and
+                     // the level character)
   QChar levelChar;
   int level = 1;
   QString text;      // tabs as four blanks, line ends as one blank
@@ -34,8 +37,12 @@ struct HeadingRules {
   bool markerAnyCase = true;
   bool caretLineAsWritten = false;
   bool keepsEarlierLevels = false;
+  // VH_Shelver's titles leave out the object mark (U+FFFC) that a comment's
+  // hidden parts, a picture or an object stand for in the text: no title
+  // shows or writes out a box for a commented word.
+  bool objectMarksInTitles = true;
 };
-inline HeadingRules shelverHeadingRules() { return {false, false, true, true}; }
+inline HeadingRules shelverHeadingRules() { return {false, false, true, true, false}; }
 // VH_Scribe's outline beside a text: one line a heading, the marker exactly.
 inline HeadingRules outlineHeadingRules() { return {false, false, false, false}; }
 
@@ -46,7 +53,8 @@ struct HeadingScan {
 };
 
 // `selection` 1 marker 1, 2 marker 2, 3 both.  Only the first character of
-// a marker counts; an empty marker finds nothing.
+// a marker counts (one beyond the basic plane whole); an empty marker
+// finds nothing.
 HeadingScan scanHeadings(const QString &text, const QString &marker1, const QString &marker2, int selection,
                          const HeadingRules &rules = {});
 
@@ -66,6 +74,9 @@ int headingLevel(QChar c);
 // heading or a marker inside a heading is no entry of its own.
 struct TocEntry {
   int position = 0;  // 1-based position of the marker
+  int start = 0;     // index of the title's first character (after the
+                     // marker, of two units beyond the basic plane, and
+                     // the level character)
   int level = 0;
   QString text;
 };

@@ -107,5 +107,21 @@ TEST(HeadingScan, VHShelversRules) {
   EXPECT_EQ(headingAtCaret(QStringLiteral("\u00A71A"), 1, kSection, rules), QStringLiteral("A"));
 }
 
+// A marker beyond the basic plane counts whole: another character of its
+// block is no marker, it ends a title as a marker of one unit does, and
+// the title starts after it and the level character.
+TEST(HeadingScan, AMarkerBeyondTheBasicPlaneCountsWhole) {
+  const QString book = QStringLiteral("\U0001F4D6");
+  const QString text = book + QStringLiteral("1 Book\n\U0001F6001 x\n") + book + QStringLiteral("2 Sub ") + book +
+                       QStringLiteral(" rest\n#1 Hash");
+  const HeadingScan s = scanHeadings(text, book, kHash, 3, shelverHeadingRules());
+  EXPECT_EQ(texts(s), QStringLiteral("1: Book@-1|2: Sub @0|1: Hash@-1"));
+  ASSERT_EQ(s.nodes.size(), 3);
+  EXPECT_EQ(text.mid(s.nodes[1].start, s.nodes[1].end - s.nodes[1].start), QStringLiteral(" Sub "));
+  EXPECT_EQ(s.nodes[2].start, text.indexOf(QStringLiteral(" Hash")));
+  EXPECT_EQ(headingAtCaret(text, 3, book, shelverHeadingRules()), QStringLiteral(" Book"));
+  EXPECT_EQ(headingAtCaret(text, 12, book, shelverHeadingRules()), QString());
+}
+
 }  // namespace
 }  // namespace vh

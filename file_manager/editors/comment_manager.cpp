@@ -21,6 +21,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/storage_area_text.h"
@@ -116,6 +117,10 @@ frmCommentManage::frmCommentManage(TextControl *editor, QWidget *parent) : QDial
   };
   auto unicode = [this] {
     Host &h = Host::current();
+    // The tables serve the box: a result an earlier window left above 9
+    // (77 after the editor's output options) would send their symbols
+    // nowhere.
+    h.DialogResult = 0;
     h.setValue(QStringLiteral("SymbolTableTarget"), QVariant::fromValue<QObject *>(txtComment));
     h.showUnicodeTable();
     h.setValue(QStringLiteral("SymbolTableTarget"), QVariant());
@@ -207,6 +212,8 @@ frmCommentManage::frmCommentManage(TextControl *editor, QWidget *parent) : QDial
   cmdBrowser = button(bar, "cmdBrowser", QStringLiteral("Browser"), QStringLiteral("Browser  (Ctrl-B)"), browser);
   cmdExplorer = button(bar, "cmdExplorer", QStringLiteral("Explorer"), QStringLiteral("Explorer  (Ctrl-Shift-F9)"), explorer);
   cmdDesktop = button(bar2, "cmdDesktop", QStringLiteral("Desktop"), QStringLiteral("Desktop  (Ctrl-Alt-D)"), desktop);
+  cmdClose = button(bar, "cmdClose", QStringLiteral("Exit"), QStringLiteral("Exit this level  (Esc)"),
+                    [this] { ExitThisLevel(); });
   bar->addStretch(1);
   bar2->addStretch(1);
   cmdProceed = button(bottom, "cmdProceed",
@@ -331,10 +338,15 @@ void boxKeyPress(TextControl &box, int &code) {
 void swapCharactersAtCaret(TextControl &box) {
   const int at = box.selStart();
   const QString text = box.text();
-  if (at <= 0 || at >= text.size()) return;
+  // The caret is a position of the control, where a character beyond the
+  // basic plane is one: taken by string index, half of one would change
+  // places and leave both broken.
+  const StringPositions units(text);
+  if (at <= 0 || at >= StringPositions::length(text)) return;
+  const qsizetype before = units.index(at - 1), after = units.index(at), end = units.index(at + 1);
   box.setSelStart(at - 1);
   box.setSelLength(2);
-  box.setSelText(QString(text.at(at)) + text.at(at - 1));
+  box.setSelText(text.mid(after, end - after) + text.mid(before, after - before));
   box.setSelStart(at);
 }
 

@@ -48,7 +48,7 @@ class frmCommentManage : public QDialog, public ModalDriver<frmCommentManage> {
   TextControl *txtComment;
   QPushButton *cmdProceed, *cmdExit, *cmdWriteBack, *cmdWordList, *cmdSelectAll, *cmdBrowser, *cmdExplorer,
       *cmdDesktop, *cmdBold, *cmdItalic, *cmdUnderline, *cmdStrikethru, *cmdUnicode, *cmdSymbols, *cmdClip,
-      *cmdCopyToClip;
+      *cmdCopyToClip, *cmdClose;
   bool DataChanged = false;
   int DialogResult = 0;
 

@@ -7,11 +7,13 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include "common/format_dialogs/symbol_transcription_window.h"
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
@@ -659,6 +661,205 @@ TEST_F(EditorAnnotationsTest, TheCaretEnteringACommentOpensItsTextAndWriteBackRe
     QApplication::processEvents();
     EXPECT_FALSE(opened);
   });
+}
+
+// A comment on the text's last word and a footnote right after it, both
+// made by the editor's keys: the save keeps one of each, the comment's
+// groups not written again into the note.
+TEST_F(EditorAnnotationsTest, AFootnoteAfterACommentAtTheTextsEndKeepsBothThroughTheSave) {
+  startShelver();
+  bool saved = false;
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    t.editor()->setFocus();
+    t.setSelStart(6);
+    t.setSelLength(4);
+    ASSERT_EQ(t.selText(), QStringLiteral("text"));
+    frmCommentManage::setRunner([this](frmCommentManage &c) {
+      c.txtComment->setText(QStringLiteral("Schluss \u0416 \U0001F600"));
+      prompts().queueAnswer(mb::Yes);
+      c.Proceed();
+    });
+    press(&w, Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
+    backTo(w);
+    ASSERT_EQ(t.commentCount(), 1);
+    t.setSelStart(t.textLength());
+    t.setSelLength(0);
+    frmFootnoteManage::setRunner([](frmFootnoteManage &m) {
+      m.TXNewFootnote->setText(QStringLiteral("Fu\u00dfnote"));
+      m.mnuInsertFootnote->trigger();
+    });
+    press(&w, Qt::Key_F, Qt::ControlModifier | Qt::AltModifier);
+    backTo(w);
+    ASSERT_EQ(t.footnoteText(1), QStringLiteral("Fu\u00dfnote"));
+    prompts().messages.clear();
+    press(&w, Qt::Key_S, Qt::ControlModifier);
+    saved = !w.isAltered();
+  });
+  ASSERT_TRUE(saved);
+  TextControl back;
+  ASSERT_TRUE(back.load(root + "/a.rtf", textformat::Rtf));
+  EXPECT_EQ(back.commentCount(), 1);
+  EXPECT_EQ(back.commentText(1), QStringLiteral("Schluss \u0416 \U0001F600"));
+  EXPECT_EQ(back.footnoteText(1), QStringLiteral("Fu\u00dfnote"));
+  EXPECT_EQ(back.footnoteNext(1), 0);
+  // The text around the comment's hidden groups is the text as it was.
+  EXPECT_TRUE(back.text().remove(QChar::ObjectReplacementCharacter).startsWith(QStringLiteral("First text")))
+      << back.text().toStdString();
+}
+
+// Alt+Right and Alt+Left in the new-footnote box change the selection's
+// case and keep each character's look: the bold word stays bold.
+TEST_F(EditorAnnotationsTest, TheFootnoteBoxsCaseKeysKeepTheLookOfEachCharacter) {
+  startShelver();
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    QString upper, lower;
+    bool boldKept = false, plainKept = false;
+    frmFootnoteManage::setRunner([&](frmFootnoteManage &m) {
+      showActive(m);
+      TextControl &box = *m.TXNewFootnote;
+      // Whatever an earlier opening left in the box goes first.
+      box.setText(QString());
+      box.setRtfSelText("{\\rtf1\\ansi plain {\\b fett} \\u1078?\\'fc}");
+      box.selectAll();
+      press(box.editor(), Qt::Key_Right, Qt::AltModifier);
+      upper = box.text();
+      box.setSelStart(7);
+      box.setSelLength(2);
+      boldKept = box.fontBold() == 1;
+      box.setSelStart(0);
+      box.setSelLength(5);
+      plainKept = box.fontBold() == 0;
+      box.selectAll();
+      press(box.editor(), Qt::Key_Left, Qt::AltModifier);
+      lower = box.text();
+      m.cmdExit->click();
+    });
+    w.findChild<QAction *>(QStringLiteral("Insert foot&note    ( Ctrl-Alt-F )"))->trigger();
+    EXPECT_EQ(upper, QStringLiteral("PLAIN FETT \u0416\u00dc"));
+    EXPECT_EQ(lower, QStringLiteral("plain fett \u0436\u00fc"));
+    EXPECT_TRUE(boldKept);
+    EXPECT_TRUE(plainKept);
+  });
+}
+
+// After the editor's output options left their result 77, the Unicode
+// tables opened by Ctrl+U in the comment box and in the new-footnote box
+// still put the chosen symbol into that box.
+TEST_F(EditorAnnotationsTest, TheUnicodeTablesOfTheCommentAndFootnoteBoxesInsertWhateverResultCameBefore) {
+  startShelver();
+  frmSymbolTables::setRunner([](frmSymbolTables &tables) {
+    tables.ThisTextCtrl->setText(QStringLiteral("\u0416"));
+    tables.ThisTextCtrl->selectAll();
+    tables.findChild<QPushButton *>(QStringLiteral("cmdInsert"))->click();
+  });
+  QString comment, footnote;
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    t.setSelStart(0);
+    t.setSelLength(5);
+    frmCommentManage::setRunner([&](frmCommentManage &c) {
+      showActive(c);
+      Host::current().DialogResult = 77;
+      press(c.txtComment->editor(), Qt::Key_U, Qt::ControlModifier);
+      comment = c.txtComment->text();
+      c.DataChanged = false;
+      c.ExitThisLevel();
+    });
+    press(&w, Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
+    backTo(w);
+    frmFootnoteManage::setRunner([&](frmFootnoteManage &m) {
+      showActive(m);
+      m.TXNewFootnote->setText(QString());
+      Host::current().DialogResult = 77;
+      press(m.TXNewFootnote->editor(), Qt::Key_U, Qt::ControlModifier);
+      footnote = m.TXNewFootnote->text();
+      m.TXNewFootnote->setText(QString());
+      m.cmdExit->click();
+    });
+    press(&w, Qt::Key_F, Qt::ControlModifier | Qt::AltModifier);
+  });
+  frmSymbolTables::setRunner({});
+  EXPECT_EQ(comment, QStringLiteral("\u0416"));
+  EXPECT_EQ(footnote, QStringLiteral("\u0416"));
+}
+
+// Alt+S in the comment box and in the new-footnote box: the characters
+// before and after the caret change places, each whole, also one beyond
+// the basic plane.
+TEST_F(EditorAnnotationsTest, AltSSwapsWholeCharactersInTheCommentAndFootnoteBoxes) {
+  startShelver();
+  const struct {
+    QString text;
+    int caret;
+    QString swapped;
+  } cases[] = {
+      {QStringLiteral("ab"), 1, QStringLiteral("ba")},
+      {QStringLiteral("\U0001F600x"), 1, QStringLiteral("x\U0001F600")},
+      {QStringLiteral("\u00e4\U0001F600\u0416"), 2, QStringLiteral("\u00e4\u0416\U0001F600")},
+      {QStringLiteral("\U0001F600\U0001F4D6"), 1, QStringLiteral("\U0001F4D6\U0001F600")},
+      {QStringLiteral("ab"), 0, QStringLiteral("ab")},
+      {QStringLiteral("ab"), 2, QStringLiteral("ab")},
+  };
+  QStringList comments, footnotes;
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    t.setSelStart(0);
+    t.setSelLength(5);
+    frmCommentManage::setRunner([&](frmCommentManage &c) {
+      showActive(c);
+      for (const auto &k : cases) {
+        c.txtComment->setText(k.text);
+        c.txtComment->setSelStart(k.caret);
+        press(c.txtComment->editor(), Qt::Key_S, Qt::AltModifier);
+        comments << c.txtComment->text();
+      }
+      c.DataChanged = false;
+      c.ExitThisLevel();
+    });
+    press(&w, Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
+    backTo(w);
+    frmFootnoteManage::setRunner([&](frmFootnoteManage &m) {
+      showActive(m);
+      for (const auto &k : cases) {
+        m.TXNewFootnote->setText(k.text);
+        m.TXNewFootnote->setSelStart(k.caret);
+        press(m.TXNewFootnote->editor(), Qt::Key_S, Qt::AltModifier);
+        footnotes << m.TXNewFootnote->text();
+      }
+      m.TXNewFootnote->setText(QString());
+      m.cmdExit->click();
+    });
+    press(&w, Qt::Key_F, Qt::ControlModifier | Qt::AltModifier);
+  });
+  QStringList expected;
+  for (const auto &k : cases) expected << k.swapped;
+  EXPECT_EQ(comments, expected);
+  EXPECT_EQ(footnotes, expected);
+}
+
+// The comment window's second close button asks as the other closes do
+// when the box was changed, and closes it.
+TEST_F(EditorAnnotationsTest, TheCommentWindowsCloseButtonClosesAsEscDoes) {
+  startShelver();
+  bool open = true;
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    w.ThisTextCtrl->setSelStart(0);
+    w.ThisTextCtrl->setSelLength(5);
+    frmCommentManage::setRunner([&](frmCommentManage &c) {
+      showActive(c);
+      QTest::keyClicks(c.txtComment->editor(), QStringLiteral("x"));
+      prompts().messages.clear();
+      prompts().queueAnswer(mb::No);
+      ASSERT_NE(c.findChild<QPushButton *>(QStringLiteral("cmdClose")), nullptr);
+      c.findChild<QPushButton *>(QStringLiteral("cmdClose"))->click();
+      open = c.isVisible();
+      ASSERT_FALSE(prompts().messages.isEmpty());
+      EXPECT_EQ(prompts().messages.back().text, QStringLiteral("Copy text to clipboard to access later?"));
+    });
+    press(&w, Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
+  });
+  EXPECT_FALSE(open);
 }
 
 }  // namespace

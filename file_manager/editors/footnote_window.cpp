@@ -216,6 +216,8 @@ void frmFootnoteManage::CharacterTable() {
 
 void frmFootnoteManage::UnicodeTable() {
   Host &h = Host::current();
+  // The tables serve the box, whatever result an earlier window left.
+  h.DialogResult = 0;
   h.setValue(QStringLiteral("TargetFontSize"), TXNewFootnote->fontSize());
   h.setValue(QStringLiteral("SymbolTableTarget"), QVariant::fromValue<QObject *>(TXNewFootnote));
   h.showUnicodeTable();
@@ -260,8 +262,9 @@ void frmFootnoteManage::newFootnoteKeyDown(int &key, int &shift) {
   else if (is('U', Ctrl | Shift)) box.setFontUnderline(toggle(box.fontUnderline()));
   else if (is(vk::Up, Alt)) box.setBaseLine(offset);
   else if (is(vk::Down, Alt)) box.setBaseLine(-offset);
-  else if (is(vk::Right, Alt)) box.setSelText(box.selText().toUpper());
-  else if (is(vk::Left, Alt)) box.setSelText(box.selText().toLower());
+  // Each character keeps its own look: the note's bold word stays bold.
+  else if (is(vk::Right, Alt)) ReplaceSelectionCharacters(box, [](const QString &s) { return s.toUpper(); });
+  else if (is(vk::Left, Alt)) ReplaceSelectionCharacters(box, [](const QString &s) { return s.toLower(); });
   else if (is(vk::Home, Ctrl | Shift)) SetPlainCharacters(box);
   else if (is('S', Ctrl) || is(vk::F10, 0)) SaveFootnote();
   else if (is('O', Ctrl)) OpenFootnote();

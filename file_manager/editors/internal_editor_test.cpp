@@ -123,6 +123,155 @@ TEST_F(InternalEditorTest, CtrlF7ShowsTheStructureAndTheChosenHeadingIsSelected)
   EXPECT_GE(window->settings.number(422), 1);
 }
 
+// A title holding tabs (shown with four blanks each), one ended by a
+// second marker and one beyond the basic plane: going to each selects
+// that title in the text, and what is typed then replaces the title alone.
+TEST_F(InternalEditorTest, GoingToAHeadingSelectsItsTitleAloneThoughTheTreeShowsItsTabsWider) {
+  startShelver();
+  const QString S = QStringLiteral("\u00A7");
+  const QString text = S + "1Kai\tOst\t1\r\nquay side\r\n" + S + "2Boote " + S + "rest\r\n" + S +
+                       "1\U0001F600 \u0416\t\u00fc\r\nend";
+  const struct {
+    int node;
+    QString shown, selected;
+  } cases[] = {{1, "Kai    Ost    1", "Kai\tOst\t1"},
+               {2, "Boote ", "Boote "},
+               {3, "\U0001F600 \u0416    \u00fc", "\U0001F600 \u0416\t\u00fc"}};
+  for (const auto &c : cases) {
+    QString shown, selected, after;
+    inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+      TextControl &t = *w.ThisTextCtrl;
+      t.setText(text);
+      t.setSelStart(0);
+      t.editor()->setFocus();
+      frmDocStruct::setRunner([&](frmDocStruct &d) {
+        d.show();
+        QApplication::processEvents();
+        d.outline.select(c.node);
+        shown = d.outline.text(c.node);
+        QTest::keyClick(d.treeEntries, Qt::Key_Return);
+      });
+      QTest::keyClick(t.editor(), Qt::Key_F7, Qt::ControlModifier);
+      frmDocStruct::setRunner({});
+      selected = t.selText();
+      QTest::keyClicks(t.editor(), QStringLiteral("X"));
+      after = t.text();
+    });
+    EXPECT_EQ(shown, c.shown) << c.node;
+    EXPECT_EQ(selected, c.selected) << c.node;
+    QString expected = text;
+    expected.replace(text.indexOf(c.selected, 0), c.selected.size(), QStringLiteral("X"));
+    EXPECT_EQ(after, expected) << c.node;
+  }
+}
+
+// A marker beyond the basic plane, as the marker dialog takes it: its
+// headings, and no other character of its block, are the tree's, the
+// caret's heading is chosen at opening and going to one selects its title.
+TEST_F(InternalEditorTest, AMarkerBeyondTheBasicPlaneGivesItsHeadingsToTheTree) {
+  startShelver();
+  const QString M = QStringLiteral("\U0001F4D6");
+  Host::current().keepValue(QStringLiteral("TocMarkerText"), M);
+  QStringList tree;
+  QString preselected, chosen;
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    t.setText(M + "1Hafen \u00c4\r\n\U0001F600 1 no heading\r\n" + M + "2Boote\r\ntext\r\n" + M + "1Stadt \u0416");
+    // In "Boote" (the marker and the emoji one position each, a line end two).
+    t.setSelStart(29);
+    t.editor()->setFocus();
+    frmDocStruct::setRunner([&](frmDocStruct &d) {
+      d.show();
+      QApplication::processEvents();
+      for (int n = 1; n <= d.outline.size(); ++n) tree << d.outline.text(n);
+      preselected = t.selText();
+      d.outline.select(3);
+      QTest::keyClick(d.treeEntries, Qt::Key_Return);
+    });
+    QTest::keyClick(t.editor(), Qt::Key_F7, Qt::ControlModifier);
+    frmDocStruct::setRunner({});
+    chosen = t.selText();
+  });
+  Host::current().keepValue(QStringLiteral("TocMarkerText"), QVariant());
+  EXPECT_EQ(tree, QStringList({"Hafen \u00c4", "Boote", "Stadt \u0416"}));
+  EXPECT_EQ(preselected, QStringLiteral("Boote"));
+  EXPECT_EQ(chosen, QStringLiteral("Stadt \u0416"));
+}
+
+// A heading whose word carries a comment: the comment's hidden parts stand
+// in the text as object marks, which the tree, the caret's heading and the
+// saved outline leave out; going to it selects the title with them.
+TEST_F(InternalEditorTest, ACommentedHeadingShowsAndSavesItsTitleWithoutTheCommentsMarks) {
+  startShelver();
+  const QString S = QStringLiteral("\u00A7");
+  const QString file = root + "/outline.txt";
+  setTextWindowPicker([&](const TextWindowPick &) -> std::optional<QString> { return file; });
+  QStringList tree;
+  QString preselected, chosen;
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    t.setText(S + "1Kapitel \u00dcber\r\nText\r\n" + S + "2Teil");
+    t.setSelStart(2);
+    t.setSelLength(7);
+    ASSERT_TRUE(t.commentInsert(QStringLiteral("Anmerkung"), "me", "ME", {}));
+    t.setSelStart(4);
+    t.setSelLength(0);
+    t.editor()->setFocus();
+    frmDocStruct::setRunner([&](frmDocStruct &d) {
+      d.show();
+      QApplication::processEvents();
+      for (int n = 1; n <= d.outline.size(); ++n) tree << d.outline.text(n);
+      preselected = t.selText();
+      QTest::keyClick(&d, Qt::Key_S, Qt::ControlModifier);
+      d.outline.select(1);
+      QTest::keyClick(d.treeEntries, Qt::Key_Return);
+    });
+    QTest::keyClick(t.editor(), Qt::Key_F7, Qt::ControlModifier);
+    frmDocStruct::setRunner({});
+    chosen = t.selText().remove(QChar::ObjectReplacementCharacter);
+    EXPECT_EQ(t.commentCount(), 1);
+  });
+  EXPECT_EQ(tree, QStringList({"Kapitel \u00dcber", "Teil"}));
+  EXPECT_EQ(preselected.remove(QChar::ObjectReplacementCharacter), QStringLiteral("Kapitel \u00dcber"));
+  EXPECT_EQ(chosen, QStringLiteral("Kapitel \u00dcber"));
+  QFile saved(file);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  // Windows-1252, as every title fits it.
+  EXPECT_EQ(saved.readAll(), QByteArray("Kapitel \xdc" "ber\r\n        Teil\r\n"));
+}
+
+// A footnote on a heading, of two paragraphs and holding a marker of its
+// own and a character beyond the basic plane: the tree lists the heading
+// with its own title, no heading from the note, and going to the heading
+// after it selects that one.
+TEST_F(InternalEditorTest, AFootnoteOnAHeadingIsNoPartOfItsTitleNorAHeadingOfItsOwn) {
+  startShelver();
+  const QString S = QStringLiteral("\u00A7");
+  QStringList tree;
+  QString chosen;
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    t.setText(S + "1Kapitel\r\nText\r\n" + S + "2Teil \u0416");
+    t.setSelStart(9);
+    ASSERT_TRUE(t.footnoteInsert("{\\rtf1\\ansi Quelle \\u-10179?\\u-8704?\\par \\'a71Kein Kopf}"));
+    t.setSelStart(0);
+    t.editor()->setFocus();
+    frmDocStruct::setRunner([&](frmDocStruct &d) {
+      d.show();
+      QApplication::processEvents();
+      for (int n = 1; n <= d.outline.size(); ++n) tree << d.outline.text(n);
+      d.outline.select(2);
+      QTest::keyClick(d.treeEntries, Qt::Key_Return);
+    });
+    QTest::keyClick(t.editor(), Qt::Key_F7, Qt::ControlModifier);
+    frmDocStruct::setRunner({});
+    chosen = t.selText();
+    EXPECT_EQ(t.footnoteText(1), QStringLiteral("Quelle \U0001F600\r\n\u00A71Kein Kopf"));
+  });
+  EXPECT_EQ(tree, QStringList({"Kapitel", "Teil \u0416"}));
+  EXPECT_EQ(chosen, QStringLiteral("Teil \u0416"));
+}
+
 // A subheading joins the latest heading one level above it anywhere before
 // it: a new chapter does not take the next chapter's deeper subheadings.
 TEST_F(InternalEditorTest, TheStructureKeepsEachLevelsLatestHeadingAcrossChapters) {

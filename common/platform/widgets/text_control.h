@@ -560,6 +560,12 @@ class TextControl : public QWidget {
   // before them ("Main¹") though they are no letters of it, so a word
   // count takes this text.  Positions are text()'s.
   QString textForWordCount() const;
+  // text() with every character of a footnote or endnote (its reference,
+  // its own number and its text) an object mark (U+FFFC), each unit of a
+  // character beyond the basic plane one, for a reader of the text's own
+  // lines: a note's text stands inline in the document but belongs to no
+  // line of it.  As long as text(); its indices are text()'s.
+  QString textWithNotesMasked() const;
 
   // Word-compatible comments, numbered from 1 in text order, replies
   // included; commentNext() steps over replies whose comment is present

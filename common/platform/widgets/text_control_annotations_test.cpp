@@ -769,5 +769,70 @@ TEST(TextControlComments, ForeignCommentsLoseNothing) {
   EXPECT_EQ(control.commentHighlightMode(), 3);
 }
 
+// A footnote put right beside a comment's hidden groups, and a comment
+// whose selection ends at a footnote's number or in its text: each keeps
+// what the other is, in the text, after another note renumbers them, and
+// through a save.
+TEST(TextControlComments, ANoteBesideACommentAndACommentEndingAtANoteKeepBoth) {
+  const struct {
+    const char *what;
+    int commentFrom, commentLength;  // -1: the comment is made after the notes
+    int noteAt;                      // -1: at the text's end
+  } cases[] = {
+      {"note before a comment at the text's start", 0, 3, 0},
+      {"note right after a comment at the text's end", 8, 5, -1},
+      {"note before a comment inside the line", 4, 3, 4},
+  };
+  for (const auto &c : cases) {
+    TextControl control;
+    control.setText(QStringLiteral("one two three"));
+    control.setSelStart(c.commentFrom);
+    control.setSelLength(c.commentLength);
+    ASSERT_TRUE(control.commentInsert(QStringLiteral("Anmerkung \u00e4 \U0001F600"), "me", "ME", {})) << c.what;
+    control.setSelStart(c.noteAt < 0 ? control.textLength() : c.noteAt);
+    control.setSelLength(0);
+    ASSERT_TRUE(control.footnoteInsert("{\\rtf1\\ansi note}")) << c.what;
+    EXPECT_EQ(control.commentCount(), 1) << c.what;
+    EXPECT_EQ(control.footnoteText(1), QStringLiteral("note")) << c.what;
+    TextControl back;
+    loadRtf(back, saved(control));
+    EXPECT_EQ(back.text(), control.text()) << c.what;
+    EXPECT_EQ(back.commentCount(), 1) << c.what;
+    EXPECT_EQ(back.commentText(1), QStringLiteral("Anmerkung \u00e4 \U0001F600")) << c.what;
+    EXPECT_EQ(back.footnoteText(1), QStringLiteral("note")) << c.what;
+    EXPECT_EQ(back.footnoteNext(1), 0) << c.what;
+  }
+  // "one" + reference "1" + the note's "1" + " note" + " two three": the
+  // selection ends after the reference, after the note's number, in the
+  // note's text.
+  for (int end : {4, 5, 7}) {
+    TextControl control;
+    control.setText(QStringLiteral("one two three"));
+    control.setSelStart(3);
+    ASSERT_TRUE(control.footnoteInsert("{\\rtf1\\ansi note}"));
+    control.setSelStart(0);
+    control.setSelLength(end);
+    ASSERT_TRUE(control.commentInsert(QStringLiteral("remark"), "me", "ME", {})) << end;
+    control.setSelStart(0);
+    control.setSelLength(0);
+    ASSERT_TRUE(control.footnoteInsert("{\\rtf1\\ansi first}")) << end;
+    for (TextControl *t : {&control}) {
+      EXPECT_EQ(t->commentCount(), 1) << end;
+      EXPECT_EQ(t->commentText(1), QStringLiteral("remark")) << end;
+      EXPECT_EQ(t->footnoteText(2), QStringLiteral("note")) << end;
+      EXPECT_EQ(t->footnoteNext(2), 0) << end;
+    }
+    TextControl back;
+    loadRtf(back, saved(control));
+    EXPECT_EQ(back.text(), control.text()) << end;
+    EXPECT_EQ(back.commentCount(), 1) << end;
+    EXPECT_EQ(back.commentText(1), QStringLiteral("remark")) << end;
+    EXPECT_EQ(back.footnoteText(2), QStringLiteral("note")) << end;
+    // The comment takes in the whole note it ended in.
+    const QString text = back.text();
+    EXPECT_GE(back.commentEnd(1), int(text.indexOf(QStringLiteral("note")) + 4)) << end;
+  }
+}
+
 }  // namespace
 }  // namespace vh

@@ -209,8 +209,12 @@ bool TextControl::commentDelete(int number) {
 bool TextControl::commentInsert(const QString &text, const QString &author, const QString &initials,
                                 const QDateTime &created) {
   const QTextCursor selection = d->editor->textCursor();
-  const int from = selection.selectionStart(), to = selection.selectionEnd();
-  if (from == to) return false;
+  if (!selection.hasSelection()) return false;
+  // The range's marks never part a note from its reference, nor stand in
+  // a note's text, a field or a link: the range takes in the whole of one
+  // it ends or starts inside of.
+  const int from = wholePieceStart(document(), selection.selectionStart());
+  const int to = wholePieceEnd(document(), selection.selectionEnd());
   // A tag no comment of the text has: one past the highest number.
   const QList<CommentPlace> &list = knownComments(document(), d->annotations->comments, d->annotations->commentsKnown);
   int tag = 0;
@@ -228,7 +232,9 @@ bool TextControl::commentInsert(const QString &text, const QString &author, cons
   rtf::keepHiddenTextHidden(document());
   QTextCursor c(document());
   auto insertGroup = [&c](const QByteArray &raw) {
-    QTextCharFormat f = c.charFormat();
+    // The look beside it, but nothing of the note or number it follows:
+    // the group would be renumbered or written as part of the note.
+    QTextCharFormat f = plainLookOf(c.charFormat());
     f.setObjectType(rtf::kHiddenTextObject);
     f.setProperty(rtf::kRawRtfProperty, raw);
     c.insertText(QString(QChar::ObjectReplacementCharacter), f);

@@ -159,6 +159,15 @@ struct InsertionPlace {
   bool inNote = false;  // the text becomes part of a note's text
 };
 InsertionPlace insertionPlace(const QTextDocument *document, int at, const QTextCharFormat &caret);
+// The Qt position just after, or just before, whatever `at` stands inside
+// of: a note with its reference, a field, a link; `at` itself when it
+// parts nothing (text_control_notes.cpp).
+int wholePieceEnd(const QTextDocument *document, int at);
+int wholePieceStart(const QTextDocument *document, int at);
+// A character's look without what makes it a thing of its own (a note's
+// or a field's marks, a link, a target, a picture, an object, a hidden
+// group such as a comment's), for characters put in beside it.
+QTextCharFormat plainLookOf(const QTextCharFormat &format);
 // What a paste or a drop put at the Qt positions [from, to): a footnote
 // or endnote that came with its reference stays a note of its own and the
 // notes are numbered anew; a piece of a note's text that came without it

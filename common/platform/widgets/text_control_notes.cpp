@@ -119,9 +119,9 @@ bool heldTogether(const QTextCharFormat &before, const QTextCharFormat &after) {
          before.anchorHref() == after.anchorHref();
 }
 
-// Where a new note goes for a caret at `at`: after whatever the caret
-// stands inside of, so that no note, reference, field or link is cut.
-int notePlaceFor(const QTextDocument *doc, int at) {
+}  // namespace
+
+int wholePieceEnd(const QTextDocument *doc, int at) {
   while (at > 0) {
     const std::optional<QTextFragment> before = fragmentAt(doc, at - 1), after = fragmentAt(doc, at);
     if (!before || !after || !heldTogether(before->charFormat(), after->charFormat())) break;
@@ -130,6 +130,32 @@ int notePlaceFor(const QTextDocument *doc, int at) {
   }
   return at;
 }
+
+int wholePieceStart(const QTextDocument *doc, int at) {
+  while (at > 0) {
+    const std::optional<QTextFragment> before = fragmentAt(doc, at - 1), after = fragmentAt(doc, at);
+    if (!before || !after || !heldTogether(before->charFormat(), after->charFormat())) break;
+    at = before->position();
+  }
+  return at;
+}
+
+QTextCharFormat plainLookOf(const QTextCharFormat &format) {
+  QTextCharFormat f = format;
+  if (f.boolProperty(rtf::kAutoNumberProperty)) f.setVerticalAlignment(QTextCharFormat::AlignNormal);
+  for (int p : {rtf::kNoteKindProperty, rtf::kNoteSerialProperty, rtf::kNoteAlignmentProperty, rtf::kNoteFrameProperty,
+                rtf::kAutoNumberProperty, rtf::kFieldIdProperty, rtf::kFieldTypeProperty, rtf::kFieldDataProperty,
+                rtf::kFieldTypeDataProperty, rtf::kTargetNameProperty, rtf::kTargetIdProperty,
+                int(QTextFormat::ObjectType), int(QTextFormat::ObjectIndex), rtf::kHiddenTextProperty,
+                rtf::kRawRtfProperty, int(QTextFormat::ImageName), int(QTextFormat::ImageWidth),
+                int(QTextFormat::ImageHeight), int(QTextFormat::ImageQuality), int(QTextFormat::ImageTitle),
+                int(QTextFormat::ImageAltText), int(QTextFormat::AnchorHref), int(QTextFormat::AnchorName)})
+    f.clearProperty(p);
+  f.setAnchor(false);
+  return f;
+}
+
+namespace {
 
 bool isAutoNumber(const QTextCharFormat &f) { return f.boolProperty(rtf::kAutoNumberProperty); }
 
@@ -365,6 +391,29 @@ QString TextControl::textForWordCount() const {
   return text;
 }
 
+QString TextControl::textWithNotesMasked() const {
+  QString text = d->positions.text();
+  std::vector<int> places;  // the notes' characters, as control positions
+  for (QTextBlock b = document()->begin(); b.isValid(); b = b.next())
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fr = it.fragment();
+      if (isAutoNumber(fr.charFormat()) || fr.charFormat().hasProperty(rtf::kNoteKindProperty))
+        for (int k = 0; k < fr.length(); ++k) places.push_back(d->positions.toControl(fr.position() + k));
+    }
+  if (places.empty()) return text;
+  const StringPositions units(text);
+  for (const int p : places) {
+    const qsizetype at = units.index(p);
+    if (at < 0 || at >= text.size()) continue;
+    // Both units of a character beyond the basic plane: the text keeps
+    // its length, so text()'s positions still map its indices.
+    const bool pair = text.at(at).isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate();
+    text[at] = QChar::ObjectReplacementCharacter;
+    if (pair) text[at + 1] = QChar::ObjectReplacementCharacter;
+  }
+  return text;
+}
+
 QString TextControl::footnoteText(int number) const {
   const QList<NotePlace> notes = footnotePlaces(document());
   if (number < 1 || number > notes.size()) return {};
@@ -386,18 +435,16 @@ bool TextControl::footnoteInsert(const QByteArray &rtf) {
   QTextDocument source;
   if (!rtf::read(rtf, &source).ok) return false;
   QTextCursor cursor = d->editor->textCursor();
-  cursor.setPosition(notePlaceFor(document(), cursor.position()));
+  cursor.setPosition(wholePieceEnd(document(), cursor.position()));
   int serial = 0;
   for (QTextBlock b = document()->begin(); b.isValid(); b = b.next())
     for (auto it = b.begin(); !it.atEnd(); ++it)
       serial = std::max(serial, it.fragment().charFormat().intProperty(rtf::kNoteSerialProperty));
   ++serial;
-  QTextCharFormat plain = cursor.charFormat();
-  for (int p : {rtf::kFieldIdProperty, rtf::kFieldTypeProperty, rtf::kFieldDataProperty, rtf::kNoteKindProperty,
-                rtf::kNoteSerialProperty, rtf::kAutoNumberProperty})
-    plain.clearProperty(p);
-  plain.setAnchor(false);
-  plain.clearProperty(QTextFormat::AnchorHref);
+  // The look of the text beside the caret, never what makes a character
+  // beside it one of its own: a comment's hidden group there would
+  // otherwise be written once for each character of the note.
+  QTextCharFormat plain = plainLookOf(cursor.charFormat());
   QTextCharFormat mark = plain;
   mark.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
   mark.setProperty(rtf::kAutoNumberProperty, true);
