@@ -1971,7 +1971,9 @@ void frmTopicalList::LoadYourProgram() {
     host.setValue(QStringLiteral("ProgramGroupsCaller"), QVariant());
     return;
   }
-  SetYourProgramForFile(locatedPath(), this);
+  // The word processor's list names a missing program in its own words.
+  SetYourProgramForFile(locatedPath(), this,
+                        textToolForm() ? QString() : QStringLiteral("Cannot locate this program:"));
 }
 
 void frmTopicalList::findFileOnDisk() {

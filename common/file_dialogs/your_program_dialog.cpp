@@ -216,7 +216,7 @@ void StartStoredProgramWithFile(const QString &path, const QString &fileFolder, 
     startProgram(program);
 }
 
-void SetYourProgramForFile(const QString &path, QWidget *parent) {
+void SetYourProgramForFile(const QString &path, QWidget *parent, const QString &missingProgramText) {
   Host &h = Host::current();
   const QString file = QDir::fromNativeSeparators(path);
   const qsizetype slash = file.lastIndexOf(QLatin1Char('/'));
@@ -230,9 +230,19 @@ void SetYourProgramForFile(const QString &path, QWidget *parent) {
   o.storeFile = [](const QString &, const QString &) {};
   o.storeLoadFile = [](bool on) { Host::current().setSetting(QStringLiteral("YourProgram.LoadFile"), on ? 1 : 0); };
   o.browseTitle = QStringLiteral("Set your program");
-  o.accepted = [](frmSetYourProg &dialog) {
-    StartStoredProgramWithFile(dialog.storedPath(), dialog.lblCurDir->text(), dialog.lblCurrentFile->text(),
-                               dialog.chkLoadCurrentFile->isChecked(), &dialog);
+  o.accepted = [missingProgramText](frmSetYourProg &dialog) {
+    // The program is the one the box names now: a path typed over the
+    // stored one and never found must not start the program stored before.
+    const QString program = dialog.prgText1->text();
+    Host::current().setSetting(QStringLiteral("YourProgram.Path"), program);
+    if (program.isEmpty() || !QFileInfo(program).isFile()) {
+      msgBox(joinLines({missingProgramText.isEmpty() ? QStringLiteral("Cannot find this program:") : missingProgramText,
+                        QString(), program}),
+             mb::OkOnly | mb::Exclamation, QString(), &dialog);
+      return;
+    }
+    StartStoredProgramWithFile(QFileInfo(program).absoluteFilePath(), dialog.lblCurDir->text(),
+                               dialog.lblCurrentFile->text(), dialog.chkLoadCurrentFile->isChecked(), &dialog);
   };
   frmSetYourProg::showModal(o, parent);
 }

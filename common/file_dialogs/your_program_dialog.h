@@ -106,8 +106,11 @@ QString keptFilePath(const QString &fileFolder, const QString &fileName);
 // file information's current file): the program of the setting role
 // "YourProgram.Path", "&Load this file with program ?" of
 // "YourProgram.LoadFile", both stored at once; "&Ok" starts the program,
-// with the file when that is ticked.
-void SetYourProgramForFile(const QString &path, QWidget *parent);
+// with the file when that is ticked.  "&Ok" takes the program the box
+// names then (stored as typed); an empty box or one naming no file gives
+// the warning `missingProgramText` ("Cannot find this program:" when
+// empty), the path under it, and nothing starts.
+void SetYourProgramForFile(const QString &path, QWidget *parent, const QString &missingProgramText = QString());
 
 // frmLocationsOfProgs: the path of one outside program (the e-mail
 // program, the browser, the video player) with an indicator of whether the
