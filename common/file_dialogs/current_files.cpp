@@ -92,18 +92,28 @@ bool readCurrentFilesList(const QString &path, QStringList &paths) {
   return true;
 }
 
-bool readCurrentFiles(const QString &path, QStringList &places, int count, QStringList *rest) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return false;
+bool readCurrentFiles(const QString &path, QStringList &places, int count, QStringList *rest, QString *error) {
   if (!rest) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
     // The places never need more than this; a huge file is not read whole.
     places = parseCurrentFiles(file.read(qint64(count) * 8192), count);
     return true;
   }
-  // The lines past the places are written back as they are, so the whole
-  // file is read; one too large to keep is not taken as a list.
-  if (file.size() > kCurrentFilesReadLimit) return false;
-  places = parseCurrentFiles(file.readAll(), count, rest);
+  // The lines past the places are written back, so the whole file is read,
+  // and a file taken byte by byte as something it is not (an editor's
+  // "Unicode" form, a picture) would be written back as garbage over itself.
+  ListReadRules rules;
+  rules.notAList = QStringLiteral("The file holds zero bytes: it is not a list of files.");
+  rules.limit = kCurrentFilesReadLimit + 1;
+  rules.tooLarge = QStringLiteral("The file is too large for a list of files.");
+  QByteArray bytes;
+  QString reason;
+  if (readListBytes(path, &bytes, &reason, rules) != ListFileStatus::Ok) {
+    if (error) *error = reason;
+    return false;
+  }
+  places = parseCurrentFiles(bytes, count, rest);
   return true;
 }
 
@@ -885,16 +895,27 @@ void frmYourPrograms::showPlaces() {
 void frmYourPrograms::ReadFileList() {
   if (listPath_.isEmpty())
     listPath_ = QDir(programFolder()).filePath(form_.shelver ? QStringLiteral("Varnholt.cfl") : QStringLiteral("Varnholt.lst"));
-  if (form_.shelver && !QFileInfo(listPath_).isFile()) {
+  if (!QFileInfo::exists(listPath_)) {
     // A list kept on another drive's folder form is found in its other form.
     const QString other = MapDriveFolderPath(listPath_);
     if (QFileInfo(other).isFile()) listPath_ = other;
   }
   QStringList read;
   QStringList rest;
+  QString error;
   // The file manager's list is its first 48 lines; the rest is not its.
-  if (!QFileInfo(listPath_).isFile() || !readCurrentFiles(listPath_, read, count_, form_.shelver ? nullptr : &rest)) {
+  if (!QFileInfo::exists(listPath_) || (form_.shelver && !QFileInfo(listPath_).isFile())) {
     tellMissing(listPath_);
+    setWindowTitle(currentFilesCaption(listPath_, form_.textTool));
+    return;
+  }
+  if (!readCurrentFiles(listPath_, read, count_, form_.shelver ? nullptr : &rest, &error)) {
+    // The places shown stay; the file is left as it is.
+    if (form_.shelver || error.isEmpty()) tellMissing(listPath_);
+    else
+      msgBox(QStringLiteral("This list of files cannot be read:\r\n\r\n") + QDir::toNativeSeparators(listPath_) +
+                 QStringLiteral("\r\n\r\n") + error + QStringLiteral("\r\n\r\nIt is left as it is."),
+             mb::OkOnly | mb::Exclamation);
     setWindowTitle(currentFilesCaption(listPath_, form_.textTool));
     return;
   }

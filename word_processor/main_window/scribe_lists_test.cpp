@@ -540,6 +540,49 @@ TEST_F(ScribeListsTest, OpenDialogAddsTheSelectedFilesToTheTopicalList) {
   EXPECT_EQ(openWindows(), 0);
 }
 
+TEST_F(ScribeListsTest, CurrentFilesReadAUnicodeListByItsCharactersAndLeaveAFileThatIsNoListAsItIs) {
+  start();
+  const QString a = path(QString::fromUtf8("texts/Über Жук.txt"));
+  const QString b = path(QString::fromUtf8("texts/b 😀.txt"));
+  // An editor's "Unicode" form: UTF-16 with its byte-order mark, LF lines.
+  const QString text = a + "\n" + b + "\n";
+  QByteArray wide("\xFF\xFE", 2);
+  wide.append(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+  writeFile("Varnholt.lst", wide);
+  QStringList shown;
+  frmYourPrograms::setRunner([&](frmYourPrograms &w) {
+    shown = w.places();
+    w.setCurrentPlace(1);
+    w.MoveEntryUp(1);
+    prompts().queueAnswer(mb::Yes);  // saved on closing
+    w.mnuQuit->trigger();
+  });
+  ASSERT_TRUE(main->runCommand("mnuFile_YourCurrentFiles"));
+  ASSERT_GE(shown.size(), 2);
+  EXPECT_EQ(shown[0], a);
+  EXPECT_EQ(shown[1], b);
+  const QByteArray written = readFile("Varnholt.lst");
+  EXPECT_TRUE(written.startsWith((b + "\r\n" + a + "\r\n").toUtf8())) << written.left(200).toStdString();
+
+  // A file with zero bytes (a picture) is no list: not shown, not written over.
+  prompts().clear();
+  const QByteArray picture("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+  writeFile("Varnholt.lst", picture);
+  frmYourPrograms::setRunner([&](frmYourPrograms &w) {
+    shown = w.places();
+    w.setCurrentPlace(1);
+    w.MoveEntryUp(1);
+    prompts().queueAnswer(mb::Yes);
+    w.mnuQuit->trigger();
+  });
+  ASSERT_TRUE(main->runCommand("mnuFile_YourCurrentFiles"));
+  frmYourPrograms::setRunner({});
+  EXPECT_EQ(readFile("Varnholt.lst"), picture);
+  ASSERT_GE(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("This list of files cannot be read:"))
+      << prompts().messages[0].text.toStdString();
+}
+
 TEST_F(ScribeListsTest, CurrentFilesSavedUnderANameMadeWithF3InThePicker) {
   start();
   QString pattern;
@@ -1022,6 +1065,44 @@ TEST_F(ScribeListsTest, SaveListAsLeavesTheNotesFileOfTheNewNameAlone) {
   EXPECT_TRUE(readFile("other.lst").startsWith("a.txt\r\n"));
   EXPECT_EQ(readFile("other_(notes).rtf"), others);
   EXPECT_TRUE(readFile("work_(notes).rtf").contains("travels"));
+}
+
+TEST_F(ScribeListsTest, YourProgramsOkStartsTheProgramTheBoxNamesAndNeverTheOneStoredBefore) {
+  start();
+  writeFile("texts/ a b.txt ", "alpha");
+  writeFile("work.lst", " a b.txt \r\n" + path("texts").toUtf8() + "\r\n");
+  Host::current().setSetting("TopicalList.Path", path("work.lst"));
+  const QString stored = writeFile("bin/editor", "#!/bin/sh\n");
+  const QString other = writeFile("bin/other", "#!/bin/sh\n");
+  Host::current().setSetting("YourProgram.Path", stored);
+  Host::current().setSetting("YourProgram.LoadFile", 1);
+  QList<ProgramStart> started;
+  setProgramStarter([&](const ProgramStart &s) {
+    started << s;
+    return true;
+  });
+  frmSetYourProg::setRunner([&](frmSetYourProg &d) {
+    // Typed over the stored program, naming no file.
+    d.prgText1->setText(path("bin/missing"));
+    d.cmdOk->click();
+    d.prgText1->setText(other);
+    d.cmdOk->click();
+  });
+  frmTopicalList::setRunner([&](frmTopicalList &w) {
+    w.selectRow(0);
+    w.mnuYourProgram->trigger();
+    w.mnuExit->trigger();
+  });
+  ASSERT_TRUE(main->runCommand("mnuFile_TopicalList"));
+  setProgramStarter({});
+  frmSetYourProg::setRunner({});
+  const auto &messages = vh::test::PromptRecorder::current().messages;
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_EQ(messages[0].text, "Cannot locate this program:\r\n\r\n" + path("bin/missing"));
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0].program, other);
+  EXPECT_EQ(started[0].arguments, QStringList{path("texts/ a b.txt ")});
+  EXPECT_EQ(Host::current().setting("YourProgram.Path").toString(), other);
 }
 
 }  // namespace
