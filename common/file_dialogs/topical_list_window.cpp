@@ -32,6 +32,7 @@
 #include "common/core/date_stamp_window.h"
 #include "common/core/dispatcher.h"
 #include "common/core/file_helpers.h"
+#include "common/core/overwrite_prompt.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/text_helpers.h"
@@ -2139,6 +2140,15 @@ void frmTopicalList::ListView1_Click() {
     disconnect(quiet);
     if (loaded) {
       previewFile_ = path;
+      // What the pane could not take of the file would be gone from it if
+      // the text were saved back under its name.
+      previewLoss_.clear();
+      if (!refused.isEmpty() || TXTextControl1->loadIncomplete())
+        previewLoss_ = QStringLiteral("The file was read only in part.");
+      else if (TXTextControl1->loadDroppedContent())
+        previewLoss_ = QStringLiteral("The file holds pictures, embedded objects or characters that this window does not keep.");
+      else if (format == textformat::Doc || format == textformat::Docx)
+        previewLoss_ = QStringLiteral("The file was read through a conversion; saving would rewrite it in another form.");
       // What the reader had to leave out is still said.
       if (!refused.isEmpty()) msgBox(refused, mb::OkOnly | mb::Exclamation);
     } else {
@@ -2205,6 +2215,10 @@ void frmTopicalList::SavePreviewAs() {
   const QString chosen = chooseListFile(this, QStringLiteral("Save text to disk"), pattern, previewFile_, true);
   QDir::setCurrent(kept);
   if (chosen.isEmpty()) return;
+  if (!previewFile_.isEmpty() && !previewLoss_.isEmpty() && WritesOverLoadedFile(chosen, previewFile_)) {
+    msgBox(NotReadWholeText(QDir::toNativeSeparators(chosen), previewLoss_), mb::OkOnly | mb::Exclamation);
+    return;
+  }
   // A failed save is said by the control; the text stays changed and the
   // preview keeps the file it showed.
   if (!TXTextControl1->save(chosen, TextFormatFromExtension(chosen, 0))) return;

@@ -1105,5 +1105,44 @@ TEST_F(ScribeListsTest, YourProgramsOkStartsTheProgramTheBoxNamesAndNeverTheOneS
   EXPECT_EQ(Host::current().setting("YourProgram.Path").toString(), other);
 }
 
+TEST_F(ScribeListsTest, ThePreviewIsNeverSavedOverAFileItCouldNotReadWhole) {
+  start();
+  const QByteArray picture = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Hello {\\pict\\pngblip 89504e47}\\par}";
+  const QString rtf = writeFile(QString::fromUtf8("texts/Bild Ü.rtf"), picture);
+  writeFile("work.lst", QString::fromUtf8("Bild Ü.rtf\r\n").toUtf8() + path("texts").toUtf8() + "\r\n");
+  Host::current().setSetting("TopicalList.Path", path("work.lst"));
+  Host::current().setSetting("TopicalList.Preview", 1);
+  QString target;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    p.txtFileName->setText(target);
+    prompts().queueAnswer(mb::Yes);  // any overwrite question
+    p.Accept();
+  });
+  QStringList said;
+  frmTopicalList::setRunner([&](frmTopicalList &w) {
+    w.selectRow(0);
+    w.ListView1_Click();
+    ASSERT_EQ(w.previewFile(), rtf);
+    w.TXTextControl1->setSelStart(0);
+    w.TXTextControl1->setSelText("Z");
+    target = rtf;
+    prompts().clear();
+    w.cmdTXSaveAs->click();
+    for (const auto &m : prompts().messages) said << m.text;
+    EXPECT_TRUE(w.TXTextControl1->dataChanged());
+    // Under another name it is saved.
+    target = path("texts/copy.rtf");
+    w.cmdTXSaveAs->click();
+    EXPECT_FALSE(w.TXTextControl1->dataChanged());
+    w.mnuExit->trigger();
+  });
+  ASSERT_TRUE(main->runCommand("mnuFile_TopicalList"));
+  EXPECT_EQ(readFile(QString::fromUtf8("texts/Bild Ü.rtf")), picture);
+  ASSERT_FALSE(said.isEmpty());
+  EXPECT_TRUE(said.last().startsWith("This text is not saved over its file, which was not read whole :"))
+      << said.join(" | ").toStdString();
+  EXPECT_TRUE(QFileInfo(path("texts/copy.rtf")).isFile());
+}
+
 }  // namespace
 }  // namespace vh::scribe::test
