@@ -48,6 +48,8 @@ const QString kTextToolListPattern = QStringLiteral("*.lst;*.txt;*.asc;*.tar");
 // Far more than any list of paths; the rest of a longer file is not kept.
 constexpr qint64 kCurrentFilesReadLimit = 16 * 1024 * 1024;
 
+void paintColours(QWidget *w, const QColor &back, const QColor &text);
+
 QString missingText(const QString &path) {
   return QStringLiteral("Cannot locate the following program/file:\r\n\r\n") + QDir::toNativeSeparators(path);
 }
@@ -351,6 +353,11 @@ frmYourPrograms::frmYourPrograms(const CurrentFilesForm &form, QWidget *parent)
   if (form_.shelver) {
     ApplyBackgroundColour();
     ApplyEntryColours();
+  } else if (!form_.textTool) {
+    // The word processor marks the current file's line and the box with
+    // the focus in one light colour; the other boxes stay white.
+    paintColours(txtCurrentFile, QColor(253, 220, 151), QColor(64, 64, 64));
+    for (int i = 0; i < txtFileName.size(); ++i) paintEntry(i, false);
   }
   setCurrentPlace(0);
 }
@@ -737,7 +744,14 @@ void frmYourPrograms::ApplyBackgroundColour() {
 }
 
 void frmYourPrograms::paintEntry(int place, bool focused) {
-  if (!form_.shelver || place < 0 || place >= txtFileName.size()) return;
+  if (form_.textTool || place < 0 || place >= txtFileName.size()) return;
+  if (!form_.shelver) {
+    const QColor back = focused ? QColor(253, 220, 151) : QColor(Qt::white);
+    const QColor text = focused ? QColor(64, 64, 64) : QColor(Qt::black);
+    paintColours(txtFileName[place], back, text);
+    if (place < lblLeftMargin.size()) paintColours(lblLeftMargin[place], back, text);
+    return;
+  }
   const bool light = Host::current().setting(kLightColoursRole, 0).toInt() == 1;
   QColor back, text;
   if (focused) {
@@ -1085,9 +1099,9 @@ bool frmYourPrograms::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() == QEvent::FocusIn) {
     current_ = p;
     txtCurrentFile->setText(QDir::toNativeSeparators(places_[p]));
-    if (form_.shelver) paintEntry(p, true);
+    paintEntry(p, true);
   }
-  if (form_.shelver && event->type() == QEvent::FocusOut) paintEntry(p, false);
+  if (event->type() == QEvent::FocusOut) paintEntry(p, false);
   if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
   const KeyCode key = keyCodeOf(*static_cast<QKeyEvent *>(event));
   const int ctrl = shift::Ctrl;

@@ -583,6 +583,26 @@ TEST_F(ScribeListsTest, CurrentFilesReadAUnicodeListByItsCharactersAndLeaveAFile
       << prompts().messages[0].text.toStdString();
 }
 
+TEST_F(ScribeListsTest, CurrentFilesMarkTheBoxWithTheFocusAndTheCurrentFileInTheirLightColour) {
+  start();
+  const QColor light(253, 220, 151), dark(64, 64, 64);
+  QList<QColor> seen;
+  frmYourPrograms::setRunner([&](frmYourPrograms &w) {
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.txtFileName[1]->setFocus();
+    QCoreApplication::processEvents();
+    seen << w.txtCurrentFile->palette().color(QPalette::Base) << w.txtFileName[1]->palette().color(QPalette::Base)
+         << w.txtFileName[1]->palette().color(QPalette::Text) << w.txtFileName[0]->palette().color(QPalette::Base);
+    w.txtFileName[2]->setFocus();
+    QCoreApplication::processEvents();
+    seen << w.txtFileName[1]->palette().color(QPalette::Base) << w.txtFileName[2]->palette().color(QPalette::Base);
+    w.mnuQuit->trigger();
+  });
+  ASSERT_TRUE(main->runCommand("mnuFile_YourCurrentFiles"));
+  EXPECT_EQ(seen, (QList<QColor>{light, light, dark, QColor(Qt::white), QColor(Qt::white), light}));
+}
+
 TEST_F(ScribeListsTest, CurrentFilesSavedUnderANameMadeWithF3InThePicker) {
   start();
   QString pattern;
