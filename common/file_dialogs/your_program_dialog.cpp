@@ -54,19 +54,23 @@ frmSetYourProg::frmSetYourProg(Options options, QWidget *parent) : QDialog(paren
   if (options_.storeFile) {
     auto *line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
-    cmdBrowse2 = objectNamed(new QPushButton(QStringLiteral("&Get file"), this), "cmdBrowse2");
-    chkLoadCurrentFile =
-        objectNamed(new QCheckBox(QStringLiteral("&Load this file with program ?"), this), "chkLoadCurrentFile");
+    const bool given = options_.fileGivenByCaller;
+    if (!given) cmdBrowse2 = objectNamed(new QPushButton(QStringLiteral("&Get file"), this), "cmdBrowse2");
+    chkLoadCurrentFile = objectNamed(
+        new QCheckBox(given ? QStringLiteral("&Load current file with program ?") : QStringLiteral("&Load this file with program ?"),
+                      this),
+        "chkLoadCurrentFile");
     chkLoadCurrentFile->setChecked(options_.loadFile);
     lblCurrentFile = objectNamed(new QLabel(options_.fileName, this), "lblCurrentFile");
     lblCurDir = objectNamed(new QLabel(options_.fileFolder, this), "lblCurDir");
     grid->addWidget(line, 3, 0, 1, 3);
-    grid->addWidget(cmdBrowse2, 4, 0);
-    grid->addWidget(chkLoadCurrentFile, 4, 1, 1, 2);
+    if (cmdBrowse2) grid->addWidget(cmdBrowse2, 4, 0);
+    grid->addWidget(chkLoadCurrentFile, 4, given ? 0 : 1, 1, given ? 3 : 2);
     grid->addWidget(lblCurrentFile, 5, 0, 1, 3);
-    grid->addWidget(new QLabel(QStringLiteral("Directory with file"), this), 6, 0, 1, 3);
+    grid->addWidget(new QLabel(given ? QStringLiteral("Current directory") : QStringLiteral("Directory with file"), this), 6,
+                    0, 1, 3);
     grid->addWidget(lblCurDir, 7, 0, 1, 3);
-    connect(cmdBrowse2, &QPushButton::clicked, this, &frmSetYourProg::GetFile);
+    if (cmdBrowse2) connect(cmdBrowse2, &QPushButton::clicked, this, &frmSetYourProg::GetFile);
     connect(chkLoadCurrentFile, &QCheckBox::toggled, this, [this](bool on) {
       options_.loadFile = on;
       if (options_.storeLoadFile) options_.storeLoadFile(on);
@@ -226,8 +230,12 @@ void SetYourProgramForFile(const QString &path, QWidget *parent, const QString &
   o.fileName = file.mid(slash + 1);
   o.fileFolder = slash < 0 ? QString() : file.left(slash + 1);
   o.loadFile = h.setting(QStringLiteral("YourProgram.LoadFile"), 0).toInt() == 1;
-  // The file lives for this showing only.
+  // The file lives for this showing only; it is the caller's, not chosen here.
   o.storeFile = [](const QString &, const QString &) {};
+  o.fileGivenByCaller = true;
+  // The path line in the program's font for name boxes, where it keeps one.
+  o.pathFontName = h.setting(QStringLiteral("NameBox.FontName")).toString();
+  o.pathFontSize = h.setting(QStringLiteral("NameBox.FontSize"), 0).toDouble();
   o.storeLoadFile = [](bool on) { Host::current().setSetting(QStringLiteral("YourProgram.LoadFile"), on ? 1 : 0); };
   o.browseTitle = QStringLiteral("Set your program");
   o.accepted = [missingProgramText](frmSetYourProg &dialog) {

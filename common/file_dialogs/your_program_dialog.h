@@ -37,6 +37,10 @@ class frmSetYourProg : public QDialog, public ModalDriver<frmSetYourProg> {
     bool loadFile = false;
     std::function<void(const QString &name, const QString &folder)> storeFile;
     std::function<void(bool)> storeLoadFile;
+    // The file part of a caller that names the file itself (the current
+    // file of a list): no "&Get file", the check box "&Load current file
+    // with program ?" and the folder under "Current directory".
+    bool fileGivenByCaller = false;
     // "&Browse": its title, and whether it starts at the stored program.
     QString browseTitle = QStringLiteral("Specify your program");
     bool browseFromStored = true;

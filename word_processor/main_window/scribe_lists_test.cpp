@@ -1101,7 +1101,12 @@ TEST_F(ScribeListsTest, YourProgramsOkStartsTheProgramTheBoxNamesAndNeverTheOneS
     started << s;
     return true;
   });
+  Host::current().setSetting("NameBox.FontName", "Liberation Serif");
+  Host::current().setSetting("NameBox.FontSize", 13);
+  QStringList form;
   frmSetYourProg::setRunner([&](frmSetYourProg &d) {
+    form << d.chkLoadCurrentFile->text() << (d.cmdBrowse2 ? "Get file" : "no Get file") << d.prgText1->font().family()
+         << QString::number(d.prgText1->font().pointSize()) << d.lblCurrentFile->text() << d.lblCurDir->text();
     // Typed over the stored program, naming no file.
     d.prgText1->setText(path("bin/missing"));
     d.cmdOk->click();
@@ -1123,6 +1128,8 @@ TEST_F(ScribeListsTest, YourProgramsOkStartsTheProgramTheBoxNamesAndNeverTheOneS
   EXPECT_EQ(started[0].program, other);
   EXPECT_EQ(started[0].arguments, QStringList{path("texts/ a b.txt ")});
   EXPECT_EQ(Host::current().setting("YourProgram.Path").toString(), other);
+  EXPECT_EQ(form, (QStringList{"&Load current file with program ?", "no Get file", "Liberation Serif", "13",
+                               " a b.txt ", path("texts") + "/"}));
 }
 
 TEST_F(ScribeListsTest, ThePreviewIsNeverSavedOverAFileItCouldNotReadWhole) {
