@@ -1302,6 +1302,12 @@ void frmTopicalList::ReadListFile() {
           rtfTextNote, &TextControl::Error, this, [&problem](int, const QString &description) { problem = description; });
       loaded = rtfTextNote->load(notePath_, textformat::Rtf);
       disconnect(heard);
+      // A note the pane shows without all its file holds (a picture, an
+      // object, a damaged end) would lose the rest when written back.
+      if (loaded && problem.isEmpty() && rtfTextNote->loadIncomplete())
+        problem = QStringLiteral("The file was read only in part.");
+      else if (loaded && problem.isEmpty() && rtfTextNote->loadDroppedContent())
+        problem = QStringLiteral("The file holds pictures, embedded objects or characters that this window does not keep.");
     } else {
       // A pipe or a device under the note's name holds no note, and each
       // close would try to write one there.

@@ -1171,5 +1171,31 @@ TEST_F(ScribeListsTest, ThePreviewIsNeverSavedOverAFileItCouldNotReadWhole) {
   EXPECT_TRUE(QFileInfo(path("texts/copy.rtf")).isFile());
 }
 
+TEST_F(ScribeListsTest, ANoteWhosePicturesThePaneCannotHoldIsNotWrittenOverUnasked) {
+  start();
+  writeFile("texts/a.txt", "alpha");
+  writeFile("work.lst", "a.txt\r\n" + path("texts").toUtf8() + "\r\n");
+  const QByteArray note = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Gr\\'fc\\'dfe {\\pict\\pngblip 89504e47}\\par}";
+  writeFile("work_(notes).rtf", note);
+  Host::current().setSetting("TopicalList.Path", path("work.lst"));
+  QStringList said;
+  frmTopicalList::setRunner([&](frmTopicalList &w) {
+    for (const auto &m : prompts().messages) said << m.text;
+    w.rtfTextNote->setSelStart(0);
+    w.rtfTextNote->setSelText(QString::fromUtf8("😀 "));
+    prompts().clear();
+    prompts().queueAnswer(mb::No);   // not written over the note file
+    prompts().queueAnswer(mb::Yes);  // closed without saving the note
+    w.mnuExit->trigger();
+    for (const auto &m : prompts().messages) said << m.text;
+  });
+  ASSERT_TRUE(main->runCommand("mnuFile_TopicalList"));
+  EXPECT_EQ(readFile("work_(notes).rtf"), note);
+  ASSERT_EQ(said.size(), 3) << said.join(" | ").toStdString();
+  EXPECT_TRUE(said[0].startsWith("The notes file cannot be read and is left as it is:")) << said[0].toStdString();
+  EXPECT_TRUE(said[1].endsWith("Write the note shown here over it?")) << said[1].toStdString();
+  EXPECT_EQ(said[2], "Close the window without saving the note ?");
+}
+
 }  // namespace
 }  // namespace vh::scribe::test
