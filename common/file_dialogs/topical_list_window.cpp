@@ -1610,7 +1610,8 @@ void frmTopicalList::ViewFile() {
         ShowCannotLocate(video);
         return;
       }
-      startProgram(video, {path});
+      // A program that will not start says so instead of doing nothing.
+      startProgramOrTell(ProgramStart{video, {path}, QString()});
       break;
     }
     case TopicalViewer::Image: suiteStart(QLatin1String(kImageViewer)); break;
@@ -1627,7 +1628,7 @@ void frmTopicalList::ViewFile() {
         ShowCannotLocate(path);
         return;
       }
-      startProgram(path, {});
+      startProgramOrTell(ProgramStart{path, {}, QString()});
       break;
   }
 }

@@ -1197,5 +1197,37 @@ TEST_F(ScribeListsTest, ANoteWhosePicturesThePaneCannotHoldIsNotWrittenOverUnask
   EXPECT_EQ(said[2], "Close the window without saving the note ?");
 }
 
+TEST_F(ScribeListsTest, ViewFileHandsAVideoWhoseNameBeginsWithADashToTheVideoProgramAndSaysWhenItWillNotStart) {
+  start();
+  const QString video = writeFile(QString::fromUtf8("texts/-Film \"1\" #2 %3 .mpeg"), "data");
+  writeFile("work.lst", QString::fromUtf8("-Film \"1\" #2 %3 .mpeg\r\n").toUtf8() + path("texts").toUtf8() + "\r\n");
+  Host::current().setSetting("TopicalList.Path", path("work.lst"));
+  const QString player = writeFile("bin/player", "#!/bin/sh\n");
+  Host::current().setSetting("VideoProgram", player);
+  QList<ProgramStart> started;
+  bool starts = true;
+  setProgramStarter([&](const ProgramStart &s) {
+    started << s;
+    return starts;
+  });
+  QStringList said;
+  frmTopicalList::setRunner([&](frmTopicalList &w) {
+    w.selectRow(0);
+    prompts().clear();
+    w.mnuViewFile->trigger();
+    starts = false;
+    w.mnuViewFile->trigger();
+    for (const auto &m : prompts().messages) said << m.text;
+    w.mnuExit->trigger();
+  });
+  ASSERT_TRUE(main->runCommand("mnuFile_TopicalList"));
+  setProgramStarter({});
+  ASSERT_EQ(started.size(), 2);
+  EXPECT_EQ(started[0].program, player);
+  EXPECT_EQ(started[0].arguments, QStringList{video});
+  ASSERT_EQ(said.size(), 1) << said.join(" | ").toStdString();
+  EXPECT_TRUE(said[0].startsWith("The program could not be started:")) << said[0].toStdString();
+}
+
 }  // namespace
 }  // namespace vh::scribe::test
