@@ -2126,8 +2126,13 @@ void frmTopicalList::ListView1_Click() {
   int format = textformat::NotText;
   if (info.isDir()) {
     message = QStringLiteral("This is a directory:");
-  } else if (!info.isFile()) {
+  } else if (!info.exists()) {
     message = QStringLiteral("File not found:");
+  } else if (!info.isFile()) {
+    // A pipe or a device is there but holds no text to show (reading one
+    // would wait for ever or never end).
+    message = QStringLiteral("Not a displayable text file:");
+    hint = QStringLiteral("\n\n(try <Alt-Backspace> to choose a suitable program)");
   } else {
     format = TextFormatFromExtension(path, 1);
     if (format == textformat::NotText || format == textformat::Pdf) {

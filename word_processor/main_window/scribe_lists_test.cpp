@@ -16,6 +16,8 @@
 #include <QMenuBar>
 #include <QDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <QRegularExpression>
 
 #include "common/core/folder_tree.h"
 #include "common/core/launcher.h"
@@ -1227,6 +1229,29 @@ TEST_F(ScribeListsTest, ViewFileHandsAVideoWhoseNameBeginsWithADashToTheVideoPro
   EXPECT_EQ(started[0].arguments, QStringList{video});
   ASSERT_EQ(said.size(), 1) << said.join(" | ").toStdString();
   EXPECT_TRUE(said[0].startsWith("The program could not be started:")) << said[0].toStdString();
+}
+
+TEST_F(ScribeListsTest, ThePreviewNamesAPipeAndADeviceAsNoDisplayableFileAndAMissingOneAsNotFound) {
+  start();
+  QDir(folder()).mkpath("texts");
+  ASSERT_EQ(::mkfifo(path("texts/pipe.txt").toLocal8Bit().constData(), 0600), 0);
+  ASSERT_TRUE(QFile::link("/dev/zero", path("texts/zero.txt")));
+  QByteArray list;
+  for (const char *name : {"pipe.txt", "zero.txt", "gone.txt"}) list += QByteArray(name) + "\r\n" + path("texts").toUtf8() + "\r\n";
+  writeFile("work.lst", list);
+  Host::current().setSetting("TopicalList.Path", path("work.lst"));
+  Host::current().setSetting("TopicalList.Preview", 1);
+  QStringList shown;
+  frmTopicalList::setRunner([&](frmTopicalList &w) {
+    for (int row = 0; row < 3; ++row) {
+      w.selectRow(row);
+      w.ListView1_Click();
+      shown << w.TXTextControl1->text().split(QRegularExpression("[\r\n]+"), Qt::SkipEmptyParts).value(0);
+    }
+    w.mnuExit->trigger();
+  });
+  ASSERT_TRUE(main->runCommand("mnuFile_TopicalList"));
+  EXPECT_EQ(shown, (QStringList{"Not a displayable text file:", "Not a displayable text file:", "File not found:"}));
 }
 
 }  // namespace
