@@ -2211,15 +2211,12 @@ void frmTopicalList::FindInPreview() {
 
 void frmTopicalList::SavePreviewAs() {
   Host &host = Host::current();
-  if (!previewFile_.trimmed().isEmpty()) {
-    for (const LoadedDocumentInfo &d : host.loadedDocuments()) {
-      if (!d.path.trimmed().isEmpty() && d.path == previewFile_) {
-        msgBox(QStringLiteral("File already loaded on main level: \r\n\r\n") + QDir::toNativeSeparators(previewFile_) +
-                   QStringLiteral("\r\n\r\nNo file save possible."),
-               mb::OkOnly | mb::Critical);
-        return;
-      }
-    }
+  // The same file reached through a link is loaded as well.
+  if (!previewFile_.trimmed().isEmpty() && !DocumentWindowHolding(previewFile_).trimmed().isEmpty()) {
+    msgBox(QStringLiteral("File already loaded on main level: \r\n\r\n") + QDir::toNativeSeparators(previewFile_) +
+               QStringLiteral("\r\n\r\nNo file save possible."),
+           mb::OkOnly | mb::Critical);
+    return;
   }
   const QString kept = QDir::currentPath();
   // The file manager saves to any name.
@@ -2227,6 +2224,9 @@ void frmTopicalList::SavePreviewAs() {
   const QString chosen = chooseListFile(this, QStringLiteral("Save text to disk"), pattern, previewFile_, true);
   QDir::setCurrent(kept);
   if (chosen.isEmpty()) return;
+  // A file a document window holds is that window's to save: written over
+  // here, it would be written back from the window's text later.
+  if (SayIfDocumentWindowHolds(chosen, this)) return;
   if (!previewFile_.isEmpty() && !previewLoss_.isEmpty() && WritesOverLoadedFile(chosen, previewFile_)) {
     msgBox(NotReadWholeText(QDir::toNativeSeparators(chosen), previewLoss_), mb::OkOnly | mb::Exclamation);
     return;

@@ -1254,5 +1254,38 @@ TEST_F(ScribeListsTest, ThePreviewNamesAPipeAndADeviceAsNoDisplayableFileAndAMis
   EXPECT_EQ(shown, (QStringList{"Not a displayable text file:", "Not a displayable text file:", "File not found:"}));
 }
 
+TEST_F(ScribeListsTest, ThePreviewIsNeverSavedOverATextADocumentWindowHolds) {
+  start();
+  writeFile("texts/a.txt", "alpha");
+  const QString open = writeFile("texts/open.rtf", "{\\rtf1\\ansi beta\\par}");
+  const QByteArray before = readFile("texts/open.rtf");
+  ASSERT_TRUE(QFile::link(open, path("texts/link.rtf")));
+  LoadTextFiles(open);
+  writeFile("work.lst", "a.txt\r\n" + path("texts").toUtf8() + "\r\n");
+  Host::current().setSetting("TopicalList.Path", path("work.lst"));
+  Host::current().setSetting("TopicalList.Preview", 1);
+  QString target;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    p.txtFileName->setText(target);
+    prompts().queueAnswer(mb::Yes);  // any overwrite question
+    p.Accept();
+  });
+  QStringList said;
+  frmTopicalList::setRunner([&](frmTopicalList &w) {
+    w.selectRow(0);
+    w.ListView1_Click();
+    for (const QString &name : {open, path("texts/link.rtf")}) {
+      target = name;
+      prompts().clear();
+      w.cmdTXSaveAs->click();
+      said << (prompts().messages.isEmpty() ? QString() : prompts().messages.last().text.section("\r\n", 0, 0));
+    }
+    w.mnuExit->trigger();
+  });
+  ASSERT_TRUE(main->runCommand("mnuFile_TopicalList"));
+  EXPECT_EQ(readFile("texts/open.rtf"), before);
+  EXPECT_EQ(said, (QStringList{"This file is open in another window:", "This file is open in another window:"}));
+}
+
 }  // namespace
 }  // namespace vh::scribe::test
