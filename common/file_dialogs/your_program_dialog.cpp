@@ -323,7 +323,11 @@ void frmLocationsOfProgs::Accept() {
   if (!exists_ && msgBox(QStringLiteral("Choose \"Accept\" although file does NOT exist?"),
                          mb::YesNo | mb::Question | mb::DefaultButton2, QString(), this) != mb::Yes)
     return;
-  if (options_.store) options_.store(prgText1->text());
+  // A program found relative to the current folder is kept by its whole
+  // path (a bare name would later be looked up along PATH); a missing one
+  // the user accepted is kept as typed.
+  const QString typed = prgText1->text();
+  if (options_.store) options_.store(exists_ ? QFileInfo(typed).absoluteFilePath() : typed);
   accepted_ = true;
   Host::current().DialogResult = 1;
   accept();

@@ -1287,5 +1287,30 @@ TEST_F(ScribeListsTest, ThePreviewIsNeverSavedOverATextADocumentWindowHolds) {
   EXPECT_EQ(said, (QStringList{"This file is open in another window:", "This file is open in another window:"}));
 }
 
+TEST_F(ScribeListsTest, TheBrowserAcceptedByItsNameInTheCurrentFolderIsKeptAndStartedByItsWholePath) {
+  start();
+  const QString browser = writeFile("bin/browser", "#!/bin/sh\n");
+  G().settings.set(line::BrowserProgram, QString());
+  QList<ProgramStart> started;
+  setProgramStarter([&](const ProgramStart &s) {
+    started << s;
+    return true;
+  });
+  const QString before = QDir::currentPath();
+  frmLocationsOfProgs::setRunner([&](frmLocationsOfProgs &w) {
+    QDir::setCurrent(path("bin"));
+    w.prgText1->setText("browser");
+    EXPECT_TRUE(w.exists());
+    w.cmdAccept->click();
+    QDir::setCurrent(before);
+  });
+  ASSERT_TRUE(main->runCommand("mnuMisc_Browser"));
+  frmLocationsOfProgs::setRunner({});
+  setProgramStarter({});
+  EXPECT_EQ(G().settings.text(line::BrowserProgram), browser);
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0].program, browser);
+}
+
 }  // namespace
 }  // namespace vh::scribe::test
