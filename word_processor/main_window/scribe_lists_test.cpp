@@ -1312,5 +1312,21 @@ TEST_F(ScribeListsTest, TheBrowserAcceptedByItsNameInTheCurrentFolderIsKeptAndSt
   EXPECT_EQ(started[0].program, browser);
 }
 
+TEST_F(ScribeListsTest, InternalEditLoadsAFileWhoseNameHasBlanksAtBothEndsAndQuotes) {
+  start();
+  const QString name = QString::fromUtf8(" Grüße \"x\" #1 %20 ");
+  const QString file = writeFile("texts/" + name, "alpha");
+  writeFile("work.lst", name.toUtf8() + "\r\n" + path("texts").toUtf8() + "\r\n");
+  Host::current().setSetting("TopicalList.Path", path("work.lst"));
+  frmTopicalList::setRunner([&](frmTopicalList &w) {
+    w.selectRow(0);
+    w.mnuInternalEdit->trigger();
+  });
+  ASSERT_TRUE(main->runCommand("mnuFile_TopicalList"));
+  ASSERT_NE(active(), nullptr);
+  EXPECT_EQ(active()->caption(), file);
+  EXPECT_EQ(active()->TXTextControl1->text(), "alpha");
+}
+
 }  // namespace
 }  // namespace vh::scribe::test
