@@ -354,6 +354,9 @@ frmYourPrograms::frmYourPrograms(const CurrentFilesForm &form, QWidget *parent)
     ApplyBackgroundColour();
     ApplyEntryColours();
   } else if (!form_.textTool) {
+    // The button colour (where the settings ask for coloured buttons) goes
+    // on the window and its buttons first; the boxes are painted over it.
+    ApplyBackgroundColour();
     // The word processor marks the current file's line and the box with
     // the focus in one light colour; the other boxes stay white.
     paintColours(txtCurrentFile, QColor(253, 220, 151), QColor(64, 64, 64));

@@ -605,6 +605,24 @@ TEST_F(ScribeListsTest, CurrentFilesMarkTheBoxWithTheFocusAndTheCurrentFileInThe
   EXPECT_EQ(seen, (QList<QColor>{light, light, dark, QColor(Qt::white), QColor(Qt::white), light}));
 }
 
+TEST_F(ScribeListsTest, CurrentFilesTakeTheButtonColourExceptOnLoadProgramAndExit) {
+  start();
+  G().settings.set(609, 0x0000FF);  // red, as Windows colour values go
+  G().settings.set(line::ButtonColours, 1);
+  G().settings.set(line::Windows10Style, 0);
+  QStringList coloured;
+  frmYourPrograms::setRunner([&](frmYourPrograms &w) {
+    for (QPushButton *b : w.findChildren<QPushButton *>())
+      if (!b->objectName().isEmpty() && b->palette().color(QPalette::Button) == QColor(Qt::red)) coloured << b->objectName();
+    coloured.sort();
+    w.mnuQuit->trigger();
+  });
+  ASSERT_TRUE(main->runCommand("mnuFile_YourCurrentFiles"));
+  EXPECT_TRUE(coloured.contains("cmdLoad")) << coloured.join(" ").toStdString();
+  EXPECT_TRUE(coloured.contains("cmdYourBrowser"));
+  for (const char *own : {"cmdLoadCurrenFile", "cmdChooseProgram", "cmdExit"}) EXPECT_FALSE(coloured.contains(own)) << own;
+}
+
 TEST_F(ScribeListsTest, CurrentFilesSavedUnderANameMadeWithF3InThePicker) {
   start();
   QString pattern;
