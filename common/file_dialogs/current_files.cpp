@@ -48,6 +48,8 @@ const QString kTextToolListPattern = QStringLiteral("*.lst;*.txt;*.asc;*.tar");
 // Far more than any list of paths; the rest of a longer file is not kept.
 constexpr qint64 kCurrentFilesReadLimit = 16 * 1024 * 1024;
 
+void paintColours(QWidget *w, const QColor &back, const QColor &text);
+
 QString missingText(const QString &path) {
   return QStringLiteral("Cannot locate the following program/file:\r\n\r\n") + QDir::toNativeSeparators(path);
 }
@@ -92,18 +94,28 @@ bool readCurrentFilesList(const QString &path, QStringList &paths) {
   return true;
 }
 
-bool readCurrentFiles(const QString &path, QStringList &places, int count, QStringList *rest) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return false;
+bool readCurrentFiles(const QString &path, QStringList &places, int count, QStringList *rest, QString *error) {
   if (!rest) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
     // The places never need more than this; a huge file is not read whole.
     places = parseCurrentFiles(file.read(qint64(count) * 8192), count);
     return true;
   }
-  // The lines past the places are written back as they are, so the whole
-  // file is read; one too large to keep is not taken as a list.
-  if (file.size() > kCurrentFilesReadLimit) return false;
-  places = parseCurrentFiles(file.readAll(), count, rest);
+  // The lines past the places are written back, so the whole file is read,
+  // and a file taken byte by byte as something it is not (an editor's
+  // "Unicode" form, a picture) would be written back as garbage over itself.
+  ListReadRules rules;
+  rules.notAList = QStringLiteral("The file holds zero bytes: it is not a list of files.");
+  rules.limit = kCurrentFilesReadLimit + 1;
+  rules.tooLarge = QStringLiteral("The file is too large for a list of files.");
+  QByteArray bytes;
+  QString reason;
+  if (readListBytes(path, &bytes, &reason, rules) != ListFileStatus::Ok) {
+    if (error) *error = reason;
+    return false;
+  }
+  places = parseCurrentFiles(bytes, count, rest);
   return true;
 }
 
@@ -341,6 +353,14 @@ frmYourPrograms::frmYourPrograms(const CurrentFilesForm &form, QWidget *parent)
   if (form_.shelver) {
     ApplyBackgroundColour();
     ApplyEntryColours();
+  } else if (!form_.textTool) {
+    // The button colour (where the settings ask for coloured buttons) goes
+    // on the window and its buttons first; the boxes are painted over it.
+    ApplyBackgroundColour();
+    // The word processor marks the current file's line and the box with
+    // the focus in one light colour; the other boxes stay white.
+    paintColours(txtCurrentFile, QColor(253, 220, 151), QColor(64, 64, 64));
+    for (int i = 0; i < txtFileName.size(); ++i) paintEntry(i, false);
   }
   setCurrentPlace(0);
 }
@@ -727,7 +747,14 @@ void frmYourPrograms::ApplyBackgroundColour() {
 }
 
 void frmYourPrograms::paintEntry(int place, bool focused) {
-  if (!form_.shelver || place < 0 || place >= txtFileName.size()) return;
+  if (form_.textTool || place < 0 || place >= txtFileName.size()) return;
+  if (!form_.shelver) {
+    const QColor back = focused ? QColor(253, 220, 151) : QColor(Qt::white);
+    const QColor text = focused ? QColor(64, 64, 64) : QColor(Qt::black);
+    paintColours(txtFileName[place], back, text);
+    if (place < lblLeftMargin.size()) paintColours(lblLeftMargin[place], back, text);
+    return;
+  }
   const bool light = Host::current().setting(kLightColoursRole, 0).toInt() == 1;
   QColor back, text;
   if (focused) {
@@ -885,16 +912,27 @@ void frmYourPrograms::showPlaces() {
 void frmYourPrograms::ReadFileList() {
   if (listPath_.isEmpty())
     listPath_ = QDir(programFolder()).filePath(form_.shelver ? QStringLiteral("Varnholt.cfl") : QStringLiteral("Varnholt.lst"));
-  if (form_.shelver && !QFileInfo(listPath_).isFile()) {
+  if (!QFileInfo::exists(listPath_)) {
     // A list kept on another drive's folder form is found in its other form.
     const QString other = MapDriveFolderPath(listPath_);
     if (QFileInfo(other).isFile()) listPath_ = other;
   }
   QStringList read;
   QStringList rest;
+  QString error;
   // The file manager's list is its first 48 lines; the rest is not its.
-  if (!QFileInfo(listPath_).isFile() || !readCurrentFiles(listPath_, read, count_, form_.shelver ? nullptr : &rest)) {
+  if (!QFileInfo::exists(listPath_) || (form_.shelver && !QFileInfo(listPath_).isFile())) {
     tellMissing(listPath_);
+    setWindowTitle(currentFilesCaption(listPath_, form_.textTool));
+    return;
+  }
+  if (!readCurrentFiles(listPath_, read, count_, form_.shelver ? nullptr : &rest, &error)) {
+    // The places shown stay; the file is left as it is.
+    if (form_.shelver || error.isEmpty()) tellMissing(listPath_);
+    else
+      msgBox(QStringLiteral("This list of files cannot be read:\r\n\r\n") + QDir::toNativeSeparators(listPath_) +
+                 QStringLiteral("\r\n\r\n") + error + QStringLiteral("\r\n\r\nIt is left as it is."),
+             mb::OkOnly | mb::Exclamation);
     setWindowTitle(currentFilesCaption(listPath_, form_.textTool));
     return;
   }
@@ -1064,9 +1102,9 @@ bool frmYourPrograms::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() == QEvent::FocusIn) {
     current_ = p;
     txtCurrentFile->setText(QDir::toNativeSeparators(places_[p]));
-    if (form_.shelver) paintEntry(p, true);
+    paintEntry(p, true);
   }
-  if (form_.shelver && event->type() == QEvent::FocusOut) paintEntry(p, false);
+  if (event->type() == QEvent::FocusOut) paintEntry(p, false);
   if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
   const KeyCode key = keyCodeOf(*static_cast<QKeyEvent *>(event));
   const int ctrl = shift::Ctrl;

@@ -45,8 +45,12 @@ inline constexpr int kShelverCurrentFilePlaces = 48;
 // At most `count` lines into places 0 to count - 1; the places past the
 // file's lines stay empty.  The lines past the last place go to `rest`.
 QStringList parseCurrentFiles(const QByteArray &bytes, int count = kCurrentFilePlaces, QStringList *rest = nullptr);
+// With `rest` the file is read whole as a list window reads it (readListBytes):
+// UTF-16 and UTF-32 by their characters; a pipe, a device, a file holding
+// zero bytes or one too large is refused with the reason in `error` and is
+// never written over afterwards.
 bool readCurrentFiles(const QString &path, QStringList &places, int count = kCurrentFilePlaces,
-                      QStringList *rest = nullptr);
+                      QStringList *rest = nullptr, QString *error = nullptr);
 // Exactly `count` lines and then `rest`, written whole or not at all.
 bool writeCurrentFiles(const QString &path, const QStringList &places, QString *error = nullptr,
                        int count = kCurrentFilePlaces, const QStringList &rest = {});

@@ -32,6 +32,7 @@
 #include "common/core/date_stamp_window.h"
 #include "common/core/dispatcher.h"
 #include "common/core/file_helpers.h"
+#include "common/core/overwrite_prompt.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/text_helpers.h"
@@ -1301,6 +1302,12 @@ void frmTopicalList::ReadListFile() {
           rtfTextNote, &TextControl::Error, this, [&problem](int, const QString &description) { problem = description; });
       loaded = rtfTextNote->load(notePath_, textformat::Rtf);
       disconnect(heard);
+      // A note the pane shows without all its file holds (a picture, an
+      // object, a damaged end) would lose the rest when written back.
+      if (loaded && problem.isEmpty() && rtfTextNote->loadIncomplete())
+        problem = QStringLiteral("The file was read only in part.");
+      else if (loaded && problem.isEmpty() && rtfTextNote->loadDroppedContent())
+        problem = QStringLiteral("The file holds pictures, embedded objects or characters that this window does not keep.");
     } else {
       // A pipe or a device under the note's name holds no note, and each
       // close would try to write one there.
@@ -1603,7 +1610,8 @@ void frmTopicalList::ViewFile() {
         ShowCannotLocate(video);
         return;
       }
-      startProgram(video, {path});
+      // A program that will not start says so instead of doing nothing.
+      startProgramOrTell(ProgramStart{video, {path}, QString()});
       break;
     }
     case TopicalViewer::Image: suiteStart(QLatin1String(kImageViewer)); break;
@@ -1620,7 +1628,7 @@ void frmTopicalList::ViewFile() {
         ShowCannotLocate(path);
         return;
       }
-      startProgram(path, {});
+      startProgramOrTell(ProgramStart{path, {}, QString()});
       break;
   }
 }
@@ -1971,7 +1979,9 @@ void frmTopicalList::LoadYourProgram() {
     host.setValue(QStringLiteral("ProgramGroupsCaller"), QVariant());
     return;
   }
-  SetYourProgramForFile(locatedPath(), this);
+  // The word processor's list names a missing program in its own words.
+  SetYourProgramForFile(locatedPath(), this,
+                        textToolForm() ? QString() : QStringLiteral("Cannot locate this program:"));
 }
 
 void frmTopicalList::findFileOnDisk() {
@@ -2116,8 +2126,13 @@ void frmTopicalList::ListView1_Click() {
   int format = textformat::NotText;
   if (info.isDir()) {
     message = QStringLiteral("This is a directory:");
-  } else if (!info.isFile()) {
+  } else if (!info.exists()) {
     message = QStringLiteral("File not found:");
+  } else if (!info.isFile()) {
+    // A pipe or a device is there but holds no text to show (reading one
+    // would wait for ever or never end).
+    message = QStringLiteral("Not a displayable text file:");
+    hint = QStringLiteral("\n\n(try <Alt-Backspace> to choose a suitable program)");
   } else {
     format = TextFormatFromExtension(path, 1);
     if (format == textformat::NotText || format == textformat::Pdf) {
@@ -2137,6 +2152,15 @@ void frmTopicalList::ListView1_Click() {
     disconnect(quiet);
     if (loaded) {
       previewFile_ = path;
+      // What the pane could not take of the file would be gone from it if
+      // the text were saved back under its name.
+      previewLoss_.clear();
+      if (!refused.isEmpty() || TXTextControl1->loadIncomplete())
+        previewLoss_ = QStringLiteral("The file was read only in part.");
+      else if (TXTextControl1->loadDroppedContent())
+        previewLoss_ = QStringLiteral("The file holds pictures, embedded objects or characters that this window does not keep.");
+      else if (format == textformat::Doc || format == textformat::Docx)
+        previewLoss_ = QStringLiteral("The file was read through a conversion; saving would rewrite it in another form.");
       // What the reader had to leave out is still said.
       if (!refused.isEmpty()) msgBox(refused, mb::OkOnly | mb::Exclamation);
     } else {
@@ -2187,15 +2211,12 @@ void frmTopicalList::FindInPreview() {
 
 void frmTopicalList::SavePreviewAs() {
   Host &host = Host::current();
-  if (!previewFile_.trimmed().isEmpty()) {
-    for (const LoadedDocumentInfo &d : host.loadedDocuments()) {
-      if (!d.path.trimmed().isEmpty() && d.path == previewFile_) {
-        msgBox(QStringLiteral("File already loaded on main level: \r\n\r\n") + QDir::toNativeSeparators(previewFile_) +
-                   QStringLiteral("\r\n\r\nNo file save possible."),
-               mb::OkOnly | mb::Critical);
-        return;
-      }
-    }
+  // The same file reached through a link is loaded as well.
+  if (!previewFile_.trimmed().isEmpty() && !DocumentWindowHolding(previewFile_).trimmed().isEmpty()) {
+    msgBox(QStringLiteral("File already loaded on main level: \r\n\r\n") + QDir::toNativeSeparators(previewFile_) +
+               QStringLiteral("\r\n\r\nNo file save possible."),
+           mb::OkOnly | mb::Critical);
+    return;
   }
   const QString kept = QDir::currentPath();
   // The file manager saves to any name.
@@ -2203,6 +2224,13 @@ void frmTopicalList::SavePreviewAs() {
   const QString chosen = chooseListFile(this, QStringLiteral("Save text to disk"), pattern, previewFile_, true);
   QDir::setCurrent(kept);
   if (chosen.isEmpty()) return;
+  // A file a document window holds is that window's to save: written over
+  // here, it would be written back from the window's text later.
+  if (SayIfDocumentWindowHolds(chosen, this)) return;
+  if (!previewFile_.isEmpty() && !previewLoss_.isEmpty() && WritesOverLoadedFile(chosen, previewFile_)) {
+    msgBox(NotReadWholeText(QDir::toNativeSeparators(chosen), previewLoss_), mb::OkOnly | mb::Exclamation);
+    return;
+  }
   // A failed save is said by the control; the text stays changed and the
   // preview keeps the file it showed.
   if (!TXTextControl1->save(chosen, TextFormatFromExtension(chosen, 0))) return;

@@ -353,6 +353,9 @@ class frmTopicalList : public QDialog, public ModalDriver<frmTopicalList> {
   // The list file's comment lines after its last entry.
   QStringList trailingComments_;
   QString listPath_, notePath_, previewFile_;
+  // Why the preview's text may not be saved over the preview file (what
+  // its reading left out), "" when it may.
+  QString previewLoss_;
   // The note file the pane's text came from or was last written to.
   QString noteReadFrom_;
   int shownEntry_ = -1;

@@ -54,19 +54,23 @@ frmSetYourProg::frmSetYourProg(Options options, QWidget *parent) : QDialog(paren
   if (options_.storeFile) {
     auto *line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
-    cmdBrowse2 = objectNamed(new QPushButton(QStringLiteral("&Get file"), this), "cmdBrowse2");
-    chkLoadCurrentFile =
-        objectNamed(new QCheckBox(QStringLiteral("&Load this file with program ?"), this), "chkLoadCurrentFile");
+    const bool given = options_.fileGivenByCaller;
+    if (!given) cmdBrowse2 = objectNamed(new QPushButton(QStringLiteral("&Get file"), this), "cmdBrowse2");
+    chkLoadCurrentFile = objectNamed(
+        new QCheckBox(given ? QStringLiteral("&Load current file with program ?") : QStringLiteral("&Load this file with program ?"),
+                      this),
+        "chkLoadCurrentFile");
     chkLoadCurrentFile->setChecked(options_.loadFile);
     lblCurrentFile = objectNamed(new QLabel(options_.fileName, this), "lblCurrentFile");
     lblCurDir = objectNamed(new QLabel(options_.fileFolder, this), "lblCurDir");
     grid->addWidget(line, 3, 0, 1, 3);
-    grid->addWidget(cmdBrowse2, 4, 0);
-    grid->addWidget(chkLoadCurrentFile, 4, 1, 1, 2);
+    if (cmdBrowse2) grid->addWidget(cmdBrowse2, 4, 0);
+    grid->addWidget(chkLoadCurrentFile, 4, given ? 0 : 1, 1, given ? 3 : 2);
     grid->addWidget(lblCurrentFile, 5, 0, 1, 3);
-    grid->addWidget(new QLabel(QStringLiteral("Directory with file"), this), 6, 0, 1, 3);
+    grid->addWidget(new QLabel(given ? QStringLiteral("Current directory") : QStringLiteral("Directory with file"), this), 6,
+                    0, 1, 3);
     grid->addWidget(lblCurDir, 7, 0, 1, 3);
-    connect(cmdBrowse2, &QPushButton::clicked, this, &frmSetYourProg::GetFile);
+    if (cmdBrowse2) connect(cmdBrowse2, &QPushButton::clicked, this, &frmSetYourProg::GetFile);
     connect(chkLoadCurrentFile, &QCheckBox::toggled, this, [this](bool on) {
       options_.loadFile = on;
       if (options_.storeLoadFile) options_.storeLoadFile(on);
@@ -216,7 +220,7 @@ void StartStoredProgramWithFile(const QString &path, const QString &fileFolder, 
     startProgram(program);
 }
 
-void SetYourProgramForFile(const QString &path, QWidget *parent) {
+void SetYourProgramForFile(const QString &path, QWidget *parent, const QString &missingProgramText) {
   Host &h = Host::current();
   const QString file = QDir::fromNativeSeparators(path);
   const qsizetype slash = file.lastIndexOf(QLatin1Char('/'));
@@ -226,13 +230,27 @@ void SetYourProgramForFile(const QString &path, QWidget *parent) {
   o.fileName = file.mid(slash + 1);
   o.fileFolder = slash < 0 ? QString() : file.left(slash + 1);
   o.loadFile = h.setting(QStringLiteral("YourProgram.LoadFile"), 0).toInt() == 1;
-  // The file lives for this showing only.
+  // The file lives for this showing only; it is the caller's, not chosen here.
   o.storeFile = [](const QString &, const QString &) {};
+  o.fileGivenByCaller = true;
+  // The path line in the program's font for name boxes, where it keeps one.
+  o.pathFontName = h.setting(QStringLiteral("NameBox.FontName")).toString();
+  o.pathFontSize = h.setting(QStringLiteral("NameBox.FontSize"), 0).toDouble();
   o.storeLoadFile = [](bool on) { Host::current().setSetting(QStringLiteral("YourProgram.LoadFile"), on ? 1 : 0); };
   o.browseTitle = QStringLiteral("Set your program");
-  o.accepted = [](frmSetYourProg &dialog) {
-    StartStoredProgramWithFile(dialog.storedPath(), dialog.lblCurDir->text(), dialog.lblCurrentFile->text(),
-                               dialog.chkLoadCurrentFile->isChecked(), &dialog);
+  o.accepted = [missingProgramText](frmSetYourProg &dialog) {
+    // The program is the one the box names now: a path typed over the
+    // stored one and never found must not start the program stored before.
+    const QString program = dialog.prgText1->text();
+    Host::current().setSetting(QStringLiteral("YourProgram.Path"), program);
+    if (program.isEmpty() || !QFileInfo(program).isFile()) {
+      msgBox(joinLines({missingProgramText.isEmpty() ? QStringLiteral("Cannot find this program:") : missingProgramText,
+                        QString(), program}),
+             mb::OkOnly | mb::Exclamation, QString(), &dialog);
+      return;
+    }
+    StartStoredProgramWithFile(QFileInfo(program).absoluteFilePath(), dialog.lblCurDir->text(),
+                               dialog.lblCurrentFile->text(), dialog.chkLoadCurrentFile->isChecked(), &dialog);
   };
   frmSetYourProg::showModal(o, parent);
 }
@@ -305,7 +323,11 @@ void frmLocationsOfProgs::Accept() {
   if (!exists_ && msgBox(QStringLiteral("Choose \"Accept\" although file does NOT exist?"),
                          mb::YesNo | mb::Question | mb::DefaultButton2, QString(), this) != mb::Yes)
     return;
-  if (options_.store) options_.store(prgText1->text());
+  // A program found relative to the current folder is kept by its whole
+  // path (a bare name would later be looked up along PATH); a missing one
+  // the user accepted is kept as typed.
+  const QString typed = prgText1->text();
+  if (options_.store) options_.store(exists_ ? QFileInfo(typed).absoluteFilePath() : typed);
   accepted_ = true;
   Host::current().DialogResult = 1;
   accept();

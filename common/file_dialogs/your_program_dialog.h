@@ -37,6 +37,10 @@ class frmSetYourProg : public QDialog, public ModalDriver<frmSetYourProg> {
     bool loadFile = false;
     std::function<void(const QString &name, const QString &folder)> storeFile;
     std::function<void(bool)> storeLoadFile;
+    // The file part of a caller that names the file itself (the current
+    // file of a list): no "&Get file", the check box "&Load current file
+    // with program ?" and the folder under "Current directory".
+    bool fileGivenByCaller = false;
     // "&Browse": its title, and whether it starts at the stored program.
     QString browseTitle = QStringLiteral("Specify your program");
     bool browseFromStored = true;
@@ -106,8 +110,11 @@ QString keptFilePath(const QString &fileFolder, const QString &fileName);
 // file information's current file): the program of the setting role
 // "YourProgram.Path", "&Load this file with program ?" of
 // "YourProgram.LoadFile", both stored at once; "&Ok" starts the program,
-// with the file when that is ticked.
-void SetYourProgramForFile(const QString &path, QWidget *parent);
+// with the file when that is ticked.  "&Ok" takes the program the box
+// names then (stored as typed); an empty box or one naming no file gives
+// the warning `missingProgramText` ("Cannot find this program:" when
+// empty), the path under it, and nothing starts.
+void SetYourProgramForFile(const QString &path, QWidget *parent, const QString &missingProgramText = QString());
 
 // frmLocationsOfProgs: the path of one outside program (the e-mail
 // program, the browser, the video player) with an indicator of whether the

@@ -60,7 +60,10 @@ frmSetCustomViewer::frmSetCustomViewer(QWidget *parent) : QDialog(parent) {
   layout->addWidget(lblInternalViewer);
   layout->addLayout(buttons);
   connect(prgText1, &QLineEdit::textChanged, this, [](const QString &text) {
-    if (!text.isEmpty() && QFileInfo(text).isFile()) Host::current().setSetting(QStringLiteral("CustomViewerPath"), text);
+    // Kept by its whole path: a name typed relative to the current folder
+    // would later be looked up along PATH and start some other program.
+    if (!text.isEmpty() && QFileInfo(text).isFile())
+      Host::current().setSetting(QStringLiteral("CustomViewerPath"), QFileInfo(text).absoluteFilePath());
   });
   connect(chkUseCustomViewer, &QCheckBox::clicked, this, [](bool on) {
     Host::current().setSetting(QStringLiteral("UseCustomViewer"), on ? 1 : 0);

@@ -501,6 +501,27 @@ TEST_F(ScribeFileDialogTest, EditFileFromTheUnicodeFilesOfThePickerOpensTheFile)
   EXPECT_EQ(active()->caption(), greek);
 }
 
+TEST_F(ScribeFileDialogTest, ACustomViewerTypedByItsNameInTheCurrentFolderIsKeptByItsWholePath) {
+  start();
+  const QString viewer = writeFile("c/bin/viewer", "#!/bin/sh\n");
+  const QString before = QDir::currentPath();
+  QStringList stored;
+  inOpenDialog([&](frmMyGetFile &d) {
+    frmSetCustomViewer::setRunner([&](frmSetCustomViewer &w) {
+      QDir::setCurrent(path("c/bin"));
+      w.prgText1->setText("viewer");
+      stored << G().settings.text(469);
+      // A name of no file there leaves the kept path as it is.
+      w.prgText1->setText("viewer-not-there");
+      stored << G().settings.text(469);
+      QDir::setCurrent(before);
+      w.cmdClose->click();
+    });
+    trigger(d, "mnuFile_CustomViewer");
+  });
+  EXPECT_EQ(stored, (QStringList{viewer, viewer}));
+}
+
 TEST_F(ScribeFileDialogTest, TheProgramsListAndProgramWindowsOfTheDialog) {
   start();
   writeFile("c/texts/a.txt", "alpha");

@@ -370,6 +370,8 @@ void bindScribeSettings(Host &h) {
       {"NameBox.FontName", line::InputFontName},
       {"NameBox.FontSize", line::InputFontSize},
       {"CurrentFiles.Path", line::CurrentFilesList},
+      // The current-files window's buttons share the recent files' colour.
+      {"CurrentFiles.BackColour", 609},
       {"CurrentFiles.Left", line::CurrentFilesLeft},
       {"CurrentFiles.Top", line::CurrentFilesTop},
       {"CurrentFiles.Width", line::CurrentFilesWidth},

@@ -16,6 +16,8 @@
 #include <QMenuBar>
 #include <QDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <QRegularExpression>
 
 #include "common/core/folder_tree.h"
 #include "common/core/launcher.h"
@@ -540,6 +542,87 @@ TEST_F(ScribeListsTest, OpenDialogAddsTheSelectedFilesToTheTopicalList) {
   EXPECT_EQ(openWindows(), 0);
 }
 
+TEST_F(ScribeListsTest, CurrentFilesReadAUnicodeListByItsCharactersAndLeaveAFileThatIsNoListAsItIs) {
+  start();
+  const QString a = path(QString::fromUtf8("texts/Über Жук.txt"));
+  const QString b = path(QString::fromUtf8("texts/b 😀.txt"));
+  // An editor's "Unicode" form: UTF-16 with its byte-order mark, LF lines.
+  const QString text = a + "\n" + b + "\n";
+  QByteArray wide("\xFF\xFE", 2);
+  wide.append(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+  writeFile("Varnholt.lst", wide);
+  QStringList shown;
+  frmYourPrograms::setRunner([&](frmYourPrograms &w) {
+    shown = w.places();
+    w.setCurrentPlace(1);
+    w.MoveEntryUp(1);
+    prompts().queueAnswer(mb::Yes);  // saved on closing
+    w.mnuQuit->trigger();
+  });
+  ASSERT_TRUE(main->runCommand("mnuFile_YourCurrentFiles"));
+  ASSERT_GE(shown.size(), 2);
+  EXPECT_EQ(shown[0], a);
+  EXPECT_EQ(shown[1], b);
+  const QByteArray written = readFile("Varnholt.lst");
+  EXPECT_TRUE(written.startsWith((b + "\r\n" + a + "\r\n").toUtf8())) << written.left(200).toStdString();
+
+  // A file with zero bytes (a picture) is no list: not shown, not written over.
+  prompts().clear();
+  const QByteArray picture("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+  writeFile("Varnholt.lst", picture);
+  frmYourPrograms::setRunner([&](frmYourPrograms &w) {
+    shown = w.places();
+    w.setCurrentPlace(1);
+    w.MoveEntryUp(1);
+    prompts().queueAnswer(mb::Yes);
+    w.mnuQuit->trigger();
+  });
+  ASSERT_TRUE(main->runCommand("mnuFile_YourCurrentFiles"));
+  frmYourPrograms::setRunner({});
+  EXPECT_EQ(readFile("Varnholt.lst"), picture);
+  ASSERT_GE(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("This list of files cannot be read:"))
+      << prompts().messages[0].text.toStdString();
+}
+
+TEST_F(ScribeListsTest, CurrentFilesMarkTheBoxWithTheFocusAndTheCurrentFileInTheirLightColour) {
+  start();
+  const QColor light(253, 220, 151), dark(64, 64, 64);
+  QList<QColor> seen;
+  frmYourPrograms::setRunner([&](frmYourPrograms &w) {
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.txtFileName[1]->setFocus();
+    QCoreApplication::processEvents();
+    seen << w.txtCurrentFile->palette().color(QPalette::Base) << w.txtFileName[1]->palette().color(QPalette::Base)
+         << w.txtFileName[1]->palette().color(QPalette::Text) << w.txtFileName[0]->palette().color(QPalette::Base);
+    w.txtFileName[2]->setFocus();
+    QCoreApplication::processEvents();
+    seen << w.txtFileName[1]->palette().color(QPalette::Base) << w.txtFileName[2]->palette().color(QPalette::Base);
+    w.mnuQuit->trigger();
+  });
+  ASSERT_TRUE(main->runCommand("mnuFile_YourCurrentFiles"));
+  EXPECT_EQ(seen, (QList<QColor>{light, light, dark, QColor(Qt::white), QColor(Qt::white), light}));
+}
+
+TEST_F(ScribeListsTest, CurrentFilesTakeTheButtonColourExceptOnLoadProgramAndExit) {
+  start();
+  G().settings.set(609, 0x0000FF);  // red, as Windows colour values go
+  G().settings.set(line::ButtonColours, 1);
+  G().settings.set(line::Windows10Style, 0);
+  QStringList coloured;
+  frmYourPrograms::setRunner([&](frmYourPrograms &w) {
+    for (QPushButton *b : w.findChildren<QPushButton *>())
+      if (!b->objectName().isEmpty() && b->palette().color(QPalette::Button) == QColor(Qt::red)) coloured << b->objectName();
+    coloured.sort();
+    w.mnuQuit->trigger();
+  });
+  ASSERT_TRUE(main->runCommand("mnuFile_YourCurrentFiles"));
+  EXPECT_TRUE(coloured.contains("cmdLoad")) << coloured.join(" ").toStdString();
+  EXPECT_TRUE(coloured.contains("cmdYourBrowser"));
+  for (const char *own : {"cmdLoadCurrenFile", "cmdChooseProgram", "cmdExit"}) EXPECT_FALSE(coloured.contains(own)) << own;
+}
+
 TEST_F(ScribeListsTest, CurrentFilesSavedUnderANameMadeWithF3InThePicker) {
   start();
   QString pattern;
@@ -1022,6 +1105,245 @@ TEST_F(ScribeListsTest, SaveListAsLeavesTheNotesFileOfTheNewNameAlone) {
   EXPECT_TRUE(readFile("other.lst").startsWith("a.txt\r\n"));
   EXPECT_EQ(readFile("other_(notes).rtf"), others);
   EXPECT_TRUE(readFile("work_(notes).rtf").contains("travels"));
+}
+
+TEST_F(ScribeListsTest, YourProgramsOkStartsTheProgramTheBoxNamesAndNeverTheOneStoredBefore) {
+  start();
+  writeFile("texts/ a b.txt ", "alpha");
+  writeFile("work.lst", " a b.txt \r\n" + path("texts").toUtf8() + "\r\n");
+  Host::current().setSetting("TopicalList.Path", path("work.lst"));
+  const QString stored = writeFile("bin/editor", "#!/bin/sh\n");
+  const QString other = writeFile("bin/other", "#!/bin/sh\n");
+  Host::current().setSetting("YourProgram.Path", stored);
+  Host::current().setSetting("YourProgram.LoadFile", 1);
+  QList<ProgramStart> started;
+  setProgramStarter([&](const ProgramStart &s) {
+    started << s;
+    return true;
+  });
+  Host::current().setSetting("NameBox.FontName", "Liberation Serif");
+  Host::current().setSetting("NameBox.FontSize", 13);
+  QStringList form;
+  frmSetYourProg::setRunner([&](frmSetYourProg &d) {
+    form << d.chkLoadCurrentFile->text() << (d.cmdBrowse2 ? "Get file" : "no Get file") << d.prgText1->font().family()
+         << QString::number(d.prgText1->font().pointSize()) << d.lblCurrentFile->text() << d.lblCurDir->text();
+    // Typed over the stored program, naming no file.
+    d.prgText1->setText(path("bin/missing"));
+    d.cmdOk->click();
+    d.prgText1->setText(other);
+    d.cmdOk->click();
+  });
+  frmTopicalList::setRunner([&](frmTopicalList &w) {
+    w.selectRow(0);
+    w.mnuYourProgram->trigger();
+    w.mnuExit->trigger();
+  });
+  ASSERT_TRUE(main->runCommand("mnuFile_TopicalList"));
+  setProgramStarter({});
+  frmSetYourProg::setRunner({});
+  const auto &messages = vh::test::PromptRecorder::current().messages;
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_EQ(messages[0].text, "Cannot locate this program:\r\n\r\n" + path("bin/missing"));
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0].program, other);
+  EXPECT_EQ(started[0].arguments, QStringList{path("texts/ a b.txt ")});
+  EXPECT_EQ(Host::current().setting("YourProgram.Path").toString(), other);
+  EXPECT_EQ(form, (QStringList{"&Load current file with program ?", "no Get file", "Liberation Serif", "13",
+                               " a b.txt ", path("texts") + "/"}));
+}
+
+TEST_F(ScribeListsTest, ThePreviewIsNeverSavedOverAFileItCouldNotReadWhole) {
+  start();
+  const QByteArray picture = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Hello {\\pict\\pngblip 89504e47}\\par}";
+  const QString rtf = writeFile(QString::fromUtf8("texts/Bild Ü.rtf"), picture);
+  writeFile("work.lst", QString::fromUtf8("Bild Ü.rtf\r\n").toUtf8() + path("texts").toUtf8() + "\r\n");
+  Host::current().setSetting("TopicalList.Path", path("work.lst"));
+  Host::current().setSetting("TopicalList.Preview", 1);
+  QString target;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    p.txtFileName->setText(target);
+    prompts().queueAnswer(mb::Yes);  // any overwrite question
+    p.Accept();
+  });
+  QStringList said;
+  frmTopicalList::setRunner([&](frmTopicalList &w) {
+    w.selectRow(0);
+    w.ListView1_Click();
+    ASSERT_EQ(w.previewFile(), rtf);
+    w.TXTextControl1->setSelStart(0);
+    w.TXTextControl1->setSelText("Z");
+    target = rtf;
+    prompts().clear();
+    w.cmdTXSaveAs->click();
+    for (const auto &m : prompts().messages) said << m.text;
+    EXPECT_TRUE(w.TXTextControl1->dataChanged());
+    // Under another name it is saved.
+    target = path("texts/copy.rtf");
+    w.cmdTXSaveAs->click();
+    EXPECT_FALSE(w.TXTextControl1->dataChanged());
+    w.mnuExit->trigger();
+  });
+  ASSERT_TRUE(main->runCommand("mnuFile_TopicalList"));
+  EXPECT_EQ(readFile(QString::fromUtf8("texts/Bild Ü.rtf")), picture);
+  ASSERT_FALSE(said.isEmpty());
+  EXPECT_TRUE(said.last().startsWith("This text is not saved over its file, which was not read whole :"))
+      << said.join(" | ").toStdString();
+  EXPECT_TRUE(QFileInfo(path("texts/copy.rtf")).isFile());
+}
+
+TEST_F(ScribeListsTest, ANoteWhosePicturesThePaneCannotHoldIsNotWrittenOverUnasked) {
+  start();
+  writeFile("texts/a.txt", "alpha");
+  writeFile("work.lst", "a.txt\r\n" + path("texts").toUtf8() + "\r\n");
+  const QByteArray note = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Gr\\'fc\\'dfe {\\pict\\pngblip 89504e47}\\par}";
+  writeFile("work_(notes).rtf", note);
+  Host::current().setSetting("TopicalList.Path", path("work.lst"));
+  QStringList said;
+  frmTopicalList::setRunner([&](frmTopicalList &w) {
+    for (const auto &m : prompts().messages) said << m.text;
+    w.rtfTextNote->setSelStart(0);
+    w.rtfTextNote->setSelText(QString::fromUtf8("😀 "));
+    prompts().clear();
+    prompts().queueAnswer(mb::No);   // not written over the note file
+    prompts().queueAnswer(mb::Yes);  // closed without saving the note
+    w.mnuExit->trigger();
+    for (const auto &m : prompts().messages) said << m.text;
+  });
+  ASSERT_TRUE(main->runCommand("mnuFile_TopicalList"));
+  EXPECT_EQ(readFile("work_(notes).rtf"), note);
+  ASSERT_EQ(said.size(), 3) << said.join(" | ").toStdString();
+  EXPECT_TRUE(said[0].startsWith("The notes file cannot be read and is left as it is:")) << said[0].toStdString();
+  EXPECT_TRUE(said[1].endsWith("Write the note shown here over it?")) << said[1].toStdString();
+  EXPECT_EQ(said[2], "Close the window without saving the note ?");
+}
+
+TEST_F(ScribeListsTest, ViewFileHandsAVideoWhoseNameBeginsWithADashToTheVideoProgramAndSaysWhenItWillNotStart) {
+  start();
+  const QString video = writeFile(QString::fromUtf8("texts/-Film \"1\" #2 %3 .mpeg"), "data");
+  writeFile("work.lst", QString::fromUtf8("-Film \"1\" #2 %3 .mpeg\r\n").toUtf8() + path("texts").toUtf8() + "\r\n");
+  Host::current().setSetting("TopicalList.Path", path("work.lst"));
+  const QString player = writeFile("bin/player", "#!/bin/sh\n");
+  Host::current().setSetting("VideoProgram", player);
+  QList<ProgramStart> started;
+  bool starts = true;
+  setProgramStarter([&](const ProgramStart &s) {
+    started << s;
+    return starts;
+  });
+  QStringList said;
+  frmTopicalList::setRunner([&](frmTopicalList &w) {
+    w.selectRow(0);
+    prompts().clear();
+    w.mnuViewFile->trigger();
+    starts = false;
+    w.mnuViewFile->trigger();
+    for (const auto &m : prompts().messages) said << m.text;
+    w.mnuExit->trigger();
+  });
+  ASSERT_TRUE(main->runCommand("mnuFile_TopicalList"));
+  setProgramStarter({});
+  ASSERT_EQ(started.size(), 2);
+  EXPECT_EQ(started[0].program, player);
+  EXPECT_EQ(started[0].arguments, QStringList{video});
+  ASSERT_EQ(said.size(), 1) << said.join(" | ").toStdString();
+  EXPECT_TRUE(said[0].startsWith("The program could not be started:")) << said[0].toStdString();
+}
+
+TEST_F(ScribeListsTest, ThePreviewNamesAPipeAndADeviceAsNoDisplayableFileAndAMissingOneAsNotFound) {
+  start();
+  QDir(folder()).mkpath("texts");
+  ASSERT_EQ(::mkfifo(path("texts/pipe.txt").toLocal8Bit().constData(), 0600), 0);
+  ASSERT_TRUE(QFile::link("/dev/zero", path("texts/zero.txt")));
+  QByteArray list;
+  for (const char *name : {"pipe.txt", "zero.txt", "gone.txt"}) list += QByteArray(name) + "\r\n" + path("texts").toUtf8() + "\r\n";
+  writeFile("work.lst", list);
+  Host::current().setSetting("TopicalList.Path", path("work.lst"));
+  Host::current().setSetting("TopicalList.Preview", 1);
+  QStringList shown;
+  frmTopicalList::setRunner([&](frmTopicalList &w) {
+    for (int row = 0; row < 3; ++row) {
+      w.selectRow(row);
+      w.ListView1_Click();
+      shown << w.TXTextControl1->text().split(QRegularExpression("[\r\n]+"), Qt::SkipEmptyParts).value(0);
+    }
+    w.mnuExit->trigger();
+  });
+  ASSERT_TRUE(main->runCommand("mnuFile_TopicalList"));
+  EXPECT_EQ(shown, (QStringList{"Not a displayable text file:", "Not a displayable text file:", "File not found:"}));
+}
+
+TEST_F(ScribeListsTest, ThePreviewIsNeverSavedOverATextADocumentWindowHolds) {
+  start();
+  writeFile("texts/a.txt", "alpha");
+  const QString open = writeFile("texts/open.rtf", "{\\rtf1\\ansi beta\\par}");
+  const QByteArray before = readFile("texts/open.rtf");
+  ASSERT_TRUE(QFile::link(open, path("texts/link.rtf")));
+  LoadTextFiles(open);
+  writeFile("work.lst", "a.txt\r\n" + path("texts").toUtf8() + "\r\n");
+  Host::current().setSetting("TopicalList.Path", path("work.lst"));
+  Host::current().setSetting("TopicalList.Preview", 1);
+  QString target;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    p.txtFileName->setText(target);
+    prompts().queueAnswer(mb::Yes);  // any overwrite question
+    p.Accept();
+  });
+  QStringList said;
+  frmTopicalList::setRunner([&](frmTopicalList &w) {
+    w.selectRow(0);
+    w.ListView1_Click();
+    for (const QString &name : {open, path("texts/link.rtf")}) {
+      target = name;
+      prompts().clear();
+      w.cmdTXSaveAs->click();
+      said << (prompts().messages.isEmpty() ? QString() : prompts().messages.last().text.section("\r\n", 0, 0));
+    }
+    w.mnuExit->trigger();
+  });
+  ASSERT_TRUE(main->runCommand("mnuFile_TopicalList"));
+  EXPECT_EQ(readFile("texts/open.rtf"), before);
+  EXPECT_EQ(said, (QStringList{"This file is open in another window:", "This file is open in another window:"}));
+}
+
+TEST_F(ScribeListsTest, TheBrowserAcceptedByItsNameInTheCurrentFolderIsKeptAndStartedByItsWholePath) {
+  start();
+  const QString browser = writeFile("bin/browser", "#!/bin/sh\n");
+  G().settings.set(line::BrowserProgram, QString());
+  QList<ProgramStart> started;
+  setProgramStarter([&](const ProgramStart &s) {
+    started << s;
+    return true;
+  });
+  const QString before = QDir::currentPath();
+  frmLocationsOfProgs::setRunner([&](frmLocationsOfProgs &w) {
+    QDir::setCurrent(path("bin"));
+    w.prgText1->setText("browser");
+    EXPECT_TRUE(w.exists());
+    w.cmdAccept->click();
+    QDir::setCurrent(before);
+  });
+  ASSERT_TRUE(main->runCommand("mnuMisc_Browser"));
+  frmLocationsOfProgs::setRunner({});
+  setProgramStarter({});
+  EXPECT_EQ(G().settings.text(line::BrowserProgram), browser);
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0].program, browser);
+}
+
+TEST_F(ScribeListsTest, InternalEditLoadsAFileWhoseNameHasBlanksAtBothEndsAndQuotes) {
+  start();
+  const QString name = QString::fromUtf8(" Grüße \"x\" #1 %20 ");
+  const QString file = writeFile("texts/" + name, "alpha");
+  writeFile("work.lst", name.toUtf8() + "\r\n" + path("texts").toUtf8() + "\r\n");
+  Host::current().setSetting("TopicalList.Path", path("work.lst"));
+  frmTopicalList::setRunner([&](frmTopicalList &w) {
+    w.selectRow(0);
+    w.mnuInternalEdit->trigger();
+  });
+  ASSERT_TRUE(main->runCommand("mnuFile_TopicalList"));
+  ASSERT_NE(active(), nullptr);
+  EXPECT_EQ(active()->caption(), file);
+  EXPECT_EQ(active()->TXTextControl1->text(), "alpha");
 }
 
 }  // namespace
