@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QImage>
 
@@ -218,6 +219,33 @@ TEST_F(WorkListsTest, TodaysFoldersListInWindowsFormIsReadAndWrittenWhereTheDriv
   EXPECT_TRUE(written.contains(root.toUtf8())) << "the folder the main window listed";
   EXPECT_FALSE(QFileInfo::exists(root + "/C:\\Lists\\today.lst"));
   EXPECT_TRUE(prompts().messages.isEmpty()) << qPrintable(prompts().messages.value(0).text);
+}
+
+// A folder or a named pipe where the list file should be is said so when
+// the window opens, and the close writes nothing there.
+TEST_F(WorkListsTest, TodaysFoldersListThatIsNoFileIsSaidSoAndLeftAlone) {
+  startWithCommands();
+  QDir().mkpath(path("a folder.lst"));
+  const QString pipe = path("pipe.lst");
+  ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  for (const QString &list : {path("a folder.lst"), pipe}) {
+    SCOPED_TRACE(qPrintable(list));
+    prompts().clear();
+    window->settings.lines().setValue(831, list);
+    qsizetype saidAtOpen = -1;
+    frmFoldersToday::setRunner([&](frmFoldersToday &w) {
+      w.show();
+      saidAtOpen = prompts().messages.size();
+      w.CloseWindow();
+    });
+    window->action(QStringLiteral("Folders visited in work session    ( Alt-X )"))->trigger();
+    EXPECT_EQ(saidAtOpen, 1);
+    ASSERT_EQ(prompts().messages.size(), 1U) << "nothing more at the close";
+    EXPECT_TRUE(prompts().messages[0].text.contains(QDir::toNativeSeparators(list)))
+        << qPrintable(prompts().messages[0].text);
+  }
+  EXPECT_TRUE(QFileInfo(path("a folder.lst")).isDir());
+  EXPECT_TRUE(QDir(path("a folder.lst")).isEmpty());
 }
 
 TEST_F(WorkListsTest, TodaysFoldersWithoutAListFileWriteNothingAndSayNothingOnClose) {
