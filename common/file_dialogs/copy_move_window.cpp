@@ -945,9 +945,11 @@ void frmCopyMove::GotoTodaysFolder() {
   options.visited = options_.visited;
   options.pathBox = options_.pathBox.isEmpty() ? txtFullPath->text() : options_.pathBox;
   frmFoldersToday::showModal(options, this);
-  const QString chosen = nativeListPath(h.value(QStringLiteral("ChosenTodaysFolder")).toString());
-  if (h.DialogResult == 1 && !chosen.isEmpty() && QFileInfo(chosen).isDir()) {
-    SetTreePath(chosen);
+  const QString chosen = h.value(QStringLiteral("ChosenTodaysFolder")).toString();
+  // The drive-folder fall-back finds a line in Windows form; a folder gone
+  // meanwhile is said so and the tree stays.
+  if (h.DialogResult == 1 && !chosen.isEmpty() && TakeFavouriteFolder(chosen)) {
+    SetTreePath(h.value(QStringLiteral("ChosenFavouriteFolder")).toString());
     txtFullPath->setText(treeFolder_);
     listFiles(treeFolder_);
   }

@@ -21,6 +21,7 @@
 #include "common/core/launcher.h"
 #include "common/core/test_host_settings.h"
 #include "common/file_dialogs/copy_overwrite_prompt.h"
+#include "common/file_dialogs/todays_folders_window.h"
 #include "common/platform/system/drives.h"
 #include "common/testing/layout_check.h"
 #include "common/testing/program_folder_fixture.h"
@@ -41,6 +42,7 @@ class CopyMoveWindowTest : public test::ProgramFolderTest {
   }
   void TearDown() override {
     frmAskCopyMove::setRunner({});
+    frmFoldersToday::setRunner({});
     setUrlOpener({});
     host_.reset();
     ProgramFolderTest::TearDown();
@@ -418,6 +420,33 @@ TEST_F(CopyMoveWindowTest, ANewNameHeldByABrokenLinkIsRefused) {
   EXPECT_EQ(prompts().messages.value(0).text, "Altered target already exists on disk !\r\n\r\nTry renaming it again or choose Cancel.");
   EXPECT_EQ(target, existing);
   EXPECT_TRUE(QFileInfo(root_ + "/src/held.txt").isSymLink());
+}
+
+// Today's folders take the target tree to the folder a line names, in its
+// Windows form too; a folder gone meanwhile is said so and the tree stays.
+TEST_F(CopyMoveWindowTest, TodaysFoldersTakeTheTargetTreeToTheFolderOrSayItIsGone) {
+  QDir().mkpath(root_ + "/Ziel Jörg");
+  QDir().mkpath(root_ + "/soon gone");
+  writeFile("today.lst", QByteArray("C:\\Ziel J\xF6rg\r\nC:\\soon gone\r\n"));
+  host_->host().setValue("FoldersListPath", path("today.lst"));
+  auto w = open({"a.txt"});
+  int line = 0;
+  frmFoldersToday::setRunner([&](frmFoldersToday &t) {
+    t.show();
+    t.lstFoldersToday->setCurrentRow(line);
+    if (line == 1) QDir(root_ + "/soon gone").removeRecursively();
+    t.GotoFolder();
+  });
+  QStringList reached;
+  for (line = 0; line < 2; ++line) {
+    prompts().clear();
+    w->GotoTodaysFolder();
+    reached << w->treeFolder();
+  }
+  EXPECT_EQ(reached[0], root_ + "/Ziel Jörg");
+  EXPECT_EQ(reached[1], root_ + "/Ziel Jörg") << "the tree stays where it was";
+  ASSERT_EQ(prompts().messages.size(), 1U);
+  EXPECT_TRUE(prompts().messages[0].text.contains("soon gone")) << qPrintable(prompts().messages[0].text);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "common/file_dialogs/file_dialog_settings.h"
 #include "common/file_dialogs/list_file_chooser.h"
 #include "common/file_dialogs/todays_folders.h"
+#include "common/platform/system/drives.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
@@ -246,9 +247,17 @@ QStringList frmFoldersToday::entries() const {
   return out;
 }
 
+QString frmFoldersToday::listFilePath() {
+  const QString kept = fd::textSetting("FoldersListPath");
+  return kept.isEmpty() ? kept : nativeFormPath(kept);
+}
+
 void frmFoldersToday::ReadFoldersList() {
-  const QString path = fd::textSetting("FoldersListPath");
-  if (path.isEmpty() || !QFileInfo(path).isFile()) return;
+  const QString path = listFilePath();
+  // Only a file not there yet is no list; a folder, a pipe or a dangling
+  // link there is said so by the reader, and is then never written over.
+  const QFileInfo info(path);
+  if (path.isEmpty() || (!info.exists() && !info.isSymLink())) return;
   const FoldersListRead read = readFoldersList(path);
   lstFoldersToday->clear();
   listUnread_ = read.status == ListFileStatus::ReadError;
@@ -263,7 +272,7 @@ void frmFoldersToday::ReadFoldersList() {
 }
 
 bool frmFoldersToday::SaveFoldersListText() {
-  const QString path = fd::textSetting("FoldersListPath");
+  const QString path = listFilePath();
   if (path.isEmpty()) return true;
   QString error;
   if (!writeFoldersListText(path, entries() + missing_, &error)) {
@@ -276,7 +285,7 @@ bool frmFoldersToday::SaveFoldersListText() {
 }
 
 bool frmFoldersToday::SaveFoldersListOnClose() {
-  const QString path = fd::textSetting("FoldersListPath");
+  const QString path = listFilePath();
   if (path.isEmpty() && options_.askNameForUnsavedList && !listUnread_) {
     bool any = false;
     for (const QString &e : entries()) any = any || !e.isEmpty();
@@ -428,7 +437,7 @@ void frmFoldersToday::DeleteEntry() {
 
 void frmFoldersToday::LoadList() {
   const std::optional<QString> chosen =
-      askListFileName(false, QStringLiteral("Get list of work session folders"), fd::textSetting("FoldersListPath"));
+      askListFileName(false, QStringLiteral("Get list of work session folders"), listFilePath());
   if (!chosen) return;
   // The list in hand goes to its own file first, when it changed.
   QStringList now = entries();
@@ -441,7 +450,7 @@ void frmFoldersToday::LoadList() {
 
 void frmFoldersToday::SaveList() {
   const std::optional<QString> chosen =
-      askListFileName(true, QStringLiteral("Save list of work session folders"), fd::textSetting("FoldersListPath"));
+      askListFileName(true, QStringLiteral("Save list of work session folders"), listFilePath());
   if (!chosen) return;
   fd::setSetting("FoldersListPath", *chosen);
   SaveFoldersListText();

@@ -97,6 +97,9 @@ class frmFoldersToday : public QDialog, public ModalDriver<frmFoldersToday> {
   void done(int result) override;
 
  private:
+  // The list file as this machine finds it (a path kept in Windows form
+  // goes through the drive table).
+  static QString listFilePath();
   void choose(const QString &folder);
   // Inserts the folder at the selection unless the list holds it already.
   void addFolder(const QString &folder);

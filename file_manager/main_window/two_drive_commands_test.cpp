@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include "common/core/brief_help.h"
+#include "common/file_dialogs/todays_folders_window.h"
+#include "common/platform/system/drives.h"
 #include "common/file_dialogs/unicode_names_window.h"
 #include "file_manager/main_window/test_shelver_fixture.h"
 #include "file_manager/main_window/two_drive_commands.h"
@@ -57,6 +59,7 @@ class TwoDriveTest : public ShelverFixture {
  protected:
   void TearDown() override {
     frmDouble::setRunner({});
+    frmFoldersToday::setRunner({});
     ShelverFixture::TearDown();
   }
   void startWithTwoDrives() {
@@ -204,6 +207,48 @@ TEST_F(TwoDriveTest, CtrlAltUInAPaneOpensTheTextTheUnicodeWindowHandsOnForEditin
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(viewed, QStringList{path("notes.txt")});
   EXPECT_EQ(Host::current().value("EditFileRequest").toInt(), 0);
+}
+
+// A line of today's folders kept in Windows form is the folder the drive
+// table puts there, and a folder removed while the window was open is said
+// so, as from the main window.
+TEST_F(TwoDriveTest, TodaysFoldersTakeTheActivePaneToTheFolderTheLineNames) {
+  QList<Drive> drives = fakeDrives("C");
+  setDriveTableOverride(drives);
+  const QString c = drives[0].root;
+  QDir().mkpath(c + "/Arbeit Jörg");
+  QDir().mkpath(path("soon gone"));
+  startWithTwoDrives();
+  window->settings.set(133, root);
+  window->settings.set(126, root);
+  writeFile("today.lst", QStringLiteral("C:\\Arbeit Jörg\r\n%1\r\n").arg(path("soon gone")).toUtf8());
+  window->settings.lines().setValue(831, path("today.lst"));
+  int line = 0;
+  frmFoldersToday::setRunner([&](frmFoldersToday &t) {
+    t.show();
+    t.lstFoldersToday->setCurrentRow(line);
+    if (line == 1) QDir(path("soon gone")).removeRecursively();
+    t.GotoFolder();
+  });
+  QStringList reached;
+  frmDouble::setRunner([&](frmDouble &w) {
+    w.show();
+    for (line = 0; line < 2; ++line) {
+      QAction *today = nullptr;
+      for (QAction *a : w.findChildren<QAction *>())
+        if (a->objectName() == QLatin1String("mnuTodaysFolders")) today = a;
+      ASSERT_NE(today, nullptr);
+      today->trigger();
+      reached << w.activePane().folder;
+    }
+    w.close();
+  });
+  window->action(QStringLiteral("Two drive display"))->trigger();
+  ASSERT_EQ(reached.size(), 2);
+  EXPECT_EQ(reached[0], c + "/Arbeit Jörg");
+  EXPECT_EQ(reached[1], c + "/Arbeit Jörg") << "the pane stays where it was";
+  ASSERT_EQ(prompts().messages.size(), 1U);
+  EXPECT_TRUE(prompts().messages[0].text.contains(path("soon gone"))) << qPrintable(prompts().messages[0].text);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QToolButton>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QImage>
 
@@ -25,6 +27,7 @@
 #include "common/file_dialogs/topical_list_window.h"
 #include "common/file_dialogs/web_list_window.h"
 #include "common/testing/environment_override.h"
+#include "common/platform/system/drives.h"
 #include "common/platform/system/password_hash.h"
 #include "common/platform/system/units.h"
 #include "file_manager/main_window/test_shelver_fixture.h"
@@ -181,6 +184,68 @@ TEST_F(WorkListsTest, TodaysFoldersInTheFileManagersFormStartTheFileScannerOnThe
   EXPECT_TRUE(started[0].contains(path("work"))) << qPrintable(started[0]);
   // The close wrote the list with the folder the main window listed.
   EXPECT_EQ(readFile("today.lst"), (path("work") + "\r\n" + root + "\r\n").toUtf8());
+}
+
+// A list kept in Windows form ("C:\\Lists\\today.lst") is the file the
+// drive table puts there: read from it and written back to it, never to a
+// file of that name in the current folder.
+TEST_F(WorkListsTest, TodaysFoldersListInWindowsFormIsReadAndWrittenWhereTheDriveTablePutsIt) {
+  QList<Drive> drives = fakeDrives("C");
+  setDriveTableOverride(drives);
+  const QString c = drives[0].root;
+  QDir().mkpath(c + "/Lists");
+  QDir().mkpath(c + "/Arbeit Jörg");
+  QFile list(c + "/Lists/today.lst");
+  ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+  list.write((c + "/Arbeit Jörg\r\n").toUtf8());
+  list.close();
+  startWithCommands();
+  const QString before = QDir::currentPath();
+  QDir::setCurrent(root);
+  window->settings.lines().setValue(831, QStringLiteral("C:\\Lists\\today.lst"));
+  QStringList shown;
+  frmFoldersToday::setRunner([&](frmFoldersToday &w) {
+    w.show();
+    shown = w.entries();
+    w.CloseWindow();
+  });
+  window->action(QStringLiteral("Folders visited in work session    ( Alt-X )"))->trigger();
+  QDir::setCurrent(before);
+  ASSERT_FALSE(shown.isEmpty());
+  EXPECT_EQ(shown.first(), c + "/Arbeit Jörg");
+  ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+  const QByteArray written = list.readAll();
+  EXPECT_TRUE(written.startsWith(QString(c + "/Arbeit Jörg\r\n").toLatin1())) << written.constData();
+  EXPECT_TRUE(written.contains(root.toUtf8())) << "the folder the main window listed";
+  EXPECT_FALSE(QFileInfo::exists(root + "/C:\\Lists\\today.lst"));
+  EXPECT_TRUE(prompts().messages.isEmpty()) << qPrintable(prompts().messages.value(0).text);
+}
+
+// A folder or a named pipe where the list file should be is said so when
+// the window opens, and the close writes nothing there.
+TEST_F(WorkListsTest, TodaysFoldersListThatIsNoFileIsSaidSoAndLeftAlone) {
+  startWithCommands();
+  QDir().mkpath(path("a folder.lst"));
+  const QString pipe = path("pipe.lst");
+  ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  for (const QString &list : {path("a folder.lst"), pipe}) {
+    SCOPED_TRACE(qPrintable(list));
+    prompts().clear();
+    window->settings.lines().setValue(831, list);
+    qsizetype saidAtOpen = -1;
+    frmFoldersToday::setRunner([&](frmFoldersToday &w) {
+      w.show();
+      saidAtOpen = prompts().messages.size();
+      w.CloseWindow();
+    });
+    window->action(QStringLiteral("Folders visited in work session    ( Alt-X )"))->trigger();
+    EXPECT_EQ(saidAtOpen, 1);
+    ASSERT_EQ(prompts().messages.size(), 1U) << "nothing more at the close";
+    EXPECT_TRUE(prompts().messages[0].text.contains(QDir::toNativeSeparators(list)))
+        << qPrintable(prompts().messages[0].text);
+  }
+  EXPECT_TRUE(QFileInfo(path("a folder.lst")).isDir());
+  EXPECT_TRUE(QDir(path("a folder.lst")).isEmpty());
 }
 
 TEST_F(WorkListsTest, TodaysFoldersWithoutAListFileWriteNothingAndSayNothingOnClose) {

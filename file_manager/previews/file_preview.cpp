@@ -41,6 +41,7 @@
 #include "common/file_dialogs/todays_folders_window.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/documents/text_format.h"
+#include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/not_a_file.h"
 #include "common/platform/system/object_names.h"
@@ -525,6 +526,8 @@ void frmFilePreview::FillFileList(int mode) {
     options.fileManagerForm = true;
     QString chosen;
     const int result = ChooseTodaysFolder(options, this, chosen);
+    // A line kept in Windows form names the folder the drive table puts there.
+    if (!chosen.isEmpty()) chosen = nativeListPath(chosen);
     if (result != 0 && !chosen.isEmpty() && QFileInfo(chosen).isDir()) listFolder(chosen);
   } else if (mode == 2) {
     h.TargetFolder.clear();

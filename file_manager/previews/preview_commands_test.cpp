@@ -42,6 +42,7 @@
 #include "common/file_dialogs/copy_move_window.h"
 #include "common/file_dialogs/file_pick.h"
 #include "common/platform/documents/text_format.h"
+#include "common/platform/system/drives.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/image_view.h"
 #include "common/platform/widgets/text_control.h"
@@ -1688,6 +1689,36 @@ TEST_F(PreviewCommandsTest, F12OnThePictureGoesFullScreenWhereEscAndSpaceAreSwal
   QApplication::processEvents();
   EXPECT_TRUE(w->isVisible()) << "Esc in full screen does nothing";
   w->ToggleFullScreen();
+}
+
+// A line of today's folders kept in Windows form lists the folder the
+// drive table puts there.
+TEST_F(PreviewCommandsTest, AltXListsTheSessionFolderALineInWindowsFormNames) {
+  QList<Drive> drives = fakeDrives("C");
+  setDriveTableOverride(drives);
+  QDir().mkpath(drives[0].root + "/Arbeit Jörg");
+  QFile note(drives[0].root + "/Arbeit Jörg/notiz ä.txt");
+  ASSERT_TRUE(note.open(QIODevice::WriteOnly));
+  note.close();
+  writeFile("today.lst", QByteArray("C:\\Arbeit J\xF6rg\r\n"));
+  frmFilePreview *w = preview("Jan1.txt");
+  ASSERT_NE(w, nullptr);
+  window->settings.lines().setValue(831, path("today.lst"));
+  QStringList offered;
+  frmFoldersToday::setRunner([&](frmFoldersToday &t) {
+    t.show();
+    offered = t.entries();
+    t.lstFoldersToday->setCurrentRow(0);
+    t.GotoFolder();
+  });
+  w->activateWindow();
+  QApplication::processEvents();
+  QTest::keyClick(w->List1, Qt::Key_X, Qt::AltModifier);
+  QApplication::processEvents();
+  frmFoldersToday::setRunner({});
+  ASSERT_FALSE(offered.isEmpty());
+  EXPECT_EQ(offered.first(), "C:\\Arbeit Jörg");
+  EXPECT_GE(row(*w, "notiz ä.txt"), 0);
 }
 
 }  // namespace

@@ -929,7 +929,9 @@ void frmDouble::ShowTodaysFolders() {
     GotoThisLocation(askFavouriteFolder(), ActivePane());
     return;
   }
-  if (result == 1 && !chosen.isEmpty() && QFileInfo(chosen).isDir()) GotoThisLocation(chosen, ActivePane());
+  // A line in Windows form is found through the drive table there, and one
+  // gone meanwhile is said so, not passed over.
+  if (result == 1 && !chosen.isEmpty()) GotoThisLocation(chosen, ActivePane());
 }
 
 void frmDouble::showEvent(QShowEvent *event) {
