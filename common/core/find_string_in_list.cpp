@@ -74,6 +74,15 @@ ListSearchPrompt &programListSearchPrompt() {
 
 void setProgramListSearchPrompt(ListSearchPrompt prompt) { programListSearchPrompt() = std::move(prompt); }
 
+namespace {
+bool &listSearchAsksForText() {
+  static bool on = false;
+  return on;
+}
+}  // namespace
+
+void setProgramListSearchAsksForText(bool on) { listSearchAsksForText() = on; }
+
 int FindInFileList(const QStringList &names, int selectedIndex, QWidget *parent, const FindInListForm &form) {
   Host &h = Host::current();
   int start = std::max(0, selectedIndex + 1);
@@ -86,7 +95,13 @@ int FindInFileList(const QStringList &names, int selectedIndex, QWidget *parent,
     } else {
       frmFindStingInList::showModal(parent, form.caption, form.dress);
       text = h.value(QStringLiteral("ListSearchText")).toString();
-      if (text.isEmpty() || h.DialogResult != 1) return -1;
+      if (text.isEmpty() || h.DialogResult != 1) {
+        if (!listSearchAsksForText() ||
+            msgBox(QStringLiteral("Enter string for search."), mb::RetryCancel | mb::Information, QString(), parent) !=
+                mb::Retry)
+          return -1;
+        continue;
+      }
     }
     const int found = findInList(names, text, start);
     if (found >= 0) return found;

@@ -50,6 +50,10 @@ int FindInFileList(const QStringList &names, int selectedIndex, QWidget *parent,
 // gives the text, or none when the user gave up.  None set: "Find file in list".
 using ListSearchPrompt = std::function<std::optional<QString>(QWidget *parent)>;
 void setProgramListSearchPrompt(ListSearchPrompt prompt);
+// A program whose list searches say that a text is wanted when the window
+// was closed without one ("Enter string for search.", Retry asks again,
+// Cancel ends the search) sets this; by default such a search just ends.
+void setProgramListSearchAsksForText(bool on);
 
 // Shows a find in a list of files whose rows are several selectable: the
 // found row becomes the current and a selected one and is scrolled into

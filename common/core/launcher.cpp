@@ -276,7 +276,13 @@ ProgramLocation locateSuiteProgram(const QString &command, const QString &fallba
     const QString inSuite = defaultProgramPath(QStringLiteral("C:\\Drive_G\\Varnholt\\") + stem + QLatin1Char('\\') + command);
     if (isFile(inSuite)) return {inSuite, true};
   }
-  if (isFile(p)) return {p, true};
+  // A user's setting may name a program by a path that begins at no root:
+  // it is never looked for in the current folder, whose files anyone who
+  // hands us a folder may have put there.  A bare name is looked for on
+  // PATH once the suite's own folders have no program of that name.
+  const bool relative = !QDir::isAbsolutePath(p);
+  if (!relative && isFile(p)) return {p, true};
+  if (relative && p.contains(QLatin1Char('/'))) return {p, false};
   const QString name = QFileInfo(p).fileName();
 
   const QString flat = flatInstallFolder();
@@ -300,7 +306,9 @@ ProgramLocation locateSuiteProgram(const QString &command, const QString &fallba
     if (isFile(c)) return {c, true};
   }
   const QString last = joinDrivePath(programFolder(), name);
-  return {last, isFile(last)};
+  if (isFile(last) || !relative) return {last, isFile(last)};
+  const QString onPath = QStandardPaths::findExecutable(p);
+  return onPath.isEmpty() ? ProgramLocation{last, false} : ProgramLocation{onPath, true};
 }
 
 namespace {

@@ -460,5 +460,28 @@ TEST(LauncherStartTest, RealProgramReceivesItsArgument) {
   EXPECT_EQ(QString::fromUtf8(f.readAll()), arg);
 }
 
+// A program that a user's setting names by a path from no root is never
+// the current folder's file of that name; a bare name is found on PATH.
+TEST_F(LauncherTest, AProgramIsNeverLookedForInTheCurrentFolder) {
+  touch("e/bin/browser");
+  touch("e/browser");
+  QDir::setCurrent(path("e"));
+  EXPECT_FALSE(RunSuiteProgram(QStringLiteral("bin/browser"), path("c/a.htm")));
+  EXPECT_FALSE(RunSuiteProgram(QStringLiteral("browser"), path("c/a.htm")));
+  EXPECT_TRUE(started.isEmpty()) << started.value(0).program.toStdString();
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[0].text, cannotLocateText(QStringLiteral("bin/browser")));
+
+  const QString tool = touch("g/tools/browser");
+  QFile::setPermissions(tool, QFile::permissions(tool) | QFile::ExeOwner);
+  const QByteArray oldPath = qgetenv("PATH");
+  qputenv("PATH", path("g/tools").toUtf8());
+  const bool ran = RunSuiteProgram(QStringLiteral("browser"), path("c/a.htm"));
+  qputenv("PATH", oldPath);
+  EXPECT_TRUE(ran);
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0].program, tool);
+}
+
 }  // namespace
 }  // namespace vh

@@ -16,6 +16,7 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
+#include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 
@@ -312,8 +313,9 @@ bool frmLocationsOfProgs::showModal(Options options, QWidget *parent) {
 }
 
 void frmLocationsOfProgs::showExists() {
-  const QString path = prgText1->text();
-  exists_ = !path.isEmpty() && QFileInfo(path).isFile();
+  // As the launcher will find it: a path from no root names no file of
+  // the current folder.
+  exists_ = !userProgramPath(prgText1->text()).isEmpty();
   lblFileExsts->setText(exists_ ? QStringLiteral("YES") : QStringLiteral("NO"));
   lblFileExsts->setStyleSheet(exists_ ? QStringLiteral("color: black; font-weight: normal;")
                                       : QStringLiteral("color: red; font-weight: bold;"));
@@ -340,13 +342,15 @@ void frmLocationsOfProgs::Toggle86() {
 
 void frmLocationsOfProgs::LoadNow() {
   // Programs here are known by being runnable, not by a ".exe" ending.
-  const QString path = prgText1->text();
-  const QFileInfo info(path);
-  if (!info.exists()) {
+  const QString path = userProgramPath(prgText1->text());
+  const QString named = nativeFormPath(prgText1->text().trimmed());
+  // A folder named from the root is there, but no program.
+  if (path.isEmpty() && !(QDir::isAbsolutePath(named) && QFileInfo::exists(named))) {
     msgBox(QStringLiteral("Program file does not exist."), mb::Exclamation, QString(), this);
     return;
   }
-  if (!info.isFile() || !info.isExecutable()) {
+  const QFileInfo info(path);
+  if (path.isEmpty() || !info.isExecutable()) {
     msgBox(QStringLiteral("Not a program file."), mb::Exclamation, QString(), this);
     return;
   }

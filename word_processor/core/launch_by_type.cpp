@@ -228,7 +228,9 @@ void RunBrowser(const QString &address) {
   SetDialogStatus(0);
   // Without a browser that exists the program-locations window asks for
   // one; only an accepted path starts it.
-  if (!s.text(line::BrowserProgram).isEmpty() && QFileInfo(s.text(line::BrowserProgram)).isFile())
+  // The browser as this machine finds it: never a namesake in the current
+  // folder.
+  if (!userProgramPath(s.text(line::BrowserProgram)).isEmpty())
     SetDialogStatus(1);
   else if (G().frame && G().frame->ShowProgramLocations(2))
     SetDialogStatus(1);

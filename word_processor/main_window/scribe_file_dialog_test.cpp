@@ -21,6 +21,8 @@
 #include <QTreeView>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+
+#include "common/core/find_string_in_list.h"
 #include <unistd.h>
 
 #include "common/text_windows/parameters_window.h"
@@ -1128,5 +1130,29 @@ TEST_F(ScribeFileDialogTest, TheTextPaneLeavesAPageItCouldNotReadWholeAsItWas) {
   EXPECT_EQ(readFile("c/texts/page.htm"), page);
   EXPECT_TRUE(readFile("c/texts/page copy.htm").contains("edited"));
 }
+// Alt+S in the open dialog's list: closing the search window without a
+// text says that one is wanted; Retry asks again, Cancel ends the search.
+TEST_F(ScribeFileDialogTest, AListSearchClosedWithoutATextAsksForOne) {
+  start();
+  writeFile("c/texts/a.txt", "alpha");
+  int asked = 0;
+  frmFindStingInList::setRunner([&](frmFindStingInList &f) {
+    ++asked;
+    f.txtStrToFind->clear();
+    f.cmdClose->click();
+  });
+  inOpenDialog([&](frmMyGetFile &d) {
+    prompts().clear();
+    prompts().queueAnswer(mb::Retry);
+    prompts().queueAnswer(mb::Cancel);
+    key(d, Qt::Key_S, Qt::AltModifier);
+  });
+  frmFindStingInList::setRunner({});
+  EXPECT_EQ(asked, 2);
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[0].text, "Enter string for search.");
+  EXPECT_EQ(prompts().messages[1].text, "Enter string for search.");
+}
+
 }  // namespace
 }  // namespace vh::scribe::test

@@ -43,6 +43,7 @@
 #include "common/text_windows/text_viewer_window.h"
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/held_word_list.h"
+#include "common/core/find_string_in_list.h"
 #include "word_processor/editing_aids/find_string_window.h"
 #include "word_processor/text_stores/small_strings.h"
 #include "word_processor/editing_aids/find_window.h"
@@ -653,6 +654,8 @@ ScribeHost::ScribeHost(ScribeMainWindow *main) : main_(main) {
   // A file of the favourite locations' list goes to the program for its
   // type, as the tree picker's "&View file" does.
   installSharedFileWindows(*this, [](const QString &path) { ViewFileByType(path); });
+  // A list search closed without a text says that one is wanted.
+  setProgramListSearchAsksForText(true);
   // The Information window saves through the tree file picker.
   frmVeryShortText::setTreeSavePicker([](QWidget *owner, const QString &title, const QString &pattern) {
     return PickFileFromTree(owner, title, pattern, QString(), true);
@@ -870,6 +873,7 @@ ScribeHost::ScribeHost(ScribeMainWindow *main) : main_(main) {
 }
 
 ScribeHost::~ScribeHost() {
+  setProgramListSearchAsksForText(false);
   setNameWindowsWordProcessorForm(false);
   setRecentBarCommand({});
   setRecentPaneViewAndPaste({});

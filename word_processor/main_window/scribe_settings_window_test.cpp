@@ -572,5 +572,36 @@ TEST_F(ScribeSettingsWindowTest, AltBWithoutABrowserAsksForOneAndStartsOnlyAnAcc
   EXPECT_EQ(started[0].program, path("browser.sh"));
 }
 
+// A browser named by a path from no root is not the current folder's file
+// of that name: Alt+B asks for one, the window says it does not exist, and
+// "&Load now" starts nothing.
+TEST_F(ScribeSettingsWindowTest, AltBNeverTakesTheBrowserFromTheCurrentFolder) {
+  TextControl *t = startWith("text");
+  ASSERT_TRUE(t);
+  QDir().mkpath(path("bin"));
+  writeFile("bin/browser.sh", "#!/bin/sh\n");
+  QFile::setPermissions(path("bin/browser.sh"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+  QDir::setCurrent(folder());
+  G().settings.set(638, QStringLiteral("bin/browser.sh"));
+  QList<ProgramStart> started;
+  setProgramStarter([&](const ProgramStart &s) {
+    started << s;
+    return true;
+  });
+  int shown = 0;
+  frmLocationsOfProgs::setRunner([&](frmLocationsOfProgs &w) {
+    ++shown;
+    EXPECT_EQ(w.lblFileExsts->text(), "NO");
+    prompts.messages.clear();
+    w.LoadNow();
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_EQ(prompts.messages[0].text, "Program file does not exist.");
+    w.cmdClose->click();
+  });
+  QTest::keyClick(t->editor(), Qt::Key_B, Qt::AltModifier);
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(started.isEmpty()) << started.value(0).program.toStdString();
+}
+
 }  // namespace
 }  // namespace vh::scribe::test
