@@ -509,6 +509,15 @@ bool frmFileList::ShowRowInPane() {
         ListView1->setCurrentItem(ListView1->topLevelItem(paneRow));
         ListView1->topLevelItem(paneRow)->setSelected(true);
         movingBack_ = false;
+        // A click asks this while its press is handled and selects the
+        // clicked row afterwards: the row shown would then not be the one
+        // a load takes.
+        QTimer::singleShot(0, this, [this, back = paneRow] {
+          if (back != paneRow || back >= ListView1->topLevelItemCount()) return;
+          movingBack_ = true;
+          ListView1->setCurrentItem(ListView1->topLevelItem(back), 0, QItemSelectionModel::ClearAndSelect);
+          movingBack_ = false;
+        });
       }
       TXTextControl1->setFocus();
       return false;

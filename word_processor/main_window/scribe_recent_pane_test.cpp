@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -777,6 +778,36 @@ TEST_F(ScribeRecentPaneTest, ThePanesClipButtonSendsTheSelectionToTheStorageArea
   EXPECT_EQ(shown, 1);
   EXPECT_TRUE(deposit.contains(QStringLiteral("alpha"))) << deposit.toStdString();
   EXPECT_FALSE(deposit.contains(QStringLiteral("beta")));
+}
+
+// Yes to the altered pane's question after a click on another row leaves
+// the pane's row both current and the one selected, so a load takes it.
+TEST_F(ScribeRecentPaneTest, YesAfterAClickOnAnotherRowLeavesThePanesRowSelected) {
+  const QString first = writeFile(QStringLiteral("first.txt"), "first text");
+  const QString second = writeFile(QStringLiteral("second.txt"), "second text");
+  start();
+  const QDateTime t = QDateTime::currentDateTime();
+  G().recent.entries = {RecentList::entryText(first, 0, t), RecentList::entryText(second, 0, t.addSecs(-120))};
+  QList<int> selected;
+  int current = -1;
+  frmFileList::setRunner([&](frmFileList &w) {
+    w.show();
+    QTreeWidget *list = w.ListView1;
+    list->setCurrentItem(list->topLevelItem(0));
+    w.TXTextControl1->setSelText(QStringLiteral("typed "));
+    prompts().queueAnswer(mb::Yes);
+    const QRect other = list->visualItemRect(list->topLevelItem(1));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, other.center());
+    QApplication::processEvents();
+    QApplication::processEvents();
+    current = list->indexOfTopLevelItem(list->currentItem());
+    for (QTreeWidgetItem *item : list->selectedItems()) selected << list->indexOfTopLevelItem(item);
+    w.TXTextControl1->setDataChanged(false);
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Recent")));
+  EXPECT_EQ(current, 0);
+  EXPECT_EQ(selected, QList<int>{0});
 }
 
 }  // namespace
