@@ -580,7 +580,7 @@ bool frmFileList::SavePaneAs() {
   FileDialogRequest request;
   request.kind = FileDialogRequest::Save;
   request.title = QStringLiteral("Save text to disk");
-  request.filters = dialogFilters(QStringLiteral("*.rtf;*.doc;*.docx"));
+  request.filters = dialogFilters(QStringLiteral("*.rtf;*.doc;*.docx|*.rtf;*.doc;*.docx"));
   const std::optional<QString> chosen = RunFileDialog(request);
   if (!chosen || chosen->isEmpty()) return false;
   if (refused(*chosen)) return false;
@@ -592,8 +592,14 @@ bool frmFileList::SavePaneAs() {
              mb::OkOnly | mb::Exclamation, QString(), this);
     return false;
   }
-  if (!TXTextControl1->save(*chosen, TextFormatFromExtension(*chosen, 0))) {
-    ReportSaveDeleteFailure(*chosen, false, QStringLiteral("The text could not be written."));
+  // One message for a failed save, with the control's reason in it.
+  QString reason;
+  const QMetaObject::Connection heard =
+      connect(TXTextControl1, &TextControl::Error, this, [&reason](int, const QString &text) { reason = text; });
+  const bool saved = TXTextControl1->save(*chosen, TextFormatFromExtension(*chosen, 0));
+  disconnect(heard);
+  if (!saved) {
+    ReportSaveDeleteFailure(*chosen, false, reason.isEmpty() ? QStringLiteral("The text could not be written.") : reason);
     return false;
   }
   TXTextControl1->setDataChanged(false);

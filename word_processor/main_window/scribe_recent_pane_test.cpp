@@ -810,5 +810,41 @@ TEST_F(ScribeRecentPaneTest, YesAfterAClickOnAnotherRowLeavesThePanesRowSelected
   EXPECT_EQ(selected, QList<int>{0});
 }
 
+// "Save as" offers the rich-text and Word endings, and a save that fails
+// (a name under a regular file) says so once, keeps the altered mark and
+// writes nothing.
+TEST_F(ScribeRecentPaneTest, SaveAsOffersItsEndingsAndAFailedSaveSaysSoOnceAndKeepsTheMark) {
+  const QString file = writeFile(QStringLiteral("pane.txt"), "pane text");
+  start();
+  G().recent.entries = {RecentList::entryText(file, 0, QDateTime::currentDateTime())};
+  QStringList filters, messages;
+  bool saved = true, stillAltered = false;
+  frmFileList::setRunner([&](frmFileList &w) {
+    w.show();
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+    w.TXTextControl1->setSelText(QStringLiteral("typed "));
+    setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
+      filters = r.filters;
+      return file + QStringLiteral("/under.rtf");
+    });
+    prompts().clear();
+    w.cmdTXSaveAs->click();
+    saved = !w.TXTextControl1->dataChanged();
+    stillAltered = w.TXTextControl1->dataChanged();
+    for (const auto &m : prompts().messages) messages << m.text;
+    w.TXTextControl1->setDataChanged(false);
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Recent")));
+  ASSERT_FALSE(filters.isEmpty());
+  EXPECT_TRUE(filters[0].contains(QStringLiteral("*.rtf")) && filters[0].contains(QStringLiteral("*.docx")))
+      << filters.join(u'|').toStdString();
+  EXPECT_FALSE(saved);
+  EXPECT_TRUE(stillAltered);
+  ASSERT_EQ(messages.size(), 1) << messages.join(u'|').toStdString();
+  EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Cannot save this file"))) << messages[0].toStdString();
+  EXPECT_EQ(readFile(QStringLiteral("pane.txt")), QByteArray("pane text"));
+}
+
 }  // namespace
 }  // namespace vh::scribe
