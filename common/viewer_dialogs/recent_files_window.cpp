@@ -39,6 +39,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/platform/documents/text_format.h"
+#include "common/text_windows/text_format_helpers.h"
 
 namespace vh {
 namespace {
@@ -403,6 +404,8 @@ void frmFileList::buildPane(QVBoxLayout *layout) {
   button(cmdTXPaste, QStringLiteral("Paste"), QStringLiteral("Paste"));
   button(cmdTXDelete, QStringLiteral("Delete"), QStringLiteral("Delete"));
   button(cmdTXFont, QStringLiteral("Font"), QStringLiteral("Font of the selection"));
+  // Only the word processor's list has the storage area to send to.
+  if (scribeForm_) button(cmdTXCumClip, QStringLiteral("Clip"), QStringLiteral("To the storage area"));
   button(cmdTXSaveAs, QStringLiteral("Save as"), QStringLiteral("Save text to disk"));
   tools->addStretch(1);
   right->addLayout(findRow);
@@ -440,6 +443,7 @@ void frmFileList::buildPane(QVBoxLayout *layout) {
   connect(cmdTXPaste, &QPushButton::clicked, this, [this] { TXTextControl1->paste(); });
   connect(cmdTXDelete, &QPushButton::clicked, this, [this] { TXTextControl1->setSelText(QString()); });
   connect(cmdTXSaveAs, &QPushButton::clicked, this, [this] { SavePaneAs(); });
+  if (cmdTXCumClip) connect(cmdTXCumClip, &QPushButton::clicked, this, &frmFileList::SendToStorageArea);
   connect(cmdTXFont, &QPushButton::clicked, this, [this] { FontDialog::run(*TXTextControl1, this); });
   connect(TXTextControl1, &TextControl::KeyDown, this, [this](int &key, int &mods) { PaneKeyDown(key, mods); });
   if (const int zoom = host.keptValue(QStringLiteral("RecentFiles.Zoom"), 100).toInt(); zoom >= 10 && zoom <= 500)
@@ -505,6 +509,15 @@ bool frmFileList::ShowRowInPane() {
         ListView1->setCurrentItem(ListView1->topLevelItem(paneRow));
         ListView1->topLevelItem(paneRow)->setSelected(true);
         movingBack_ = false;
+        // A click asks this while its press is handled and selects the
+        // clicked row afterwards: the row shown would then not be the one
+        // a load takes.
+        QTimer::singleShot(0, this, [this, back = paneRow] {
+          if (back != paneRow || back >= ListView1->topLevelItemCount()) return;
+          movingBack_ = true;
+          ListView1->setCurrentItem(ListView1->topLevelItem(back), 0, QItemSelectionModel::ClearAndSelect);
+          movingBack_ = false;
+        });
       }
       TXTextControl1->setFocus();
       return false;
@@ -513,12 +526,25 @@ bool frmFileList::ShowRowInPane() {
   const QString path = row >= 0 && row < rows_.size() ? rows_[row].fullPath() : QString();
   // A missing file empties the pane, and the pane no longer holds the
   // previous file: a save is not refused for a file the pane does not show.
+  paneLoss_.clear();
+  paneUnread_.clear();
   if (path.isEmpty() || !QFileInfo(path).isFile()) {
     TXTextControl1->setText(QString());
+    TXTextControl1->forgetLoadedFile();
     panePath.clear();
-  } else {
-    TXTextControl1->load(path, TextFormatFromExtension(path, 0));
+  } else if (const int format = TextFormatFromExtension(path, 0); TXTextControl1->load(path, format)) {
     panePath = path;
+    // A file read without all it holds stays as it is on disk: the pane's
+    // text is never saved over it.
+    paneLoss_ = LoadedFileLoss(*TXTextControl1, path, format, false, true);
+    if (!paneLoss_.isEmpty()) paneUnread_ = path;
+  } else {
+    // The control keeps its text on a failed load: the previous row's text
+    // would stand under this row's name and could be saved over its file.
+    TXTextControl1->setText(QString());
+    TXTextControl1->forgetLoadedFile();
+    panePath.clear();
+    paneUnread_ = path;
   }
   paneRow = row;
   paneRowPath_ = row >= 0 && row < rows_.size() ? rows_[row].fullPath() : QString();
@@ -542,7 +568,7 @@ bool frmFileList::SavePaneAs() {
   // pane's own file nor the one chosen to write.
   auto refused = [this](const QString &target) {
     for (const LoadedDocumentInfo &d : Host::current().loadedDocuments())
-      if (!d.path.trimmed().isEmpty() && d.path == target) {
+      if (!d.path.trimmed().isEmpty() && (d.path == target || pathsReachOneFile(d.path, target))) {
         msgBox(QStringLiteral("File already loaded on main level: \r\n\r\n") + target +
                    QStringLiteral("\r\n\r\nNo file save possible."),
                mb::OkOnly | mb::Critical, QString(), this);
@@ -554,12 +580,26 @@ bool frmFileList::SavePaneAs() {
   FileDialogRequest request;
   request.kind = FileDialogRequest::Save;
   request.title = QStringLiteral("Save text to disk");
-  request.filters = dialogFilters(QStringLiteral("*.rtf;*.doc;*.docx"));
+  request.filters = dialogFilters(QStringLiteral("*.rtf;*.doc;*.docx|*.rtf;*.doc;*.docx"));
   const std::optional<QString> chosen = RunFileDialog(request);
   if (!chosen || chosen->isEmpty()) return false;
   if (refused(*chosen)) return false;
-  if (!TXTextControl1->save(*chosen, TextFormatFromExtension(*chosen, 0))) {
-    ReportSaveDeleteFailure(*chosen, false, QStringLiteral("The text could not be written."));
+  if (!paneUnread_.isEmpty() && (*chosen == paneUnread_ || pathsReachOneFile(*chosen, paneUnread_))) {
+    if (!paneLoss_.isEmpty()) SayNotSavedOverLoadedFile(*chosen, paneLoss_, this);
+    else
+      msgBox(QStringLiteral("The text was not saved over a file that could not be read:\r\n\r\n") +
+                 QDir::toNativeSeparators(*chosen),
+             mb::OkOnly | mb::Exclamation, QString(), this);
+    return false;
+  }
+  // One message for a failed save, with the control's reason in it.
+  QString reason;
+  const QMetaObject::Connection heard =
+      connect(TXTextControl1, &TextControl::Error, this, [&reason](int, const QString &text) { reason = text; });
+  const bool saved = TXTextControl1->save(*chosen, TextFormatFromExtension(*chosen, 0));
+  disconnect(heard);
+  if (!saved) {
+    ReportSaveDeleteFailure(*chosen, false, reason.isEmpty() ? QStringLiteral("The text could not be written.") : reason);
     return false;
   }
   TXTextControl1->setDataChanged(false);
@@ -602,6 +642,16 @@ void frmFileList::FindInPane() {
   if (at < 0) return;
   TXTextControl1->setSelStart(at);
   TXTextControl1->setSelLength(int(text.size()));
+}
+
+void frmFileList::SendToStorageArea() {
+  // The storage area opens also without a selection, with nothing to take in.
+  Host &h = Host::current();
+  TextControl &t = *TXTextControl1;
+  const bool selected = t.selLength() > 0;
+  h.setValue(QStringLiteral("ClipDepositKind"), selected ? 2 : 0);
+  h.setValue(QStringLiteral("ClipDepositText"), selected ? QString::fromUtf8(t.rtfSelText()) : QString());
+  h.showStorageArea();
 }
 
 void frmFileList::PaneKeyDown(int &key, int &mods) {
@@ -652,12 +702,7 @@ void frmFileList::PaneKeyDown(int &key, int &mods) {
   } else if (scribeForm_ && key == vk::F1) {
     Host::current().showTopicalNotesModally();
   } else if (scribeForm_ && is('Y', Ctrl)) {
-    // The storage area opens also without a selection, with nothing to take in.
-    Host &h = Host::current();
-    const bool selected = t.selLength() > 0;
-    h.setValue(QStringLiteral("ClipDepositKind"), selected ? 2 : 0);
-    h.setValue(QStringLiteral("ClipDepositText"), selected ? QString::fromUtf8(t.rtfSelText()) : QString());
-    h.showStorageArea();
+    SendToStorageArea();
   } else if (scribeForm_ && is(vk::Insert, Ctrl)) {
     // The fields of the pane's text, in the program's fields list.
     Host &h = Host::current();

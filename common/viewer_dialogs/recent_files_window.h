@@ -140,7 +140,10 @@ class frmFileList : public QDialog, public ModalDriver<frmFileList> {
   TextControl *TXTextControl1 = nullptr;
   QLineEdit *txtFind = nullptr;
   QPushButton *cmdTXSelectAll = nullptr, *cmdTXFind = nullptr, *cmdTXPaste = nullptr, *cmdTXDelete = nullptr,
-              *cmdTXCut = nullptr, *cmdTXCopy = nullptr, *cmdTXSaveAs = nullptr, *cmdTXFont = nullptr;
+              *cmdTXCut = nullptr, *cmdTXCopy = nullptr, *cmdTXSaveAs = nullptr, *cmdTXFont = nullptr,
+              *cmdTXCumClip = nullptr;
+  // The pane's selection to the program's storage area (Ctrl+Y, cmdTXCumClip).
+  void SendToStorageArea();
   QAction *mnuShowTextPane = nullptr, *mnuCentrePanes = nullptr, *mnuCentreWindow = nullptr,
           *mnuButtonColour = nullptr;
   // "&Button colour" (Ctrl+B, "RecentFiles.ButtonColour"): the window, its
@@ -164,6 +167,9 @@ class frmFileList : public QDialog, public ModalDriver<frmFileList> {
   // The row the pane's text came from, by its path and name: rows move
   // when one is deleted or the list is filled again.
   QString paneRowPath_, paneRowFile_;
+  // The file of the pane's row when the pane could not read it whole (or
+  // at all), and what its text lacks: the pane's text is never saved over it.
+  QString paneUnread_, paneLoss_;
   void syncPaneRow();
   // Filling the list moves its current row; that is no choice of the user's.
   bool refilling_ = false;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -670,6 +671,179 @@ TEST_F(ScribeRecentPaneTest, AnEntryInWindowsFormOpensThroughTheDriveTable) {
   ASSERT_NE(active(), nullptr) << (prompts().messages.isEmpty() ? std::string() : prompts().messages[0].text.toStdString());
   EXPECT_EQ(QFileInfo(active()->caption()).canonicalFilePath(), QFileInfo(file).canonicalFilePath());
   EXPECT_EQ(active()->TXTextControl1->selStart(), 2);
+}
+
+}  // namespace
+}  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+// Files the pane cannot read whole stay as they are on disk: a save of the
+// pane's text under their name is refused, and a file that could not be
+// read at all shows an empty pane rather than the previous row's text.
+TEST_F(ScribeRecentPaneTest, ThePanesTextIsNeverSavedOverAFileItCouldNotReadWhole) {
+  const QString plain = writeFile(QStringLiteral("plain.txt"), "plain words");
+  const QByteArray mixedBytes("one\r\ntwo\nthree\rfour");
+  const QString mixed = writeFile(QStringLiteral("mixed ends.txt"), mixedBytes);
+  // Larger than any text the control reads, without taking the disk.
+  const QString huge = path(QStringLiteral("huge.txt"));
+  {
+    QFile f(huge);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(f.resize(qint64(256) * 1024 * 1024 + 1));
+  }
+  const QString open = writeFile(QStringLiteral("open.txt"), "open text");
+  const QString link = path(QStringLiteral("link to open.txt"));
+  ASSERT_TRUE(QFile::link(open, link));
+  start(open);
+  const QDateTime t = QDateTime::currentDateTime();
+  G().recent.entries = {RecentList::entryText(plain, 0, t), RecentList::entryText(huge, 0, t.addSecs(-60)),
+                        RecentList::entryText(mixed, 0, t.addSecs(-120))};
+  const QString fresh = path(QStringLiteral("fresh.rtf"));
+  QString target, hugeText = QStringLiteral("unset");
+  QList<bool> saves;
+  QStringList refusals;
+  frmFileList::setRunner([&](frmFileList &w) {
+    w.show();
+    auto rowOf = [&](const QString &name) {
+      for (int i = 0; i < w.ListView1->topLevelItemCount(); ++i)
+        if (w.ListView1->topLevelItem(i)->text(0) == name) return i;
+      return -1;
+    };
+    const int plainRow = rowOf(QStringLiteral("plain.txt")), hugeRow = rowOf(QStringLiteral("huge.txt")),
+              mixedRow = rowOf(QStringLiteral("mixed ends.txt"));
+    ASSERT_GE(plainRow, 0);
+    ASSERT_GE(hugeRow, 0);
+    ASSERT_GE(mixedRow, 0);
+    setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return target; });
+    auto saveTo = [&](const QString &to) {
+      target = to;
+      prompts().clear();
+      saves << w.SavePaneAs();
+      for (const auto &m : prompts().messages) refusals << m.text;
+    };
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(plainRow));
+    // The file open in the program, reached through a link.
+    saveTo(link);
+    prompts().clear();
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(hugeRow));
+    hugeText = w.TXTextControl1->text();
+    saveTo(huge);
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(mixedRow));
+    w.TXTextControl1->setSelText(QStringLiteral("typed "));
+    saveTo(mixed);
+    saveTo(fresh);
+    w.TXTextControl1->setDataChanged(false);
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Recent")));
+  ASSERT_EQ(saves.size(), 4);
+  EXPECT_EQ(saves, (QList<bool>{false, false, false, true}));
+  ASSERT_EQ(refusals.size(), 3);
+  EXPECT_TRUE(refusals[0].startsWith(QStringLiteral("File already loaded on main level:")));
+  EXPECT_TRUE(hugeText.isEmpty()) << hugeText.toStdString();
+  EXPECT_TRUE(refusals[1].contains(QStringLiteral("could not be read"))) << refusals[1].toStdString();
+  EXPECT_EQ(QFileInfo(huge).size(), qint64(256) * 1024 * 1024 + 1);
+  EXPECT_EQ(readFile(QStringLiteral("mixed ends.txt")), mixedBytes);
+  EXPECT_EQ(readFile(QStringLiteral("open.txt")), QByteArray("open text"));
+  TextControl back;
+  ASSERT_TRUE(back.load(fresh, 5));
+  EXPECT_TRUE(back.text().startsWith(QStringLiteral("typed one")));
+}
+
+// The pane's Clip button sends the selection to the storage area as Ctrl+Y does.
+TEST_F(ScribeRecentPaneTest, ThePanesClipButtonSendsTheSelectionToTheStorageArea) {
+  const QString file = writeFile(QStringLiteral("clip.txt"), "alpha beta");
+  start(file);
+  G().recent.entries = {RecentList::entryText(file, 0, QDateTime::currentDateTime())};
+  QString deposit;
+  int shown = 0;
+  frmClipTmp::setRunner([&](frmClipTmp &area) {
+    ++shown;
+    deposit = Host::current().value(QStringLiteral("ClipDepositText")).toString();
+    area.close();
+  });
+  frmFileList::setRunner([&](frmFileList &w) {
+    w.show();
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+    ASSERT_TRUE(w.cmdTXCumClip);
+    w.TXTextControl1->setSelStart(0);
+    w.TXTextControl1->setSelLength(5);
+    w.cmdTXCumClip->click();
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Recent")));
+  frmClipTmp::setRunner({});
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(deposit.contains(QStringLiteral("alpha"))) << deposit.toStdString();
+  EXPECT_FALSE(deposit.contains(QStringLiteral("beta")));
+}
+
+// Yes to the altered pane's question after a click on another row leaves
+// the pane's row both current and the one selected, so a load takes it.
+TEST_F(ScribeRecentPaneTest, YesAfterAClickOnAnotherRowLeavesThePanesRowSelected) {
+  const QString first = writeFile(QStringLiteral("first.txt"), "first text");
+  const QString second = writeFile(QStringLiteral("second.txt"), "second text");
+  start();
+  const QDateTime t = QDateTime::currentDateTime();
+  G().recent.entries = {RecentList::entryText(first, 0, t), RecentList::entryText(second, 0, t.addSecs(-120))};
+  QList<int> selected;
+  int current = -1;
+  frmFileList::setRunner([&](frmFileList &w) {
+    w.show();
+    QTreeWidget *list = w.ListView1;
+    list->setCurrentItem(list->topLevelItem(0));
+    w.TXTextControl1->setSelText(QStringLiteral("typed "));
+    prompts().queueAnswer(mb::Yes);
+    const QRect other = list->visualItemRect(list->topLevelItem(1));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, other.center());
+    QApplication::processEvents();
+    QApplication::processEvents();
+    current = list->indexOfTopLevelItem(list->currentItem());
+    for (QTreeWidgetItem *item : list->selectedItems()) selected << list->indexOfTopLevelItem(item);
+    w.TXTextControl1->setDataChanged(false);
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Recent")));
+  EXPECT_EQ(current, 0);
+  EXPECT_EQ(selected, QList<int>{0});
+}
+
+// "Save as" offers the rich-text and Word endings, and a save that fails
+// (a name under a regular file) says so once, keeps the altered mark and
+// writes nothing.
+TEST_F(ScribeRecentPaneTest, SaveAsOffersItsEndingsAndAFailedSaveSaysSoOnceAndKeepsTheMark) {
+  const QString file = writeFile(QStringLiteral("pane.txt"), "pane text");
+  start();
+  G().recent.entries = {RecentList::entryText(file, 0, QDateTime::currentDateTime())};
+  QStringList filters, messages;
+  bool saved = true, stillAltered = false;
+  frmFileList::setRunner([&](frmFileList &w) {
+    w.show();
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+    w.TXTextControl1->setSelText(QStringLiteral("typed "));
+    setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
+      filters = r.filters;
+      return file + QStringLiteral("/under.rtf");
+    });
+    prompts().clear();
+    w.cmdTXSaveAs->click();
+    saved = !w.TXTextControl1->dataChanged();
+    stillAltered = w.TXTextControl1->dataChanged();
+    for (const auto &m : prompts().messages) messages << m.text;
+    w.TXTextControl1->setDataChanged(false);
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Recent")));
+  ASSERT_FALSE(filters.isEmpty());
+  EXPECT_TRUE(filters[0].contains(QStringLiteral("*.rtf")) && filters[0].contains(QStringLiteral("*.docx")))
+      << filters.join(u'|').toStdString();
+  EXPECT_FALSE(saved);
+  EXPECT_TRUE(stillAltered);
+  ASSERT_EQ(messages.size(), 1) << messages.join(u'|').toStdString();
+  EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Cannot save this file"))) << messages[0].toStdString();
+  EXPECT_EQ(readFile(QStringLiteral("pane.txt")), QByteArray("pane text"));
 }
 
 }  // namespace
