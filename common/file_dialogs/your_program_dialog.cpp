@@ -325,11 +325,10 @@ void frmLocationsOfProgs::Accept() {
   if (!exists_ && msgBox(QStringLiteral("Choose \"Accept\" although file does NOT exist?"),
                          mb::YesNo | mb::Question | mb::DefaultButton2, QString(), this) != mb::Yes)
     return;
-  // A program found relative to the current folder is kept by its whole
-  // path (a bare name would later be looked up along PATH); a missing one
-  // the user accepted is kept as typed.
-  const QString typed = prgText1->text();
-  if (options_.store) options_.store(exists_ ? QFileInfo(typed).absoluteFilePath() : typed);
+  // Kept as typed: the starts find it as the check above did (a bare name
+  // on the search path, a Windows form through the drive table, never in
+  // the current folder), so what was found is what starts.
+  if (options_.store) options_.store(prgText1->text());
   accepted_ = true;
   Host::current().DialogResult = 1;
   accept();

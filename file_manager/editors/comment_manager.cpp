@@ -1,5 +1,7 @@
 #include "file_manager/editors/comment_manager.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -230,8 +232,9 @@ frmCommentManage::frmCommentManage(TextControl *editor, QWidget *parent) : QDial
   registerTextReceiver(kCommentCallerCode, [this] { return TextReceiver{txtComment, {}}; });
   connect(this, &QObject::destroyed, [] { unregisterTextReceiver(kCommentCallerCode); });
 
-  setMinimumWidth(twipsToPixels(7335));
-  resize(twipsToPixels(9600), twipsToPixels(5200));
+  // Never narrower than its row of buttons, each with its caption whole.
+  setMinimumWidth(std::max(twipsToPixels(7335), minimumSizeHint().width()));
+  resize(std::max(twipsToPixels(9600), minimumWidth()), twipsToPixels(5200));
   Host &h = Host::current();
   const int top = h.setting(QStringLiteral("CommentWindow.Top"), 0).toInt();
   const int left = h.setting(QStringLiteral("CommentWindow.Left"), 0).toInt();

@@ -1305,9 +1305,16 @@ TEST_F(ScribeListsTest, ThePreviewIsNeverSavedOverATextADocumentWindowHolds) {
   EXPECT_EQ(said, (QStringList{"This file is open in another window:", "This file is open in another window:"}));
 }
 
-TEST_F(ScribeListsTest, TheBrowserAcceptedByItsNameInTheCurrentFolderIsKeptAndStartedByItsWholePath) {
+// A browser typed by its bare name is the one on the search path, never a
+// namesake in the current folder: the window says which it found, keeps
+// the name as typed, and the start takes the same program.
+TEST_F(ScribeListsTest, TheBrowserAcceptedByItsNameIsTheOneOnTheSearchPathNeverOneInTheCurrentFolder) {
   start();
   const QString browser = writeFile("bin/browser", "#!/bin/sh\n");
+  ASSERT_TRUE(QFile::setPermissions(browser, QFile::permissions(browser) | QFileDevice::ExeOwner));
+  writeFile("here/namesake", "#!/bin/sh\n");
+  const QByteArray savedPath = qgetenv("PATH");
+  qputenv("PATH", QFile::encodeName(path("bin")) + ":" + savedPath);
   G().settings.set(line::BrowserProgram, QString());
   QList<ProgramStart> started;
   setProgramStarter([&](const ProgramStart &s) {
@@ -1315,8 +1322,11 @@ TEST_F(ScribeListsTest, TheBrowserAcceptedByItsNameInTheCurrentFolderIsKeptAndSt
     return true;
   });
   const QString before = QDir::currentPath();
+  bool namesakeFound = true;
   frmLocationsOfProgs::setRunner([&](frmLocationsOfProgs &w) {
-    QDir::setCurrent(path("bin"));
+    QDir::setCurrent(path("here"));
+    w.prgText1->setText("namesake");
+    namesakeFound = w.exists();
     w.prgText1->setText("browser");
     EXPECT_TRUE(w.exists());
     w.cmdAccept->click();
@@ -1325,7 +1335,9 @@ TEST_F(ScribeListsTest, TheBrowserAcceptedByItsNameInTheCurrentFolderIsKeptAndSt
   ASSERT_TRUE(main->runCommand("mnuMisc_Browser"));
   frmLocationsOfProgs::setRunner({});
   setProgramStarter({});
-  EXPECT_EQ(G().settings.text(line::BrowserProgram), browser);
+  qputenv("PATH", savedPath);
+  EXPECT_FALSE(namesakeFound) << "a program standing only in the current folder is not found";
+  EXPECT_EQ(G().settings.text(line::BrowserProgram), "browser");
   ASSERT_EQ(started.size(), 1);
   EXPECT_EQ(started[0].program, browser);
 }
