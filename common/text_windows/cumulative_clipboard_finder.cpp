@@ -354,7 +354,7 @@ void frmClipTmpFinder::StepDivider() {
 }
 
 void frmClipTmpFinder::MarkSection() {
-  const auto [start, length] = storageSectionAround(rtfClipboard->text(), rtfClipboard->selStart(), finderClipMarker());
+  const auto [start, length] = storageSectionAtCaret(rtfClipboard->text(), rtfClipboard->selStart(), finderClipMarker());
   rtfClipboard->setSelStart(start);
   rtfClipboard->setSelLength(length);
   rtfClipboard->setFocus();

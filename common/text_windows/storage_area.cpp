@@ -789,7 +789,7 @@ void frmClipTmp::ToggleTreeFont() {
 }
 
 void frmClipTmp::MarkSection() {
-  const auto [start, length] = storageSectionAround(TXTempClip->text(), TXTempClip->selStart(), tocMarkerChar());
+  const auto [start, length] = storageSectionAtCaret(TXTempClip->text(), TXTempClip->selStart(), tocMarkerChar());
   TXTempClip->setSelStart(start);
   TXTempClip->setSelLength(length);
   focusText();

@@ -94,6 +94,16 @@ TEST(StorageAreaRules, SectionAroundTheCaret) {
   EXPECT_EQ(storageSectionAround(text, int(text.size()), kMark), std::make_pair(15, int(text.size()) - 15));
 }
 
+// The caret and the section as a text control counts them: a character
+// beyond the basic plane before the markers is one place, not two.
+TEST(StorageAreaRules, SectionAroundTheCaretInTheControlsPositions) {
+  const QString m(kMark);
+  const QString text = QString::fromUcs4(U"\U0001F600") + " " + m + "1A body " + m + "1B end";
+  EXPECT_EQ(storageSectionAtCaret(text, 5, kMark), std::make_pair(2, 9));
+  EXPECT_EQ(storageSectionAtCaret(text, 18, kMark), std::make_pair(11, 7));
+  EXPECT_EQ(storageSectionAtCaret(text, 1, kMark), std::make_pair(0, 2));
+}
+
 TEST(StorageAreaRules, SameFileThroughAnotherSpelling) {
   QTemporaryDir dir;
   const QString file = dir.filePath("a.rtf");

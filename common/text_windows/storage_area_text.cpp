@@ -11,6 +11,7 @@
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "common/core/file_helpers.h"
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/message_box.h"
@@ -166,6 +167,13 @@ std::pair<int, int> storageSectionAround(const QString &text, int caret, QChar m
   const qsizetype after = text.indexOf(marker, caret > start ? caret : start + 1);
   const int end = after < 0 ? int(text.size()) : int(after);
   return {start, std::max(0, end - start)};
+}
+
+std::pair<int, int> storageSectionAtCaret(const QString &text, int caret, QChar marker) {
+  const StringPositions places(text);
+  const auto [start, length] = storageSectionAround(text, int(places.index(caret)), marker);
+  const int from = places.position(start);
+  return {from, places.position(start + length) - from};
 }
 
 bool sameStorageFile(const QString &a, const QString &b) {

@@ -74,6 +74,10 @@ QList<StorageTreeNode> buildStorageTree(const QString &text, QChar marker, bool 
 // of the text when there is none) up to the next marker after it (the end
 // when there is none).  first = start, second = length.
 std::pair<int, int> storageSectionAround(const QString &text, int caret, QChar marker);
+// The same in a text control's positions, where a character beyond the
+// basic plane is one place and two units of `text`: the caret, and the
+// section found.
+std::pair<int, int> storageSectionAtCaret(const QString &text, int caret, QChar marker);
 
 // True when two paths name the same file (through links, "..", and the
 // case the file system keeps), also when neither exists yet.

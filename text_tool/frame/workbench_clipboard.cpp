@@ -469,12 +469,9 @@ void frmClipTmpWorkbench::InsertIntoServedWindow(bool entire) {
 }
 
 void frmClipTmpWorkbench::MarkSection() {
-  const QString text = rtfClipboard->text();
-  const StringPositions places(text);
-  const auto [start, length] = storageSectionAround(text, int(places.index(rtfClipboard->selStart())), tocMarkerChar());
-  const int from = places.position(start);
-  rtfClipboard->setSelStart(from);
-  rtfClipboard->setSelLength(places.position(start + length) - from);
+  const auto [start, length] = storageSectionAtCaret(rtfClipboard->text(), rtfClipboard->selStart(), tocMarkerChar());
+  rtfClipboard->setSelStart(start);
+  rtfClipboard->setSelLength(length);
   focusText();
 }
 
