@@ -106,6 +106,7 @@ void depositIntoStorage(TextControl &text, const QString &deposit, int kind, con
 
 QList<StorageTreeNode> buildStorageTree(const QString &text, QChar marker, bool strict) {
   QList<StorageTreeNode> nodes;
+  const StringPositions places(text);
   int headings = 0;
   int lastOfLevel[7] = {-1, -1, -1, -1, -1, -1, -1};
   qsizetype from = 0;
@@ -131,6 +132,7 @@ QList<StorageTreeNode> buildStorageTree(const QString &text, QChar marker, bool 
     node.text = text.mid(start, end - start).replace(QLatin1Char('\t'), QStringLiteral("    "));
     node.level = level;
     node.position = int(at) + 1;
+    node.place = places.position(at) + 1;
     bool leftOut = false;
     if (level == 1 || nodes.isEmpty()) {
       node.parent = -1;

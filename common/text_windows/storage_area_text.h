@@ -60,6 +60,9 @@ struct StorageTreeNode {
   QString text;      // the heading, tabs as four blanks
   int level = 1;     // 1..6
   int position = 0;  // 1-based position of the marker in the text
+  // The same as a text control counts it, where a character beyond the
+  // basic plane is one place and two units of the text.
+  int place = 0;
   int parent = -1;   // index of the parent node, -1 at the root
   int heading = 0;   // the running number n of the key, also counting headings left out
 };
