@@ -748,14 +748,8 @@ void frmYourPrograms::ApplyBackgroundColour() {
 
 void frmYourPrograms::paintEntry(int place, bool focused) {
   if (form_.textTool || place < 0 || place >= txtFileName.size()) return;
-  if (!form_.shelver) {
-    const QColor back = focused ? QColor(253, 220, 151) : QColor(Qt::white);
-    const QColor text = focused ? QColor(64, 64, 64) : QColor(Qt::black);
-    paintColours(txtFileName[place], back, text);
-    if (place < lblLeftMargin.size()) paintColours(lblLeftMargin[place], back, text);
-    return;
-  }
-  const bool light = Host::current().setting(kLightColoursRole, 0).toInt() == 1;
+  // The word processor's list has the file manager's light colours alone.
+  const bool light = !form_.shelver || Host::current().setting(kLightColoursRole, 0).toInt() == 1;
   QColor back, text;
   if (focused) {
     back = light ? QColor(253, 220, 151) : QColor(255, 255, 247);

@@ -209,6 +209,17 @@ const char *const kImageViewer = "C:\\Drive_G\\Varnholt\\VH_Shelver\\PixelGlance
 const char *const kSoundPlayer = "C:\\Drive_G\\Varnholt\\VH_Shelver\\ToneCue\\ToneCue.exe";
 const char *const kPdfViewer = "C:\\Drive_G\\Varnholt\\Folio_Lens\\Folio_Lens.exe";
 
+const QString kReadInPart = QStringLiteral("The file was read only in part.");
+
+// What a load left out of its file, "" when nothing: a pane's text saved
+// back under the file's name would lose it.
+QString leftOutOfLoad(const TextControl &box) {
+  if (box.loadIncomplete()) return kReadInPart;
+  if (box.loadDroppedContent())
+    return QStringLiteral("The file holds pictures, embedded objects or characters that this window does not keep.");
+  return QString();
+}
+
 }  // namespace
 
 frmTopicalList::~frmTopicalList() {
@@ -1304,10 +1315,7 @@ void frmTopicalList::ReadListFile() {
       disconnect(heard);
       // A note the pane shows without all its file holds (a picture, an
       // object, a damaged end) would lose the rest when written back.
-      if (loaded && problem.isEmpty() && rtfTextNote->loadIncomplete())
-        problem = QStringLiteral("The file was read only in part.");
-      else if (loaded && problem.isEmpty() && rtfTextNote->loadDroppedContent())
-        problem = QStringLiteral("The file holds pictures, embedded objects or characters that this window does not keep.");
+      if (loaded && problem.isEmpty()) problem = leftOutOfLoad(*rtfTextNote);
     } else {
       // A pipe or a device under the note's name holds no note, and each
       // close would try to write one there.
@@ -2154,12 +2162,8 @@ void frmTopicalList::ListView1_Click() {
       previewFile_ = path;
       // What the pane could not take of the file would be gone from it if
       // the text were saved back under its name.
-      previewLoss_.clear();
-      if (!refused.isEmpty() || TXTextControl1->loadIncomplete())
-        previewLoss_ = QStringLiteral("The file was read only in part.");
-      else if (TXTextControl1->loadDroppedContent())
-        previewLoss_ = QStringLiteral("The file holds pictures, embedded objects or characters that this window does not keep.");
-      else if (format == textformat::Doc || format == textformat::Docx)
+      previewLoss_ = refused.isEmpty() ? leftOutOfLoad(*TXTextControl1) : kReadInPart;
+      if (previewLoss_.isEmpty() && (format == textformat::Doc || format == textformat::Docx))
         previewLoss_ = QStringLiteral("The file was read through a conversion; saving would rewrite it in another form.");
       // What the reader had to leave out is still said.
       if (!refused.isEmpty()) msgBox(refused, mb::OkOnly | mb::Exclamation);

@@ -281,10 +281,10 @@ void frmClipTmpFinder::RefreshTree() {
   for (const StorageTreeNode &n : nodes) {
     auto *it = n.parent < 0 ? new QTreeWidgetItem(tvClipboard) : new QTreeWidgetItem(items.at(n.parent));
     it->setText(0, n.text);
-    it->setData(0, Qt::UserRole, n.position);
+    it->setData(0, Qt::UserRole, n.place);
     it->setIcon(0, icon);
     items.append(it);
-    positions_.append(n.position);
+    positions_.append(n.place);
   }
   QFont font = tvClipboard->font();
   font.setPointSize(treeFontSize_);
@@ -354,7 +354,7 @@ void frmClipTmpFinder::StepDivider() {
 }
 
 void frmClipTmpFinder::MarkSection() {
-  const auto [start, length] = storageSectionAround(rtfClipboard->text(), rtfClipboard->selStart(), finderClipMarker());
+  const auto [start, length] = storageSectionAtCaret(rtfClipboard->text(), rtfClipboard->selStart(), finderClipMarker());
   rtfClipboard->setSelStart(start);
   rtfClipboard->setSelLength(length);
   rtfClipboard->setFocus();

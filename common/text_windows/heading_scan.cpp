@@ -135,7 +135,7 @@ QList<TocEntry> scanTocEntries(const QString &text, const QString &marker) {
   const auto unitsAt = [&text](qsizetype at) {
     return at + 1 < text.size() && text.at(at).isHighSurrogate() && text.at(at + 1).isLowSurrogate() ? 2 : 1;
   };
-  const QString m = marker.left(marker.size() > 1 && marker.at(0).isHighSurrogate() && marker.at(1).isLowSurrogate() ? 2 : 1);
+  const QString m = markerChar(marker);
   const qsizetype n = text.size();
   qsizetype from = 0;
   while (from < n) {

@@ -74,9 +74,6 @@ int headingLevel(QChar c);
 // heading or a marker inside a heading is no entry of its own.
 struct TocEntry {
   int position = 0;  // 1-based position of the marker
-  int start = 0;     // index of the title's first character (after the
-                     // marker, of two units beyond the basic plane, and
-                     // the level character)
   int level = 0;
   QString text;
 };

@@ -38,6 +38,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_bars.h"
 #include "common/platform/widgets/text_control_dialogs.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/held_word_list.h"
 #include "common/text_windows/html_codes.h"
@@ -755,7 +756,7 @@ void frmClipTmp::RefreshTree() {
     it->setData(0, Qt::UserRole, n.key);
     if (!n.text.isEmpty()) it->setIcon(0, closed);
     items.append(it);
-    treePosition.append(n.position);
+    treePosition.append(n.place);
     treeLevels.append(n.level);
   }
   QFont font = tvClipboard->font();
@@ -777,7 +778,7 @@ void frmClipTmp::GoToNode(QTreeWidgetItem *item) {
   const int n = key.mid(2).toInt() - 1;
   if (n < 0 || n >= treePosition.size()) return;
   TXTempClip->setSelStart(treePosition.at(n) - 1);
-  TXTempClip->setSelLength(int(item->text(0).size()) + 2);
+  TXTempClip->setSelLength(StringPositions::length(item->text(0)) + 2);
   focusText();
 }
 
@@ -789,7 +790,7 @@ void frmClipTmp::ToggleTreeFont() {
 }
 
 void frmClipTmp::MarkSection() {
-  const auto [start, length] = storageSectionAround(TXTempClip->text(), TXTempClip->selStart(), tocMarkerChar());
+  const auto [start, length] = storageSectionAtCaret(TXTempClip->text(), TXTempClip->selStart(), tocMarkerChar());
   TXTempClip->setSelStart(start);
   TXTempClip->setSelLength(length);
   focusText();

@@ -94,6 +94,30 @@ TEST(StorageAreaRules, SectionAroundTheCaret) {
   EXPECT_EQ(storageSectionAround(text, int(text.size()), kMark), std::make_pair(15, int(text.size()) - 15));
 }
 
+// The caret and the section as a text control counts them: a character
+// beyond the basic plane before the markers is one place, not two.
+// The tree's nodes also say where their markers stand as a text control
+// counts places: a window selects a heading there.
+TEST(StorageAreaRules, TreeNodesKnowTheirPlaceInTheControl) {
+  const QString m(kMark);
+  const QString face = QString::fromUcs4(U"\U0001F600");
+  const QString text = face + " " + m + "1A" + face + "\r" + m + "2B";
+  const QList<StorageTreeNode> nodes = buildStorageTree(text, kMark);
+  ASSERT_EQ(nodes.size(), 2);
+  EXPECT_EQ(nodes[0].position, 4);
+  EXPECT_EQ(nodes[0].place, 3);
+  EXPECT_EQ(nodes[1].position, 10);
+  EXPECT_EQ(nodes[1].place, 8);
+}
+
+TEST(StorageAreaRules, SectionAroundTheCaretInTheControlsPositions) {
+  const QString m(kMark);
+  const QString text = QString::fromUcs4(U"\U0001F600") + " " + m + "1A body " + m + "1B end";
+  EXPECT_EQ(storageSectionAtCaret(text, 5, kMark), std::make_pair(2, 9));
+  EXPECT_EQ(storageSectionAtCaret(text, 18, kMark), std::make_pair(11, 7));
+  EXPECT_EQ(storageSectionAtCaret(text, 1, kMark), std::make_pair(0, 2));
+}
+
 TEST(StorageAreaRules, SameFileThroughAnotherSpelling) {
   QTemporaryDir dir;
   const QString file = dir.filePath("a.rtf");

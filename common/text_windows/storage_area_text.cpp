@@ -11,6 +11,7 @@
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "common/core/file_helpers.h"
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/message_box.h"
@@ -105,6 +106,7 @@ void depositIntoStorage(TextControl &text, const QString &deposit, int kind, con
 
 QList<StorageTreeNode> buildStorageTree(const QString &text, QChar marker, bool strict) {
   QList<StorageTreeNode> nodes;
+  const StringPositions places(text);
   int headings = 0;
   int lastOfLevel[7] = {-1, -1, -1, -1, -1, -1, -1};
   qsizetype from = 0;
@@ -130,6 +132,7 @@ QList<StorageTreeNode> buildStorageTree(const QString &text, QChar marker, bool 
     node.text = text.mid(start, end - start).replace(QLatin1Char('\t'), QStringLiteral("    "));
     node.level = level;
     node.position = int(at) + 1;
+    node.place = places.position(at) + 1;
     bool leftOut = false;
     if (level == 1 || nodes.isEmpty()) {
       node.parent = -1;
@@ -166,6 +169,13 @@ std::pair<int, int> storageSectionAround(const QString &text, int caret, QChar m
   const qsizetype after = text.indexOf(marker, caret > start ? caret : start + 1);
   const int end = after < 0 ? int(text.size()) : int(after);
   return {start, std::max(0, end - start)};
+}
+
+std::pair<int, int> storageSectionAtCaret(const QString &text, int caret, QChar marker) {
+  const StringPositions places(text);
+  const auto [start, length] = storageSectionAround(text, int(places.index(caret)), marker);
+  const int from = places.position(start);
+  return {from, places.position(start + length) - from};
 }
 
 bool sameStorageFile(const QString &a, const QString &b) {

@@ -60,6 +60,9 @@ struct StorageTreeNode {
   QString text;      // the heading, tabs as four blanks
   int level = 1;     // 1..6
   int position = 0;  // 1-based position of the marker in the text
+  // The same as a text control counts it, where a character beyond the
+  // basic plane is one place and two units of the text.
+  int place = 0;
   int parent = -1;   // index of the parent node, -1 at the root
   int heading = 0;   // the running number n of the key, also counting headings left out
 };
@@ -74,6 +77,10 @@ QList<StorageTreeNode> buildStorageTree(const QString &text, QChar marker, bool 
 // of the text when there is none) up to the next marker after it (the end
 // when there is none).  first = start, second = length.
 std::pair<int, int> storageSectionAround(const QString &text, int caret, QChar marker);
+// The same in a text control's positions, where a character beyond the
+// basic plane is one place and two units of `text`: the caret, and the
+// section found.
+std::pair<int, int> storageSectionAtCaret(const QString &text, int caret, QChar marker);
 
 // True when two paths name the same file (through links, "..", and the
 // case the file system keeps), also when neither exists yet.

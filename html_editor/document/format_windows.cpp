@@ -335,10 +335,10 @@ void frmUnicode::ReadUnicodeList(const QString &path) {
   }
   // A list of characters is the one an editor most often saves in its
   // "Unicode" form: such a list is read by its characters.
-  const QString notAList = QStringLiteral("This file holds NUL bytes: it is not a list of lines.");
   QByteArray bytes;
   QString error;
-  const ListFileStatus status = readListBytes(path, &bytes, &error, ListReadRules{notAList});
+  const ListFileStatus status =
+      readListBytes(path, &bytes, &error, QStringLiteral("This file holds NUL bytes: it is not a list of lines."));
   if (status == ListFileStatus::Missing) {
     ShowCannotLocate(path);
     return;
@@ -348,16 +348,14 @@ void frmUnicode::ReadUnicodeList(const QString &path) {
     return;
   }
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const std::optional<QList<UnicodeEntry>> entries = readUnicodeList(bytes);
   ListView1->clear();
   // The description takes 9/16 of the list, as the window opens.
   ListView1->setColumnWidth(0, (width() - 40) * 9 / 16);
-  if (entries) {
-    for (const UnicodeEntry &e : *entries) new QTreeWidgetItem(ListView1, {e.description, e.code});
-  }
+  // The bytes read hold no NUL byte, so they always make a list.
+  for (const UnicodeEntry &e : readUnicodeList(bytes).value_or(QList<UnicodeEntry>{}))
+    new QTreeWidgetItem(ListView1, {e.description, e.code});
   setWindowTitle(path);
   QApplication::restoreOverrideCursor();
-  if (!entries) msgBox(notAList + QStringLiteral("\r\n\r\n") + path, mb::OkOnly | mb::Exclamation, QString(), this);
 }
 
 void frmUnicode::Insert() {

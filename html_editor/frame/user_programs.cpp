@@ -139,9 +139,7 @@ void Pagewright::ShowBrowserWindow() {
     return FileToOpen;
   };
   o.accepted = [this](frmSetYourProg &dialog) {
-    const QString browser = nativeFormPath(settings.text(line::UserBrowserPath));
-    if (isFile(browser)) startProgramOrTell(ProgramStart{wholePath(browser), {}, QString()});
-    else ShowCannotLocate(settings.text(line::UserBrowserPath));
+    RunBrowser(QString());
     dialog.accept();
   };
   frmSetYourProg::showModal(o, &main_);

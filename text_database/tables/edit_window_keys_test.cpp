@@ -58,25 +58,6 @@ class EditWindowKeysTest : public CabinetTest {
     frmViewEditField::setRunner(nullptr);
     CabinetTest::TearDown();
   }
-  static QAction *menuItem(frm_RTF_HTM &w, const QString &caption) {
-    for (QAction *m : w.menuBar->actions())
-      for (QAction *a : m->menu()->actions())
-        if (a->text() == caption) return a;
-    return nullptr;
-  }
-  // The edit window from "Text &edit window" on `text`, `act` run in it.
-  void inEditWindow(const QString &text, const std::function<void(frm_RTF_HTM &)> &act) {
-    frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) {
-      w.ThisTextCtrl->setText(text);
-      w.ThisTextCtrl->setSelStart(0);
-      w.clearAltered();
-      act(w);
-      w.clearAltered();
-    });
-    QAction *command = frame->findChild<QAction *>("mnuView_TextEdit");
-    ASSERT_TRUE(command);
-    command->trigger();
-  }
   static void type(frm_RTF_HTM &w, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(w.ThisTextCtrl->editor(), key, modifiers);
   }

@@ -57,12 +57,6 @@ class EditWindowTest : public CabinetTest {
     }
     return items;
   }
-  static QAction *menuItem(frm_RTF_HTM &w, const QString &caption) {
-    for (QAction *m : w.menuBar->actions())
-      for (QAction *a : m->menu()->actions())
-        if (a->text() == caption) return a;
-    return nullptr;
-  }
   // The decision the closing question gives.
   void closingAnswer(int decision) {
     setClosingBoxRunner([decision](QWidget *) { Host::current().setValue("CloseFileDecision", decision); });

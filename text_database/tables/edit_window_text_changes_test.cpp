@@ -39,29 +39,10 @@ class EditWindowChangesTest : public CabinetTest {
     frmQuickNameSize::setRunner(nullptr);
     CabinetTest::TearDown();
   }
-  static QAction *menuItem(frm_RTF_HTM &w, const QString &caption) {
-    for (QAction *m : w.menuBar->actions())
-      for (QAction *a : m->menu()->actions())
-        if (a->text() == caption) return a;
-    return nullptr;
-  }
-  // The window from "Text &edit window" on `text`, `act` run in it while
-  // it is shown and has the focus, so that keys reach its key table.
+  // The window shown and its text with the focus, so that keys reach its
+  // key table.
   void inEditWindow(const QString &text, const std::function<void(frm_RTF_HTM &, TextControl &)> &act) {
-    frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) {
-      w.ThisTextCtrl->setText(text);
-      w.ThisTextCtrl->setSelStart(0);
-      w.clearAltered();
-      w.show();
-      QApplication::setActiveWindow(&w);
-      w.ThisTextCtrl->editor()->setFocus();
-      act(w, *w.ThisTextCtrl);
-      w.clearAltered();
-      w.hide();
-    });
-    QAction *command = frame->findChild<QAction *>("mnuView_TextEdit");
-    ASSERT_TRUE(command);
-    command->trigger();
+    CabinetTest::inEditWindow(text, [&](frm_RTF_HTM &w) { act(w, *w.ThisTextCtrl); }, true);
   }
   static void select(TextControl &t, int start, int length) {
     t.setSelStart(start);

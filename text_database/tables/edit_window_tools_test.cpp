@@ -59,28 +59,10 @@ class EditWindowToolsTest : public CabinetTest {
     clearDriveTableOverride();
     CabinetTest::TearDown();
   }
-  static QAction *menuItem(frm_RTF_HTM &w, const QString &caption) {
-    for (QAction *m : w.menuBar->actions())
-      for (QAction *a : m->menu()->actions())
-        if (a->text() == caption) return a;
-    return nullptr;
-  }
   static QAction *barItem(QMenuBar *bar, const QString &caption) {
     for (QAction *a : bar->actions())
       if (a->text() == caption) return a;
     return nullptr;
-  }
-  // The edit window from Ctrl+E on `text`, `act` run in it.
-  void inEditWindow(const QString &text, const std::function<void(frm_RTF_HTM &)> &act) {
-    frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) {
-      w.ThisTextCtrl->setText(text);
-      w.ThisTextCtrl->setSelStart(0);
-      act(w);
-      w.clearAltered();
-    });
-    QAction *command = frame->findChild<QAction *>("mnuView_TextEdit");
-    ASSERT_TRUE(command);
-    command->trigger();
   }
   // The find window from Ctrl+F of the edit window.
   void find(frm_RTF_HTM &w, const std::function<void(frmFindString &)> &act) {

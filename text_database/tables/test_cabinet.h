@@ -5,6 +5,7 @@
 // answered by the test.
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -115,6 +116,35 @@ class CabinetTest : public vh::test::ProgramFolderTest {
     frame->startUp(arguments);
   }
   QString sample() const { return path("Sample/Glossary.tbx"); }
+  // An entry of the text edit window's menus by its caption.
+  static QAction *menuItem(frm_RTF_HTM &w, const QString &caption) {
+    for (QAction *m : w.menuBar->actions())
+      for (QAction *a : m->menu()->actions())
+        if (a->text() == caption) return a;
+    return nullptr;
+  }
+  // The window from "Text &edit window" on `text`, the caret at its start
+  // and nothing altered, `act` run in it; what `act` altered asks nothing
+  // on closing.  `shown` shows the window and gives its text the focus
+  // first, so that keys reach its key table.
+  void inEditWindow(const QString &text, const std::function<void(frm_RTF_HTM &)> &act, bool shown = false) {
+    frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) {
+      w.ThisTextCtrl->setText(text);
+      w.ThisTextCtrl->setSelStart(0);
+      w.clearAltered();
+      if (shown) {
+        w.show();
+        QApplication::setActiveWindow(&w);
+        w.ThisTextCtrl->editor()->setFocus();
+      }
+      act(w);
+      w.clearAltered();
+      if (shown) w.hide();
+    });
+    QAction *command = frame->findChild<QAction *>("mnuView_TextEdit");
+    ASSERT_TRUE(command);
+    command->trigger();
+  }
   // A copy of the sample table under another name.
   QString copyOfSample(const QString &name) {
     QFile::copy(sample(), path(name));

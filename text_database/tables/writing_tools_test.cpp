@@ -43,23 +43,6 @@ class WritingToolsTest : public CabinetTest {
     frmDateType::setRunner(nullptr);
     CabinetTest::TearDown();
   }
-  static QAction *menuItem(frm_RTF_HTM &w, const QString &caption) {
-    for (QAction *m : w.menuBar->actions())
-      for (QAction *a : m->menu()->actions())
-        if (a->text() == caption) return a;
-    return nullptr;
-  }
-  void inEditWindow(const QString &text, const std::function<void(frm_RTF_HTM &)> &act) {
-    frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) {
-      w.ThisTextCtrl->setText(text);
-      w.ThisTextCtrl->setSelStart(0);
-      act(w);
-      w.clearAltered();
-    });
-    QAction *command = frame->findChild<QAction *>("mnuView_TextEdit");
-    ASSERT_TRUE(command);
-    command->trigger();
-  }
   static QString fontAt(TextControl &t, int at) {
     t.setSelStart(at);
     t.setSelLength(1);

@@ -469,12 +469,9 @@ void frmClipTmpWorkbench::InsertIntoServedWindow(bool entire) {
 }
 
 void frmClipTmpWorkbench::MarkSection() {
-  const QString text = rtfClipboard->text();
-  const StringPositions places(text);
-  const auto [start, length] = storageSectionAround(text, int(places.index(rtfClipboard->selStart())), tocMarkerChar());
-  const int from = places.position(start);
-  rtfClipboard->setSelStart(from);
-  rtfClipboard->setSelLength(places.position(start + length) - from);
+  const auto [start, length] = storageSectionAtCaret(rtfClipboard->text(), rtfClipboard->selStart(), tocMarkerChar());
+  rtfClipboard->setSelStart(start);
+  rtfClipboard->setSelLength(length);
   focusText();
 }
 
@@ -564,13 +561,10 @@ void frmClipTmpWorkbench::BuildHeadingTree() {
   const QChar marker = tocMarkerChar();
   const QList<StorageTreeNode> nodes = buildStorageTree(text, marker, true);
   const QIcon icon = nodeIcon(kept(kFolderImages, 0).toInt() == 1);
-  // The markers' places as the text counts them: a character beyond the
-  // basic plane is one place there and two units of the string.
-  const StringPositions places(text);
   QList<QTreeWidgetItem *> items;
   for (const StorageTreeNode &n : nodes) {
     auto *it = n.parent < 0 ? new QTreeWidgetItem(tvClipboard) : new QTreeWidgetItem(items.at(n.parent));
-    const int position = places.position(n.position - 1) + 1;
+    const int position = n.place;
     it->setText(0, n.text);
     it->setData(0, Qt::UserRole, n.key);
     it->setData(0, Qt::UserRole + 1, position);
