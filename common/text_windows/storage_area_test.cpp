@@ -346,6 +346,31 @@ TEST_F(StorageAreaTest, CancelledNoticeStoresNothingButCounts) {
   EXPECT_EQ(text, "kept\r\n\r\n");
 }
 
+TEST_F(StorageAreaTest, NoticeShowsARichDepositAsItIsStoredWhenTheCallerNamesNoKind) {
+  // A caller that hands over rich text without saying its kind: the
+  // storage area takes it as rich text, and so must the notice's preview.
+  TextControl source;
+  source.setText(QString::fromUtf8("Grüße 😀 aus Köln"));
+  source.selectAll();
+  const QString rtf = QString::fromUtf8(source.rtfSelText());
+  QString preview;
+  noticeAction = [&](frmNotifyTmpClip &n) {
+    preview = n.TXTextControl1->text();
+    n.Accept();
+  };
+  host_.setValue("ClipInsertTarget", 0);
+  host_.setValue("ClipDepositText", rtf);
+  QString stored;
+  frmClipTmp::setRunner([&](frmClipTmp &w) {
+    w.FirstActivation();
+    stored = w.TXTempClip->text();
+    w.close();
+  });
+  host_.showStorageArea();
+  EXPECT_EQ(preview, QString::fromUtf8("Grüße 😀 aus Köln"));
+  EXPECT_TRUE(stored.startsWith(preview)) << stored.toStdString();
+}
+
 TEST_F(StorageAreaTest, UnreadableFirstFileIsNeverOverwrittenByAutoSave) {
   setOfficeProgramLookup([] { return QString(); });  // no LibreOffice: a .docx cannot be read
   const QByteArray original = "PK\x03\x04 a word document";
