@@ -20,6 +20,7 @@
 #include <QTextTable>
 
 #include "common/core/host.h"
+#include "common/text_windows/shapes_symbols_window.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/widgets/text_control_bars.h"
 #include "common/platform/widgets/text_control_dialogs.h"
@@ -230,7 +231,11 @@ class StorageHost : public TextWindowsHost {
   }
   QList<double> sizesHanded;
   void showSmallStrings() override { sizesHanded << value("TargetFontSize", 0).toDouble(); }
-  void showSymbolsWindow() override { sizesHanded << value("TargetFontSize", 0).toDouble(); }
+  std::function<void()> symbols;
+  void showSymbolsWindow() override {
+    sizesHanded << value("TargetFontSize", 0).toDouble();
+    if (symbols) symbols();
+  }
   QStringList fieldContents;
   void showFieldContents() override { fieldContents << value("FieldContentsText").toString(); }
 };
@@ -369,6 +374,27 @@ TEST_F(StorageAreaTest, NoticeShowsARichDepositAsItIsStoredWhenTheCallerNamesNoK
   host_.showStorageArea();
   EXPECT_EQ(preview, QString::fromUtf8("Grüße 😀 aus Köln"));
   EXPECT_TRUE(stored.startsWith(preview)) << stored.toStdString();
+}
+
+TEST_F(StorageAreaTest, ItsSymbolsButtonPutsTheChosenSymbolAtTheCaretOfItsText) {
+  host_.symbols = [] { frmElements::showModal(); };
+  frmElements::setRunner([](frmElements &e) {
+    e.lstSymbols->setCurrentRow(int(frmElements::symbolCodes().indexOf(223)));
+    e.cmdAccept2->click();
+  });
+  QString text;
+  QVariant targetAfter;
+  open([&](frmClipTmp &w) {
+    w.TXTempClip->setText("ab");
+    w.TXTempClip->setSelStart(1);
+    w.cmdSymbol->click();
+    text = w.TXTempClip->text();
+    targetAfter = host_.value("SymbolInsertTarget");
+  });
+  frmElements::setRunner(nullptr);
+  host_.symbols = nullptr;
+  EXPECT_EQ(text, QString::fromUtf8("a\u00DFb"));
+  EXPECT_EQ(targetAfter.value<QObject *>(), nullptr) << "the target is not kept once the window closed";
 }
 
 TEST_F(StorageAreaTest, UnreadableFirstFileIsNeverOverwrittenByAutoSave) {
