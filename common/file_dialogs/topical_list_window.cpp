@@ -2283,8 +2283,9 @@ void frmTopicalList::SendPreviewToStorage() {
   if (shelverForm()) registerTextReceiver(kTopicalPreviewCode, [this] { return TextReceiver{TXTextControl1, {}}; });
   host.setValue(QStringLiteral("CallerCode"), target);
   host.setValue(QStringLiteral("ClipInsertTarget"), target);
+  host.setValue(QStringLiteral("ClipDepositKind"), 2);
   host.setValue(QStringLiteral("ClipDepositText"),
-                TXTextControl1->selLength() > 0 ? QString::fromLatin1(TXTextControl1->rtfSelText()) : QString());
+                TXTextControl1->selLength() > 0 ? QString::fromUtf8(TXTextControl1->rtfSelText()) : QString());
   host.showStorageArea();
   unregisterTextReceiver(kTopicalPreviewCode);
   host.setValue(QStringLiteral("CallerCode"), 0);

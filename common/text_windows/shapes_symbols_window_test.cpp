@@ -100,6 +100,31 @@ TEST_F(ElementsTest, ASelectionIsReplacedAndEscapeOrNoTargetDoNothing) {
   EXPECT_EQ(text.text(), QString::fromUtf8("ab \u00DF"));
 }
 
+TEST_F(ElementsTest, AShapeBeyondTheBasicPlaneGoesInAtTheCaretAsOneUndoStep) {
+  // The open book (Wingdings 38) lies beyond the basic plane; an earlier
+  // one stands before the caret, so positions by the string would be off.
+  const char32_t book = 0x1F56E, glasses = 0x1F453;
+  const QString start = QStringLiteral("a") + QString::fromUcs4(&glasses, 1) + QStringLiteral("b cd");
+  text.setText(start);
+  text.setSelStart(2);  // after the spectacles
+  text.setSelLength(0);
+  const QString expected =
+      QStringLiteral("a") + QString::fromUcs4(&glasses, 1) + QString::fromUcs4(&book, 1) + QStringLiteral("b cd");
+  frmElements w;
+  w.show();
+  w.lstShapes->setCurrentRow(int(frmElements::shapeCodes().indexOf(38)));
+  w.cmdAccept1->click();
+  EXPECT_EQ(text.text(), expected);
+  text.setSelStart(2);
+  text.setSelLength(1);
+  EXPECT_EQ(text.fontName(), frmElements::shapeFontName());
+  text.setSelStart(0);
+  text.setSelLength(1);
+  EXPECT_NE(text.fontName(), frmElements::shapeFontName()) << "the letter before keeps its font";
+  text.editor()->undo();
+  EXPECT_EQ(text.text(), start) << "one step undoes the character and its font";
+}
+
 TEST_F(ElementsTest, TheWindowReopensOnTheLastCharactersAndSizes) {
   {
     frmElements w;

@@ -943,7 +943,11 @@ void frmClipTmp::ShowForText(void (Host::*show)()) {
   // the window that opened this one left would send the string elsewhere.
   const int result = h.DialogResult;
   if (show == &Host::showSmallStrings) h.DialogResult = 0;
+  // The shapes and symbols go into the text their caller names.
+  const bool symbols = show == &Host::showSymbolsWindow;
+  if (symbols) h.setValue(QStringLiteral("SymbolInsertTarget"), QVariant::fromValue<QObject *>(TXTempClip));
   (h.*show)();
+  if (symbols) h.setValue(QStringLiteral("SymbolInsertTarget"), QVariant());
   if (show == &Host::showSmallStrings) h.DialogResult = result;
   h.setValue(QStringLiteral("CallerCode"), kClipCallerCode);
   focusText();

@@ -20,6 +20,7 @@
 #include <QTextTable>
 
 #include "common/core/host.h"
+#include "common/text_windows/shapes_symbols_window.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/widgets/text_control_bars.h"
 #include "common/platform/widgets/text_control_dialogs.h"
@@ -254,7 +255,11 @@ class StorageHost : public TextWindowsHost {
   }
   QList<double> sizesHanded;
   void showSmallStrings() override { sizesHanded << value("TargetFontSize", 0).toDouble(); }
-  void showSymbolsWindow() override { sizesHanded << value("TargetFontSize", 0).toDouble(); }
+  std::function<void()> symbols;
+  void showSymbolsWindow() override {
+    sizesHanded << value("TargetFontSize", 0).toDouble();
+    if (symbols) symbols();
+  }
   QStringList fieldContents;
   void showFieldContents() override { fieldContents << value("FieldContentsText").toString(); }
 };
@@ -368,6 +373,52 @@ TEST_F(StorageAreaTest, CancelledNoticeStoresNothingButCounts) {
   open([&](frmClipTmp &w) { text = w.TXTempClip->text(); }, "kept");
   EXPECT_EQ(lastSuggestion, "Text section 4");
   EXPECT_EQ(text, "kept\r\n\r\n");
+}
+
+TEST_F(StorageAreaTest, NoticeShowsARichDepositAsItIsStoredWhenTheCallerNamesNoKind) {
+  // A caller that hands over rich text without saying its kind: the
+  // storage area takes it as rich text, and so must the notice's preview.
+  TextControl source;
+  source.setText(QString::fromUtf8("Grüße 😀 aus Köln"));
+  source.selectAll();
+  const QString rtf = QString::fromUtf8(source.rtfSelText());
+  QString preview;
+  noticeAction = [&](frmNotifyTmpClip &n) {
+    preview = n.TXTextControl1->text();
+    n.Accept();
+  };
+  host_.setValue("ClipInsertTarget", 0);
+  host_.setValue("ClipDepositText", rtf);
+  QString stored;
+  frmClipTmp::setRunner([&](frmClipTmp &w) {
+    w.FirstActivation();
+    stored = w.TXTempClip->text();
+    w.close();
+  });
+  host_.showStorageArea();
+  EXPECT_EQ(preview, QString::fromUtf8("Grüße 😀 aus Köln"));
+  EXPECT_TRUE(stored.startsWith(preview)) << stored.toStdString();
+}
+
+TEST_F(StorageAreaTest, ItsSymbolsButtonPutsTheChosenSymbolAtTheCaretOfItsText) {
+  host_.symbols = [] { frmElements::showModal(); };
+  frmElements::setRunner([](frmElements &e) {
+    e.lstSymbols->setCurrentRow(int(frmElements::symbolCodes().indexOf(223)));
+    e.cmdAccept2->click();
+  });
+  QString text;
+  QVariant targetAfter;
+  open([&](frmClipTmp &w) {
+    w.TXTempClip->setText("ab");
+    w.TXTempClip->setSelStart(1);
+    w.cmdSymbol->click();
+    text = w.TXTempClip->text();
+    targetAfter = host_.value("SymbolInsertTarget");
+  });
+  frmElements::setRunner(nullptr);
+  host_.symbols = nullptr;
+  EXPECT_EQ(text, QString::fromUtf8("a\u00DFb"));
+  EXPECT_EQ(targetAfter.value<QObject *>(), nullptr) << "the target is not kept once the window closed";
 }
 
 TEST_F(StorageAreaTest, UnreadableFirstFileIsNeverOverwrittenByAutoSave) {

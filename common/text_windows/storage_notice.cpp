@@ -69,7 +69,9 @@ frmNotifyTmpClip::frmNotifyTmpClip(QWidget *parent) : QDialog(parent) {
   Text1->setText(host.keptValue(noticeValue(clipvalue::TreeLabel)).toString());
   Text2->setText(QStringLiteral("Text section ") + QString::number(count));
   const QString deposit = host.value(noticeValue(clipvalue::DepositText)).toString();
-  if (host.value(noticeValue(clipvalue::DepositKind)).toInt() == 0)
+  // A kind never set counts as rich text, as the storage area stores it:
+  // the preview shows what goes in.
+  if (host.value(noticeValue(clipvalue::DepositKind), 2).toInt() == 0)
     TXTextControl1->setText(deposit);
   else
     TXTextControl1->setRtfSelText(deposit.toUtf8());

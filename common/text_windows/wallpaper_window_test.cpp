@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include "common/text_windows/wallpaper_window.h"
 
 #include <QAction>
@@ -102,6 +103,22 @@ TEST_F(WallpaperTest, TheCloseBoxAsksToo) {
   EXPECT_FALSE(w.close());
   prompts().queueInput(QStringLiteral("x"));
   EXPECT_TRUE(w.close());
+}
+
+TEST_F(WallpaperTest, APipeOrADeviceAsPictureIsNotReadAndLeavesTheScreenGrey) {
+  // Reading either would never end: a pipe without a writer, /dev/zero.
+  const QString fifo = path("picture.png");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  ASSERT_TRUE(QFile::link("/dev/zero", path("zero.jpg")));
+  for (const QString &file : {fifo, QStringLiteral("/dev/zero"), path("zero.jpg")}) {
+    prompts().messages.clear();
+    frmWallpaper w;
+    host().setSetting(wallpaperrole::File, file);
+    EXPECT_FALSE(w.showPicture()) << file.toStdString();
+    ASSERT_EQ(prompts().messages.size(), 1u) << file.toStdString();
+    EXPECT_TRUE(prompts().messages[0].text.contains(file));
+    EXPECT_TRUE(w.Image1->pixmap().isNull());
+  }
 }
 
 TEST_F(WallpaperTest, MissingPictureIsReportedAndAPictureIsShown) {

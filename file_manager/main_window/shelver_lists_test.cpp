@@ -862,6 +862,29 @@ TEST_F(ShelverListsTest, TheTopicalNotesKeysStrikeOutSetSmallCapitalsAndHandTheS
   EXPECT_TRUE(handed.contains("Wall")) << handed.toStdString();
 }
 
+TEST_F(ShelverListsTest, ThePreviewsSelectionGoesToTheStorageAreaAsRichTextAfterAPlainDeposit) {
+  start({root});
+  frmTopicalList *w = openTopicalList();
+  ASSERT_NE(w, nullptr);
+  // An earlier plain deposit, cancelled, leaves its kind behind; rich text
+  // taken for plain would go in as its codes.
+  Host::current().setValue("ClipDepositKind", 0);
+  TextControl &preview = *w->TXTextControl1;
+  preview.setText(QString::fromUtf8("Kai Straße"));
+  preview.setSelStart(4);
+  preview.setSelLength(6);
+  QString handed;
+  int kind = -1;
+  frmClipTmp::setRunner([&](frmClipTmp &) {
+    handed = Host::current().value("ClipDepositText").toString();
+    kind = Host::current().value("ClipDepositKind", 0).toInt();
+  });
+  QTest::keyClick(preview.editor(), Qt::Key_Y, Qt::ControlModifier);
+  frmClipTmp::setRunner({});
+  EXPECT_TRUE(handed.startsWith("{\\rtf")) << handed.toStdString();
+  EXPECT_NE(kind, 0);
+}
+
 TEST_F(ShelverListsTest, CtrlInsertInTheNoteListsTheNotesFieldsForLookingOnlyAndLeavesTheEntries) {
   start({root});
   frmTopicalList *w = openTopicalList();
