@@ -647,33 +647,28 @@ void frmMyGetFile::endProgress(const ProgressRun &run) {
 void frmMyGetFile::ListFiles() {
   if (firstActivationPending_ || listing_) return;
   if (!lastListedPath_.isEmpty() && txtFullPath->text() == lastListedPath_) return;
-  if (!folder_.isEmpty() && !QFileInfo(folder_).isDir()) {
-    // A folder removed meanwhile is not entered: listed as empty, its path
-    // would take a save into nowhere and its old names would hand back
-    // files that are gone.  The list stays on the folder it shows while
-    // that one is there, else goes to the nearest folder still there.
+  if (!folder_.isEmpty() && !QFileInfo(folder_).isDir() && QDir::cleanPath(listModel->folder()) == folder_) {
+    // The folder the list shows was removed meanwhile: read again as empty,
+    // its path would take a save into nowhere.  The list goes to the
+    // nearest folder still there and says so.
     const QString gone = folder_;
-    QString stay = QDir::cleanPath(listModel->folder());
-    if (listModel->folder().isEmpty() || stay == gone || !QFileInfo(stay).isDir()) {
-      stay = gone;
-      while (!stay.isEmpty() && !QFileInfo(stay).isDir()) {
-        const QString up = QFileInfo(stay).absolutePath();
-        stay = up == stay ? QString() : up;
-      }
+    QString stay = gone;
+    while (!stay.isEmpty() && !QFileInfo(stay).isDir()) {
+      const QString up = QFileInfo(stay).absolutePath();
+      stay = up == stay ? QString() : up;
     }
-    if (stay.isEmpty() || stay == gone) return;
-    folder_ = stay;
-    Host::current().setValue(QStringLiteral("FileDialogFolder"), folder_);
-    txtFullPath->setText(folder_);
-    lastListedPath_.clear();
-    SetTreePath(folder_);
-    msgBox(QStringLiteral("This folder no longer exists:\r\n\r\n") + QDir::toNativeSeparators(gone) +
-               QStringLiteral("\r\n\r\nThe list shows the files of ") + QDir::toNativeSeparators(folder_) +
-               QLatin1Char('.'),
-           mb::OkOnly | mb::Exclamation);
-    if (listModel->folder() == folder_ && !listModel->folder().isEmpty()) {
-      lastListedPath_ = folder_;
-      return;
+    if (!stay.isEmpty()) {
+      folder_ = stay;
+      Host::current().setValue(QStringLiteral("FileDialogFolder"), folder_);
+      txtFullPath->setText(folder_);
+      SetTreePath(folder_);
+      msgBox(QStringLiteral("This folder no longer exists:\r\n\r\n") + QDir::toNativeSeparators(gone) +
+                 QStringLiteral("\r\n\r\nThe list shows the files of ") + QDir::toNativeSeparators(folder_) +
+                 QLatin1Char('.'),
+             mb::OkOnly | mb::Exclamation);
+      // The tree may have listed the folder already.
+      if (QDir::cleanPath(listModel->folder()) == folder_ && lastListedPath_ == folder_) return;
+      lastListedPath_.clear();
     }
   }
   listing_ = true;
