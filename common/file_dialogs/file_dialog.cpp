@@ -647,6 +647,30 @@ void frmMyGetFile::endProgress(const ProgressRun &run) {
 void frmMyGetFile::ListFiles() {
   if (firstActivationPending_ || listing_) return;
   if (!lastListedPath_.isEmpty() && txtFullPath->text() == lastListedPath_) return;
+  if (!folder_.isEmpty() && !QFileInfo(folder_).isDir() && QDir::cleanPath(listModel->folder()) == folder_) {
+    // The folder the list shows was removed meanwhile: read again as empty,
+    // its path would take a save into nowhere.  The list goes to the
+    // nearest folder still there and says so.
+    const QString gone = folder_;
+    QString stay = gone;
+    while (!stay.isEmpty() && !QFileInfo(stay).isDir()) {
+      const QString up = QFileInfo(stay).absolutePath();
+      stay = up == stay ? QString() : up;
+    }
+    if (!stay.isEmpty()) {
+      folder_ = stay;
+      Host::current().setValue(QStringLiteral("FileDialogFolder"), folder_);
+      txtFullPath->setText(folder_);
+      SetTreePath(folder_);
+      msgBox(QStringLiteral("This folder no longer exists:\r\n\r\n") + QDir::toNativeSeparators(gone) +
+                 QStringLiteral("\r\n\r\nThe list shows the files of ") + QDir::toNativeSeparators(folder_) +
+                 QLatin1Char('.'),
+             mb::OkOnly | mb::Exclamation);
+      // The tree may have listed the folder already.
+      if (QDir::cleanPath(listModel->folder()) == folder_ && lastListedPath_ == folder_) return;
+      lastListedPath_.clear();
+    }
+  }
   listing_ = true;
   stopRequested_ = false;
   setBusy(true);

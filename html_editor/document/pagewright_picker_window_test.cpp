@@ -512,5 +512,39 @@ TEST_F(PagewrightPickerWindowTest, AFileRequestClosesTheDirectoryListerFirst) {
   EXPECT_FALSE(Pagewright::IsFormLoaded(QStringLiteral("frmMyGetFile")));
 }
 
+// A folder removed while the picker shows it is not entered: read again,
+// the list goes to the nearest folder still there and says so; a save
+// then names a file in a folder that exists, an open the file the list shows.
+TEST_F(PagewrightPickerWindowTest, AFolderRemovedMeanwhileIsLeftForTheNearestOneStillThere) {
+  writeSettingsWith(line::SyntaxColouringOn, 0);
+  ASSERT_TRUE(QDir(folder()).mkpath(QStringLiteral("sub/deeper")));
+  writeFile(QStringLiteral("sub/deeper/x.htm"), "x");
+  const QString page = writeFile(QStringLiteral("y.htm"), "<p>y</p>");
+  start();
+  QStringList reread;
+  QString shownPath;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.GoToFolder(path(QStringLiteral("sub/deeper")));
+    ASSERT_EQ(d.listedNames(), QStringList{QStringLiteral("x.htm")});
+    ASSERT_TRUE(QDir(path(QStringLiteral("sub"))).removeRecursively());
+    press(d.ListView1, Qt::Key_Insert);
+    reread = d.listedNames();
+    shownPath = d.txtFullPath->text();
+    d.selectNames({QStringLiteral("y.htm")});
+    d.cmdRetrieve->click();
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Open")));
+  EXPECT_TRUE(reread.contains(QStringLiteral("y.htm"))) << qPrintable(reread.join(u','));
+  EXPECT_FALSE(reread.contains(QStringLiteral("x.htm")));
+  EXPECT_EQ(QDir::cleanPath(shownPath), QDir::cleanPath(folder()));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("This folder no longer exists:\r\n\r\n") +
+                                                    QDir::toNativeSeparators(path(QStringLiteral("sub/deeper")))))
+      << qPrintable(prompts().messages[0].text);
+  ASSERT_NE(active(), nullptr);
+  EXPECT_EQ(active()->Caption(), QDir::toNativeSeparators(page));
+}
+
 }  // namespace
 }  // namespace vh::pagewright::test
