@@ -156,6 +156,7 @@ void frmBookmarks::showModal(QList<BookmarkEntry> &list, QString &path, QWidget 
 
 void frmBookmarks::showModal(QList<BookmarkEntry> &list, QString &path, const FileManagerForm &form, QWidget *parent) {
   frmBookmarks window(list, path, parent);
+  window.pickFile_ = form.pickFile;
   window.Altered = form.altered;
   window.DockKeys = true;
   window.FieldsInTurn = true;
@@ -269,14 +270,23 @@ bool frmBookmarks::WriteBookmarkFile(int mode) {
   return true;
 }
 
-bool frmBookmarks::SaveList() {
+std::optional<QString> frmBookmarks::chooseListFile(const QString &title, bool save) {
+  if (pickFile_) {
+    const QString picked = pickFile_(title, QStringLiteral("*.lst;*.txt;*.asc"), path_, save);
+    if (picked.isEmpty()) return std::nullopt;
+    return picked;
+  }
   FileDialogRequest request;
-  request.kind = FileDialogRequest::Save;
-  request.title = QStringLiteral("Save bookmark list to disk");
+  request.kind = save ? FileDialogRequest::Save : FileDialogRequest::Open;
+  request.title = title;
   request.filters = dialogFilters(kListFilter);
   request.fileName = path_;
-  request.defaultSuffix = QStringLiteral("lst");
-  const std::optional<QString> chosen = RunFileDialog(request);
+  if (save) request.defaultSuffix = QStringLiteral("lst");
+  return RunFileDialog(request);
+}
+
+bool frmBookmarks::SaveList() {
+  const std::optional<QString> chosen = chooseListFile(QStringLiteral("Save bookmark list to disk"), true);
   if (!chosen || chosen->isEmpty()) return false;
   // A failed save keeps the old path, so that the exit writes where the
   // list came from.
@@ -299,12 +309,7 @@ void frmBookmarks::OpenList() {
       if (Altered) return;
     }
   }
-  FileDialogRequest request;
-  request.kind = FileDialogRequest::Open;
-  request.title = QStringLiteral("Get bookmark list from disk");
-  request.filters = dialogFilters(kListFilter);
-  request.fileName = path_;
-  const std::optional<QString> chosen = RunFileDialog(request);
+  const std::optional<QString> chosen = chooseListFile(QStringLiteral("Get bookmark list from disk"), false);
   if (!chosen || chosen->isEmpty()) return;
   const PageListRead read = FieldsInTurn ? readPageListLines(*chosen) : readPageListFields(*chosen);
   if (read.status != PageListRead::Ok) {

@@ -8,6 +8,8 @@
 // role "ConfirmDeletions" (1) asks before an entry goes.
 
 #include <QDialog>
+#include <functional>
+#include <optional>
 
 #include "common/platform/system/modal_driver.h"
 #include "common/viewer_dialogs/bookmark_list.h"
@@ -32,6 +34,13 @@ class frmBookmarks : public QDialog, public ModalDriver<frmBookmarks> {
   struct FileManagerForm {
     bool altered = false;
     int startIndex = 1;
+    // The program's own way of choosing a file (its tree picker), given the
+    // title, the pattern, the proposed path and whether a file to write is
+    // asked for; "" when the user cancelled.  Without it the system's
+    // dialog asks.
+    using pickFile_t =
+        std::function<QString(const QString &title, const QString &pattern, const QString &proposed, bool save)>;
+    pickFile_t pickFile;
   };
   static void showModal(QList<BookmarkEntry> &list, QString &path, const FileManagerForm &form, QWidget *parent);
   bool DockKeys = false;
@@ -73,8 +82,11 @@ class frmBookmarks : public QDialog, public ModalDriver<frmBookmarks> {
   void editSelected();
   // False when the user keeps the window open.
   bool mayClose();
+  // The list file to open or save to, nothing when the user cancelled.
+  std::optional<QString> chooseListFile(const QString &title, bool save);
   QList<BookmarkEntry> &list_;
   QString &path_;
+  FileManagerForm::pickFile_t pickFile_;
   bool descending_ = true;
   bool closing_ = false;
 };

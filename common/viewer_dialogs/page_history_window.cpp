@@ -256,12 +256,7 @@ void frmHistory::OpenList() {
       if (Altered) return;
     }
   }
-  FileDialogRequest request;
-  request.kind = FileDialogRequest::Open;
-  request.title = QStringLiteral("Get history list from disk");
-  request.filters = dialogFilters(QStringLiteral("List files (*.lst;*.txt;*.asc)|*.lst;*.txt;*.asc|All files (*.*)|*.*"));
-  request.fileName = path_;
-  const std::optional<QString> chosen = RunFileDialog(request);
+  const std::optional<QString> chosen = chooseListFile(QStringLiteral("Get history list from disk"), false);
   if (!chosen || chosen->isEmpty()) return;
   const PageListRead read = readPageListLines(*chosen);
   if (read.status != PageListRead::Ok) {
@@ -335,14 +330,24 @@ void frmHistory::RemoveItems() {
   showCount();
 }
 
-bool frmHistory::SaveList() {
+std::optional<QString> frmHistory::chooseListFile(const QString &title, bool save) {
+  if (form_.pickFile) {
+    const QString picked = form_.pickFile(title, QStringLiteral("*.lst;*.txt;*.asc"), path_, save);
+    if (picked.isEmpty()) return std::nullopt;
+    return picked;
+  }
   FileDialogRequest request;
-  request.kind = FileDialogRequest::Save;
-  request.title = QStringLiteral("Save history list to disk");
-  request.filters = dialogFilters(QStringLiteral("List files (*.lst)|*.lst|All files (*.*)|*.*"));
+  request.kind = save ? FileDialogRequest::Save : FileDialogRequest::Open;
+  request.title = title;
+  request.filters = dialogFilters(save ? QStringLiteral("List files (*.lst)|*.lst|All files (*.*)|*.*")
+                                       : QStringLiteral("List files (*.lst;*.txt;*.asc)|*.lst;*.txt;*.asc|All files (*.*)|*.*"));
   request.fileName = path_;
-  request.defaultSuffix = QStringLiteral("lst");
-  const std::optional<QString> chosen = RunFileDialog(request);
+  if (save) request.defaultSuffix = QStringLiteral("lst");
+  return RunFileDialog(request);
+}
+
+bool frmHistory::SaveList() {
+  const std::optional<QString> chosen = chooseListFile(QStringLiteral("Save history list to disk"), true);
   if (!chosen || chosen->isEmpty()) return false;
   QString error;
   // Whole or not at all; a failure keeps the path the list came from, so

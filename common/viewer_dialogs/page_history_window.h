@@ -7,6 +7,8 @@
 // (1) asks before rows go.
 
 #include <QDialog>
+#include <functional>
+#include <optional>
 
 #include "common/platform/system/modal_driver.h"
 #include "common/viewer_dialogs/history_list.h"
@@ -31,6 +33,10 @@ struct HistoryEditForm {
   bool altered = false;
   // The entry selected at the start (from 1; none beyond the list).
   int startIndex = 1;
+  // The program's own way of choosing a list file (its tree picker): the
+  // title, the pattern, the proposed path, whether a file to write is
+  // asked for; "" when cancelled.  Without it the system's dialog asks.
+  std::function<QString(const QString &title, const QString &pattern, const QString &proposed, bool save)> pickFile;
 };
 
 class frmHistory : public QDialog, public ModalDriver<frmHistory> {
@@ -68,6 +74,8 @@ class frmHistory : public QDialog, public ModalDriver<frmHistory> {
  private:
   frmHistory(QList<HistoryEntry> &list, QString &path, bool singleSelection, QWidget *parent, const HistoryEditForm &form);
   QList<HistoryEntry> rows() const;
+  // The list file to open or save to, nothing when the user cancelled.
+  std::optional<QString> chooseListFile(const QString &title, bool save);
   void fitColumns();
   void buildEditForm(QMenu *menu, QGroupBox *frame);
   void showCount();

@@ -30,6 +30,7 @@
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/system/units.h"
+#include "common/platform/system/drives.h"
 #include "common/viewer_dialogs/bookmarks_window.h"
 #include "common/viewer_dialogs/page_history_window.h"
 #include "common/web_view/page_view.h"
@@ -49,6 +50,10 @@ const QString kCrLf = QStringLiteral("\r\n");
 }  // namespace
 
 QUrl legacyBrowserAddress(const QString &typed) {
+  // A file is the one named, blanks at its ends too (a name may have them);
+  // one kept in Windows form ("C:\...") is found through the drive table.
+  for (const QString &file : {typed, nativeFormPath(typed)})
+    if (!file.isEmpty() && QFileInfo(file).isFile()) return QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath());
   const QString text = typed.trimmed();
   if (text.isEmpty()) return {};
   if (QFileInfo(text).isFile()) return QUrl::fromLocalFile(QFileInfo(text).absoluteFilePath());
@@ -259,6 +264,16 @@ int frmBrowserLegacy::startIndex() const { return int(main_.settings.number(kSta
 
 QString frmBrowserLegacy::historyFile() const { return main_.settings.text(kHistoryLine); }
 
+frmBookmarks::FileManagerForm::pickFile_t frmBrowserLegacy::listPicker() const {
+  // The lists are chosen as the program chooses every file: its tree picker
+  // (or the system's dialog while the picker is open), the current folder
+  // kept.
+  frmFileManager *m = &main_;
+  return [m](const QString &title, const QString &pattern, const QString &proposed, bool save) {
+    return pickShelverFile(*m, title, pattern, proposed, save);
+  };
+}
+
 namespace {
 // Reads a page list a line a field: a missing file is named once and the default path
 // taken (the list starts empty); one that is there but cannot be read is
@@ -314,7 +329,7 @@ void frmBrowserLegacy::AddToList(bool history) {
     else if (!address.isEmpty() && list.size() < kMaxBookmarkEntries)
       list.append({address, address});
     // The list is written at closing even when the address was listed.
-    frmBookmarks::showModal(list, path, {!address.isEmpty(), startIndex()}, this);
+    frmBookmarks::showModal(list, path, {!address.isEmpty(), startIndex(), listPicker()}, this);
     main_.settings.set(kBookmarkLine, path);
     main_.settings.set(kBookmarkLine2, path);
     return;
@@ -326,7 +341,7 @@ void frmBrowserLegacy::AddToList(bool history) {
     msgBox(QStringLiteral("This website is already in the list:") + kCrLf + kCrLf + address, mb::OkOnly | mb::Information);
   // Only an entry added marks the history changed.
   const bool added = recordVisit(list, address, address, QDate::currentDate());
-  web_lists::frmHistory::showModal(list, path, web_lists::HistoryEditForm{true, added, startIndex()}, this);
+  web_lists::frmHistory::showModal(list, path, web_lists::HistoryEditForm{true, added, startIndex(), listPicker()}, this);
   main_.settings.set(kHistoryLine, path);
 }
 
@@ -338,14 +353,14 @@ void frmBrowserLegacy::OpenFromList(bool history) {
     QString path = bookmarkFile();
     QList<BookmarkEntry> list;
     if (!readBookmarks(path, list)) return;
-    frmBookmarks::showModal(list, path, {false, startIndex()}, this);
+    frmBookmarks::showModal(list, path, {false, startIndex(), listPicker()}, this);
     main_.settings.set(kBookmarkLine, path);
     main_.settings.set(kBookmarkLine2, path);
   } else {
     QString path = historyFile();
     QList<HistoryEntry> list;
     if (!readHistory(path, list)) return;
-    web_lists::frmHistory::showModal(list, path, web_lists::HistoryEditForm{true, false, startIndex()}, this);
+    web_lists::frmHistory::showModal(list, path, web_lists::HistoryEditForm{true, false, startIndex(), listPicker()}, this);
     main_.settings.set(kHistoryLine, path);
   }
   const QStringList chosen = h.value(QStringLiteral("ChosenAddresses")).toStringList();

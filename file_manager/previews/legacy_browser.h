@@ -14,6 +14,7 @@
 
 #include "common/platform/system/modal_driver.h"
 #include "common/viewer_dialogs/bookmark_list.h"
+#include "common/viewer_dialogs/bookmarks_window.h"
 #include "common/viewer_dialogs/history_list.h"
 
 class QComboBox;
@@ -70,6 +71,8 @@ class frmBrowserLegacy : public QDialog, public ModalDriver<frmBrowserLegacy> {
   // program when unset).
   QString bookmarkFile() const;
   QString historyFile() const;
+  // The program's file chooser for the list windows' "&Open list" and "&Save list".
+  frmBookmarks::FileManagerForm::pickFile_t listPicker() const;
   // The entry both list windows select at the start (line 609, from 1).
   int startIndex() const;
 

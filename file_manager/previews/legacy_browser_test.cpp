@@ -12,7 +12,9 @@
 #include <QTreeWidget>
 #include <QtTest/QTest>
 
+#include "common/core/tree_file_picker.h"
 #include "common/file_dialogs/topical_list_window.h"
+#include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
@@ -43,6 +45,26 @@ TEST(LegacyBrowserAddress, OnlyWebAddressesAndFilesOnDiskAreShown) {
   for (const char *refused : {"", "   ", "javascript:alert(1)", "data:text/html,<b>x</b>", "file:///no/such/file.htm",
                               "ftp://example.org", "two words", "C:\\no\\such.htm"})
     EXPECT_TRUE(legacyBrowserAddress(QString::fromLatin1(refused)).isEmpty()) << refused;
+}
+
+// An address from a list names exactly the file it shows: blanks at the
+// ends of a name are part of it, and a path kept in Windows form is the
+// file the drive table maps it to.
+TEST(LegacyBrowserAddress, AFileIsTheOneNamedBlanksAndWindowsFormToo) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  for (const char *name : {"page.htm", "page.htm "}) {
+    QFile f(dir.filePath(QString::fromLatin1(name)));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  const QString blank = dir.filePath("page.htm ");
+  EXPECT_EQ(legacyBrowserAddress(blank), QUrl::fromLocalFile(blank));
+  EXPECT_EQ(legacyBrowserAddress(" " + dir.filePath("page.htm")), QUrl::fromLocalFile(dir.filePath("page.htm")));
+  QString windowsForm = dir.filePath("page.htm");
+  windowsForm.replace(QLatin1Char('/'), QLatin1Char('\\'));
+  windowsForm = "C:" + windowsForm;
+  ASSERT_EQ(nativeFormPath(windowsForm), dir.filePath("page.htm"));
+  EXPECT_EQ(legacyBrowserAddress(windowsForm), QUrl::fromLocalFile(dir.filePath("page.htm")));
 }
 
 class LegacyBrowserTest : public ShelverFixture {
@@ -456,6 +478,81 @@ TEST_F(LegacyBrowserTest, TheSideBarAndBriefHelpStartTheUsersBrowser) {
   QApplication::processEvents();
   EXPECT_EQ(shown, 0);
   EXPECT_EQ(started, (QStringList{"browse ", "browse "}));
+}
+
+// "&Open list" and "&Save list" of both list windows choose their files
+// through the program's tree picker with the list patterns, and a list
+// opened there is the one shown and written back at closing.
+TEST_F(LegacyBrowserTest, ItsListWindowsChooseListFilesThroughTheProgramsPicker) {
+  ShelverSettings &s = startWithLegacyBrowser();
+  writeFile("marks.lst", "Ay\r\nhttp://a.example/\r\n");
+  writeFile("other marks.txt", "B\xE4r\r\nhttp://b.example/\r\n");
+  writeFile("visits.lst", "One\r\nhttp://one.example/\r\n2026/01/02\r\n");
+  writeFile("other visits.asc", "Two\r\nhttp://two.example/\r\n2026/01/03\r\n");
+  s.set(608, path("marks.lst"));
+  s.set(616, path("visits.lst"));
+  s.set(609, 1);
+  struct Asked {
+    QString title, pattern;
+    int saveMode;
+  };
+  QList<Asked> asked;
+  QString answer;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    asked.append({p.windowTitle(), p.txtSearchSpec->currentText(), p.saveMode() ? 1 : 0});
+    const QFileInfo info(answer);
+    p.SetTreePath(info.absolutePath());
+    p.txtFileName->setText(info.fileName());
+    p.cmdOk->click();
+  });
+  int shown = 0;
+  frmBrowserLegacy::setRunner([&](frmBrowserLegacy &w) {
+    ++shown;
+    frmBookmarks::setRunner([&](frmBookmarks &b) {
+      b.show();
+      b.activateWindow();
+      QApplication::processEvents();
+      answer = path("other marks.txt");
+      QTest::keyClick(b.lstBookmarks, Qt::Key_O, Qt::ControlModifier);
+      ASSERT_EQ(b.lstBookmarks->topLevelItemCount(), 1);
+      EXPECT_EQ(b.lstBookmarks->topLevelItem(0)->text(0), QString::fromUtf8("B\xC3\xA4r"));
+      answer = path("saved marks.lst");
+      b.cmdSave->click();
+      QTest::keyClick(b.lstBookmarks, Qt::Key_Q, Qt::ControlModifier);
+    });
+    QTest::keyClick(&w, Qt::Key_L, Qt::ControlModifier);
+    web_lists::frmHistory::setRunner([&](web_lists::frmHistory &h) {
+      h.show();
+      h.activateWindow();
+      QApplication::processEvents();
+      answer = path("other visits.asc");
+      h.cmdGetList->click();
+      ASSERT_EQ(h.lstVisitedSites->topLevelItemCount(), 1);
+      EXPECT_EQ(h.lstVisitedSites->topLevelItem(0)->text(1), "http://two.example/");
+      answer = path("saved visits.lst");
+      QTest::keyClick(h.lstVisitedSites, Qt::Key_S, Qt::ControlModifier);
+      h.cmdExit->click();
+    });
+    w.cmdHistory->click();
+    QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier);
+  });
+  window->selectNames({"page.htm"});
+  QTest::keyClick(window->dirListView, Qt::Key_Space);
+  QApplication::processEvents();
+  ASSERT_EQ(shown, 1);
+  ASSERT_EQ(asked.size(), 4) << messages().join("|").toStdString();
+  const QString pattern = "*.lst;*.txt;*.asc";
+  EXPECT_EQ(asked[0].title, "Get bookmark list from disk");
+  EXPECT_EQ(asked[1].title, "Save bookmark list to disk");
+  EXPECT_EQ(asked[2].title, "Get history list from disk");
+  EXPECT_EQ(asked[3].title, "Save history list to disk");
+  for (const Asked &a : asked) EXPECT_EQ(a.pattern, pattern) << a.title.toStdString();
+  EXPECT_EQ((QList<int>{asked[0].saveMode, asked[1].saveMode, asked[2].saveMode, asked[3].saveMode}), (QList<int>{0, 1, 0, 1}));
+  EXPECT_EQ(readFile(path("saved marks.lst")), "B\xE4r\r\nhttp://b.example/\r\n");
+  EXPECT_EQ(readFile(path("saved visits.lst")), "Two\r\nhttp://two.example/\r\n2026/01/03\r\n");
+  EXPECT_EQ(s.text(608), path("saved marks.lst"));
+  EXPECT_EQ(s.text(616), path("saved visits.lst"));
+  frmGetFileFromTree::setRunner({});
 }
 
 }  // namespace
