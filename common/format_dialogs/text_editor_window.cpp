@@ -1484,13 +1484,7 @@ void frm_RTF_ASC::indentBy(int shiftSum, int step) {
 
 void frm_RTF_ASC::ToggleAttribute(int which, bool byKey) {
   TextControl &t = *ThisTextCtrl;
-  using Get = int (TextControl::*)() const;
-  using Set = void (TextControl::*)(int);
-  static const std::pair<Get, Set> members[] = {{&TextControl::fontBold, &TextControl::setFontBold},
-                                                {&TextControl::fontItalic, &TextControl::setFontItalic},
-                                                {&TextControl::fontUnderline, &TextControl::setFontUnderline},
-                                                {&TextControl::fontStrikethru, &TextControl::setFontStrikethru}};
-  const auto &[get, set] = members[std::clamp(which, 0, 3)];
+  const auto [get, set] = characterStyleAccess()[size_t(std::clamp(which, 0, 3))];
   // A selection that is partly on goes off by the keys and in the text
   // tool's form; the file manager's buttons switch it on.
   const int now = (t.*get)();

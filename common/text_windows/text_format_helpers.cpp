@@ -602,17 +602,20 @@ bool applyQuickFontAnswerSteps(TextControl &t, const QuickFontAnswer &a, const Q
 }
 }  // namespace
 
+const std::array<CharacterStyleAccess, 4> &characterStyleAccess() {
+  static constexpr std::array<CharacterStyleAccess, 4> styles{{{&TextControl::fontBold, &TextControl::setFontBold},
+                                                               {&TextControl::fontItalic, &TextControl::setFontItalic},
+                                                               {&TextControl::fontUnderline, &TextControl::setFontUnderline},
+                                                               {&TextControl::fontStrikethru, &TextControl::setFontStrikethru}}};
+  return styles;
+}
+
 void SetQuickFontStyles(TextControl &t, const std::array<int, 4> &ticked) {
-  using Get = int (TextControl::*)() const;
-  using Set = void (TextControl::*)(int);
-  static constexpr std::pair<Get, Set> kStyles[] = {{&TextControl::fontBold, &TextControl::setFontBold},
-                                                    {&TextControl::fontItalic, &TextControl::setFontItalic},
-                                                    {&TextControl::fontUnderline, &TextControl::setFontUnderline},
-                                                    {&TextControl::fontStrikethru, &TextControl::setFontStrikethru}};
   for (size_t i = 0; i < ticked.size(); ++i) {
-    const int now = (t.*kStyles[i].first)();
+    const auto [get, set] = characterStyleAccess()[i];
+    const int now = (t.*get)();
     const bool inPart = now != 0 && now != 1;
-    if (!inPart || ticked[i] == 1) (t.*kStyles[i].second)(ticked[i] == 1 ? 1 : 0);
+    if (!inPart || ticked[i] == 1) (t.*set)(ticked[i] == 1 ? 1 : 0);
   }
 }
 

@@ -186,6 +186,14 @@ struct QuickFontTaking {
   bool smallCapsLowerTheLetters = true;
 };
 
+// Bold, italic, underline and strike-through of a selection, in the order
+// of the quick font's boxes: how each is read and set.
+struct CharacterStyleAccess {
+  int (TextControl::*get)() const;
+  void (TextControl::*set)(int);
+};
+const std::array<CharacterStyleAccess, 4> &characterStyleAccess();
+
 // Bold, italic, underline and strike-through as the quick font's boxes
 // say (1 ticked).  A style the selection has in part opens unticked; left
 // so, the characters that have it keep it, where setting it would take it
