@@ -114,9 +114,10 @@ frmSetYourProg::frmSetYourProg(Options options, QWidget *parent) : QDialog(paren
   connect(prgText1, &QLineEdit::textChanged, this, [this](const QString &text) {
     // Only a file can be a program: a folder met on the way while typing
     // is not kept.
-    // The whole path is kept: a bare name is found here in the current
-    // folder but would be looked up along PATH when started.
-    if (!text.isEmpty() && QFileInfo(text).isFile()) keep(QFileInfo(text).absoluteFilePath());
+    // Only a path from the root is kept while typing: a bare name names no
+    // file of the current folder (it is looked up along PATH when
+    // started), and its every first letters would name other programs.
+    if (QDir::isAbsolutePath(text) && QFileInfo(text).isFile()) keep(QFileInfo(text).absoluteFilePath());
   });
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(cmdBrowse1, &QPushButton::clicked, this, &frmSetYourProg::Browse);
@@ -146,7 +147,7 @@ void frmSetYourProg::keep(const QString &path) {
 void frmSetYourProg::showProgramExists() {
   if (!lblYesNo) return;
   const QString &path = options_.storedPath;
-  lblYesNo->setText(!path.isEmpty() && QFileInfo(path).isFile() ? QStringLiteral("YES") : QStringLiteral("NO"));
+  lblYesNo->setText(!userProgramPath(path).isEmpty() ? QStringLiteral("YES") : QStringLiteral("NO"));
 }
 
 void frmSetYourProg::Browse() {
@@ -188,9 +189,9 @@ void frmSetYourProg::showModal(Options options, QWidget *parent) {
 }
 
 bool StartStoredProgram(const QString &path, QWidget *parent, bool reportFailure) {
-  if (!path.isEmpty() && QFileInfo(path).isFile()) {
-    // By its whole path: a bare name would be looked up along PATH.
-    const QString program = QFileInfo(path).absoluteFilePath();
+  // Found as every start of the suite finds it: a bare name along PATH,
+  // never in the current folder, and started by the whole path found.
+  if (const QString program = userProgramPath(path); !program.isEmpty()) {
     if (reportFailure) return startProgramOrTell(ProgramStart{program, {}, QString()});
     return startProgram(program);
   }
@@ -206,7 +207,8 @@ QString keptFilePath(const QString &fileFolder, const QString &fileName) {
 
 void StartStoredProgramWithFile(const QString &path, const QString &fileFolder, const QString &fileName,
                                 bool loadFile, QWidget *parent) {
-  if (path.isEmpty() || !QFileInfo(path).isFile()) {
+  const QString program = userProgramPath(path);
+  if (program.isEmpty()) {
     StartStoredProgram(path, parent);
     return;
   }
@@ -214,7 +216,6 @@ void StartStoredProgramWithFile(const QString &path, const QString &fileFolder, 
   // blank at an end is trimmed only where the name as given is no file.
   QString file = keptFilePath(fileFolder, fileName);
   if (!QFileInfo(file).isFile()) file = file.trimmed();
-  const QString program = QFileInfo(path).absoluteFilePath();
   if (loadFile && file.size() > 1 && QFileInfo(file).isFile())
     startProgram(program, {QFileInfo(file).absoluteFilePath()});
   else
@@ -244,13 +245,14 @@ void SetYourProgramForFile(const QString &path, QWidget *parent, const QString &
     // stored one and never found must not start the program stored before.
     const QString program = dialog.prgText1->text();
     Host::current().setSetting(QStringLiteral("YourProgram.Path"), program);
-    if (program.isEmpty() || !QFileInfo(program).isFile()) {
+    const QString found = userProgramPath(program);
+    if (found.isEmpty()) {
       msgBox(joinLines({missingProgramText.isEmpty() ? QStringLiteral("Cannot find this program:") : missingProgramText,
                         QString(), program}),
              mb::OkOnly | mb::Exclamation, QString(), &dialog);
       return;
     }
-    StartStoredProgramWithFile(QFileInfo(program).absoluteFilePath(), dialog.lblCurDir->text(),
+    StartStoredProgramWithFile(found, dialog.lblCurDir->text(),
                                dialog.lblCurrentFile->text(), dialog.chkLoadCurrentFile->isChecked(), &dialog);
   };
   frmSetYourProg::showModal(o, parent);

@@ -461,13 +461,16 @@ TEST_F(PagewrightProgramsTest, ThePickersYourProgramShowsTheSelectedFile) {
 namespace vh::pagewright::test {
 namespace {
 
-// A program typed without its folder is found in the current folder, but a
-// name without a folder is looked up along PATH when started: "echo" here
-// would start the system's echo, not the file the window found.
-TEST_F(PagewrightProgramsTest, AProgramTypedByItsBareNameStartsFromTheFolderItWasFoundIn) {
+// A program typed without its folder is looked up along PATH, as every
+// start of the suite does, and never in the current folder: a file there
+// named like a system program must not start in its place.
+TEST_F(PagewrightProgramsTest, AProgramTypedByItsBareNameIsFoundAlongPathNeverInTheCurrentFolder) {
   start();
-  const QString tool = program("echo");
-  ASSERT_EQ(QDir::currentPath(), QFileInfo(tool).absolutePath());
+  const QString planted = program("echo");
+  program("only-here-tool");
+  ASSERT_EQ(QDir::currentPath(), QFileInfo(planted).absolutePath());
+  const QString system = QStandardPaths::findExecutable(QStringLiteral("echo"));
+  ASSERT_FALSE(system.isEmpty());
   frmSetYourProg::setRunner([&](frmSetYourProg &w) {
     w.prgText1->setText(QStringLiteral("echo"));
     w.chkLoadCurrentFile->setCheckState(Qt::Unchecked);
@@ -475,15 +478,24 @@ TEST_F(PagewrightProgramsTest, AProgramTypedByItsBareNameStartsFromTheFolderItWa
   });
   ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuWindow_MyProg")));  // F9
   ASSERT_EQ(started.size(), 1);
-  EXPECT_EQ(started[0].program, tool);
-  EXPECT_EQ(G().settings.text(line::YourProgramPath), tool);
-  // A bare name kept in the settings file from before starts the same way.
+  EXPECT_EQ(started[0].program, system);
+  // A name found only in the current folder is no program at all.
+  started.clear();
+  prompts().clear();
+  frmSetYourProg::setRunner([&](frmSetYourProg &w) {
+    w.prgText1->setText(QStringLiteral("only-here-tool"));
+    w.cmdOk->click();
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuWindow_MyProg")));
+  EXPECT_TRUE(started.isEmpty());
+  EXPECT_EQ(prompts().messages.size(), 1);
+  // A bare name kept in the settings file from before goes the same way.
   started.clear();
   G().settings.setValue(line::EmailProgramPath, QStringLiteral("echo"));
   frmSetYourProg::setRunner([&](frmSetYourProg &w) { w.cmdOk->click(); });
   ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuInternet_Email")));
   ASSERT_EQ(started.size(), 1);
-  EXPECT_EQ(started[0].program, tool);
+  EXPECT_EQ(started[0].program, system);
 }
 
 // A file viewed from the picker is the one "Your program" hands on later,

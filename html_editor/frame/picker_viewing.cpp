@@ -201,13 +201,12 @@ void showPlainViewerWindow(const QString &path, bool newText, Pagewright *g) {
 }  // namespace
 
 QString existingProgram(const QString &path) {
-  if (path.isEmpty()) return QString();
-  // By its whole path: a name without a folder would be looked up along
-  // PATH when started, not in the folder where it was found.
-  if (QFileInfo(path).isFile()) return QFileInfo(path).absoluteFilePath();
+  // A bare name along PATH, never in the current folder, as every start
+  // of the suite finds it.
+  if (const QString found = userProgramPath(path); !found.isEmpty()) return found;
   // Found only in its drive-folder form, it is started there.
   const QString mapped = MapDriveFolderPath(path);
-  return QFileInfo(mapped).isFile() ? QFileInfo(mapped).absoluteFilePath() : QString();
+  return QDir::isAbsolutePath(mapped) && QFileInfo(mapped).isFile() ? mapped : QString();
 }
 
 void ShowPlainViewer(const QString &path, bool newText, Pagewright *g) {

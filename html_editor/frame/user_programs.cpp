@@ -33,20 +33,20 @@ void Pagewright::ReturnToDefaultDirectory() {
 }
 
 QString Pagewright::YourProgramStartPath() {
-  // A path kept in Windows form ("C:\\Tools\\prog") is found through the
-  // drive table; then its other form under the drive-folder convention,
-  // where that one exists.
+  // Found as the suite's other starts find it (a Windows form through the
+  // drive table, a bare name along PATH, never in the current folder);
+  // then its other form under the drive-folder convention, where that one
+  // exists.
   const QString kept = settings.text(line::YourProgramPath);
-  const QString path = nativeFormPath(kept);
-  if (isFile(path)) return path;
+  if (const QString found = userProgramPath(kept); !found.isEmpty()) return found;
   const QString other = MapDriveFolderPath(kept);
-  return isFile(other) ? other : kept;
+  return QDir::isAbsolutePath(other) && isFile(other) ? other : QString();
 }
 
 bool Pagewright::RunYourProgram(int fileState, const QString &file) {
   const QString program = YourProgramStartPath();
-  if (!isFile(program)) {
-    ShowCannotLocate(program);
+  if (program.isEmpty()) {
+    ShowCannotLocate(settings.text(line::YourProgramPath));
     return false;
   }
   return RunYourProgramAt(program, fileState, file);
@@ -97,10 +97,13 @@ void Pagewright::ShowYourProgramWindow() {
   o.currentFileState = int(settings.number(line::LoadCurrentFileWithProgram));
   o.currentFile = shown;
   o.accepted = [this, shown](frmSetYourProg &dialog) {
+    // The program is the one the box names now, typed or browsed: a name
+    // typed over the kept one must not start the program kept before.
+    settings.setValue(line::YourProgramPath, dialog.prgText1->text());
     const QString program = YourProgramStartPath();
-    if (!isFile(program)) {
+    if (program.isEmpty()) {
       // The window stays open for another path.
-      ShowCannotLocate(program);
+      ShowCannotLocate(settings.text(line::YourProgramPath));
       return;
     }
     const int state = dialog.currentFileState();
@@ -154,7 +157,9 @@ void Pagewright::ShowEmailProgramWindow() {
   o.showProgramExists = true;
   o.accepted = [this](frmSetYourProg &dialog) {
     QString program = settings.text(line::EmailProgramPath);
-    if (!program.isEmpty() && !isFile(program)) {
+    if (const QString onPath = userProgramPath(program); !onPath.isEmpty()) {
+      program = onPath;
+    } else if (!program.isEmpty()) {
       QString looked = program;
       const QString found = LocateFileOnAnyDrive(looked);
       if (isFile(found)) {

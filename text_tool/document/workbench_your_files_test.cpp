@@ -170,6 +170,23 @@ TEST_F(WorkbenchYourFilesTest, TheEmailProgramIsKeptStartedAndAMissingOneIsSaidS
   EXPECT_EQ(frame->GLOBAL.settings.text(line::EmailProgram), QStringLiteral("/bin/true"));
 }
 
+// A program kept by its bare name is looked up along PATH, never in the
+// current folder: a file there must not start in its place.
+TEST_F(WorkbenchYourFilesTest, AnEmailProgramKeptByItsBareNameIsNeverTakenFromTheCurrentFolder) {
+  start();
+  const QString planted = writeFile("only-here-mailer", "#!/bin/sh\n");
+  QFile::setPermissions(planted, QFile::permissions(planted) | QFileDevice::ExeOwner);
+  const QString kept = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(QFileInfo(planted).absolutePath()));
+  frame->GLOBAL.settings.set(line::EmailProgram, QStringLiteral("only-here-mailer"));
+  frmSetYourProg::setRunner([&](frmSetYourProg &w) { w.cmdOk->click(); });
+  const bool ran = trigger(QStringLiteral("mnuMisc_EmailProgram"));
+  QDir::setCurrent(kept);
+  ASSERT_TRUE(ran);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot find this program:")));
+}
+
 // With 99 drafts of the day the next one is number 100; none is written
 // over; the text tool's names put the month first.
 TEST_F(WorkbenchYourFilesTest, DraftsAreDatedMonthFirstAndThe100thDraftOverwritesNothing) {
