@@ -379,11 +379,13 @@ void frmCaptureScreen::cmdSave_Click() {
   if (path != *chosen && QFileInfo::exists(path) && AskOverwrite(path) != mb::Yes) return;
   Host &h = Host::current();
   std::optional<int> quality;
-  if (format == QLatin1String("jpeg")) {
+  if (format == QLatin1String("jpeg") || form_.askQualityForEveryKind) {
     quality = frmJpgQuality::choose(h.setting(form_.qualityRole, 0).toInt(), this);
     if (!quality) return;
     h.setSetting(form_.qualityRole, *quality);
   }
+  // Only a JPEG file takes the quality; the other kinds keep every pixel.
+  if (format != QLatin1String("jpeg")) quality.reset();
   bool saved = false;
   {
     BusyPointer busy;

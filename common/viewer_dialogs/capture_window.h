@@ -48,6 +48,9 @@ struct CaptureForm {
   // file rather than refused; one that names a kind keeps it, so that a
   // ".png" file holds a PNG picture.
   bool jpegWhateverEnding = false;
+  // The JPEG quality is asked before every save, whatever kind of picture
+  // the name asks for, so that cancelling it saves nothing in any kind.
+  bool askQualityForEveryKind = false;
   // The whole screen instead of the target, the program's windows out of
   // the way meanwhile; and, while the picture is not saved, the question
   // before the window closes.

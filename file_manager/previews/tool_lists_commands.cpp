@@ -143,6 +143,7 @@ void CaptureTheScreen(frmFileManager &main) {
   form.settleMs = kCaptureSettleMs;
   form.wholeScreen = true;
   form.askBeforeClosingUnsaved = true;
+  form.askQualityForEveryKind = true;
   frmFileManager *m = &main;
   // The picture goes on the clipboard first; "/clip" tells the editor to
   // take it from there.

@@ -167,6 +167,14 @@ class ToolListsTest : public ShelverFixture {
     return captures;
   }
   int captures = 0;
+  // The JPEG quality is asked before every save of a capture, whatever
+  // its kind: answered with an entry of the list.
+  static void answerTheQuality() {
+    frmJpgQuality::setRunner([](frmJpgQuality &q) {
+      q.lstQuality->setCurrentRow(2);
+      q.Proceed();
+    });
+  }
   void TearDown() override {
     if (window) {
       for (frmFilesPending *p : window->findChildren<frmFilesPending *>()) {
@@ -813,9 +821,24 @@ TEST_F(ToolListsTest, CtrlShiftCCapturesTheScreenAndSavesByTheNamesEnding) {
     EXPECT_TRUE(w.unsaved());
     w.cmdFileInfo->click();
     EXPECT_EQ(messages().last(), "Image not saved to disk yet!");
+    // A PNG name asks for the quality too; cancelling it saves nothing.
+    frmJpgQuality::setRunner([&](frmJpgQuality &q) {
+      ++qualityAsked;
+      q.cmdCancel->click();
+    });
     pickerAnswers(path("shot.png"));
     w.cmdSave->click();
-    EXPECT_EQ(qualityAsked, 0) << "a PNG file asks for no JPEG quality";
+    EXPECT_EQ(qualityAsked, 1) << "a PNG name still asks for the JPEG quality";
+    EXPECT_FALSE(QFile::exists(path("shot.png"))) << "a cancelled quality saves nothing";
+    EXPECT_TRUE(w.unsaved());
+    frmJpgQuality::setRunner([&](frmJpgQuality &q) {
+      ++qualityAsked;
+      q.lstQuality->setCurrentRow(2);
+      q.Proceed();
+    });
+    pickerAnswers(path("shot.png"));
+    w.cmdSave->click();
+    EXPECT_EQ(qualityAsked, 2);
     EXPECT_TRUE(bytesOf(path("shot.png")).startsWith("\x89PNG"));
     EXPECT_FALSE(w.unsaved());
     pickerAnswers(path("shot.jpg"));
@@ -825,7 +848,7 @@ TEST_F(ToolListsTest, CtrlShiftCCapturesTheScreenAndSavesByTheNamesEnding) {
       if (a->shortcut() == QKeySequence(Qt::Key_F12)) f12 = a;
     ASSERT_NE(f12, nullptr);
     f12->trigger();
-    EXPECT_EQ(qualityAsked, 1);
+    EXPECT_EQ(qualityAsked, 3);
     EXPECT_TRUE(bytesOf(path("shot.jpg")).startsWith("\xFF\xD8"));
     EXPECT_EQ(w.windowTitle(), path("shot.jpg"));
     w.close();
@@ -901,6 +924,7 @@ TEST_F(ToolListsTest, ACaptureSavedOntoAFullDiskSaysItFailedAndStaysUnsaved) {
   bool ran = false;
   frmCaptureScreen::setRunner([&](frmCaptureScreen &w) {
     ran = true;
+    answerTheQuality();
     pickerAnswers(path("shot.png"));
     {
       const vh::test::WriteLimit limit(1000);
@@ -993,6 +1017,7 @@ TEST_F(ToolListsTest, CaptureMenusReachTheirCommandsAndTheDragSwitchCentringAndK
     EXPECT_TRUE(userFolders);
 
     // A saved picture joins the recent files.
+    answerTheQuality();
     pickerAnswers(path("recent.png"));
     w.menuAction("&Save image")->trigger();
     EXPECT_TRUE(window->recentFiles.RecentPaths.contains(path("recent.png")));
