@@ -27,6 +27,9 @@ struct LoadedDocumentInfo {
   bool altered = false;
   bool active = false;
   int textLength = 0;  // characters of its text
+  // The window that holds it, where the program tells: that window's own
+  // save of its file is no save over another window's text.
+  const QWidget *window = nullptr;
 };
 
 class Host {
@@ -202,6 +205,10 @@ class Host {
   virtual QString folderOfActiveText() { return activeDocumentFolder(); }
   // The open documents in slot order (none in a program without them).
   virtual QList<LoadedDocumentInfo> loadedDocuments() const { return {}; }
+  // Every text a window of the program holds open for editing: the
+  // document windows and, in a program without them, its editors.  A
+  // file among them is that window's to save.
+  virtual QList<LoadedDocumentInfo> textsHeldOpen() const { return loadedDocuments(); }
 
  private:
   QHash<QString, int> roles_;

@@ -269,14 +269,16 @@ QString OpenInAnotherWindowText(const QString &path) {
          QStringLiteral("\r\n\r\nSave this text under another name, or close that window first.");
 }
 
-QString DocumentWindowHolding(const QString &path) {
-  for (const LoadedDocumentInfo &d : Host::current().loadedDocuments())
+QString DocumentWindowHolding(const QString &path, const QWidget *asking) {
+  for (const LoadedDocumentInfo &d : Host::current().textsHeldOpen()) {
+    if (asking && d.window == asking) continue;
     if (d.path == path || pathsReachOneFile(d.path, path)) return d.path;
+  }
   return QString();
 }
 
 bool SayIfDocumentWindowHolds(const QString &path, QWidget *parent) {
-  const QString holder = DocumentWindowHolding(path);
+  const QString holder = DocumentWindowHolding(path, parent);
   if (holder.isEmpty()) return false;
   msgBox(OpenInAnotherWindowText(holder), mb::OkOnly | mb::Exclamation, QString(), parent);
   return true;

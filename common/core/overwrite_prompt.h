@@ -48,12 +48,14 @@ QString NotReadWholeText(const QString &path, const QString &loss = QString());
 // What a save refused over a file that another window of the program
 // holds says (`path` as that window names it).
 QString OpenInAnotherWindowText(const QString &path);
-// The caption of the program's document window (Host::loadedDocuments)
+// The caption of the program's window holding a text (Host::textsHeldOpen)
 // whose file `path` is, the same path or one file reached through a link;
-// empty when none holds it.
-QString DocumentWindowHolding(const QString &path);
+// empty when none holds it.  `asking`, the window about to write, does not
+// count as holding its own file.
+QString DocumentWindowHolding(const QString &path, const QWidget *asking = nullptr);
 // True, having said so in OpenInAnotherWindowText's message, when a
-// document window holds `path`: that text is that window's to save.
+// window other than `parent` holds `path`: that text is that window's to
+// save.
 bool SayIfDocumentWindowHolds(const QString &path, QWidget *parent);
 class TextRuler;
 class TextButtonBar;

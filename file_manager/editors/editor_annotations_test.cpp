@@ -13,6 +13,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include "common/file_dialogs/file_pick.h"
 #include "common/format_dialogs/symbol_transcription_window.h"
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/message_box.h"
@@ -139,6 +140,44 @@ TEST_F(EditorAnnotationsTest, ACommentAFieldAndAFootnoteAreMadeByTheEditorsKeysA
     fields << back.fieldText() + QLatin1Char('=') + back.fieldData();
   }
   EXPECT_TRUE(fields.contains(QStringLiteral("more=harbour master's log"))) << fields.join(QLatin1Char('|')).toStdString();
+}
+
+// The editor's file is the editor's to save: the footnote window over it
+// saves its note anywhere else, but never over the text the editor holds,
+// which the editor's next save would write back over it.
+TEST_F(EditorAnnotationsTest, TheFootnoteWindowNeverSavesItsNoteOverTheFileTheEditorHolds) {
+  startShelver();
+  const QByteArray before = readFrom(root + "/a.rtf");
+  QString target;
+  setTextWindowPicker([&](const TextWindowPick &) { return std::optional<QString>(target); });
+  QStringList said;
+  inEditor("a.rtf", [&](frm_RTF_HTM &w) {
+    frmFootnoteManage::setRunner([&](frmFootnoteManage &m) {
+      m.TXNewFootnote->setText(QStringLiteral("Harbour records, 1912."));
+      for (const QString &name : {QStringLiteral("/a.rtf"), QStringLiteral("/note.rtf")}) {
+        target = root + name;
+        prompts().messages.clear();
+        m.cmdSaveAs->click();
+        said << (prompts().messages.isEmpty() ? QString() : prompts().messages.last().text);
+      }
+    });
+    press(&w, Qt::Key_F, Qt::ControlModifier | Qt::AltModifier);
+    backTo(w);
+    // Its own save is no save over another window's text.
+    w.ThisTextCtrl->editor()->setFocus();
+    QTest::keyClicks(w.ThisTextCtrl->editor(), QStringLiteral("X"));
+    prompts().messages.clear();
+    press(&w, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(w.isAltered());
+    for (const auto &m : prompts().messages) ADD_FAILURE() << m.text.toStdString();
+  });
+  ASSERT_EQ(said.size(), 2);
+  EXPECT_TRUE(said[0].startsWith(QStringLiteral("This file is open in another window:"))) << said[0].toStdString();
+  EXPECT_TRUE(said[1].isEmpty()) << said[1].toStdString();
+  EXPECT_TRUE(readFrom(root + "/note.rtf").contains("Harbour records, 1912."));
+  const QByteArray after = readFrom(root + "/a.rtf");
+  EXPECT_FALSE(after.contains("Harbour records")) << after.toStdString();
+  EXPECT_NE(after, before) << "the editor's own save went through";
 }
 
 // A field whose label holds a character beyond the Basic Multilingual

@@ -15,6 +15,8 @@
 #include "common/format_dialogs/format_dialogs_host.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
 
@@ -567,6 +569,25 @@ ShelverHost::~ShelverHost() {
 }
 
 QWidget *ShelverHost::mainWindow() const { return &window_; }
+
+QList<LoadedDocumentInfo> ShelverHost::textsHeldOpen() const {
+  QList<LoadedDocumentInfo> held;
+  const auto add = [&held](const QWidget *window, const QString &file, bool altered) {
+    // A new text bears a bare placeholder name: it holds no file yet.
+    if (!QDir::isAbsolutePath(file) || !QFileInfo(file).isFile()) return;
+    LoadedDocumentInfo d;
+    d.slot = int(held.size()) + 1;
+    d.path = QDir::cleanPath(file);
+    d.altered = altered;
+    d.window = window;
+    held << d;
+  };
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (auto *editor = qobject_cast<frm_RTF_HTM *>(w); editor && w->isVisible())
+      add(editor, editor->FilePath, editor->TextAltered);
+  if (const text_editor::frm_RTF_ASC *plain = text_editor::frm_RTF_ASC::loaded()) add(plain, plain->FilePath, false);
+  return held;
+}
 
 void ShelverHost::showRecentFilesList() {
   const QStringList files = window_.PickRecentFiles(ActiveModalOr(QApplication::activeWindow()));

@@ -15,6 +15,9 @@ class ShelverHost : public vh::TextWindowsHost {
   explicit ShelverHost(frmFileManager &window);
   ~ShelverHost() override;
   QWidget *mainWindow() const override;
+  // The program has no document windows: its internal editors, plain and
+  // rich, hold the texts open for editing.
+  QList<LoadedDocumentInfo> textsHeldOpen() const override;
   // The open-with window, the whole edition.
   void showOpenWithDialog() override;
   // The website list and the custom programs panel on the program's lines.
