@@ -357,6 +357,33 @@ TEST_F(SeekerMainWindowTest, TheOpenWithWindowReadsTheListOfTheSettingsWithoutTh
   EXPECT_EQ(QDir::currentPath(), current);
 }
 
+// The program asked for by the file's type is the one whose name in the
+// list is spelt exactly so: a Word file in capitals is a "WINWORD.EXE"
+// entry's, never a "winword.exe" entry's; with none the first stays.
+TEST_F(SeekerMainWindowTest, TheOpenWithWindowPreselectsOnlyTheProgramSpeltExactly) {
+  frmSeeker w;
+  start(w, {path(".")});
+  w.settings().set(line::OpenWithList, path("progs.lst"));
+  QStringList selected;
+  frmOpenFileWith::setRunner([&](frmOpenFileWith &o) {
+    selected << (o.ListView1->currentItem() ? o.ListView1->currentItem()->text(0) : QString());
+  });
+  struct Case {
+    QByteArray list;
+    QString file;
+  };
+  for (const Case &c : {Case{"tool\r\n/opt/\r\nwinword.exe\r\n/opt/\r\n", path("a.DOCX")},
+                        Case{"tool\r\n/opt/\r\nWINWORD.EXE\r\n/opt/\r\n", path("a.DOCX")},
+                        Case{"tool\r\n/opt/\r\ntonecue.exe\r\n/opt/\r\n", path("a.wav")},
+                        Case{"tool\r\n/opt/\r\nVH_Pagewright.exe\r\n/opt/\r\n", path("a.xhtml")}}) {
+    writeFile("progs.lst", c.list);
+    host->setValue(QStringLiteral("OpenWithFile"), c.file);
+    host->showOpenWithDialog();
+  }
+  frmOpenFileWith::setRunner({});
+  EXPECT_EQ(selected, QStringList({"tool", "WINWORD.EXE", "tool", "VH_Pagewright.exe"}));
+}
+
 TEST_F(SeekerMainWindowTest, ItsControlsShowWholeOnBothScreens) {
   writeSettings({{line::StartFolder, root}});
   frmSeeker w;

@@ -68,8 +68,9 @@ QStringList openWithListComments(const QByteArray &bytes);
 // Whose table of types decides: the suite's finds the office and media
 // programs whatever their case; the text database's and the HTML editor's
 // compare every name exactly, and only the HTML editor takes "xhtml" for
-// its own (the text database leaves it to the text tool).
-enum class OpenWithTypeTable { Suite, TextDatabase, HtmlEditor };
+// its own (the text database leaves it to the text tool); the find-text
+// program's compares every name exactly as the HTML editor's does.
+enum class OpenWithTypeTable { Suite, TextDatabase, HtmlEditor, Finder };
 int preselectProgramForType(const QString &file, const QList<OpenWithProgram> &programs, int current,
                             OpenWithTypeTable table = OpenWithTypeTable::Suite);
 
