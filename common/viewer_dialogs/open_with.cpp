@@ -151,7 +151,9 @@ namespace {
 // The rows whose program is the one the file's type asks for, in order.
 QList<int> programsForType(const QString &file, const QList<OpenWithProgram> &programs, OpenWithTypeTable table) {
   const QString name = file.mid(file.lastIndexOf(QLatin1Char('/')) + 1);
-  const QString type = name.mid(name.lastIndexOf(QLatin1Char('.')) + 1).toLower();
+  // A name without "." has no type ("doc" is no Word file): the text tool's.
+  const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+  const QString type = dot < 0 ? QString() : name.mid(dot + 1).toLower();
   QString wanted = QStringLiteral("VH_Workbench.exe");
   bool ignoreCase = false;
   const bool textTool = table == OpenWithTypeTable::TextDatabase && type == QLatin1String("xhtml");

@@ -63,7 +63,8 @@ QStringList openWithListComments(const QByteArray &bytes);
 
 // The row to select for the file: the last row whose name is the program
 // the file's type asks for (its ending after the last ".", in small
-// letters; a name without "." is its own type), or `current` when none.
+// letters; a name without "." asks for the text tool), or `current` when
+// none.
 // A program written without ".exe" counts as the same program.
 // Whose table of types decides: the suite's finds the office and media
 // programs whatever their case; the text database's and the HTML editor's
