@@ -127,6 +127,7 @@ void SeekerHost::showOpenWithDialog() {
   ShowOpenWithWindow(&window_, OpenWithEdition::NoTwin, [this](OpenWithOptions &o) {
     // The program for the file's type is the entry spelt exactly so.
     o.typeTable = OpenWithTypeTable::Finder;
+    o.firstRowForOtherTypes = true;
     o.pickFile = [this](const QString &title, const QString &pattern, const QString &start) {
       return PickSeekerFile(ActiveModalOr(&window_), title, pattern, start, false, window_.settings());
     };

@@ -250,7 +250,10 @@ void frmOpenFileWith::showProgram(QTreeWidgetItem *item, const OpenWithProgram &
 }
 
 void frmOpenFileWith::markWhetherFound(QTreeWidgetItem *item, const OpenWithProgram &program) {
-  item->setIcon(0, style()->standardIcon(QFileInfo(programFileOf(program.folder, program.name)).isFile()
+  // An entry without its folder names no place: a file of its name in the
+  // current folder is not it.
+  item->setIcon(0, style()->standardIcon(!program.folder.isEmpty() &&
+                                                 QFileInfo(programFileOf(program.folder, program.name)).isFile()
                                              ? QStyle::SP_DialogApplyButton
                                              : QStyle::SP_DialogCancelButton));
 }
@@ -531,7 +534,9 @@ frmOpenFileWith::frmOpenFileWith(QWidget *parent, OpenWithOptions options)
   // stays selected.
   const bool bySuiteRule = row < 0;
   if (row < 0)
-    row = preselectProgramForType(file, programs_, kept >= 0 && kept < programs_.size() ? kept : 0, options_.typeTable);
+    row = preselectProgramForType(
+        file, programs_, !options_.firstRowForOtherTypes && kept >= 0 && kept < programs_.size() ? kept : 0,
+        options_.typeTable);
   if (row >= 0 && row < ListView1->topLevelItemCount()) {
     selectOnly(ListView1, ListView1->topLevelItem(row));
     // Every entry of the type's program is selected where the list takes

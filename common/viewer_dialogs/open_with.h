@@ -168,6 +168,9 @@ struct OpenWithOptions {
   std::function<int(const QString &file, const QList<OpenWithProgram> &programs)> preselect;
   // The table of types the suite's rule reads.
   OpenWithTypeTable typeTable = OpenWithTypeTable::Suite;
+  // A file whose type's program is not in the list opens on the first
+  // entry, not on the row the window was last left at.
+  bool firstRowForOtherTypes = false;
   // "&Edit list": the suite's other editor on the list file (the text
   // tool when empty; the text tool's window hands it to the word
   // processor).
