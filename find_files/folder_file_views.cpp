@@ -355,11 +355,7 @@ void frmDetailedViewFiles::YourProgram() {
   if (path.isEmpty()) return;
   const QString before = QDir::currentPath();
   if (frmSetMyProg::ask(settings_, folder_, QFileInfo(path).fileName(), this)) {
-    const QString program = settings_.text(line::YourProgram);
-    if (program.trimmed().isEmpty() || !QFileInfo(program).isFile())
-      ShowCannotLocate(program);
-    else
-      startProgramOrTell({program, {path}, QString()});
+    startUserProgram(settings_.text(line::YourProgram), path);
   }
   QDir::setCurrent(before);
 }

@@ -174,11 +174,7 @@ void frmHunter::mnuYourProgram_Click() {
   const QString before = QDir::currentPath();
   const QString path = found_->fullPath(row);
   if (frmSetMyProg::ask(settings_, QFileInfo(path).absolutePath(), found_->text(row, 0), this)) {
-    const QString program = settings_.text(line::YourProgram);
-    if (program.trimmed().isEmpty() || !QFileInfo(program).isFile())
-      ShowCannotLocate(program);
-    else
-      startProgramOrTell({program, {path}, QString()});
+    startUserProgram(settings_.text(line::YourProgram), path);
   }
   QDir::setCurrent(before);
   ListView1->setCurrentIndex(found_->index(row, 0));

@@ -178,6 +178,23 @@ TEST_F(FoundFileCommandsTest, F5OpensAFindWithTheProgramForItsType) {
   EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
+// A PDF or video program of the settings named by a bare name is looked for
+// on PATH, never as a file of that name in the current folder (a folder
+// searched may hold one).
+TEST_F(FoundFileCommandsTest, AProgramOfTheSettingsIsNeverTakenFromTheCurrentFolder) {
+  frmHunter w;
+  start(w);
+  writeFile("here/pdfview", "#!/bin/sh\n");
+  ASSERT_TRUE(QDir::setCurrent(path("here")));
+  w.settings().set(line::PdfViewer, "pdfview");
+  select(w, {"B/b notes.pdf"});
+  prompts().clear();
+  press(w, "mnuViewFoundFile");
+  EXPECT_TRUE(started.isEmpty()) << qPrintable(started.join(' '));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("pdfview")) << qPrintable(prompts().messages[0].text);
+}
+
 TEST_F(FoundFileCommandsTest, F2RenamesTheFileAndOnlyTheNameColumnChanges) {
   frmHunter w;
   start(w);

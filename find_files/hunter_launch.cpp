@@ -37,15 +37,18 @@ QString officeExeFor(const QString &ext) {
 
 // A program of the settings: the cannot-locate box naming the setting's
 // value when it is not set or not there.
+}  // namespace
+
+// Found by its path (a Windows form through the drive table) or on PATH by
+// its bare name, never as a file of that name in the current folder.
 void startUserProgram(const QString &program, const QString &path) {
-  if (program.trimmed().isEmpty() || !QFileInfo(program).isFile()) {
+  const QString found = userProgramPath(program);
+  if (found.isEmpty()) {
     ShowCannotLocate(program);
     return;
   }
-  startProgramOrTell({program, {path}, QString()});
+  startProgramOrTell({found, {path}, QString()});
 }
-
-}  // namespace
 
 ViewRoute viewRouteFor(const QString &path) {
   const QString ext = upperExtension(path);

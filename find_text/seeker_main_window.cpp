@@ -555,6 +555,7 @@ void frmSeeker::ShowYourProgram() {
   o.store = [this](const QString &path) { settings_.set(line::MyProgram, path); };
   o.browseTitle = QStringLiteral("Get your program");
   o.browseFromStored = false;
+  o.keepAsTyped = true;
   o.load = [this](frmSetYourProg &) { RunMyProgram(settings_); };
   o.pathFontName = settings_.text(line::TextBoxFontName);
   o.pathFontSize = settings_.text(line::TextBoxFontSize).toDouble();

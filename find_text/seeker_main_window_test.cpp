@@ -74,6 +74,7 @@
 #include "common/file_dialogs/file_information_window.h"
 #include <QClipboard>
 #include <QImage>
+#include <QStyle>
 #include <QComboBox>
 #include <QRadioButton>
 #include "find_text/seeker_host.h"
@@ -355,6 +356,62 @@ TEST_F(SeekerMainWindowTest, TheOpenWithWindowReadsTheListOfTheSettingsWithoutTh
   EXPECT_EQ(newList, path("lists/other.lst") + " editor");
   EXPECT_EQ(added, "mytool " + path("lists") + "/");
   EXPECT_EQ(QDir::currentPath(), current);
+}
+
+// The program asked for by the file's type is the one whose name in the
+// list is spelt exactly so: a Word file in capitals is a "WINWORD.EXE"
+// entry's, never a "winword.exe" entry's; with none the first stays.
+TEST_F(SeekerMainWindowTest, TheOpenWithWindowPreselectsOnlyTheProgramSpeltExactly) {
+  frmSeeker w;
+  start(w, {path(".")});
+  w.settings().set(line::OpenWithList, path("progs.lst"));
+  QStringList selected;
+  frmOpenFileWith::setRunner([&](frmOpenFileWith &o) {
+    selected << (o.ListView1->currentItem() ? o.ListView1->currentItem()->text(0) : QString());
+  });
+  struct Case {
+    QByteArray list;
+    QString file;
+  };
+  for (const Case &c : {Case{"tool\r\n/opt/\r\nwinword.exe\r\n/opt/\r\n", path("a.DOCX")},
+                        Case{"tool\r\n/opt/\r\nWINWORD.EXE\r\n/opt/\r\n", path("a.DOCX")},
+                        Case{"tool\r\n/opt/\r\ntonecue.exe\r\n/opt/\r\n", path("a.wav")},
+                        Case{"tool\r\n/opt/\r\nVH_Pagewright.exe\r\n/opt/\r\n", path("a.xhtml")}}) {
+    writeFile("progs.lst", c.list);
+    host->setValue(QStringLiteral("OpenWithFile"), c.file);
+    host->showOpenWithDialog();
+  }
+  frmOpenFileWith::setRunner({});
+  EXPECT_EQ(selected, QStringList({"tool", "WINWORD.EXE", "tool", "VH_Pagewright.exe"}));
+}
+
+// A file whose type's program the list lacks opens on the first entry,
+// wherever the window was left before; an entry without its folder line is
+// marked missing even where the current folder holds a file of its name.
+TEST_F(SeekerMainWindowTest, TheOpenWithWindowOpensOnTheFirstEntryForOtherTypesAndMarksAnEntryWithoutFolderMissing) {
+  frmSeeker w;
+  start(w, {path(".")});
+  writeFile("progs.lst", "tool\r\n/opt/\r\nother\r\n/opt/\r\nlonely\r\n");
+  writeFile("here/lonely", "#!/bin/sh\n");
+  ASSERT_TRUE(QDir::setCurrent(path("here")));
+  w.settings().set(line::OpenWithList, path("progs.lst"));
+  QStringList selected;
+  bool lonelyMissing = false;
+  frmOpenFileWith::setRunner([&](frmOpenFileWith &o) {
+    selected << (o.ListView1->currentItem() ? o.ListView1->currentItem()->text(0) : QString());
+    ASSERT_EQ(o.ListView1->topLevelItemCount(), 3);
+    const QImage missing = o.style()->standardIcon(QStyle::SP_DialogCancelButton).pixmap(16).toImage();
+    lonelyMissing = o.ListView1->topLevelItem(2)->icon(0).pixmap(16).toImage() == missing;
+    o.ListView1->setCurrentItem(o.ListView1->topLevelItem(1));
+    o.mnuExit->trigger();
+  });
+  for (const QString &file : {path("a.zzz"), path("b.zzz")}) {
+    host->setValue(QStringLiteral("OpenWithFile"), file);
+    host->showOpenWithDialog();
+  }
+  frmOpenFileWith::setRunner({});
+  EXPECT_EQ(selected, QStringList({"tool", "tool"}));
+  EXPECT_TRUE(lonelyMissing);
 }
 
 TEST_F(SeekerMainWindowTest, ItsControlsShowWholeOnBothScreens) {

@@ -146,21 +146,38 @@ bool ChooseQuickFontLines(SeekerSettings &settings, int nameLine, int sizeLine, 
 
 bool RunMyProgram(SeekerSettings &settings) {
   const QString command = settings.text(line::MyProgram).trimmed();
-  const qsizetype blank = command.indexOf(QLatin1Char(' '));
-  QString program = blank < 0 ? command : command.left(blank);
-  const QString rest = blank < 0 ? QString() : command.mid(blank + 1);
   if (command.isEmpty()) {
     ShowCannotLocate(command);
     return false;
   }
-  if (!QFileInfo(program).isFile()) {
-    const QString other = MapDriveFolderPath(program);
-    if (other == program || !QFileInfo(other).isFile()) {
-      ShowCannotLocate(program);
+  // A line that names a program whole is that program, blanks in its path
+  // and all ("&Browse" keeps such a path as it is).
+  if (const QString whole = userProgramPath(command); !whole.isEmpty())
+    return startProgramOrTell({whole, {}, QString()});
+  // Else the program is the part in double quotes, or the part up to the
+  // first blank, and its own arguments follow.
+  QString named, rest;
+  if (command.startsWith(QLatin1Char('"')) && command.indexOf(QLatin1Char('"'), 1) > 0) {
+    const qsizetype close = command.indexOf(QLatin1Char('"'), 1);
+    named = command.mid(1, close - 1);
+    rest = command.mid(close + 1).trimmed();
+  } else {
+    const qsizetype blank = command.indexOf(QLatin1Char(' '));
+    named = blank < 0 ? command : command.left(blank);
+    rest = blank < 0 ? QString() : command.mid(blank + 1);
+  }
+  // Found by its path, or on PATH by its bare name; never in the current
+  // folder, which holds whatever files the folder searched brought.
+  QString program = userProgramPath(named);
+  if (program.isEmpty()) {
+    const QString other = MapDriveFolderPath(named);
+    program = other == named ? QString() : userProgramPath(other);
+    if (program.isEmpty()) {
+      ShowCannotLocate(named);
       return false;
     }
-    program = other;
-    settings.set(line::MyProgram, rest.isEmpty() ? program : program + QLatin1Char(' ') + rest);
+    const QString kept = other.contains(QLatin1Char(' ')) ? QLatin1Char('"') + other + QLatin1Char('"') : other;
+    settings.set(line::MyProgram, rest.isEmpty() ? kept : kept + QLatin1Char(' ') + rest);
   }
   // Its own arguments as a shell would split them; no shell runs them.
   return startProgramOrTell({program, QProcess::splitCommand(rest), QString()});
@@ -313,9 +330,13 @@ bool ViewFileByType(const QString &path, qint64 position, const QString &findStr
                     const SeekerSettings &settings) {
   const QString upper = path.toUpper();
   if (upper.endsWith(QLatin1String(".PDF"))) {
-    const QString viewer = settings.text(line::PdfViewer);
+    // The viewer of the setting by its path, or on PATH by its bare name;
+    // never a file of that name in the current folder.
+    const QString setting = settings.text(line::PdfViewer);
+    const QString viewer = userProgramPath(setting);
     const QString current = QDir::currentPath();
-    if (viewer.isEmpty() || !QFileInfo(viewer).isFile() || !startProgram(viewer, {path})) ShowCannotLocate(viewer);
+    if (viewer.isEmpty()) ShowCannotLocate(setting);
+    else startProgramOrTell({viewer, {path}, QString()});
     QDir::setCurrent(current);
     return false;
   }
@@ -351,9 +372,9 @@ bool ViewFileByType(const QString &path, qint64 position, const QString &findStr
 }
 
 void EditWithUserEditor(const QString &path, const SeekerSettings &settings) {
-  const QString editor = settings.text(line::TextEditor);
-  if (!editor.isEmpty() && QFileInfo(editor).isFile()) {
-    startProgram(editor, {path});
+  const QString editor = userProgramPath(settings.text(line::TextEditor));
+  if (!editor.isEmpty()) {
+    startProgramOrTell({editor, {path}, QString()});
     return;
   }
   // Without an editor of the user's the text tool edits it.

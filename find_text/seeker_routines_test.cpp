@@ -1,6 +1,8 @@
 #include "find_text/seeker_routines.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QStandardPaths>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -145,6 +147,49 @@ TEST_F(SeekerRoutinesTest, TheUsersEditorElseTheTextTool) {
   EditWithUserEditor(QString(), settings);
   ASSERT_EQ(started.size(), 1);
   EXPECT_TRUE(started[0].endsWith("VH_Workbench/VH_Workbench|")) << qPrintable(started[0]);
+}
+
+// The folder searched may hold a file named like the user's program: a
+// bare name is looked for on PATH alone, and a name not there is said.
+TEST_F(SeekerRoutinesTest, ProgramsOfTheSettingsAreNeverTakenFromTheCurrentFolder) {
+  writeFile("searched/pdfview", "#!/bin/sh\n");
+  writeFile("searched/myeditor", "#!/bin/sh\n");
+  writeFile("searched/mytool", "#!/bin/sh\n");
+  writeFile("VH_Workbench/VH_Workbench", "");
+  ASSERT_TRUE(QDir::setCurrent(path("searched")));
+  settings.set(line::PdfViewer, "pdfview");
+  ViewFileByType("/d/a.pdf", 0, "x", settings);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("pdfview")) << qPrintable(prompts().messages[0].text);
+  settings.set(line::TextEditor, "myeditor");
+  EditWithUserEditor("/d/a.txt", settings);
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_TRUE(started[0].endsWith("VH_Workbench/VH_Workbench|/d/a.txt")) << qPrintable(started[0]);
+  started.clear();
+  prompts().clear();
+  settings.set(line::MyProgram, "mytool --x");
+  EXPECT_FALSE(RunMyProgram(settings));
+  EXPECT_TRUE(started.isEmpty()) << qPrintable(started.join(' '));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("mytool")) << qPrintable(prompts().messages[0].text);
+  // A bare name on PATH is found there.
+  settings.set(line::MyProgram, "sh -c true");
+  EXPECT_TRUE(RunMyProgram(settings));
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0], QStandardPaths::findExecutable("sh") + "|-c|true");
+}
+
+// "&Browse" keeps a program's path as it is: blanks in it, even at its end,
+// name that program, and a program in double quotes takes its arguments.
+TEST_F(SeekerRoutinesTest, YourProgramWithBlanksInItsPathStartsThatProgram) {
+  const QString spaced = writeFile("My Programs/the tool", "");
+  writeFile("My", "");  // what the line's first word names
+  settings.set(line::MyProgram, spaced);
+  EXPECT_TRUE(RunMyProgram(settings));
+  settings.set(line::MyProgram, QString("\"" + spaced + "\" -n \"a b.txt\""));
+  EXPECT_TRUE(RunMyProgram(settings));
+  EXPECT_EQ(started, QStringList({spaced + "|", spaced + "|-n|a b.txt"}));
+  EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
 TEST_F(SeekerRoutinesTest, SearchInformationText) {

@@ -74,6 +74,7 @@
 #include "find_text/image_viewer_window.h"
 #include "common/browser_window/browser_window.h"
 #include "common/platform/system/program_start.h"
+#include "common/core/launcher.h"
 #include "common/platform/system/suite_module.h"
 
 namespace vh::seeker {
@@ -573,6 +574,38 @@ TEST_F(SeekerToolsTest, YourProgramFromF9ShowsAndKeepsTheProgramOfLineTwelve) {
   EXPECT_TRUE(closedByOk);
 }
 
+
+// A program typed into the box is the one "&Load" starts: a shorter path
+// met on the way while typing ("/usr/bin/pr" on the way to "/usr/bin/pro")
+// is never kept in its place, and a command line keeps its arguments.
+TEST_F(SeekerToolsTest, YourProgramTypedIsTheOneLoadStartsNeverAShorterPathMetWhileTyping) {
+  const QString tool = writeFile("bin/tool", "");
+  writeSettings({{line::MyProgram, ""}});
+  frmSeeker w;
+  start(w, path("corpus"));
+  QStringList started;
+  setProgramStarter([&](const ProgramStart &s) {
+    started << s.program + "|" + s.arguments.join("|");
+    return true;
+  });
+  frmSetYourProg::setRunner([&](frmSetYourProg &y) {
+    y.show();
+    y.prgText1->setFocus();
+    QTest::keyClicks(y.prgText1, tool + "-gone");
+    y.cmdLoad->click();
+    y.prgText1->clear();
+    QTest::keyClicks(y.prgText1, tool + " -n 3");
+    y.cmdLoad->click();
+    y.cmdOk->click();
+  });
+  prompts().clear();
+  press(w, Qt::Key_F9);
+  setProgramStarter({});
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.contains(tool + "-gone")) << qPrintable(prompts().messages[0].text);
+  EXPECT_EQ(started, QStringList{tool + "|-n|3"});
+  EXPECT_EQ(w.settings().text(line::MyProgram), tool + " -n 3");
+}
 
 // The copy window's favourite locations reach the program's own "Set your
 // program" through their "&Your program" (F9), not the suite's

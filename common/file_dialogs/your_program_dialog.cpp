@@ -112,6 +112,10 @@ frmSetYourProg::frmSetYourProg(Options options, QWidget *parent) : QDialog(paren
   }
   if (options_.decorate) options_.decorate(*this);
   connect(prgText1, &QLineEdit::textChanged, this, [this](const QString &text) {
+    if (options_.keepAsTyped) {
+      keep(text);
+      return;
+    }
     // Only a file can be a program: a folder met on the way while typing
     // is not kept.
     // Only a path from the root is kept while typing: a bare name names no

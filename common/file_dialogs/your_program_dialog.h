@@ -64,6 +64,10 @@ class frmSetYourProg : public QDialog, public ModalDriver<frmSetYourProg> {
     // What the program adds as the window loads (its own control-font
     // rule, say); none by default.
     std::function<void(frmSetYourProg &)> decorate;
+    // The box holds a command line (the program and its own arguments):
+    // each change is kept as typed, so that what the box shows is what
+    // starts, never a shorter path met on the way while typing.
+    bool keepAsTyped = false;
     // The path line's font (not bold); empty: the window's own.
     QString pathFontName;
     double pathFontSize = 0;

@@ -151,7 +151,9 @@ namespace {
 // The rows whose program is the one the file's type asks for, in order.
 QList<int> programsForType(const QString &file, const QList<OpenWithProgram> &programs, OpenWithTypeTable table) {
   const QString name = file.mid(file.lastIndexOf(QLatin1Char('/')) + 1);
-  const QString type = name.mid(name.lastIndexOf(QLatin1Char('.')) + 1).toLower();
+  // A name without "." has no type ("doc" is no Word file): the text tool's.
+  const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+  const QString type = dot < 0 ? QString() : name.mid(dot + 1).toLower();
   QString wanted = QStringLiteral("VH_Workbench.exe");
   bool ignoreCase = false;
   const bool textTool = table == OpenWithTypeTable::TextDatabase && type == QLatin1String("xhtml");
@@ -248,7 +250,10 @@ void frmOpenFileWith::showProgram(QTreeWidgetItem *item, const OpenWithProgram &
 }
 
 void frmOpenFileWith::markWhetherFound(QTreeWidgetItem *item, const OpenWithProgram &program) {
-  item->setIcon(0, style()->standardIcon(QFileInfo(programFileOf(program.folder, program.name)).isFile()
+  // An entry without its folder names no place: a file of its name in the
+  // current folder is not it.
+  item->setIcon(0, style()->standardIcon(!program.folder.isEmpty() &&
+                                                 QFileInfo(programFileOf(program.folder, program.name)).isFile()
                                              ? QStyle::SP_DialogApplyButton
                                              : QStyle::SP_DialogCancelButton));
 }
@@ -529,7 +534,9 @@ frmOpenFileWith::frmOpenFileWith(QWidget *parent, OpenWithOptions options)
   // stays selected.
   const bool bySuiteRule = row < 0;
   if (row < 0)
-    row = preselectProgramForType(file, programs_, kept >= 0 && kept < programs_.size() ? kept : 0, options_.typeTable);
+    row = preselectProgramForType(
+        file, programs_, !options_.firstRowForOtherTypes && kept >= 0 && kept < programs_.size() ? kept : 0,
+        options_.typeTable);
   if (row >= 0 && row < ListView1->topLevelItemCount()) {
     selectOnly(ListView1, ListView1->topLevelItem(row));
     // Every entry of the type's program is selected where the list takes

@@ -63,13 +63,15 @@ QStringList openWithListComments(const QByteArray &bytes);
 
 // The row to select for the file: the last row whose name is the program
 // the file's type asks for (its ending after the last ".", in small
-// letters; a name without "." is its own type), or `current` when none.
+// letters; a name without "." asks for the text tool), or `current` when
+// none.
 // A program written without ".exe" counts as the same program.
 // Whose table of types decides: the suite's finds the office and media
 // programs whatever their case; the text database's and the HTML editor's
 // compare every name exactly, and only the HTML editor takes "xhtml" for
-// its own (the text database leaves it to the text tool).
-enum class OpenWithTypeTable { Suite, TextDatabase, HtmlEditor };
+// its own (the text database leaves it to the text tool); the find-text
+// program's compares every name exactly as the HTML editor's does.
+enum class OpenWithTypeTable { Suite, TextDatabase, HtmlEditor, Finder };
 int preselectProgramForType(const QString &file, const QList<OpenWithProgram> &programs, int current,
                             OpenWithTypeTable table = OpenWithTypeTable::Suite);
 
@@ -166,6 +168,9 @@ struct OpenWithOptions {
   std::function<int(const QString &file, const QList<OpenWithProgram> &programs)> preselect;
   // The table of types the suite's rule reads.
   OpenWithTypeTable typeTable = OpenWithTypeTable::Suite;
+  // A file whose type's program is not in the list opens on the first
+  // entry, not on the row the window was last left at.
+  bool firstRowForOtherTypes = false;
   // "&Edit list": the suite's other editor on the list file (the text
   // tool when empty; the text tool's window hands it to the word
   // processor).

@@ -35,7 +35,8 @@ TEST(OpenWithPreselect, ByTypeAndComparison) {
       {"/t/a.rtf", 1},
       {"/t/a.html", 2},        // the HTML editor written otherwise: kept row
       {"/t/a.xlsx", 4},        // two rows: the last one
-      {"/t/README", 5},        // no ".": the whole name is the type, the text editor
+      {"/t/README", 5},        // no ".": the text editor
+      {"/t/doc", 5},           // no ".": no Word file, whatever the name
       {"/t/song.MP3", 6},      // a program without ".exe" is the same program
       {"/t/a.b/notes", 5},     // a "." in the folder is not an ending
   };
