@@ -1297,11 +1297,28 @@ TEST(ImageFit, PicturesLandWhereTheViewerPutsThem) {
       {"wide picture shrunk to the width", {2000, 500}, {1000, 500}, false, {0, 140, 1000, 240}},
       {"tall picture shrunk to the height", {500, 1000}, {1000, 500}, false, {375, 10, 250, 500}},
       {"no picture: the whole area", {0, 0}, {1000, 500}, false, {0, 10, 1000, 500}},
+      // The larger excess is the width, but the height binds: shown whole.
+      {"photo shrunk until its height fits too", {4000, 3000}, {1000, 500}, false, {162, 10, 675, 500}},
   };
   for (const auto &c : cases) EXPECT_EQ(fitImageRect(c.picture, c.area, 10, c.enlarge), c.expected) << c.what;
   // In and out again leaves 99 per cent.
   EXPECT_EQ(zoomedSize(zoomedSize(QSize(1000, 500), true), false), QSize(990, 495));
   EXPECT_EQ(zoomedSize(QSize(9, 9), false), QSize(9, 9));
+}
+
+TEST(ImageList, OnlyNamesThatLeadToAFileAreSteppedThrough) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(QImage(4, 4, QImage::Format_RGB32).save(dir.filePath("a.png")));
+  ASSERT_TRUE(QFile::link("/dev/zero", dir.filePath("z.png")));
+  ASSERT_TRUE(QDir().mkpath(dir.filePath("sub.png")));
+  EXPECT_EQ(imageListOf(dir.path()), QStringList({"a.png"}));
+  // The picker's folder list holds folders only.
+  QString folder = dir.path();
+  frmQuickImageList list(folder);
+  QStringList folders;
+  for (int i = 0; i < list.dirList->count(); ++i) folders << list.dirList->item(i)->text();
+  EXPECT_EQ(folders, QStringList({"[..]", "sub.png"}));
+  EXPECT_EQ(list.List1->count(), 1);
 }
 
 TEST(ImageInfo, TheSheetHoldsThirteenLines) {
@@ -1391,6 +1408,73 @@ TEST_F(SeekerToolsTest, ViewingAPictureOpensTheImageViewerOnItsFolderToStepCopyA
   frmQuickImageViewer::setRunner({});
   frmQuickImageInfo::setRunner({});
   imageViewerState() = {};
+}
+
+// Zoom has no upper limit: a picture zoomed far beyond the screen is drawn
+// where it shows, not scaled whole into memory first (which failed, or
+// took the program down, long before this size).
+TEST_F(SeekerToolsTest, APictureZoomedFarBeyondTheScreenIsStillDrawn) {
+  QDir().mkpath(path("corpus/pics"));
+  QImage red(200, 150, QImage::Format_RGB32);
+  red.fill(Qt::red);
+  ASSERT_TRUE(red.save(path("corpus/pics/red.png")));
+  writeSettings({{line::FileTemplates, "*.png"}});
+  frmSeeker w;
+  start(w, path("corpus"));
+  w.selectFolder(path("corpus/pics"));
+  ASSERT_EQ(w.filList->count(), 1);
+  w.filList->setCurrentRow(0);
+  QSize zoomed;
+  QColor middle;
+  frmQuickImageViewer::setRunner([&](frmQuickImageViewer &v) {
+    v.show();
+    QAction *zoomIn = v.findChild<QAction *>("mnuZoomIn");
+    ASSERT_NE(zoomIn, nullptr);
+    for (int i = 0; i < 110; ++i) zoomIn->trigger();
+    zoomed = v.Image1->size();
+    const QImage shot = v.grab().toImage();
+    middle = shot.pixelColor(v.width() / 2, v.areaTop() + v.areaSize().height() / 2);
+    v.cmdExit->click();
+  });
+  press(w, Qt::Key_F6);
+  frmQuickImageViewer::setRunner({});
+  imageViewerState() = {};
+  EXPECT_GT(zoomed.width(), 1000000) << zoomed.width();
+  EXPECT_EQ(middle, QColor(Qt::red)) << middle.name().toStdString();
+}
+
+// A picture that cannot be shown is said while the caption names it.
+TEST_F(SeekerToolsTest, TheCaptionNamesThePictureItsMessageIsAbout) {
+  QDir().mkpath(path("corpus/pics"));
+  ASSERT_TRUE(QImage(20, 20, QImage::Format_RGB32).save(path("corpus/pics/a.png")));
+  writeFile("corpus/pics/b.png", "not a picture");
+  writeSettings({{line::FileTemplates, "*.png"}});
+  frmSeeker w;
+  start(w, path("corpus"));
+  w.selectFolder(path("corpus/pics"));
+  ASSERT_EQ(w.filList->count(), 2);
+  w.filList->setCurrentRow(0);
+  struct CaptionAtMessage : PromptInterceptor {
+    QWidget *viewer = nullptr;
+    QStringList captions;
+    int message(const MessageRequest &) override {
+      if (viewer) captions << viewer->windowTitle();
+      return mb::Ok;
+    }
+    std::optional<QString> input(const InputRequest &) override { return std::nullopt; }
+  } seen;
+  frmQuickImageViewer::setRunner([&](frmQuickImageViewer &v) {
+    v.show();
+    seen.viewer = &v;
+    setPromptInterceptor(&seen);
+    v.findChild<QAction *>("mnuNext")->trigger();
+    setPromptInterceptor(&prompts());
+    v.cmdExit->click();
+  });
+  press(w, Qt::Key_F6);
+  frmQuickImageViewer::setRunner({});
+  imageViewerState() = {};
+  EXPECT_EQ(seen.captions, QStringList({"File:   " + path("corpus/pics/b.png") + "  [ 2 of 2 ]"}));
 }
 
 }  // namespace
