@@ -545,9 +545,16 @@ void frmQuickImageViewer::OpenImageFile() {
 }
 
 void frmQuickImageViewer::GetFromList() {
+  const QString before = folder_, current = QDir::currentPath();
   const QString chosen = frmQuickImageList::choose(folder_, this);
+  if (chosen.isEmpty() || !QFileInfo(chosen).isFile()) {
+    // A choice not made changes nothing: the steps stay among the
+    // neighbours of the picture shown, whatever folder the list visited.
+    folder_ = before;
+    QDir::setCurrent(current);
+    return;
+  }
   pointListAt(folder_);
-  if (chosen.isEmpty() || !QFileInfo(chosen).isFile()) return;
   imageViewerState().currentFile = chosen;
   ShowCurrentImage();
 }

@@ -1443,6 +1443,38 @@ TEST_F(SeekerToolsTest, APictureZoomedFarBeyondTheScreenIsStillDrawn) {
   EXPECT_EQ(middle, QColor(Qt::red)) << middle.name().toStdString();
 }
 
+// The image list may visit other folders; cancelled, the viewer steps on
+// among the neighbours of the picture it shows.
+TEST_F(SeekerToolsTest, ACancelledImageListLeavesTheStepsInThePicturesFolder) {
+  QDir().mkpath(path("corpus/pics"));
+  QDir().mkpath(path("corpus/other"));
+  for (const char *name : {"corpus/pics/a.png", "corpus/pics/b.png", "corpus/other/x.png", "corpus/other/y.png",
+                           "corpus/other/z.png"})
+    ASSERT_TRUE(QImage(20, 20, QImage::Format_RGB32).save(path(name)));
+  writeSettings({{line::FileTemplates, "*.png"}});
+  frmSeeker w;
+  start(w, path("corpus"));
+  w.selectFolder(path("corpus/pics"));
+  w.filList->setCurrentRow(0);
+  QString caption;
+  frmQuickImageList::setRunner([&](frmQuickImageList &l) {
+    l.EnterFolder(path("corpus/other"));
+    l.cmdCancel->click();
+  });
+  frmQuickImageViewer::setRunner([&](frmQuickImageViewer &v) {
+    v.show();
+    v.findChild<QAction *>("mnuGetFromList")->trigger();
+    v.findChild<QAction *>("mnuNext")->trigger();
+    caption = v.windowTitle();
+    v.cmdExit->click();
+  });
+  press(w, Qt::Key_F6);
+  frmQuickImageViewer::setRunner({});
+  frmQuickImageList::setRunner({});
+  imageViewerState() = {};
+  EXPECT_EQ(caption, "File:   " + path("corpus/pics/b.png") + "  [ 2 of 2 ]");
+}
+
 // A picture that cannot be shown is said while the caption names it.
 TEST_F(SeekerToolsTest, TheCaptionNamesThePictureItsMessageIsAbout) {
   QDir().mkpath(path("corpus/pics"));
