@@ -332,7 +332,14 @@ int frmQuickImageViewer::positionOf(const QString &path) const {
   return int(list_.indexOf(name));  // case matters
 }
 
-void frmQuickImageViewer::place(const QRect &r) { Image1->setGeometry(r); }
+// The border lies round the picture, so that every pixel of it shows, the
+// one pixel of a one-pixel picture too.
+void frmQuickImageViewer::place(const QRect &r) {
+  const int border = Image1->frameWidth();
+  Image1->setGeometry(r.adjusted(-border, -border, border, border));
+}
+
+QSize frmQuickImageViewer::pictureAreaSize() const { return Image1->contentsRect().size(); }
 
 void frmQuickImageViewer::ShowCurrentImage() {
   ImageViewerState &s = imageViewerState();
@@ -430,7 +437,7 @@ void frmQuickImageViewer::ActualSize() {
 void frmQuickImageViewer::setUpScrollBars(bool fromZoom) {
   const QSize area = areaSize();
   const int top = areaTop();
-  QSize size = Image1->size();
+  QSize size = pictureAreaSize();
   if (!fromZoom) {
     size = picture_.size();
     Image1->setScaledContents(true);
@@ -481,7 +488,7 @@ void frmQuickImageViewer::scrolled(bool horizontal, int value) {
 void frmQuickImageViewer::ZoomImage(bool in) {
   stretch_ = true;
   Image1->setScaledContents(true);
-  const QSize size = zoomedSize(Image1->size(), in);
+  const QSize size = zoomedSize(pictureAreaSize(), in);
   const QSize area = areaSize();
   const int top = areaTop();
   if (size.height() >= area.height() || size.width() >= area.width()) {

@@ -107,6 +107,8 @@ class frmQuickImageViewer : public QDialog, public ModalDriver<frmQuickImageView
   QSize pictureSize() const { return picture_.size(); }
   QSize areaSize() const;
   int areaTop() const;
+  // The size the picture is drawn at, inside the image's border.
+  QSize pictureAreaSize() const;
 
  protected:
   void keyPressEvent(QKeyEvent *event) override;

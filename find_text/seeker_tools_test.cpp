@@ -1372,11 +1372,11 @@ TEST_F(SeekerToolsTest, ViewingAPictureOpensTheImageViewerOnItsFolderToStepCopyA
     v.cmdPrevious->click();  // already the first
     captions << v.windowTitle();
     // A small picture: its own size, F12 fills the area, F12 again back.
-    own = v.Image1->size();
+    own = v.pictureAreaSize();
     v.ToggleStretch();
-    toggled = v.Image1->size();
+    toggled = v.pictureAreaSize();
     v.cmdStretch->click();
-    toggledBack = v.Image1->size();
+    toggledBack = v.pictureAreaSize();
     v.cmdCopy->click();
     clipped = QApplication::clipboard()->image().size();
     v.cmdCopyImage->click();
@@ -1431,7 +1431,7 @@ TEST_F(SeekerToolsTest, APictureZoomedFarBeyondTheScreenIsStillDrawn) {
     QAction *zoomIn = v.findChild<QAction *>("mnuZoomIn");
     ASSERT_NE(zoomIn, nullptr);
     for (int i = 0; i < 110; ++i) zoomIn->trigger();
-    zoomed = v.Image1->size();
+    zoomed = v.pictureAreaSize();
     const QImage shot = v.grab().toImage();
     middle = shot.pixelColor(v.width() / 2, v.areaTop() + v.areaSize().height() / 2);
     v.cmdExit->click();
@@ -1441,6 +1441,33 @@ TEST_F(SeekerToolsTest, APictureZoomedFarBeyondTheScreenIsStillDrawn) {
   imageViewerState() = {};
   EXPECT_GT(zoomed.width(), 1000000) << zoomed.width();
   EXPECT_EQ(middle, QColor(Qt::red)) << middle.name().toStdString();
+}
+
+// The border goes round the picture: a one-pixel picture shows its pixel.
+TEST_F(SeekerToolsTest, AOnePixelPictureShowsItsOnePixel) {
+  QDir().mkpath(path("corpus/pics"));
+  QImage dot(1, 1, QImage::Format_RGB32);
+  dot.fill(Qt::red);
+  ASSERT_TRUE(dot.save(path("corpus/pics/dot.png")));
+  writeSettings({{line::FileTemplates, "*.png"}});
+  frmSeeker w;
+  start(w, path("corpus"));
+  w.selectFolder(path("corpus/pics"));
+  w.filList->setCurrentRow(0);
+  QSize shown;
+  QColor pixel;
+  frmQuickImageViewer::setRunner([&](frmQuickImageViewer &v) {
+    v.show();
+    shown = v.pictureAreaSize();
+    const QPoint at = v.Image1->mapTo(&v, v.Image1->contentsRect().topLeft());
+    pixel = v.grab().toImage().pixelColor(at);
+    v.cmdExit->click();
+  });
+  press(w, Qt::Key_F6);
+  frmQuickImageViewer::setRunner({});
+  imageViewerState() = {};
+  EXPECT_EQ(shown, QSize(1, 1));
+  EXPECT_EQ(pixel, QColor(Qt::red)) << pixel.name().toStdString();
 }
 
 // The image list may visit other folders; cancelled, the viewer steps on
