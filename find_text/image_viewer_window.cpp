@@ -26,6 +26,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
+#include "common/core/launcher.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/list_file_chooser.h"
 #include "common/platform/documents/image_file.h"
@@ -569,7 +570,11 @@ void frmQuickImageViewer::GetFromList() {
 void frmQuickImageViewer::CopyFile() {
   // The picture shown is the one copied, from its own folder.
   const QString file = imageViewerState().currentFile;
-  if (!QFileInfo(file).isFile()) return;
+  // A picture removed since it was shown is said, not silently not copied.
+  if (!QFileInfo(file).isFile()) {
+    if (!file.isEmpty()) ShowCannotLocate(file);
+    return;
+  }
   const QFileInfo info(file);
   CopyFilesOfFolders({info.fileName()}, {info.absoluteFilePath()}, info.absolutePath(), this);
 }

@@ -1443,6 +1443,34 @@ TEST_F(SeekerToolsTest, APictureZoomedFarBeyondTheScreenIsStillDrawn) {
   EXPECT_EQ(middle, QColor(Qt::red)) << middle.name().toStdString();
 }
 
+// "Copy file" on a picture removed since it was shown says so.
+TEST_F(SeekerToolsTest, CopyingAPictureRemovedMeanwhileSaysItIsGone) {
+  QDir().mkpath(path("corpus/pics"));
+  ASSERT_TRUE(QImage(8, 8, QImage::Format_RGB32).save(path("corpus/pics/a.png")));
+  writeSettings({{line::FileTemplates, "*.png"}});
+  frmSeeker w;
+  start(w, path("corpus"));
+  w.selectFolder(path("corpus/pics"));
+  w.filList->setCurrentRow(0);
+  int copyWindows = 0;
+  frmCopyMove::setRunner([&](frmCopyMove &) { ++copyWindows; });
+  frmQuickImageViewer::setRunner([&](frmQuickImageViewer &v) {
+    v.show();
+    QFile::remove(path("corpus/pics/a.png"));
+    prompts().clear();
+    v.findChild<QAction *>("mnuCopyFile")->trigger();
+    v.cmdExit->click();
+  });
+  press(w, Qt::Key_F6);
+  frmQuickImageViewer::setRunner({});
+  imageViewerState() = {};
+  EXPECT_EQ(copyWindows, 0);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate the following program/file:"))
+      << prompts().messages[0].text.toStdString();
+  EXPECT_TRUE(prompts().messages[0].text.contains("a.png"));
+}
+
 // The border goes round the picture: a one-pixel picture shows its pixel.
 TEST_F(SeekerToolsTest, AOnePixelPictureShowsItsOnePixel) {
   QDir().mkpath(path("corpus/pics"));
