@@ -1471,6 +1471,43 @@ TEST_F(SeekerToolsTest, CopyingAPictureRemovedMeanwhileSaysItIsGone) {
   EXPECT_TRUE(prompts().messages[0].text.contains("a.png"));
 }
 
+// A pipe or a device chosen with "&Open" is refused by its kind, never read:
+// a pipe would hold the viewer until someone wrote to it.
+TEST_F(SeekerToolsTest, APipeOrDeviceOpenedInTheImageViewerIsRefusedWithoutWaiting) {
+  QDir().mkpath(path("corpus/pics"));
+  ASSERT_TRUE(QImage(8, 8, QImage::Format_RGB32).save(path("corpus/pics/a.png")));
+  const QString fifo = path("corpus/pics/pipe.png");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  writeSettings({{line::FileTemplates, "*.png"}});
+  frmSeeker w;
+  start(w, path("corpus"));
+  w.selectFolder(path("corpus/pics"));
+  w.filList->setCurrentRow(0);
+  QStringList chosen{fifo, QStringLiteral("/dev/zero")};
+  setListFileChooser([&](QWidget *, const QString &, const QString &, const QString &, bool) {
+    return chosen.isEmpty() ? QString() : chosen.takeFirst();
+  });
+  QStringList captions;
+  frmQuickImageViewer::setRunner([&](frmQuickImageViewer &v) {
+    v.show();
+    prompts().clear();
+    for (int i = 0; i < 2; ++i) {
+      v.findChild<QAction *>("mnuOpen")->trigger();
+      captions << v.windowTitle();
+    }
+    v.cmdExit->click();
+  });
+  press(w, Qt::Key_F6);
+  frmQuickImageViewer::setRunner({});
+  setListFileChooser({});
+  imageViewerState() = {};
+  ASSERT_EQ(prompts().messages.size(), 2);
+  for (const MessageRequest &m : prompts().messages)
+    EXPECT_TRUE(m.text.contains("It is a device or a pipe, not a file.")) << m.text.toStdString();
+  ASSERT_EQ(captions.size(), 2);
+  EXPECT_TRUE(captions[0].startsWith("File:   " + fifo));
+}
+
 // The border goes round the picture: a one-pixel picture shows its pixel.
 TEST_F(SeekerToolsTest, AOnePixelPictureShowsItsOnePixel) {
   QDir().mkpath(path("corpus/pics"));
