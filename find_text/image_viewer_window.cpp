@@ -177,6 +177,7 @@ QStringList imageInfoLines(const QString &file, const QSize &pixels, const QStri
 
 void QuickImagePicture::setPicture(const QImage &picture) {
   picture_ = picture;
+  shrunk_ = QImage();
   QLabel::clear();
   update();
 }
@@ -196,8 +197,18 @@ void QuickImagePicture::paintEvent(QPaintEvent *event) {
     target.setSize(picture_.size());
     target.moveCenter(inside.center());
   }
-  painter.setRenderHint(QPainter::SmoothPixmapTransform, target.width() < picture_.width());
-  painter.drawImage(target, picture_);
+  if (qint64(target.width()) * target.height() <= qint64(picture_.width()) * picture_.height()) {
+    // Shrunk, the picture is averaged down once for its size (a sampled
+    // shrink of a photo shimmers); the copy is never larger than the picture.
+    if (shrunk_.size() != target.size())
+      shrunk_ = target.size() == picture_.size()
+                    ? picture_
+                    : picture_.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    painter.drawImage(target.topLeft(), shrunk_);
+  } else {
+    shrunk_ = QImage();
+    painter.drawImage(target, picture_);
+  }
   drawFrame(&painter);
 }
 

@@ -68,6 +68,7 @@ class QuickImagePicture : public QLabel {
 
  private:
   QImage picture_;
+  QImage shrunk_;  // the picture at the size it is drawn, when that is smaller
 };
 
 class frmQuickImageViewer : public QDialog, public ModalDriver<frmQuickImageViewer> {

@@ -1508,6 +1508,38 @@ TEST_F(SeekerToolsTest, APipeOrDeviceOpenedInTheImageViewerIsRefusedWithoutWaiti
   EXPECT_TRUE(captions[0].startsWith("File:   " + fifo));
 }
 
+// A picture shrunk to fit is averaged down: fine stripes become an even
+// grey, not a pattern of the stripes the sampling happened to hit.
+TEST_F(SeekerToolsTest, AShrunkPictureIsAveragedNotSampled) {
+  QDir().mkpath(path("corpus/pics"));
+  QImage stripes(3001, 200, QImage::Format_RGB32);
+  for (int x = 0; x < stripes.width(); ++x)
+    for (int y = 0; y < stripes.height(); ++y) stripes.setPixel(x, y, x % 2 ? 0xffffffff : 0xff000000);
+  ASSERT_TRUE(stripes.save(path("corpus/pics/stripes.png")));
+  writeSettings({{line::FileTemplates, "*.png"}});
+  frmSeeker w;
+  start(w, path("corpus"));
+  w.selectFolder(path("corpus/pics"));
+  w.filList->setCurrentRow(0);
+  QList<int> greys;
+  QSize shown;
+  frmQuickImageViewer::setRunner([&](frmQuickImageViewer &v) {
+    v.show();
+    shown = v.pictureAreaSize();
+    const QImage shot = v.grab().toImage();
+    const QRect inside(v.Image1->mapTo(&v, v.Image1->contentsRect().topLeft()), v.Image1->contentsRect().size());
+    for (int x = inside.left() + 10; x < inside.right() - 10; x += 37)
+      greys << qGray(shot.pixel(x, inside.center().y()));
+    v.cmdExit->click();
+  });
+  press(w, Qt::Key_F6);
+  frmQuickImageViewer::setRunner({});
+  imageViewerState() = {};
+  ASSERT_LT(shown.width(), 3001);
+  ASSERT_FALSE(greys.isEmpty());
+  for (int g : greys) EXPECT_TRUE(g > 80 && g < 175) << g;
+}
+
 // The border goes round the picture: a one-pixel picture shows its pixel.
 TEST_F(SeekerToolsTest, AOnePixelPictureShowsItsOnePixel) {
   QDir().mkpath(path("corpus/pics"));
