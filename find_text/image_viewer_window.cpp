@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -24,6 +26,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
+#include "common/core/launcher.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/list_file_chooser.h"
 #include "common/platform/documents/image_file.h"
@@ -60,7 +63,11 @@ QStringList imageListOf(const QString &folder) {
   dir.setNameFilters(filters);
   dir.setFilter(QDir::Files | QDir::Hidden);
   dir.setSorting(QDir::Name | QDir::IgnoreCase);
-  return dir.entryList();
+  // QDir takes a link to a device for a file: only what leads to a file is
+  // a picture to step to.
+  QStringList names = dir.entryList();
+  names.removeIf([&dir](const QString &name) { return !QFileInfo(dir.filePath(name)).isFile(); });
+  return names;
 }
 
 bool isLargePicture(const QSize &picture, const QSize &area, int overlap) {
@@ -85,6 +92,21 @@ QRect fitImageRect(const QSize &picture, const QSize &area, int top, bool enlarg
       const int m = excessPercent(exH, ph);
       w = pw - pw * m / 100;
       left = aw >= w ? (aw - w) / 2 : (w - aw) / 2;
+    }
+    // The larger excess need not be the side that binds (a 4:3 photo in a
+    // wide window): a side still beyond the area is brought into it, the
+    // other following, so that the fitted picture shows whole.
+    if (h > ah && h > 0) {
+      w = int(qint64(w) * ah / h);
+      h = ah;
+      y = top;
+      left = (aw - w) / 2;
+    }
+    if (w > aw && w > 0) {
+      h = int(qint64(h) * aw / w);
+      w = aw;
+      left = 0;
+      y = (ah - h) / 2 + top;
     }
   } else if (enlarge) {
     const int spH = ah - ph, spW = aw - pw;
@@ -149,6 +171,45 @@ QStringList imageInfoLines(const QString &file, const QSize &pixels, const QStri
           QString(),
           QStringLiteral(" Date: ") + formatDate(now.date(), QStringLiteral("ddd, mmm d yyyy")),
           QStringLiteral(" Time: ") + formatTime(now.time(), QStringLiteral("hh:nn:ss"))};
+}
+
+// --- The picture area ---
+
+void QuickImagePicture::setPicture(const QImage &picture) {
+  picture_ = picture;
+  shrunk_ = QImage();
+  QLabel::clear();
+  update();
+}
+
+void QuickImagePicture::paintEvent(QPaintEvent *event) {
+  if (picture_.isNull()) {
+    QLabel::paintEvent(event);
+    return;
+  }
+  QPainter painter(this);
+  // Only the part that shows is drawn: the area may be many times the
+  // screen's size after zooming in.
+  painter.setClipRect(event->rect());
+  const QRect inside = contentsRect();
+  QRect target = inside;
+  if (!hasScaledContents()) {
+    target.setSize(picture_.size());
+    target.moveCenter(inside.center());
+  }
+  if (qint64(target.width()) * target.height() <= qint64(picture_.width()) * picture_.height()) {
+    // Shrunk, the picture is averaged down once for its size (a sampled
+    // shrink of a photo shimmers); the copy is never larger than the picture.
+    if (shrunk_.size() != target.size())
+      shrunk_ = target.size() == picture_.size()
+                    ? picture_
+                    : picture_.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    painter.drawImage(target.topLeft(), shrunk_);
+  } else {
+    shrunk_ = QImage();
+    painter.drawImage(target, picture_);
+  }
+  drawFrame(&painter);
 }
 
 // --- The viewer ---
@@ -232,7 +293,7 @@ frmQuickImageViewer::frmQuickImageViewer(QWidget *parent) : QDialog(parent) {
   layout->addWidget(bar);
   layout->addStretch(1);
 
-  Image1 = objectNamed(new QLabel(this), "Image1");
+  Image1 = objectNamed(new QuickImagePicture(this), "Image1");
   Image1->setFrameShape(QFrame::Box);
   Image1->setAlignment(Qt::AlignCenter);
   Image1->installEventFilter(this);
@@ -283,7 +344,14 @@ int frmQuickImageViewer::positionOf(const QString &path) const {
   return int(list_.indexOf(name));  // case matters
 }
 
-void frmQuickImageViewer::place(const QRect &r) { Image1->setGeometry(r); }
+// The border lies round the picture, so that every pixel of it shows, the
+// one pixel of a one-pixel picture too.
+void frmQuickImageViewer::place(const QRect &r) {
+  const int border = Image1->frameWidth();
+  Image1->setGeometry(r.adjusted(-border, -border, border, border));
+}
+
+QSize frmQuickImageViewer::pictureAreaSize() const { return Image1->contentsRect().size(); }
 
 void frmQuickImageViewer::ShowCurrentImage() {
   ImageViewerState &s = imageViewerState();
@@ -294,21 +362,28 @@ void frmQuickImageViewer::ShowCurrentImage() {
   HScroll1->hide();
   VScroll1->hide();
   place(QRect(QPoint(0, areaTop()), areaSize()));
-  Image1->clear();
+  Image1->setPicture(QImage());
   picture_ = QImage();
   QString error;
   const ImageHeader header = readImageHeader(s.currentFile);
   if (!header.readable) {
     error = header.error;
   } else if (std::optional<QImage> image = decodeImage(s.currentFile, QSize(), &error)) {
-    picture_ = *image;
+    // Drawn in the screen's own form, converted once rather than at every
+    // paint (a 16-bit or grey picture).
+    const QImage::Format shown = image->hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    picture_ = image->format() == shown ? *image : image->convertToFormat(shown);
+    if (picture_.isNull()) error = QStringLiteral("There is not enough memory to show the picture.");
   }
+  // The caption names the file while its message is shown.
+  setWindowTitle(QStringLiteral("File:   ") + s.currentFile + QStringLiteral("  [ ") + QString::number(s.index + 1) +
+                 QStringLiteral(" of ") + QString::number(list_.size()) + QStringLiteral(" ]"));
   if (picture_.isNull() && !s.currentFile.isEmpty()) {
     // A picture that cannot be shown is said, not left as a blank area.
     Image1->setText(QStringLiteral("Cannot show this picture."));
     msgBox(loadPictureErrorText(s.currentFile, error), mb::OkOnly | mb::Exclamation);
   } else if (!picture_.isNull()) {
-    Image1->setPixmap(QPixmap::fromImage(picture_));
+    Image1->setPicture(picture_);
   }
   const bool large = isLargePicture(picture_.size(), areaSize(), twipsToPixels(180));
   stretch_ = large;
@@ -316,8 +391,6 @@ void frmQuickImageViewer::ShowCurrentImage() {
   if (autoFit_) ToggleStretch();
   Image1->show();
   Image1->lower();
-  setWindowTitle(QStringLiteral("File:   ") + s.currentFile + QStringLiteral("  [ ") + QString::number(s.index + 1) +
-                 QStringLiteral(" of ") + QString::number(list_.size()) + QStringLiteral(" ]"));
 }
 
 void frmQuickImageViewer::FitImage(bool enlarge) {
@@ -376,7 +449,7 @@ void frmQuickImageViewer::ActualSize() {
 void frmQuickImageViewer::setUpScrollBars(bool fromZoom) {
   const QSize area = areaSize();
   const int top = areaTop();
-  QSize size = Image1->size();
+  QSize size = pictureAreaSize();
   if (!fromZoom) {
     size = picture_.size();
     Image1->setScaledContents(true);
@@ -427,7 +500,7 @@ void frmQuickImageViewer::scrolled(bool horizontal, int value) {
 void frmQuickImageViewer::ZoomImage(bool in) {
   stretch_ = true;
   Image1->setScaledContents(true);
-  const QSize size = zoomedSize(Image1->size(), in);
+  const QSize size = zoomedSize(pictureAreaSize(), in);
   const QSize area = areaSize();
   const int top = areaTop();
   if (size.height() >= area.height() || size.width() >= area.width()) {
@@ -491,9 +564,16 @@ void frmQuickImageViewer::OpenImageFile() {
 }
 
 void frmQuickImageViewer::GetFromList() {
+  const QString before = folder_, current = QDir::currentPath();
   const QString chosen = frmQuickImageList::choose(folder_, this);
+  if (chosen.isEmpty() || !QFileInfo(chosen).isFile()) {
+    // A choice not made changes nothing: the steps stay among the
+    // neighbours of the picture shown, whatever folder the list visited.
+    folder_ = before;
+    QDir::setCurrent(current);
+    return;
+  }
   pointListAt(folder_);
-  if (chosen.isEmpty() || !QFileInfo(chosen).isFile()) return;
   imageViewerState().currentFile = chosen;
   ShowCurrentImage();
 }
@@ -501,7 +581,11 @@ void frmQuickImageViewer::GetFromList() {
 void frmQuickImageViewer::CopyFile() {
   // The picture shown is the one copied, from its own folder.
   const QString file = imageViewerState().currentFile;
-  if (!QFileInfo(file).isFile()) return;
+  // A picture removed since it was shown is said, not silently not copied.
+  if (!QFileInfo(file).isFile()) {
+    if (!file.isEmpty()) ShowCannotLocate(file);
+    return;
+  }
   const QFileInfo info(file);
   CopyFilesOfFolders({info.fileName()}, {info.absoluteFilePath()}, info.absolutePath(), this);
 }
@@ -639,6 +723,8 @@ void frmQuickImageList::fillFolders() {
     up->setData(Qt::UserRole, QStringLiteral(".."));
   }
   for (const QString &name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
+    // A link to a device is listed among the folders too.
+    if (!QFileInfo(dir.filePath(name)).isDir()) continue;
     auto *item = new QListWidgetItem(name, dirList);
     item->setData(Qt::UserRole, name);
   }

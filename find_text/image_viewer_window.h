@@ -11,13 +11,13 @@
 
 #include <QDialog>
 #include <QImage>
+#include <QLabel>
 #include <QRect>
 #include <QSize>
 #include <QStringList>
 
 #include "common/platform/system/modal_driver.h"
 
-class QLabel;
 class QListWidget;
 class QComboBox;
 class QLineEdit;
@@ -54,6 +54,23 @@ QSize zoomedSize(const QSize &size, bool in);
 // The thirteen lines of the information sheet.
 QStringList imageInfoLines(const QString &file, const QSize &pixels, const QString &folder, const QDateTime &now);
 
+// The picture area of the viewer: it draws the part of the picture that
+// shows, at the size the area has, so that a picture zoomed far beyond the
+// screen costs no more memory than one fitted into it.
+class QuickImagePicture : public QLabel {
+ public:
+  using QLabel::QLabel;
+  void setPicture(const QImage &picture);
+  const QImage &picture() const { return picture_; }
+
+ protected:
+  void paintEvent(QPaintEvent *event) override;
+
+ private:
+  QImage picture_;
+  QImage shrunk_;  // the picture at the size it is drawn, when that is smaller
+};
+
 class frmQuickImageViewer : public QDialog, public ModalDriver<frmQuickImageViewer> {
  public:
   explicit frmQuickImageViewer(QWidget *parent = nullptr);
@@ -64,7 +81,7 @@ class frmQuickImageViewer : public QDialog, public ModalDriver<frmQuickImageView
   QMenuBar *menuBar = nullptr;
   QToolButton *cmdExit, *cmdOpen, *cmdFromList, *cmdInfo, *cmdCopyImage, *cmdStretch, *cmdActualSize, *cmdZoomOut,
       *cmdZoomIn, *cmdBackColour, *cmdCopy, *cmdFirst, *cmdPrevious, *cmdNext, *cmdLast;
-  QLabel *Image1 = nullptr;
+  QuickImagePicture *Image1 = nullptr;
   QScrollBar *HScroll1 = nullptr, *VScroll1 = nullptr;
 
   void ShowCurrentImage();
@@ -91,6 +108,8 @@ class frmQuickImageViewer : public QDialog, public ModalDriver<frmQuickImageView
   QSize pictureSize() const { return picture_.size(); }
   QSize areaSize() const;
   int areaTop() const;
+  // The size the picture is drawn at, inside the image's border.
+  QSize pictureAreaSize() const;
 
  protected:
   void keyPressEvent(QKeyEvent *event) override;

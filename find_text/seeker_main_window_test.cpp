@@ -3520,6 +3520,37 @@ TEST_F(SeekerMainWindowTest, F1ShowsTheHelpTextBesideItsTopics) {
   EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate the following program/file:"));
 }
 
+// The help opens over the main window but inside the screen, its nodes
+// marked with the book pictures beside the program.
+TEST_F(SeekerMainWindowTest, TheHelpWindowStaysOnTheScreenAndMarksItsNodesWithTheBooks) {
+  ASSERT_TRUE(QFile::copy(QStringLiteral(VH_PROJECT_DIR "/find_text/VH_Seeker_Help.rtf"), path("VH_Seeker_Help.rtf")));
+  QImage book(16, 16, QImage::Format_RGB32);
+  book.fill(Qt::darkRed);
+  ASSERT_TRUE(book.save(path("BK_CLOSE.BMP")));
+  book.fill(Qt::darkGreen);
+  ASSERT_TRUE(book.save(path("BK_OPEN.BMP")));
+  frmSeeker w;
+  start(w, {root});
+  w.show();
+  const QRect area = w.screen()->availableGeometry();
+  // The main window's middle near the right edge of the screen.
+  w.setGeometry(area.right() - 150, area.top() + 40, 300, 300);
+  QRect help;
+  int nodes = 0, marked = 0;
+  frmTreeHelp::setRunner([&](frmTreeHelp &h) {
+    help = h.geometry();
+    for (QTreeWidgetItemIterator it(h.tvTopics); *it; ++it) {
+      ++nodes;
+      if (!(*it)->icon(0).isNull()) ++marked;
+    }
+  });
+  w.mnuHelp->trigger();
+  frmTreeHelp::setRunner({});
+  EXPECT_TRUE(area.contains(help)) << help.x() << "," << help.y() << " " << help.width() << "x" << help.height();
+  ASSERT_GT(nodes, 0);
+  EXPECT_EQ(marked, nodes);
+}
+
 TEST_F(SeekerMainWindowTest, CancelledSectionsWindowKeepsTheTextsAndTheMode) {
   frmSeeker w;
   start(w, {root});

@@ -1330,11 +1330,28 @@ TEST(ImageFit, PicturesLandWhereTheViewerPutsThem) {
       {"wide picture shrunk to the width", {2000, 500}, {1000, 500}, false, {0, 140, 1000, 240}},
       {"tall picture shrunk to the height", {500, 1000}, {1000, 500}, false, {375, 10, 250, 500}},
       {"no picture: the whole area", {0, 0}, {1000, 500}, false, {0, 10, 1000, 500}},
+      // The larger excess is the width, but the height binds: shown whole.
+      {"photo shrunk until its height fits too", {4000, 3000}, {1000, 500}, false, {162, 10, 675, 500}},
   };
   for (const auto &c : cases) EXPECT_EQ(fitImageRect(c.picture, c.area, 10, c.enlarge), c.expected) << c.what;
   // In and out again leaves 99 per cent.
   EXPECT_EQ(zoomedSize(zoomedSize(QSize(1000, 500), true), false), QSize(990, 495));
   EXPECT_EQ(zoomedSize(QSize(9, 9), false), QSize(9, 9));
+}
+
+TEST(ImageList, OnlyNamesThatLeadToAFileAreSteppedThrough) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(QImage(4, 4, QImage::Format_RGB32).save(dir.filePath("a.png")));
+  ASSERT_TRUE(QFile::link("/dev/zero", dir.filePath("z.png")));
+  ASSERT_TRUE(QDir().mkpath(dir.filePath("sub.png")));
+  EXPECT_EQ(imageListOf(dir.path()), QStringList({"a.png"}));
+  // The picker's folder list holds folders only.
+  QString folder = dir.path();
+  frmQuickImageList list(folder);
+  QStringList folders;
+  for (int i = 0; i < list.dirList->count(); ++i) folders << list.dirList->item(i)->text();
+  EXPECT_EQ(folders, QStringList({"[..]", "sub.png"}));
+  EXPECT_EQ(list.List1->count(), 1);
 }
 
 TEST(ImageInfo, TheSheetHoldsThirteenLines) {
@@ -1388,11 +1405,11 @@ TEST_F(SeekerToolsTest, ViewingAPictureOpensTheImageViewerOnItsFolderToStepCopyA
     v.cmdPrevious->click();  // already the first
     captions << v.windowTitle();
     // A small picture: its own size, F12 fills the area, F12 again back.
-    own = v.Image1->size();
+    own = v.pictureAreaSize();
     v.ToggleStretch();
-    toggled = v.Image1->size();
+    toggled = v.pictureAreaSize();
     v.cmdStretch->click();
-    toggledBack = v.Image1->size();
+    toggledBack = v.pictureAreaSize();
     v.cmdCopy->click();
     clipped = QApplication::clipboard()->image().size();
     v.cmdCopyImage->click();
@@ -1424,6 +1441,229 @@ TEST_F(SeekerToolsTest, ViewingAPictureOpensTheImageViewerOnItsFolderToStepCopyA
   frmQuickImageViewer::setRunner({});
   frmQuickImageInfo::setRunner({});
   imageViewerState() = {};
+}
+
+// Zoom has no upper limit: a picture zoomed far beyond the screen is drawn
+// where it shows, not scaled whole into memory first (which failed, or
+// took the program down, long before this size).
+TEST_F(SeekerToolsTest, APictureZoomedFarBeyondTheScreenIsStillDrawn) {
+  QDir().mkpath(path("corpus/pics"));
+  QImage red(200, 150, QImage::Format_RGB32);
+  red.fill(Qt::red);
+  ASSERT_TRUE(red.save(path("corpus/pics/red.png")));
+  writeSettings({{line::FileTemplates, "*.png"}});
+  frmSeeker w;
+  start(w, path("corpus"));
+  w.selectFolder(path("corpus/pics"));
+  ASSERT_EQ(w.filList->count(), 1);
+  w.filList->setCurrentRow(0);
+  QSize zoomed;
+  QColor middle;
+  frmQuickImageViewer::setRunner([&](frmQuickImageViewer &v) {
+    v.show();
+    QAction *zoomIn = v.findChild<QAction *>("mnuZoomIn");
+    ASSERT_NE(zoomIn, nullptr);
+    for (int i = 0; i < 110; ++i) zoomIn->trigger();
+    zoomed = v.pictureAreaSize();
+    const QImage shot = v.grab().toImage();
+    middle = shot.pixelColor(v.width() / 2, v.areaTop() + v.areaSize().height() / 2);
+    v.cmdExit->click();
+  });
+  press(w, Qt::Key_F6);
+  frmQuickImageViewer::setRunner({});
+  imageViewerState() = {};
+  EXPECT_GT(zoomed.width(), 1000000) << zoomed.width();
+  EXPECT_EQ(middle, QColor(Qt::red)) << middle.name().toStdString();
+}
+
+// "Copy file" on a picture removed since it was shown says so.
+TEST_F(SeekerToolsTest, CopyingAPictureRemovedMeanwhileSaysItIsGone) {
+  QDir().mkpath(path("corpus/pics"));
+  ASSERT_TRUE(QImage(8, 8, QImage::Format_RGB32).save(path("corpus/pics/a.png")));
+  writeSettings({{line::FileTemplates, "*.png"}});
+  frmSeeker w;
+  start(w, path("corpus"));
+  w.selectFolder(path("corpus/pics"));
+  w.filList->setCurrentRow(0);
+  int copyWindows = 0;
+  frmCopyMove::setRunner([&](frmCopyMove &) { ++copyWindows; });
+  frmQuickImageViewer::setRunner([&](frmQuickImageViewer &v) {
+    v.show();
+    QFile::remove(path("corpus/pics/a.png"));
+    prompts().clear();
+    v.findChild<QAction *>("mnuCopyFile")->trigger();
+    v.cmdExit->click();
+  });
+  press(w, Qt::Key_F6);
+  frmQuickImageViewer::setRunner({});
+  imageViewerState() = {};
+  EXPECT_EQ(copyWindows, 0);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate the following program/file:"))
+      << prompts().messages[0].text.toStdString();
+  EXPECT_TRUE(prompts().messages[0].text.contains("a.png"));
+}
+
+// A pipe or a device chosen with "&Open" is refused by its kind, never read:
+// a pipe would hold the viewer until someone wrote to it.
+TEST_F(SeekerToolsTest, APipeOrDeviceOpenedInTheImageViewerIsRefusedWithoutWaiting) {
+  QDir().mkpath(path("corpus/pics"));
+  ASSERT_TRUE(QImage(8, 8, QImage::Format_RGB32).save(path("corpus/pics/a.png")));
+  const QString fifo = path("corpus/pics/pipe.png");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  writeSettings({{line::FileTemplates, "*.png"}});
+  frmSeeker w;
+  start(w, path("corpus"));
+  w.selectFolder(path("corpus/pics"));
+  w.filList->setCurrentRow(0);
+  QStringList chosen{fifo, QStringLiteral("/dev/zero")};
+  setListFileChooser([&](QWidget *, const QString &, const QString &, const QString &, bool) {
+    return chosen.isEmpty() ? QString() : chosen.takeFirst();
+  });
+  QStringList captions;
+  frmQuickImageViewer::setRunner([&](frmQuickImageViewer &v) {
+    v.show();
+    prompts().clear();
+    for (int i = 0; i < 2; ++i) {
+      v.findChild<QAction *>("mnuOpen")->trigger();
+      captions << v.windowTitle();
+    }
+    v.cmdExit->click();
+  });
+  press(w, Qt::Key_F6);
+  frmQuickImageViewer::setRunner({});
+  setListFileChooser({});
+  imageViewerState() = {};
+  ASSERT_EQ(prompts().messages.size(), 2);
+  for (const MessageRequest &m : prompts().messages)
+    EXPECT_TRUE(m.text.contains("It is a device or a pipe, not a file.")) << m.text.toStdString();
+  ASSERT_EQ(captions.size(), 2);
+  EXPECT_TRUE(captions[0].startsWith("File:   " + fifo));
+}
+
+// A picture shrunk to fit is averaged down: fine stripes become an even
+// grey, not a pattern of the stripes the sampling happened to hit.
+TEST_F(SeekerToolsTest, AShrunkPictureIsAveragedNotSampled) {
+  QDir().mkpath(path("corpus/pics"));
+  QImage stripes(3001, 200, QImage::Format_RGB32);
+  for (int x = 0; x < stripes.width(); ++x)
+    for (int y = 0; y < stripes.height(); ++y) stripes.setPixel(x, y, x % 2 ? 0xffffffff : 0xff000000);
+  ASSERT_TRUE(stripes.save(path("corpus/pics/stripes.png")));
+  writeSettings({{line::FileTemplates, "*.png"}});
+  frmSeeker w;
+  start(w, path("corpus"));
+  w.selectFolder(path("corpus/pics"));
+  w.filList->setCurrentRow(0);
+  QList<int> greys;
+  QSize shown;
+  frmQuickImageViewer::setRunner([&](frmQuickImageViewer &v) {
+    v.show();
+    shown = v.pictureAreaSize();
+    const QImage shot = v.grab().toImage();
+    const QRect inside(v.Image1->mapTo(&v, v.Image1->contentsRect().topLeft()), v.Image1->contentsRect().size());
+    for (int x = inside.left() + 10; x < inside.right() - 10; x += 37)
+      greys << qGray(shot.pixel(x, inside.center().y()));
+    v.cmdExit->click();
+  });
+  press(w, Qt::Key_F6);
+  frmQuickImageViewer::setRunner({});
+  imageViewerState() = {};
+  ASSERT_LT(shown.width(), 3001);
+  ASSERT_FALSE(greys.isEmpty());
+  for (int g : greys) EXPECT_TRUE(g > 80 && g < 175) << g;
+}
+
+// The border goes round the picture: a one-pixel picture shows its pixel.
+TEST_F(SeekerToolsTest, AOnePixelPictureShowsItsOnePixel) {
+  QDir().mkpath(path("corpus/pics"));
+  QImage dot(1, 1, QImage::Format_RGB32);
+  dot.fill(Qt::red);
+  ASSERT_TRUE(dot.save(path("corpus/pics/dot.png")));
+  writeSettings({{line::FileTemplates, "*.png"}});
+  frmSeeker w;
+  start(w, path("corpus"));
+  w.selectFolder(path("corpus/pics"));
+  w.filList->setCurrentRow(0);
+  QSize shown;
+  QColor pixel;
+  frmQuickImageViewer::setRunner([&](frmQuickImageViewer &v) {
+    v.show();
+    shown = v.pictureAreaSize();
+    const QPoint at = v.Image1->mapTo(&v, v.Image1->contentsRect().topLeft());
+    pixel = v.grab().toImage().pixelColor(at);
+    v.cmdExit->click();
+  });
+  press(w, Qt::Key_F6);
+  frmQuickImageViewer::setRunner({});
+  imageViewerState() = {};
+  EXPECT_EQ(shown, QSize(1, 1));
+  EXPECT_EQ(pixel, QColor(Qt::red)) << pixel.name().toStdString();
+}
+
+// The image list may visit other folders; cancelled, the viewer steps on
+// among the neighbours of the picture it shows.
+TEST_F(SeekerToolsTest, ACancelledImageListLeavesTheStepsInThePicturesFolder) {
+  QDir().mkpath(path("corpus/pics"));
+  QDir().mkpath(path("corpus/other"));
+  for (const char *name : {"corpus/pics/a.png", "corpus/pics/b.png", "corpus/other/x.png", "corpus/other/y.png",
+                           "corpus/other/z.png"})
+    ASSERT_TRUE(QImage(20, 20, QImage::Format_RGB32).save(path(name)));
+  writeSettings({{line::FileTemplates, "*.png"}});
+  frmSeeker w;
+  start(w, path("corpus"));
+  w.selectFolder(path("corpus/pics"));
+  w.filList->setCurrentRow(0);
+  QString caption;
+  frmQuickImageList::setRunner([&](frmQuickImageList &l) {
+    l.EnterFolder(path("corpus/other"));
+    l.cmdCancel->click();
+  });
+  frmQuickImageViewer::setRunner([&](frmQuickImageViewer &v) {
+    v.show();
+    v.findChild<QAction *>("mnuGetFromList")->trigger();
+    v.findChild<QAction *>("mnuNext")->trigger();
+    caption = v.windowTitle();
+    v.cmdExit->click();
+  });
+  press(w, Qt::Key_F6);
+  frmQuickImageViewer::setRunner({});
+  frmQuickImageList::setRunner({});
+  imageViewerState() = {};
+  EXPECT_EQ(caption, "File:   " + path("corpus/pics/b.png") + "  [ 2 of 2 ]");
+}
+
+// A picture that cannot be shown is said while the caption names it.
+TEST_F(SeekerToolsTest, TheCaptionNamesThePictureItsMessageIsAbout) {
+  QDir().mkpath(path("corpus/pics"));
+  ASSERT_TRUE(QImage(20, 20, QImage::Format_RGB32).save(path("corpus/pics/a.png")));
+  writeFile("corpus/pics/b.png", "not a picture");
+  writeSettings({{line::FileTemplates, "*.png"}});
+  frmSeeker w;
+  start(w, path("corpus"));
+  w.selectFolder(path("corpus/pics"));
+  ASSERT_EQ(w.filList->count(), 2);
+  w.filList->setCurrentRow(0);
+  struct CaptionAtMessage : PromptInterceptor {
+    QWidget *viewer = nullptr;
+    QStringList captions;
+    int message(const MessageRequest &) override {
+      if (viewer) captions << viewer->windowTitle();
+      return mb::Ok;
+    }
+    std::optional<QString> input(const InputRequest &) override { return std::nullopt; }
+  } seen;
+  frmQuickImageViewer::setRunner([&](frmQuickImageViewer &v) {
+    v.show();
+    seen.viewer = &v;
+    setPromptInterceptor(&seen);
+    v.findChild<QAction *>("mnuNext")->trigger();
+    setPromptInterceptor(&prompts());
+    v.cmdExit->click();
+  });
+  press(w, Qt::Key_F6);
+  frmQuickImageViewer::setRunner({});
+  imageViewerState() = {};
+  EXPECT_EQ(seen.captions, QStringList({"File:   " + path("corpus/pics/b.png") + "  [ 2 of 2 ]"}));
 }
 
 }  // namespace

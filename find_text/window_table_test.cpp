@@ -6,7 +6,13 @@
 
 #include <QTextEdit>
 
+#include <QDateTime>
+#include <QFile>
+
+#include "common/core/ask_to_leave.h"
 #include "common/text_windows/cumulative_clipboard_finder.h"
+#include "common/text_windows/interrupt_notice.h"
+#include "find_text/image_viewer_window.h"
 #include "common/text_windows/finder_paragraph_windows.h"
 #include "find_text/seeker_picker.h"
 #include "common/core/host.h"
@@ -25,6 +31,7 @@ class WindowTable : public vh::test::ProgramFolderTest {};
 TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
   writeFile(QStringLiteral("texts/A letter from the harbour.txt"), "Dear friend,");
   QImage(64, 48, QImage::Format_RGB32).save(path(QStringLiteral("texts/harbour.png")));
+  QFile::copy(QStringLiteral(VH_PROJECT_DIR "/find_text/VH_Seeker_Help.rtf"), path(QStringLiteral("VH_Seeker_Help.rtf")));
   frmSeeker main;
   SeekerHost host(main);
   Host::install(&host);
@@ -73,6 +80,22 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
          PickSeekerFile(&main, QString(), QStringLiteral("*.*"), path(QStringLiteral("texts/harbour.png")), false,
                         main.settings());
        }},
+      {QStringLiteral("help"), command("mnuMisc_Help")},
+      {QStringLiteral("about this program"), command("mnuMisc_About")},
+      {QStringLiteral("file information"), [&main] {
+         main.filList->setCurrentRow(0);
+         main.cmdFileInfo->click();
+       }},
+      {QStringLiteral("image list"), [this] {
+         QString folder = path(QStringLiteral("texts"));
+         frmQuickImageList::choose(folder);
+       }},
+      {QStringLiteral("image information"), [this] {
+         frmQuickImageInfo::showModal(imageInfoLines(path(QStringLiteral("texts/harbour.png")), QSize(64, 48),
+                                                     path(QStringLiteral("texts")), QDateTime::currentDateTime()));
+       }},
+      {QStringLiteral("process cancelled"), [&main] { frmInterrupt::showNotice(&main); }},
+      {QStringLiteral("leave question"), [&main] { frmAskToLeave::ask(&main); }},
   }));
   Host::install(nullptr);
 }

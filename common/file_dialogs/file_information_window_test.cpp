@@ -8,6 +8,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTemporaryDir>
+#include <QFile>
+#include <sys/stat.h>
 
 #include "common/core/host.h"
 #include "common/core/launcher.h"
@@ -164,6 +167,36 @@ TEST_F(FullFileInformationTest, ItIsAtLeast10840TwipsWideAndKeepsItsHeight) {
   w.resize(100, height + 200);
   EXPECT_EQ(w.height(), height);
   EXPECT_GE(w.width(), twipsToPixels(10840));
+}
+
+}  // namespace
+}  // namespace vh
+
+namespace vh {
+namespace {
+
+// A pipe, a device and links are told of as they stand, never read: a
+// pipe would hold the window until someone wrote to it, a device never ends.
+TEST(FileFacts, PipesDevicesAndLinksAreToldOfWithoutReadingThem) {
+  QTemporaryDir dir;
+  const QString fifo = dir.filePath("pipe.txt");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const QString file = dir.filePath("a.txt");
+  QFile f(file);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("12345");
+  f.close();
+  ASSERT_TRUE(QFile::link(file, dir.filePath("link.txt")));
+  ASSERT_TRUE(QFile::link(dir.filePath("gone.txt"), dir.filePath("dangling.txt")));
+  const QDateTime now(QDate(2026, 3, 4), QTime(5, 6, 7));
+  EXPECT_TRUE(fileFactsText(fifo).startsWith("File: " + fifo));
+  EXPECT_TRUE(fileFactsText("/dev/zero").startsWith("File: /dev/zero"));
+  EXPECT_EQ(fileInformationTexts(fifo, now).value(2), "0");
+  EXPECT_EQ(fileInformationTexts("/dev/zero", now).value(0), "zero");
+  // A link tells of the file it leads to.
+  EXPECT_EQ(fileInformationTexts(dir.filePath("link.txt"), now).value(2), "5");
+  EXPECT_TRUE(fileFactsText(dir.filePath("link.txt")).contains("Size: 5 bytes"));
+  EXPECT_EQ(fileInformationTexts(dir.filePath("dangling.txt"), now).value(2), "0");
 }
 
 }  // namespace

@@ -256,18 +256,15 @@ frmTreeHelp::frmTreeHelp(const QString &helpFile, QWidget *parent, HelpLayout fo
     txtFind->installEventFilter(this);
     tvTopics->installEventFilter(this);
     buildHeadings();
-    if (form == HelpLayout::LevelledWithTools) {
-      ApplyHelpColours();
-      LoadTreeImages();
-      connect(tvTopics, &QTreeWidget::currentItemChanged, this, [this] { showNodePictures(); });
-    }
+    if (form == HelpLayout::LevelledWithTools) ApplyHelpColours();
+    // The book pictures beside the program mark the nodes, the open book
+    // the one shown.
+    LoadTreeImages();
+    connect(tvTopics, &QTreeWidget::currentItemChanged, this, [this] { showNodePictures(); });
     resize(twipsToPixels(kHeadingsWidthTwips), twipsToPixels(kHeadingsHeightTwips));
-    if (parent) {
-      const QRect owner = parent->window()->frameGeometry();
-      move(owner.center() - QPoint(width() / 2, height() / 2));
-    } else {
-      CentreFormOnScreen(this, parent);
-    }
+    // Over the middle of its owner, but never beyond the screen's edge
+    // when the owner stands near it.
+    CentreFormOverWindow(this, parent);
     if (QTreeWidgetItem *first = tvTopics->topLevelItem(0)) {
       tvTopics->setCurrentItem(first);
       tvTopics->scrollToItem(first);
