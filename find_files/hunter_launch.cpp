@@ -38,11 +38,14 @@ QString officeExeFor(const QString &ext) {
 // A program of the settings: the cannot-locate box naming the setting's
 // value when it is not set or not there.
 void startUserProgram(const QString &program, const QString &path) {
-  if (program.trimmed().isEmpty() || !QFileInfo(program).isFile()) {
+  // Found as the setting names it (a bare name on PATH), never in the
+  // current folder.
+  const QString found = userProgramPath(program);
+  if (found.isEmpty()) {
     ShowCannotLocate(program);
     return;
   }
-  startProgramOrTell({program, {path}, QString()});
+  startProgramOrTell({found, {path}, QString()});
 }
 
 }  // namespace
