@@ -315,7 +315,10 @@ bool ViewFileByType(const QString &path, qint64 position, const QString &findStr
   if (upper.endsWith(QLatin1String(".PDF"))) {
     const QString viewer = settings.text(line::PdfViewer);
     const QString current = QDir::currentPath();
-    if (viewer.isEmpty() || !QFileInfo(viewer).isFile() || !startProgram(viewer, {path})) ShowCannotLocate(viewer);
+    // Found as the setting names it (a bare name on PATH), never in the
+    // current folder.
+    const QString found = userProgramPath(viewer);
+    if (found.isEmpty() || !startProgram(found, {path})) ShowCannotLocate(viewer);
     QDir::setCurrent(current);
     return false;
   }
