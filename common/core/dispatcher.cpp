@@ -199,7 +199,8 @@ bool refusedUnreachableName(const QString &path) {
 QString fileAsHanded(const QString &path) {
   if (path.isEmpty() || QDir::isAbsolutePath(path) || hasWindowsDriveForm(path)) return path;
   const QString here = QDir::current().filePath(path);
-  return QFileInfo::exists(here) || QFileInfo(here).isSymLink() ? here : path;
+  const bool switchLike = path.startsWith(QLatin1Char('-'));
+  return switchLike || QFileInfo::exists(here) || QFileInfo(here).isSymLink() ? here : path;
 }
 }  // namespace
 

@@ -322,6 +322,11 @@ TEST_F(DispatcherTest, EveryNameReachesItsProgramAsItStands) {
     started.clear();
     EXPECT_EQ(OpenByExtension(QString(name).replace(".pdf", ".docx")), 1);
   }
+  // Even one that is not there is never handed as a switch.
+  started.clear();
+  EXPECT_EQ(OpenByExtension("--gone.pdf"), 1);
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0].arguments, QStringList{path("docs/--gone.pdf")});
   QDir::setCurrent(kept);
   EXPECT_TRUE(prompts().messages.isEmpty());
 }
