@@ -371,7 +371,8 @@ QString CutAtNull(const QString &text) {
 bool RunMediaPlayer(const QString &file) {
   const ProgramLocation player = locateSuiteProgram(kSoundPlayer);
   if (player.found) {
-    if (startProgram(player.path, {file})) return true;
+    // A full path, so that a name beginning with "-" is never a switch.
+    if (startProgram(player.path, {QFileInfo(file).absoluteFilePath()})) return true;
     ShowCannotLocate(player.path);
     return false;
   }

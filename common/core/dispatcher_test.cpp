@@ -394,6 +394,13 @@ TEST_F(DispatcherTest, MediaPlayerAndSystemFolders) {
   EXPECT_TRUE(RunMediaPlayer(path("a.wav")));
   ASSERT_EQ(started.size(), 1);
   EXPECT_EQ(started[0].program, path("VH_Shelver/ToneCue/ToneCue"));
+  // A name of the current folder goes whole: "-" begins no switch.
+  const QString kept = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(folder()));
+  EXPECT_TRUE(RunMediaPlayer("-a.wav"));
+  QDir::setCurrent(kept);
+  ASSERT_EQ(started.size(), 2);
+  EXPECT_EQ(started[1].arguments, QStringList{path("-a.wav")});
 
   QFile::remove(path("VH_Shelver/ToneCue/ToneCue"));
   QList<QUrl> opened;
