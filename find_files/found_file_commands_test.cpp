@@ -170,6 +170,22 @@ TEST_F(FoundFileCommandsTest, F5OpensAFindWithTheProgramForItsType) {
   prompts().clear();
   press(w, "mnuViewFoundFile");
   EXPECT_EQ(started, QStringList({"pdfview " + root + "/B/b notes.pdf"}));
+  // A program named without a folder is the one on PATH, never a namesake
+  // in the current folder.
+  started.clear();
+  const QString kept = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(path("bin")));
+  for (const char *named : {"pdfview", "./pdfview"}) {
+    SCOPED_TRACE(named);
+    prompts().clear();
+    w.settings().set(line::PdfViewer, QString::fromLatin1(named));
+    press(w, "mnuViewFoundFile");
+    EXPECT_TRUE(started.isEmpty());
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, cannotLocateText(QString::fromLatin1(named)));
+  }
+  QDir::setCurrent(kept);
+  prompts().clear();
   // A name without an extension opens nothing.
   started.clear();
   select(w, {"B/notes"});

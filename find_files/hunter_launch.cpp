@@ -35,12 +35,12 @@ QString officeExeFor(const QString &ext) {
   return QString();
 }
 
-// A program of the settings: the cannot-locate box naming the setting's
-// value when it is not set or not there.
 }  // namespace
 
-// Found by its path (a Windows form through the drive table) or on PATH by
-// its bare name, never as a file of that name in the current folder.
+// A program of the settings, found by its path (a Windows form through the
+// drive table) or on PATH by its bare name, never as a file of that name in
+// the current folder: the cannot-locate box naming the setting's value when
+// it is not set or not there.
 void startUserProgram(const QString &program, const QString &path) {
   const QString found = userProgramPath(program);
   if (found.isEmpty()) {

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QStandardPaths>
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
@@ -128,6 +129,20 @@ TEST_F(SeekerRoutinesTest, FilesOpenWithTheProgramOrWindowOfTheirType) {
   ViewFileByType("/d/a.pdf", 0, "x", settings);
   EXPECT_TRUE(prompts().messages.last().text.startsWith("Cannot locate the following program/file:"));
   EXPECT_EQ(started.size(), 3);
+  // A viewer named without a folder is the one on PATH, never a namesake
+  // in the current folder.
+  const QString kept = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(folder()));
+  for (const char *named : {"pdfview", "./pdfview"}) {
+    SCOPED_TRACE(named);
+    prompts().clear();
+    settings.set(line::PdfViewer, QString::fromLatin1(named));
+    ViewFileByType("/d/a.pdf", 0, "x", settings);
+    EXPECT_EQ(started.size(), 3);
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, cannotLocateText(QString::fromLatin1(named)));
+  }
+  QDir::setCurrent(kept);
 }
 
 TEST_F(SeekerRoutinesTest, TheUsersEditorElseTheTextTool) {

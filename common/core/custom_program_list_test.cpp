@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "common/core/test_host_settings.h"
 #include "common/testing/program_folder_fixture.h"
@@ -82,6 +83,64 @@ TEST_F(CustomProgramListTest, ShortLongAndBinaryFilesReadWithoutHarm) {
     EXPECT_EQ(list.rows[63].name, c.name63) << c.what;
     EXPECT_EQ(list.rows[63].folder, c.folder63) << c.what;
   }
+}
+
+// The user's list as any editor left it: every encoding and line end is
+// read by its characters and lines.
+TEST_F(CustomProgramListTest, EveryEncodingAndLineEndIsReadByItsCharacters) {
+  struct Case {
+    const char *what;
+    QByteArray bytes;
+  };
+  const QString name = QStringLiteral("Caf\u00e9 \u0416");
+  const QByteArray utf8 = name.toUtf8();
+  auto utf16 = [&](const QString &text, bool big) {
+    QByteArray out = big ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE");
+    for (QChar c : text) {
+      const char hi = char(c.unicode() >> 8), lo = char(c.unicode() & 0xFF);
+      out.append(big ? hi : lo).append(big ? lo : hi);
+    }
+    return out;
+  };
+  const Case cases[] = {
+      {"UTF-8, CR LF", utf8 + "\r\nTwo\r\n"},
+      {"UTF-8 with its mark, LF", "\xEF\xBB\xBF" + utf8 + "\nTwo\n"},
+      {"UTF-8, CR alone", utf8 + "\rTwo\r"},
+      {"UTF-16 LE", utf16(name + "\r\nTwo\r\n", false)},
+      {"UTF-16 BE", utf16(name + "\r\nTwo\r\n", true)},
+      {"no end after the last line", utf8 + "\r\nTwo"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    writeFile("enc.lst", c.bytes);
+    CustomProgramList list;
+    ASSERT_EQ(readCustomProgramList(path("enc.lst"), list), CustomListRead::Read);
+    EXPECT_EQ(list.rows[0].name, name);
+    EXPECT_EQ(list.rows[1].name, "Two");
+    EXPECT_EQ(list.rows[2].name, "");
+  }
+  // Windows-1252, where the suite's lists come from.
+  writeFile("ansi.lst", "Caf\xE9 \x80\r\nTwo\r\n");
+  CustomProgramList ansi;
+  ASSERT_EQ(readCustomProgramList(path("ansi.lst"), ansi), CustomListRead::Read);
+  EXPECT_EQ(ansi.rows[0].name, QStringLiteral("Caf\u00e9 \u20ac"));
+}
+
+// A named pipe or a device under the list's name is no list: refused at
+// once (a read would wait for a writer or never end), nothing written.
+TEST_F(CustomProgramListTest, APipeOrDeviceIsNoListAndIsNeverWrittenTo) {
+  const QString pipe = path("pipe.lst");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  for (const QString &file : {pipe, QStringLiteral("/dev/zero")}) {
+    SCOPED_TRACE(file.toStdString());
+    CustomProgramList list = named({3});
+    EXPECT_NE(readCustomProgramList(file, list), CustomListRead::Read);
+    EXPECT_EQ(list.rows[3].name, "P3");
+    QString error;
+    EXPECT_FALSE(writeCustomProgramList(file, named({1}), &error));
+    EXPECT_FALSE(error.isEmpty());
+  }
+  EXPECT_FALSE(QFileInfo(pipe).isFile());
 }
 
 TEST_F(CustomProgramListTest, AMissingProgramTakesTheOtherProgramFilesFolder) {

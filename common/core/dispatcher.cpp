@@ -7,10 +7,12 @@
 #include <optional>
 
 #include "common/core/control_helpers.h"
+#include "common/core/directory_lister.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/platform/documents/xlsx_writer.h"
+#include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/system/vb_format.h"
@@ -181,10 +183,33 @@ void OpenLinkedFile(const QString &path, bool textsInEditor) {
   if (OpenByExtension(path) == 0) openWithDesktop(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
 }
 
+namespace {
+// A name whose bytes no encoding holds comes back as another name, so a
+// program started with it would open another file, or none: said, and
+// nothing starts.
+bool refusedUnreachableName(const QString &path) {
+  const QFileInfo entry(path);
+  if (nameReachesItsEntry(entry.absolutePath(), entry.fileName())) return false;
+  msgBox(unreachableNameText(entry.fileName()), mb::OkOnly | mb::Exclamation);
+  return true;
+}
+
+// A name relative to the current folder is that folder's file; handed on
+// whole, a name beginning with "-" is never a program's switch.
+QString fileAsHanded(const QString &path) {
+  if (path.isEmpty() || QDir::isAbsolutePath(path) || hasWindowsDriveForm(path)) return path;
+  const QString here = QDir::current().filePath(path);
+  const bool switchLike = path.startsWith(QLatin1Char('-'));
+  return switchLike || QFileInfo::exists(here) || QFileInfo(here).isSymLink() ? here : path;
+}
+}  // namespace
+
 bool RunWordProcessor(const QString &path) { return RunSuiteProgram(kWordProcessor, path); }
 bool EditInTextEditor(const QString &path) { return RunSuiteProgram(kTextEditor, path); }
 
-int OpenByExtension(const QString &path) {
+int OpenByExtension(const QString &named) {
+  const QString path = fileAsHanded(named);
+  if (refusedUnreachableName(path)) return 1;
   const QString p = path.toUpper();
   if (p.endsWith(QLatin1String(".RTF"))) {
     RunWordProcessor(path);
@@ -233,7 +258,9 @@ int showInTextWindow(const QString &path) {
 }
 }  // namespace
 
-int OpenByExtension(const QString &path, int mode) {
+int OpenByExtension(const QString &named, int mode) {
+  const QString path = fileAsHanded(named);
+  if (refusedUnreachableName(path)) return 1;
   const QString p = path.toUpper();
   const bool customViewer = Host::current().setting(QStringLiteral("UseCustomViewer"), 0).toInt() == 1;
   auto viewHere = [&] { return customViewer && mode != 1 ? 0 : showInTextWindow(path); };
@@ -344,7 +371,8 @@ QString CutAtNull(const QString &text) {
 bool RunMediaPlayer(const QString &file) {
   const ProgramLocation player = locateSuiteProgram(kSoundPlayer);
   if (player.found) {
-    if (startProgram(player.path, {file})) return true;
+    // A full path, so that a name beginning with "-" is never a switch.
+    if (startProgram(player.path, {QFileInfo(file).absoluteFilePath()})) return true;
     ShowCannotLocate(player.path);
     return false;
   }

@@ -1,11 +1,14 @@
 #include "common/core/dispatcher.h"
 
 #include <QDir>
+#include <QFile>
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <optional>
 
+#include "common/core/directory_lister.h"
 #include "common/core/launcher.h"
 #include "common/core/test_host_settings.h"
 #include "common/platform/system/drives.h"
@@ -288,6 +291,73 @@ TEST_F(DispatcherTest, ExportedSpreadsheetOpensOrIsNamed) {
   EXPECT_TRUE(spreadsheetWithoutProgramText(sheet).endsWith(sheet));
 }
 
+// Whatever its name holds, the file goes to its program as exactly that
+// file: one argument, the whole path, never a switch or a namesake.
+TEST_F(DispatcherTest, EveryNameReachesItsProgramAsItStands) {
+  writeFile("docs/target.pdf", "x");
+  ASSERT_TRUE(QFile::link(path("docs/target.pdf"), path("docs/link.pdf")));
+  const QStringList names = {" lead blank.pdf", "trail blank .pdf", "\u00c4rger \u00fc\u00df.pdf",
+                             "\u041a\u0438\u0440\u0438\u043b\u043b.pdf", "say \"hi\".pdf", "\"quoted\".pdf",
+                             "#1 100%.pdf", "-switch.pdf", "--help.pdf", "UPPER.PDF", "link.pdf",
+                             "back\\slash.pdf"};
+  for (const QString &name : names) {
+    SCOPED_TRACE(name.toStdString());
+    started.clear();
+    const QString file = name == "link.pdf" ? path("docs/link.pdf") : writeFile("docs/" + name, "x");
+    EXPECT_EQ(OpenByExtension(file), 1);
+    ASSERT_EQ(started.size(), 1);
+    EXPECT_EQ(started[0].program, path("user/pdf"));
+    EXPECT_EQ(started[0].arguments, QStringList{file});
+  }
+  // A name relative to the current folder is that folder's file, handed
+  // whole, so a leading "-" is never read as a switch.
+  const QString kept = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(path("docs")));
+  for (const QString &name : {QStringLiteral("-switch.pdf"), QStringLiteral(" lead blank.pdf")}) {
+    SCOPED_TRACE("relative " + name.toStdString());
+    started.clear();
+    EXPECT_EQ(OpenByExtension(name), 1);
+    ASSERT_EQ(started.size(), 1);
+    EXPECT_EQ(started[0].arguments, QStringList{path("docs/" + name)});
+    started.clear();
+    EXPECT_EQ(OpenByExtension(QString(name).replace(".pdf", ".docx")), 1);
+  }
+  // Even one that is not there is never handed as a switch.
+  started.clear();
+  EXPECT_EQ(OpenByExtension("--gone.pdf"), 1);
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0].arguments, QStringList{path("docs/--gone.pdf")});
+  QDir::setCurrent(kept);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+// A name whose bytes no encoding holds reads back as another name: the
+// program would get another file, or none, so nothing is started.
+TEST_F(DispatcherTest, ANameNoEncodingHoldsStartsNothing) {
+  const QByteArray folder = QFile::encodeName(path("docs"));
+  QDir().mkpath(path("docs"));
+  for (const QByteArray &raw : {QByteArray("bad\xff.pdf"), QByteArray("bad\xff.rtf")}) {
+    const QByteArray full = folder + "/" + raw;
+    FILE *f = std::fopen(full.constData(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+  }
+  // Its namesake in valid characters is the file a wrong start would reach.
+  writeFile(QStringLiteral("docs/bad\ufffd.pdf"), "other");
+  for (const QString &ext : {QStringLiteral(".pdf"), QStringLiteral(".rtf")}) {
+    SCOPED_TRACE(ext.toStdString());
+    started.clear();
+    prompts().clear();
+    // The name as the system's listing gives it.
+    const QString listed = QFile::decodeName(QByteArray("bad\xff") + ext.toLatin1());
+    ASSERT_TRUE(listed.contains(QChar::ReplacementCharacter));
+    EXPECT_EQ(OpenByExtension(path("docs/" + listed)), 1);
+    EXPECT_TRUE(started.isEmpty());
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, unreachableNameText(listed));
+  }
+}
+
 TEST_F(DispatcherTest, MissingUserProgramIsReported) {
   settings.host().setSetting("PdfProgram", QString());
   EXPECT_EQ(OpenByExtension(path("a.pdf")), 1);
@@ -324,6 +394,13 @@ TEST_F(DispatcherTest, MediaPlayerAndSystemFolders) {
   EXPECT_TRUE(RunMediaPlayer(path("a.wav")));
   ASSERT_EQ(started.size(), 1);
   EXPECT_EQ(started[0].program, path("VH_Shelver/ToneCue/ToneCue"));
+  // A name of the current folder goes whole: "-" begins no switch.
+  const QString kept = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(folder()));
+  EXPECT_TRUE(RunMediaPlayer("-a.wav"));
+  QDir::setCurrent(kept);
+  ASSERT_EQ(started.size(), 2);
+  EXPECT_EQ(started[1].arguments, QStringList{path("-a.wav")});
 
   QFile::remove(path("VH_Shelver/ToneCue/ToneCue"));
   QList<QUrl> opened;

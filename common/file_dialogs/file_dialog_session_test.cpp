@@ -816,6 +816,30 @@ TEST_F(FileDialogSessionTest, ViewingShortcutsAndTheCustomViewerStartWithArgumen
   EXPECT_TRUE(d.isVisible());
 }
 
+// The listed folder is the current one: a viewer named without a folder is
+// the one on PATH, never a namesake among the files listed.
+TEST_F(FileDialogSessionTest, TheCustomViewerIsNeverTheListedFoldersNamesake) {
+  put(docs_ + "/notes.txt", "notes");
+  put(docs_ + "/myviewer", "#!/bin/sh\n");
+  QFile::setPermissions(docs_ + "/myviewer", QFile::permissions(docs_ + "/myviewer") | QFile::ExeOwner);
+  QList<ProgramStart> started;
+  setProgramStarter([&](const ProgramStart &s) {
+    started << s;
+    return true;
+  });
+  host().setSetting("UseCustomViewer", 1);
+  frmMyGetFile &d = open();
+  ASSERT_TRUE(QDir::setCurrent(docs_));
+  for (const QString &named : {QStringLiteral("myviewer"), QStringLiteral("./myviewer")}) {
+    SCOPED_TRACE(named.toStdString());
+    started.clear();
+    host().setSetting("CustomViewerPath", named);
+    select(d, {"notes.txt"});
+    listKey(d, Qt::Key_Space);
+    for (const ProgramStart &s : started) EXPECT_FALSE(s.program.contains("myviewer")) << s.program.toStdString();
+  }
+}
+
 TEST_F(FileDialogSessionTest, RecentFilesTakeWhatStillExistsOrStayAndSayWhy) {
   frmMyGetFile &d = open();
   host().answers["recent files"] = [this] {

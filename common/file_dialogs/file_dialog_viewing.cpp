@@ -61,8 +61,10 @@ void frmMyGetFile::ViewSelectedFile() {
     QDir::setCurrent(kept);
     return;
   }
-  const QString viewer = fd::textSetting("CustomViewerPath");
-  const bool custom = fd::intSetting("UseCustomViewer") == 1 && !viewer.isEmpty() && QFileInfo(viewer).isFile();
+  // The current folder is the listed one: the viewer is found as the
+  // setting names it, never as a namesake among the files listed.
+  const QString viewer = userProgramPath(fd::textSetting("CustomViewerPath"));
+  const bool custom = fd::intSetting("UseCustomViewer") == 1 && !viewer.isEmpty();
   // The dialog takes a file its secondary window asked to edit.
   h.setValue(QStringLiteral("TextWindowCaller"), QStringLiteral("frmMyGetFile"));
   h.setValue(QStringLiteral("EditFileRequest"), 0);

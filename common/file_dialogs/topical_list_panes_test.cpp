@@ -399,6 +399,12 @@ TEST_F(TopicalPanesTest, TheNoteTypesCurlyQuotesSwapsAndZooms) {
   QTest::keyClicks(note, " it");
   QTest::keyClick(note, Qt::Key_Apostrophe);
   EXPECT_TRUE(w.rtfTextNote->text().endsWith(QString("it") + QChar(ansiToUnicode(146))));
+  // The note types them whether the program's typing setting is on or not.
+  host().setValue("SmartQuotesWhenTyping", 0);
+  w.rtfTextNote->setText(QString());
+  QTest::keyClicks(note, "(\"a\"");
+  EXPECT_EQ(w.rtfTextNote->text(), QString("(") + open + "a" + close);
+  host().setValue("SmartQuotesWhenTyping", QVariant());
   // Alt+S: the two characters round the caret change places.
   w.rtfTextNote->setText("ab");
   w.rtfTextNote->setSelStart(1);

@@ -2848,11 +2848,10 @@ bool frmTopicalList::eventFilter(QObject *watched, QEvent *event) {
   }
   if (inNote) {
     if (noteKey(key.key, key.shift)) return true;
-    // Straight quotes typed become curly ones while the program's typing
-    // setting says so (a program without one always has them).
+    // Straight quotes typed become curly ones, whatever the program's
+    // typing setting says of its other panes.
     const QString typed = keyEvent->text();
-    if ((typed == QLatin1String("\"") || typed == QLatin1String("'")) &&
-        Host::current().keptValue(QStringLiteral("SmartQuotesWhenTyping"), 1).toInt() == 1) {
+    if (typed == QLatin1String("\"") || typed == QLatin1String("'")) {
       const int code = SmartQuoteAtCaret(*rtfTextNote, typed.at(0).unicode());
       rtfTextNote->setSelText(QString(QChar(ansiToUnicode(static_cast<unsigned char>(code)))));
       return true;

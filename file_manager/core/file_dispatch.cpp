@@ -55,12 +55,16 @@ bool fileExists(const QString &path) { return !path.trimmed().isEmpty() && QFile
 
 // A program the user named in a settings line: started with the file as
 // its one argument; a program that does not start is told.
+// The current folder is the listed one: a bare name is the program on
+// PATH, never a namesake among the files listed.
 bool startUserProgram(const QString &program, const QString &argument) {
-  const QString native = QFileInfo(program).isFile() ? program : nativeListPath(program);
-  if (startProgram(native, argument.isEmpty() ? QStringList() : QStringList{argument})) return true;
+  const QString native = userProgramPath(program);
+  if (!native.isEmpty() && startProgram(native, argument.isEmpty() ? QStringList() : QStringList{argument})) return true;
   ShowCannotLocate(program);
   return false;
 }
+
+bool userProgramThere(const QString &program) { return !userProgramPath(program).isEmpty(); }
 
 void showCannotLocateTitled(const QString &path, const QString &title) {
   msgBox(cannotLocateText(path), mb::OkOnly | mb::Critical, title);
@@ -563,7 +567,7 @@ void LoadFileByType(int callerCode, int mode, int flag) {
   } else if (endsWithAnyOf(p, {".WAV", ".MP3"}, Qt::CaseSensitive)) {
     o.SoundFile = path;
     const QString audio = s.text(line::AudioProgram);
-    if (fileExists(audio)) {
+    if (userProgramThere(audio)) {
       startUserProgram(audio, path);
     } else {
       // The windows that wait for the sound keep the user out of the list
@@ -572,7 +576,7 @@ void LoadFileByType(int callerCode, int mode, int flag) {
     }
   } else if (endsWithAnyOf(p, {".FLV", ".MP4", ".MPG", ".MPEG", ".WMV", ".AVI", ".MOV"}, Qt::CaseSensitive)) {
     const QString video = s.text(line::VideoProgram);
-    if (fileExists(video))
+    if (userProgramThere(video))
       startUserProgram(video, path);
     else
       showCannotLocateTitled(video, QString());

@@ -256,6 +256,33 @@ TEST_F(FileDispatchTest, SoundsOpenInTheSoundWindowBesideTheList) {
   EXPECT_EQ(started_[0].arguments, QStringList{path("tone.wav")});
 }
 
+// The listed folder is the current one: a program named without a folder
+// is the one on PATH, never a namesake among the files of that folder.
+TEST_F(FileDispatchTest, TheUsersAudioAndVideoProgramsAreNeverTheFoldersNamesakes) {
+  writeFile("tone.wav", QByteArray("RIFF") + QByteArray(40, '\0'));
+  writeFile("clip.mp4", "x");
+  makeProgram("player");
+  const QString kept = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(folder()));
+  for (const char *named : {"player", "./player"}) {
+    SCOPED_TRACE(named);
+    started_.clear();
+    prompts().clear();
+    settings_.set(line::VideoProgram, QString::fromLatin1(named));
+    open("clip.mp4");
+    EXPECT_TRUE(started_.isEmpty());
+    EXPECT_EQ(prompts().messages.size(), 1);
+    settings_.set(line::AudioProgram, QString::fromLatin1(named));
+    test::FakeSoundBackend::install();
+    open("tone.wav");
+    setSoundBackendFactory(nullptr);
+    EXPECT_TRUE(started_.isEmpty());
+    for (QWidget *w : QApplication::topLevelWidgets())
+      if (auto *player = qobject_cast<frmToneCue *>(w)) player->close();
+  }
+  QDir::setCurrent(kept);
+}
+
 TEST_F(FileDispatchTest, ALogFileNotWrittenByTheFileManagerIsText) {
   writeFile("a.LOG", "x");
   prompts().queueAnswer(mb::No);

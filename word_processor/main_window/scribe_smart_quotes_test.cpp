@@ -1,6 +1,6 @@
 // "Use &smart quotes when typing" (line 49) in the text panes of the word
-// processor's tool windows: the topical note follows it, and so do the
-// storage area and the other shared panes.
+// processor's tool windows: the storage area and the other shared panes
+// follow it; the topical note types curly quotes whether it is on or not.
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ class ScribeSmartQuotesTest : public test::ScribeTest {
   }
 };
 
-TEST_F(ScribeSmartQuotesTest, TheTopicalNoteFollowsTheTypingSetting) {
+TEST_F(ScribeSmartQuotesTest, TheTopicalNoteTypesCurlyQuotesWhateverTheTypingSetting) {
   start(writeFile(QStringLiteral("d.txt"), "document"));
   QStringList typed;
   frmTopicalList::setRunner([&typed](frmTopicalList &w) {
@@ -41,7 +41,7 @@ TEST_F(ScribeSmartQuotesTest, TheTopicalNoteFollowsTheTypingSetting) {
   G().settings.set(line::SmartQuotes, 1);
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_TopicalList")));
   ASSERT_EQ(typed.size(), 2);
-  EXPECT_EQ(typed[0], QStringLiteral("\"it's\""));
+  EXPECT_EQ(typed[0], QStringLiteral("\u201Cit\u2019s\u201D"));
   EXPECT_EQ(typed[1], QStringLiteral("\u201Cit\u2019s\u201D"));
 }
 
