@@ -49,10 +49,10 @@ UDisksOutcome cDrive::mp_SetDriveName(const QString &Drive, const QString &Name)
   // The label typed is for the drive the panel shows, which keeps its mount
   // while its letter moves once a drive before it has left.
   if (Drive == p_GetDriveLetters(QStringLiteral("0")) && !shownMount_.isEmpty())
-    return setFilesystemLabel(shownMount_, Name);
+    return setFilesystemLabel(shownMount_, Name, shownDevice_);
   const std::optional<vh::Drive> d = driveOfRoot(Drive);
   if (!d) return {false, false, QStringLiteral("The drive %1 is not there.").arg(Drive)};
-  return setFilesystemLabel(d->root, Name);
+  return setFilesystemLabel(d->root, Name, d->device);
 }
 
 void cDrive::mp_GetDriveTyps() {
@@ -111,6 +111,7 @@ QString cDrive::mp_GetDriveName(const QString &Drive) {
 void cDrive::RemoveUSB_Info() {
   standardPath_.clear();
   shownMount_.clear();
+  shownDevice_.clear();
   panel_ = DrivePanel();
   ini_.ClearIniLists();
   usbInfos_ = QStringList();
@@ -157,6 +158,7 @@ void cDrive::SetUSB_Info() {
   }
   const std::optional<Drive> shown = driveOfRoot(root);
   shownMount_ = shown ? shown->root : QString();
+  shownDevice_ = shown ? shown->device : QByteArray();
   panel_.label = mp_GetDriveName(root);
   panel_.fileSystem = fileSystem_;
   publish();

@@ -86,7 +86,8 @@ class cDrive {
   double total_ = 0, free_ = 0;
   QString fileSystem_;
   QString standardPath_;
-  QString shownMount_;  // the mount of the drive the panel was filled for
+  QString shownMount_;     // the mount of the drive the panel was filled for
+  QByteArray shownDevice_;  // and what was mounted there
   DrivePanel panel_;
 };
 

@@ -25,12 +25,14 @@ void frmMain::cmdRemoveUSB_Click() {
   // row showed when the run began.
   struct Chosen {
     QString root, mount;
+    QByteArray device;
   };
   QList<Chosen> chosen;
   for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
     const QTreeWidgetItem *row = ListView1->topLevelItem(i);
     if (row->isSelected() && !row->text(0).contains(QLatin1String("C:\\")))
-      chosen.append({row->text(0).trimmed(), row->data(0, Qt::UserRole).toString()});
+      chosen.append({row->text(0).trimmed(), row->data(0, Qt::UserRole).toString(),
+                     row->data(0, kDeviceRole).toByteArray()});
   }
   const qsizetype selectedCount = chosen.size();
   int releasedCount = 0;
@@ -39,7 +41,7 @@ void frmMain::cmdRemoveUSB_Click() {
   cmdClose->setEnabled(false);
   releasing_ = true;
 
-  for (const auto &[root, mount] : chosen) {
+  for (const auto &[root, mount, device] : chosen) {
     Frame1->hide();
     lblMessage1->setText(releasingText(root));
     QCoreApplication::processEvents();
@@ -52,7 +54,7 @@ void frmMain::cmdRemoveUSB_Click() {
       msgBox(joinLines({unableToReleaseText(root), udisksMissingText()}), mb::OkOnly | mb::Critical, QString(), this);
       break;
     }
-    if (GetBusType(mount, state) != QLatin1String("Usb")) {
+    if (GetBusType(mount, device, state) != QLatin1String("Usb")) {
       msgBox(QStringLiteral("Not a USB device!"), mb::OkOnly | mb::Critical, QString(), this);
       ListView1->setFocus();
       frameNotify->hide();
@@ -63,7 +65,7 @@ void frmMain::cmdRemoveUSB_Click() {
       msgBox(QStringLiteral("Error with drive ") + root, mb::OkOnly | mb::Critical, QString(), this);
       break;
     }
-    if (!EjectDrive(mount, true)) {
+    if (!EjectDrive(mount, device, true)) {
       msgBox(unableToReleaseText(root), mb::OkOnly | mb::Critical, QString(), this);
       break;
     }
@@ -113,6 +115,7 @@ void frmMain::FillDriveList(bool detect) {
   for (const DriveRow &r : driveRows(table)) {
     auto *row = new QTreeWidgetItem(ListView1, {r.text, r.label, r.type});
     row->setData(0, Qt::UserRole, r.mountPath);
+    row->setData(0, kDeviceRole, r.device);
     for (int c = 0; c < 3; ++c) row->setToolTip(c, r.mountPath);
   }
   if (ListView1->topLevelItemCount() > 0) {

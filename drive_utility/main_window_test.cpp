@@ -204,6 +204,43 @@ TEST_F(MainWindowTest, SataDriveIsNotReleased) {
   EXPECT_FALSE(w.frameNotify->isVisible());
 }
 
+// UDisks2 names the mount path of a stick; the program sees another file
+// system there (a RAM disk mounted over it, or the mounts of another
+// namespace).  Releasing that row must not power the stick off, and the
+// stick itself, known by its device, still goes.
+TEST_F(MainWindowTest, AFileSystemMountedWhereUDisksSeesAStickIsNotReleasedInItsPlace) {
+  QList<Drive> table = drives;
+  table[2].device = "/dev/sdstick1";  // the fake's device of the stick
+  table[3].type = DriveType::RamDisk;
+  table[3].fileSystem = "tmpfs";
+  table[3].device = "tmpfs";
+  setTable(table);
+  frmMain &w = startWindow("F:\\");
+  QTest::mouseClick(w.cmdRemoveUSB, Qt::LeftButton);
+  EXPECT_EQ(messageTexts(), QStringList({"Not a USB device!"}));
+  EXPECT_TRUE(fake.calls().isEmpty()) << fake.calls().join("|").toStdString();
+  prompts().messages.clear();
+  selectRows({"E:\\"});
+  QTest::mouseClick(w.cmdRemoveUSB, Qt::LeftButton);
+  EXPECT_EQ(fake.calls(), QStringList({"Unmount stick", "PowerOff stick"}));
+  EXPECT_TRUE(prompts().messages.isEmpty()) << messageTexts().join("|").toStdString();
+}
+
+// The label typed for that RAM disk must not land on the stick either.
+TEST_F(MainWindowTest, TheLabelOfAFileSystemMountedWhereUDisksSeesAStickIsNotSetOnTheStick) {
+  QList<Drive> table = drives;
+  table[3].type = DriveType::RamDisk;
+  table[3].device = "tmpfs";
+  setTable(table);
+  frmMain &w = startWindow("F:\\");
+  w.txtDT_Cap->setText("RAM");
+  prompts().queueAnswer(mb::Yes);
+  QTest::mouseClick(w.cmdSetLabel, Qt::LeftButton);
+  EXPECT_FALSE(fake.calls().join("|").contains("SetLabel")) << fake.calls().join("|").toStdString();
+  ASSERT_EQ(prompts().messages.size(), 2) << messageTexts().join("|").toStdString();
+  EXPECT_TRUE(prompts().messages[1].text.startsWith("The label of F:\\ could not be set."));
+}
+
 TEST_F(MainWindowTest, BusyDriveShowsUDisksReasonThenUnableToRelease) {
   ASSERT_TRUE(fake.setBusy("stick", "Error unmounting /dev/sdb1: target is busy"));
   frmMain &w = startWindow("E:\\");
