@@ -42,7 +42,9 @@ void cDrive::mp_GetDiskSpace(const QString &sDrive) {
   const std::optional<Drive> d = driveOfRoot(sDrive);
   if (!d || !d->ready) return;
   total_ = double(d->totalBytes);
-  free_ = double(d->freeBytes);
+  // The drive's free space in all, as the used share counts it: what the
+  // file system keeps back for the administrator is not used.
+  free_ = double(d->totalFreeBytes);
 }
 
 UDisksOutcome cDrive::mp_SetDriveName(const QString &Drive, const QString &Name) {

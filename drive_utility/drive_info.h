@@ -43,6 +43,8 @@ class cDrive {
   std::function<QString()> caption;    // the main window's caption
   cTray *tray = nullptr;
 
+  // Total and total free bytes of the drive at the root (0 and 0 for a
+  // drive that is not there or not ready).
   void mp_GetDiskSpace(const QString &sDrive);
   double TotalSpace() const { return total_; }
   double TotalFreeSpace() const { return free_; }
