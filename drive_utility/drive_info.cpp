@@ -37,9 +37,17 @@ QString driveSizeText(double bytes, int power) {
 
 cDrive::cDrive(IniLists &ini) : ini_(ini) {}
 
-void cDrive::mp_GetDiskSpace(const QString &sDrive) {
+void cDrive::mp_GetDiskSpace(const QString &sDrive) { takeDiskSpace(driveOfRoot(sDrive)); }
+
+std::optional<Drive> cDrive::shownDrive() const {
+  if (shownMount_.isEmpty()) return driveOfRoot(p_GetDriveLetters(QStringLiteral("0")));
+  for (const Drive &d : driveTable())
+    if (d.root == shownMount_ && (shownDevice_.isEmpty() || d.device == shownDevice_)) return d;
+  return std::nullopt;
+}
+
+void cDrive::takeDiskSpace(const std::optional<Drive> &d) {
   total_ = free_ = 0;
-  const std::optional<Drive> d = driveOfRoot(sDrive);
   if (!d || !d->ready) return;
   total_ = double(d->totalBytes);
   // The drive's free space in all, as the used share counts it: what the
@@ -138,7 +146,7 @@ void cDrive::ChooseUSB_Info(const QString &sItem) {
 }
 
 void cDrive::GetDriveCapacity() {
-  mp_GetDiskSpace(p_GetDriveLetters(QStringLiteral("0")));
+  takeDiskSpace(shownDrive());
   const double t = total_, f = free_, u = t - f;
   const int n = unitPower ? unitPower() : kUnitGB;
   panel_.size = driveSizeText(t, n);
@@ -151,16 +159,16 @@ void cDrive::GetDriveCapacity() {
 }
 
 void cDrive::SetUSB_Info() {
-  GetDriveCapacity();
   const QString root = p_GetDriveLetters(QStringLiteral("0"));
+  const std::optional<Drive> shown = driveOfRoot(root);
+  shownMount_ = shown ? shown->root : QString();
+  shownDevice_ = shown ? shown->device : QByteArray();
+  GetDriveCapacity();
   if (usbIniOf(root)) {
     QString first = ini_.IniValueAt(QStringLiteral("0"));
     if (first.startsWith(QLatin1Char('\\'))) first.remove(0, 1);
     standardPath_ = first;
   }
-  const std::optional<Drive> shown = driveOfRoot(root);
-  shownMount_ = shown ? shown->root : QString();
-  shownDevice_ = shown ? shown->device : QByteArray();
   panel_.label = mp_GetDriveName(root);
   panel_.fileSystem = fileSystem_;
   publish();

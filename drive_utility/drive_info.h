@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+#include "common/platform/system/drives.h"
 #include "common/platform/system/udisks.h"
 
 namespace vh::drive_utility {
@@ -80,6 +81,10 @@ class cDrive {
  private:
   void ReadUsbInfo();
   void publish(PanelPart part = PanelPart::All);
+  // The drive the panel was filled for, found by its mount (its letter
+  // may name another drive by now); nullopt once it has gone.
+  std::optional<vh::Drive> shownDrive() const;
+  void takeDiskSpace(const std::optional<vh::Drive> &d);
   // The root's "USB.ini" when one is there.
   std::optional<QString> usbIniOf(const QString &root) const;
 

@@ -454,6 +454,28 @@ TEST_F(MainWindowTest, TheLabelGoesToTheDriveShownAlthoughItsLetterMoved) {
   EXPECT_EQ(fake.calls(), QStringList({"SetLabel stick NEWNAME"}));
 }
 
+// The units box renews the values of the drive shown, not of the drive
+// its letter names once a drive before it has left unseen.
+TEST_F(MainWindowTest, SwitchingUnitsShowsTheDriveShownAlthoughItsLetterMoved) {
+  drives[2].totalBytes = 8 * test::kGiB;
+  drives[2].totalFreeBytes = 2 * test::kGiB;
+  setTable(drives);
+  frmMain &w = startWindow("E:\\");
+  ASSERT_EQ(w.lblHDSize->text(), "8.00");
+  QList<Drive> after = {drives[0], drives[2], drives[3]};
+  after[1].letter = 'D';
+  after[2].letter = 'E';
+  setTable(after);
+  w.cmbSize->setCurrentIndex(1);
+  EXPECT_EQ(w.lblHDSize->text(), "8192.00");
+  EXPECT_EQ(w.lblHDUsed->text(), "6144.00");
+  EXPECT_EQ(w.Picture1->picture().pixelColor(w.Picture1->picture().width() * 7 / 10, 2), kUsedColour);
+  // Gone altogether: nothing of another drive is shown in its place.
+  setTable({after[0], after[2]});
+  w.cmbSize->setCurrentIndex(0);
+  EXPECT_EQ(w.lblHDSize->text(), "0.00");
+}
+
 // No device tells of a bind mount or a RAM disk made or gone: the rows may
 // still show the letters from before, and a row clicked then must not show,
 // nor have its label set on, the drive its letter names now.
