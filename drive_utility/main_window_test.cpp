@@ -742,6 +742,31 @@ TEST_F(MainWindowTest, AnOpenBracketWithoutItsCloseIsNoSectionTheSettingsGoInto)
   EXPECT_TRUE(readFile("Disk_Probe.ini").startsWith("[Other]\r\nx=1\r\n[Disk Probe\r\ncmbSize=0\r\n[Disk Probe]\r\n"));
 }
 
+// A line without "=" ends what is read of its section: a file cut short
+// in a key, or a stray line of the user's.  The settings written at the
+// close must still be read at the next start.
+TEST_F(MainWindowTest, SettingsAfterALineWithoutAnEqualsSignAreReadAtTheNextStart) {
+  const QList<QByteArray> files = {"[Disk Probe]\r\nchkAuto=1\r\nchkTr",
+                                   "[Disk Probe]\r\nmy note\r\ncmbSize=0\r\nDT_LEFT=0\r\nDT_TOP=0\r\n[Drives]\r\nE=Stick\r\n"};
+  for (const QByteArray &old : files) {
+    SCOPED_TRACE(old.toStdString());
+    writeFile("Disk_Probe.ini", old);
+    frmMain &w = startWindow();
+    w.cmbSize->setCurrentIndex(1);
+    w.move(40, 60);
+    w.mnuQuit->trigger();
+    EXPECT_TRUE(prompts().messages.isEmpty()) << messageTexts().join("|").toStdString();
+    frmMain &again = startWindow();
+    EXPECT_EQ(again.cmbSize->currentText(), "MB");
+    EXPECT_EQ(again.frameGeometry().topLeft(), QPoint(40, 60));
+    // The user's own lines stay.
+    const QByteArray now = readFile("Disk_Probe.ini");
+    EXPECT_TRUE(old.contains("my note") ? now.contains("my note\r\n") && now.contains("[Drives]\r\nE=Stick\r\n")
+                                        : now.contains("chkTr")) << now.toStdString();
+    again.mnuQuit->trigger();
+  }
+}
+
 TEST_F(MainWindowTest, SettingsSavedWithLoneCrsAreReadAndWrittenLineByLine) {
   writeFile("Disk_Probe.ini", "[Disk Probe]\rcmbSize=1\rDT_LEFT=300\rDT_TOP=450\r[Drives]\rE=Stick\r");
   frmMain &w = startWindow();
