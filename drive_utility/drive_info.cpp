@@ -58,9 +58,12 @@ void cDrive::takeDiskSpace(const std::optional<Drive> &d) {
 UDisksOutcome cDrive::mp_SetDriveName(const QString &Drive, const QString &Name) {
   // The label typed is for the drive the panel shows, which keeps its mount
   // while its letter moves once a drive before it has left.
-  if (Drive == p_GetDriveLetters(QStringLiteral("0")) && !shownMount_.isEmpty())
-    return setFilesystemLabel(shownMount_, Name, shownDevice_);
-  const std::optional<vh::Drive> d = driveOfRoot(Drive);
+  const bool shown = Drive == p_GetDriveLetters(QStringLiteral("0")) && !shownMount_.isEmpty();
+  const std::optional<vh::Drive> d = shown ? shownDrive() : driveOfRoot(Drive);
+  // The label lives in the file system: one mounted read-only is kept as
+  // it is.
+  if (d && d->readOnly) return {false, false, QStringLiteral("The drive is mounted read-only.")};
+  if (shown) return setFilesystemLabel(shownMount_, Name, shownDevice_);
   if (!d) return {false, false, QStringLiteral("The drive %1 is not there.").arg(Drive)};
   return setFilesystemLabel(d->root, Name, d->device);
 }

@@ -518,6 +518,20 @@ TEST_F(MainWindowTest, AChangeFoundByAClickIsStillToldWithItsDrive) {
   EXPECT_TRUE(w.selectedRowTexts().contains("E:\\"));
 }
 
+// A drive mounted read-only is not written to, its label neither: the
+// label lives in the file system (a stick mounted so to keep it as it is).
+TEST_F(MainWindowTest, TheLabelOfADriveMountedReadOnlyIsNotWritten) {
+  drives[2].readOnly = true;
+  setTable(drives);
+  frmMain &w = startWindow("E:\\");
+  w.txtDT_Cap->setText("NEW");
+  prompts().queueAnswer(mb::Yes);
+  QTest::mouseClick(w.cmdSetLabel, Qt::LeftButton);
+  EXPECT_TRUE(fake.calls().isEmpty()) << fake.calls().join("|").toStdString();
+  EXPECT_EQ(messageTexts().last(), joinLines({"The label of E:\\ could not be set.", "The drive is mounted read-only."}));
+  EXPECT_EQ(rowCells("E:\\").at(1), "STICK");
+}
+
 TEST_F(MainWindowTest, RefusedLabelIsReportedWithItsReason) {
   ASSERT_TRUE(fake.refuseLabel("stick", "Not authorized to perform operation"));
   frmMain &w = startWindow("E:\\");
