@@ -49,9 +49,11 @@ void frmMain::cmdRemoveUSB_Click() {
     frameNotify->show();
     QCoreApplication::processEvents();
 
+    // Without an answer nothing can be told of the drive's bus: the drive
+    // is not called "no USB device".
     const UDisksState state = readUDisksState();
-    if (state.serviceMissing) {
-      msgBox(joinLines({unableToReleaseText(root), udisksMissingText()}), mb::OkOnly | mb::Critical, QString(), this);
+    if (!state.ok()) {
+      msgBox(joinLines({unableToReleaseText(root), state.error}), mb::OkOnly | mb::Critical, QString(), this);
       break;
     }
     if (GetBusType(mount, device, state) != QLatin1String("Usb")) {

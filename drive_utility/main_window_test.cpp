@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDBusConnection>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -267,6 +268,23 @@ TEST_F(MainWindowTest, WithoutUDisksTheReleaseSaysTheServiceIsMissing) {
   EXPECT_EQ(w.windowTitle(), "Disk Probe  [ no USB device found on this computer ]");
   QTest::mouseClick(w.cmdRemoveUSB, Qt::LeftButton);
   EXPECT_EQ(messageTexts(), QStringList({joinLines({"Unable to release  E:\\", udisksMissingText()})}));
+}
+
+// UDisks2 is there but gives no answer to go by (its name held by a
+// program that does not serve it): the stick is not called "no USB
+// device", the reason is told.
+TEST_F(MainWindowTest, AnAnswerlessDriveServiceIsToldNotTakenForNoUsb) {
+  fake.stop();
+  QDBusConnection bus = QDBusConnection::systemBus();
+  ASSERT_TRUE(bus.registerService(kUDisksService));
+  frmMain &w = startWindow("E:\\");
+  const UDisksState state = readUDisksState();
+  ASSERT_FALSE(state.serviceMissing);
+  ASSERT_FALSE(state.error.isEmpty());
+  QTest::mouseClick(w.cmdRemoveUSB, Qt::LeftButton);
+  bus.unregisterService(kUDisksService);
+  EXPECT_EQ(messageTexts(), QStringList({joinLines({"Unable to release  E:\\", state.error})}));
+  EXPECT_FALSE(w.releasing());
 }
 
 TEST_F(MainWindowTest, RepliesLackingPropertiesCountAsNoUsb) {
