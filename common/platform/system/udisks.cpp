@@ -226,7 +226,8 @@ UDisksOutcome releaseDriveAt(const QString &mountPath, int attempts, int pauseMs
 UDisksOutcome releaseDriveAt(const QString &mountPath, const QByteArray &device, int attempts, int pauseMs) {
   UDisksOutcome last;
   // The drive is known by what was mounted at the path when the run
-  // began; once an attempt unmounted some of it, by its object path.
+  // began, and from then on by its object path alone: what is mounted at
+  // the path by a later attempt may be another drive.
   QString drivePath;
   for (int attempt = 0; attempt < attempts; ++attempt) {
     if (attempt > 0) waitProcessingEvents(pauseMs);
@@ -239,7 +240,8 @@ UDisksOutcome releaseDriveAt(const QString &mountPath, const QByteArray &device,
       last = {false, false, state.error};
       continue;
     }
-    if (const UDisksDrive *d = state.driveMountedAt(mountPath, device)) drivePath = d->path;
+    if (drivePath.isEmpty())
+      if (const UDisksDrive *d = state.driveMountedAt(mountPath, device)) drivePath = d->path;
     if (drivePath.isEmpty() || !state.drives.contains(drivePath)) {
       last = {false, false, QStringLiteral("No drive is mounted at %1.").arg(QDir::cleanPath(mountPath))};
       if (drivePath.isEmpty()) return last;

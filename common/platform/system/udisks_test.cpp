@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "common/platform/system/drives.h"
+#include "common/platform/system/event_wait.h"
 #include "common/testing/fake_udisks.h"
 
 namespace vh {
@@ -131,6 +132,25 @@ TEST_F(UDisksServiceTest, BusyDriveIsTriedFourTimesAndGivesUDisksReason) {
   EXPECT_FALSE(out.serviceMissing);
   EXPECT_EQ(out.reason, "Error unmounting /dev/sdb1: target is busy");
   EXPECT_EQ(fake_.calls(), QStringList(4, "Unmount refused stick"));
+}
+
+// Between two attempts the drive tried may have been unmounted by someone
+// else and another one mounted at its path: the attempts go on with the
+// drive the release began with.
+TEST_F(UDisksServiceTest, AnotherDriveMountedAtThePathBetweenAttemptsIsNotReleased) {
+  ASSERT_TRUE(fake_.addDrive("stick", "usb", "/media/u/STICK", "STICK"));
+  ASSERT_TRUE(fake_.setBusy("stick", "target is busy"));
+  bool swapped = false;
+  setEventWaitHook([&](int) {
+    if (std::exchange(swapped, true)) return;
+    fake_.setBusy("stick", "");
+    fake_.setMountPoint("stick", "");
+    fake_.addDrive("other", "usb", "/media/u/STICK", "OTHER");
+  });
+  const UDisksOutcome out = releaseDriveAt("/media/u/STICK", 4, 10);
+  setEventWaitHook({});
+  EXPECT_TRUE(out.ok) << out.reason.toStdString();
+  EXPECT_EQ(fake_.calls(), QStringList({"Unmount refused stick", "PowerOff stick"}));
 }
 
 TEST_F(UDisksServiceTest, UnknownMountIsRefusedWithoutCalls) {
