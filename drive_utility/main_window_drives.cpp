@@ -26,6 +26,7 @@ void frmMain::cmdRemoveUSB_Click() {
   struct Chosen {
     QString root, mount;
     QByteArray device;
+    QString drivePath;  // UDisks2's drive, when it was known at the start
   };
   QList<Chosen> chosen;
   for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
@@ -34,6 +35,14 @@ void frmMain::cmdRemoveUSB_Click() {
       chosen.append({row->text(0).trimmed(), row->data(0, Qt::UserRole).toString(),
                      row->data(0, kDeviceRole).toByteArray()});
   }
+  // Partitions of one stick go together: the drive of each root is known
+  // before the first is released.
+  if (!chosen.isEmpty()) {
+    const UDisksState before = readUDisksState();
+    for (Chosen &c : chosen)
+      if (const UDisksDrive *d = before.driveMountedAt(c.mount, c.device)) c.drivePath = d->path;
+  }
+  QStringList releasedDrives;
   const qsizetype selectedCount = chosen.size();
   int releasedCount = 0;
   QCoreApplication::processEvents();
@@ -41,7 +50,7 @@ void frmMain::cmdRemoveUSB_Click() {
   cmdClose->setEnabled(false);
   releasing_ = true;
 
-  for (const auto &[root, mount, device] : chosen) {
+  for (const auto &[root, mount, device, drivePath] : chosen) {
     Frame1->hide();
     lblMessage1->setText(releasingText(root));
     QCoreApplication::processEvents();
@@ -49,6 +58,12 @@ void frmMain::cmdRemoveUSB_Click() {
     frameNotify->show();
     QCoreApplication::processEvents();
 
+    if (!drivePath.isEmpty() && releasedDrives.contains(drivePath)) {
+      ++releasedCount;
+      frameNotify->hide();
+      Frame1->show();
+      continue;
+    }
     // Without an answer nothing can be told of the drive's bus: the drive
     // is not called "no USB device".
     const UDisksState state = readUDisksState();
@@ -71,6 +86,7 @@ void frmMain::cmdRemoveUSB_Click() {
       msgBox(unableToReleaseText(root), mb::OkOnly | mb::Critical, QString(), this);
       break;
     }
+    releasedDrives.append(drivePath);
     if (selectedCount == 1) {
       ShowRelease(releasedText(root));
       break;

@@ -194,6 +194,19 @@ TEST_F(MainWindowTest, ReleasingTwoDrivesReleasesTheChosenOnesAlthoughTheLetters
   EXPECT_TRUE(prompts().messages.isEmpty()) << messageTexts().join("|").toStdString();
 }
 
+// Two partitions of one stick: releasing the first powers the stick off,
+// and the second went with it; it is not then called "no USB device".
+TEST_F(MainWindowTest, TwoPartitionsOfOneStickAreReleasedTogether) {
+  ASSERT_TRUE(fake.removeDrive("card"));
+  ASSERT_TRUE(fake.addPartition("stick2", "stick", drives[3].root, ""));
+  frmMain &w = startWindow();
+  selectRows({"E:\\", "F:\\"});
+  QTest::mouseClick(w.cmdRemoveUSB, Qt::LeftButton);
+  EXPECT_TRUE(prompts().messages.isEmpty()) << messageTexts().join("|").toStdString();
+  EXPECT_EQ(fake.calls(), QStringList({"Unmount stick", "Unmount stick2", "PowerOff stick"}));
+  EXPECT_EQ(w.lblUSBMessage->text(), "2 USB drives released.");
+}
+
 TEST_F(MainWindowTest, SataDriveIsNotReleased) {
   frmMain &w = startWindow();
   selectRows({"D:\\", "E:\\"});
