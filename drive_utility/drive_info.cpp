@@ -115,9 +115,22 @@ void cDrive::ReadUsbInfo() {
   }
 }
 
+namespace {
+
+// The kernel names a file system mounted through FUSE (NTFS, exFAT) by the
+// way it is mounted, "fuseblk"; UDisks2 knows the file system itself.
+QString fileSystemOf(const Drive &d) {
+  if (d.fileSystem != QLatin1String("fuseblk")) return d.fileSystem;
+  const UDisksState state = readUDisksState();
+  const UDisksBlock *block = state.blockMountedAt(d.root, d.device);
+  return block && !block->fileSystem.isEmpty() ? block->fileSystem : d.fileSystem;
+}
+
+}  // namespace
+
 QString cDrive::mp_GetDriveName(const QString &Drive) {
   const std::optional<vh::Drive> d = driveOfRoot(Drive);
-  fileSystem_ = d ? d->fileSystem : QString();
+  fileSystem_ = d ? fileSystemOf(*d) : QString();
   return d ? d->name.section(QChar(0), 0, 0) : QString();
 }
 

@@ -563,6 +563,19 @@ TEST_F(MainWindowTest, TheLabelOfADriveMountedReadOnlyIsNotWritten) {
   EXPECT_EQ(rowCells("E:\\").at(1), "STICK");
 }
 
+// A stick in NTFS or exFAT is mounted through FUSE: the kernel calls its
+// file system "fuseblk", UDisks2 knows what it is.
+TEST_F(MainWindowTest, AFileSystemMountedThroughFuseIsNamedByWhatItIs) {
+  drives[2].fileSystem = "fuseblk";
+  drives[2].device = "/dev/sdstick1";
+  setTable(drives);
+  frmMain &w = startWindow("E:\\");
+  EXPECT_EQ(w.txtFAT->text(), "vfat");
+  fake.stop();
+  clickRow("E:\\");
+  EXPECT_EQ(w.txtFAT->text(), "fuseblk");
+}
+
 TEST_F(MainWindowTest, RefusedLabelIsReportedWithItsReason) {
   ASSERT_TRUE(fake.refuseLabel("stick", "Not authorized to perform operation"));
   frmMain &w = startWindow("E:\\");
