@@ -609,6 +609,19 @@ TEST_F(MainWindowTest, SiblingProgramsAreLookedForAndStartedWithTheRow) {
   EXPECT_EQ(started[1].program, path("driveD/Drive_G/Pellbrook/SmallExplorer/SmallExplorer"));
 }
 
+// A sibling found but refused by the system (not executable, a broken
+// interpreter) is told, not dropped without a word.
+TEST_F(MainWindowTest, ASiblingThatCannotBeStartedIsTold) {
+  frmMain &w = startWindow("E:\\");
+  writeFile("FileScanner", "#!/bin/sh\n");
+  setProgramStarter([](const ProgramStart &) { return false; });
+  w.mnuScanFiles->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("The program could not be started:\r\n\r\n" + path("FileScanner")))
+      << prompts().messages[0].text.toStdString();
+  EXPECT_EQ(prompts().messages[0].icon, mb::Critical);
+}
+
 TEST_F(MainWindowTest, ExplorerAndRecycleBinOpenThroughTheDesktop) {
   qputenv("XDG_DATA_HOME", path("data").toLocal8Bit());
   frmMain &w = startWindow("E:\\");
