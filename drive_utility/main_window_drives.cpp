@@ -3,6 +3,7 @@
 // caption that tells whether a USB drive is there.
 
 #include <QApplication>
+#include <algorithm>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -63,6 +64,16 @@ void frmMain::cmdRemoveUSB_Click() {
       frameNotify->hide();
       Frame1->show();
       continue;
+    }
+    // A drive pulled out since the list was filled is not called "no USB
+    // device" either.
+    const QList<Drive> table = driveTable();
+    if (std::none_of(table.cbegin(), table.cend(), [&](const Drive &d) {
+          return d.root == mount && (device.isEmpty() || d.device == device);
+        })) {
+      msgBox(joinLines({unableToReleaseText(root), QStringLiteral("The drive is no longer mounted.")}),
+             mb::OkOnly | mb::Critical, QString(), this);
+      break;
     }
     // Without an answer nothing can be told of the drive's bus: the drive
     // is not called "no USB device".

@@ -207,6 +207,18 @@ TEST_F(MainWindowTest, TwoPartitionsOfOneStickAreReleasedTogether) {
   EXPECT_EQ(w.lblUSBMessage->text(), "2 USB drives released.");
 }
 
+// A stick pulled out after the list was filled: the release says it is
+// gone, not that it is no USB device.
+TEST_F(MainWindowTest, AStickThatLeftBeforeItsReleaseIsToldGone) {
+  frmMain &w = startWindow("E:\\");
+  ASSERT_TRUE(fake.removeDrive("stick"));
+  setTable({drives[0], drives[1], drives[3]});
+  QTest::mouseClick(w.cmdRemoveUSB, Qt::LeftButton);
+  EXPECT_EQ(messageTexts(), QStringList({joinLines({"Unable to release  E:\\", "The drive is no longer mounted."})}));
+  EXPECT_TRUE(fake.calls().isEmpty()) << fake.calls().join("|").toStdString();
+  EXPECT_FALSE(w.releasing());
+}
+
 TEST_F(MainWindowTest, SataDriveIsNotReleased) {
   frmMain &w = startWindow();
   selectRows({"D:\\", "E:\\"});
