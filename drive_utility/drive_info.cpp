@@ -37,22 +37,35 @@ QString driveSizeText(double bytes, int power) {
 
 cDrive::cDrive(IniLists &ini) : ini_(ini) {}
 
-void cDrive::mp_GetDiskSpace(const QString &sDrive) {
+void cDrive::mp_GetDiskSpace(const QString &sDrive) { takeDiskSpace(driveOfRoot(sDrive)); }
+
+std::optional<Drive> cDrive::shownDrive() const {
+  if (shownMount_.isEmpty()) return driveOfRoot(p_GetDriveLetters(QStringLiteral("0")));
+  for (const Drive &d : driveTable())
+    if (d.root == shownMount_ && (shownDevice_.isEmpty() || d.device == shownDevice_)) return d;
+  return std::nullopt;
+}
+
+void cDrive::takeDiskSpace(const std::optional<Drive> &d) {
   total_ = free_ = 0;
-  const std::optional<Drive> d = driveOfRoot(sDrive);
   if (!d || !d->ready) return;
   total_ = double(d->totalBytes);
-  free_ = double(d->freeBytes);
+  // The drive's free space in all, as the used share counts it: what the
+  // file system keeps back for the administrator is not used.
+  free_ = double(d->totalFreeBytes);
 }
 
 UDisksOutcome cDrive::mp_SetDriveName(const QString &Drive, const QString &Name) {
   // The label typed is for the drive the panel shows, which keeps its mount
   // while its letter moves once a drive before it has left.
-  if (Drive == p_GetDriveLetters(QStringLiteral("0")) && !shownMount_.isEmpty())
-    return setFilesystemLabel(shownMount_, Name);
-  const std::optional<vh::Drive> d = driveOfRoot(Drive);
+  const bool shown = Drive == p_GetDriveLetters(QStringLiteral("0")) && !shownMount_.isEmpty();
+  const std::optional<vh::Drive> d = shown ? shownDrive() : driveOfRoot(Drive);
+  // The label lives in the file system: one mounted read-only is kept as
+  // it is.
+  if (d && d->readOnly) return {false, false, QStringLiteral("The drive is mounted read-only.")};
+  if (shown) return setFilesystemLabel(shownMount_, Name, shownDevice_);
   if (!d) return {false, false, QStringLiteral("The drive %1 is not there.").arg(Drive)};
-  return setFilesystemLabel(d->root, Name);
+  return setFilesystemLabel(d->root, Name, d->device);
 }
 
 void cDrive::mp_GetDriveTyps() {
@@ -102,15 +115,29 @@ void cDrive::ReadUsbInfo() {
   }
 }
 
+namespace {
+
+// The kernel names a file system mounted through FUSE (NTFS, exFAT) by the
+// way it is mounted, "fuseblk"; UDisks2 knows the file system itself.
+QString fileSystemOf(const Drive &d) {
+  if (d.fileSystem != QLatin1String("fuseblk")) return d.fileSystem;
+  const UDisksState state = readUDisksState();
+  const UDisksBlock *block = state.blockMountedAt(d.root, d.device);
+  return block && !block->fileSystem.isEmpty() ? block->fileSystem : d.fileSystem;
+}
+
+}  // namespace
+
 QString cDrive::mp_GetDriveName(const QString &Drive) {
   const std::optional<vh::Drive> d = driveOfRoot(Drive);
-  fileSystem_ = d ? d->fileSystem : QString();
+  fileSystem_ = d ? fileSystemOf(*d) : QString();
   return d ? d->name.section(QChar(0), 0, 0) : QString();
 }
 
 void cDrive::RemoveUSB_Info() {
   standardPath_.clear();
   shownMount_.clear();
+  shownDevice_.clear();
   panel_ = DrivePanel();
   ini_.ClearIniLists();
   usbInfos_ = QStringList();
@@ -135,7 +162,7 @@ void cDrive::ChooseUSB_Info(const QString &sItem) {
 }
 
 void cDrive::GetDriveCapacity() {
-  mp_GetDiskSpace(p_GetDriveLetters(QStringLiteral("0")));
+  takeDiskSpace(shownDrive());
   const double t = total_, f = free_, u = t - f;
   const int n = unitPower ? unitPower() : kUnitGB;
   panel_.size = driveSizeText(t, n);
@@ -148,15 +175,16 @@ void cDrive::GetDriveCapacity() {
 }
 
 void cDrive::SetUSB_Info() {
-  GetDriveCapacity();
   const QString root = p_GetDriveLetters(QStringLiteral("0"));
+  const std::optional<Drive> shown = driveOfRoot(root);
+  shownMount_ = shown ? shown->root : QString();
+  shownDevice_ = shown ? shown->device : QByteArray();
+  GetDriveCapacity();
   if (usbIniOf(root)) {
     QString first = ini_.IniValueAt(QStringLiteral("0"));
     if (first.startsWith(QLatin1Char('\\'))) first.remove(0, 1);
     standardPath_ = first;
   }
-  const std::optional<Drive> shown = driveOfRoot(root);
-  shownMount_ = shown ? shown->root : QString();
   panel_.label = mp_GetDriveName(root);
   panel_.fileSystem = fileSystem_;
   publish();

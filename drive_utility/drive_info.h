@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+#include "common/platform/system/drives.h"
 #include "common/platform/system/udisks.h"
 
 namespace vh::drive_utility {
@@ -43,6 +44,8 @@ class cDrive {
   std::function<QString()> caption;    // the main window's caption
   cTray *tray = nullptr;
 
+  // Total and total free bytes of the drive at the root (0 and 0 for a
+  // drive that is not there or not ready).
   void mp_GetDiskSpace(const QString &sDrive);
   double TotalSpace() const { return total_; }
   double TotalFreeSpace() const { return free_; }
@@ -78,6 +81,10 @@ class cDrive {
  private:
   void ReadUsbInfo();
   void publish(PanelPart part = PanelPart::All);
+  // The drive the panel was filled for, found by its mount (its letter
+  // may name another drive by now); nullopt once it has gone.
+  std::optional<vh::Drive> shownDrive() const;
+  void takeDiskSpace(const std::optional<vh::Drive> &d);
   // The root's "USB.ini" when one is there.
   std::optional<QString> usbIniOf(const QString &root) const;
 
@@ -86,7 +93,8 @@ class cDrive {
   double total_ = 0, free_ = 0;
   QString fileSystem_;
   QString standardPath_;
-  QString shownMount_;  // the mount of the drive the panel was filled for
+  QString shownMount_;     // the mount of the drive the panel was filled for
+  QByteArray shownDevice_;  // and what was mounted there
   DrivePanel panel_;
 };
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "drive_utility/ini_file.h"
 #include "drive_utility/test_disk_probe.h"
 #include "drive_utility/tray_icon.h"
@@ -66,6 +68,36 @@ TEST_F(DriveObjectTest, ChoosingFillsThePanelAndUnitsScaleTheValues) {
   EXPECT_EQ(object.p_GetDL_Count(), 1);
   EXPECT_EQ(object.p_GetDriveLetters("0"), "F:\\");
   EXPECT_EQ(shown.label, "");
+}
+
+// The used share counts what is free in all: the blocks a file system
+// keeps for the administrator (5 % of an ext4 disk by default, or all of
+// its free space for another user) are free, not used.
+TEST_F(DriveObjectTest, UsedSpaceIsTotalLessAllThatIsFree) {
+  const struct {
+    qint64 total, freeForUser, freeInAll;
+    const char *size, *used, *free;
+    int percent;
+  } cases[] = {
+      {100 * test::kGiB, 10 * test::kGiB, 63 * test::kGiB, "100.00", "37.00", "63.00", 37},
+      {100 * test::kGiB, 0, 100 * test::kGiB, "100.00", "0.00", "100.00", 0},
+      {100 * test::kGiB, 0, 0, "100.00", "100.00", "0.00", 100},
+      // The largest size a drive can report, in the largest unit.
+      {std::numeric_limits<qint64>::max(), 0, std::numeric_limits<qint64>::max() / 2, "8589934592.00",
+       "4294967296.00", "4294967296.00", 50},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.size);
+    drives[2].totalBytes = c.total;
+    drives[2].freeBytes = c.freeForUser;
+    drives[2].totalFreeBytes = c.freeInAll;
+    setTable(drives);
+    object.ChooseUSB_Info("E:\\");
+    EXPECT_EQ(shown.size, c.size);
+    EXPECT_EQ(shown.used, c.used);
+    EXPECT_EQ(shown.free, c.free);
+    EXPECT_EQ(shown.usedPercent, c.percent);
+  }
 }
 
 TEST_F(DriveObjectTest, DriveNotReadyShowsZeros) {

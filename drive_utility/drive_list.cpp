@@ -22,7 +22,7 @@ QList<DriveRow> driveRows(const QList<Drive> &drives) {
   for (const Drive &d : drives) {
     const DriveTypeAndLabel tl = ReadDriveTypeAndLabel(d);
     if (d.type == DriveType::CdRom) continue;
-    rows.append({d.letterRoot().toUpper(), tl.label, tl.type, d.root});
+    rows.append({d.letterRoot().toUpper(), tl.label, tl.type, d.root, d.device});
   }
   return rows;
 }
@@ -49,7 +49,7 @@ UsbDriveList FillUsbDriveList(const QList<Drive> &drives, const UDisksState &sta
   UsbDriveList list;
   for (const Drive &d : drives) {
     const QString label = d.type == DriveType::Network ? d.name : (d.ready ? d.name : QString());
-    const bool usb = busTypeOfMount(state, d.root) == QLatin1String("Usb");
+    const bool usb = busTypeOfMount(state, d.root, d.device) == QLatin1String("Usb");
     list.entries.append(d.letterRoot() + label + (usb ? QStringLiteral(" (USB)") : QString()));
     list.anyUsb = list.anyUsb || usb;
   }

@@ -21,6 +21,7 @@ struct DriveRow {
   QString label;      // the volume label, "no label" or "not ready"
   QString type;       // "Unknown", "Removable", "Fixed", "Network", "RAM disk"
   QString mountPath;  // where the drive is mounted
+  QByteArray device;  // what is mounted there
 };
 
 struct DriveTypeAndLabel {

@@ -62,7 +62,8 @@ struct IniEntry {
 };
 QByteArray iniSectionText(const QString &section, const QList<IniEntry> &entries);
 // The section put into a profile file's text as the profile functions put
-// it: the file's other sections, comments and keys are kept.
+// it: the file's other sections, comments and keys are kept.  Keys go
+// before a line of the section that has no "=", where the reader stops.
 QByteArray iniTextWithSection(const QByteArray &existing, const QString &section, const QList<IniEntry> &entries);
 // Written whole or not at all; a file that is there but cannot be read is
 // left as it is.

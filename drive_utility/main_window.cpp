@@ -522,7 +522,7 @@ void frmMain::runSibling(const SiblingProgram &sibling) {
     return;
   }
   const QTreeWidgetItem *row = selectedRow();
-  startProgram(path, {row ? row->text(0) : QString()});
+  startProgramOrTell({path, {row ? row->text(0) : QString()}, QString()});
 }
 
 void frmMain::cmdCentreScreen_Click() {

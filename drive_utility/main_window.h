@@ -29,6 +29,9 @@ namespace vh::drive_utility {
 class UsageBarBox;
 class cTray;
 
+// A row's data: the mount path (Qt::UserRole) and what is mounted there.
+inline constexpr int kDeviceRole = Qt::UserRole + 1;
+
 // The window keeps this outer size, in twips, whatever the user drags.
 inline constexpr int kWindowWidthTwips = 10935;
 inline constexpr int kWindowHeightTwips = 7515;

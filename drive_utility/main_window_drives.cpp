@@ -3,6 +3,7 @@
 // caption that tells whether a USB drive is there.
 
 #include <QApplication>
+#include <algorithm>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -25,13 +26,24 @@ void frmMain::cmdRemoveUSB_Click() {
   // row showed when the run began.
   struct Chosen {
     QString root, mount;
+    QByteArray device;
+    QString drivePath;  // UDisks2's drive, when it was known at the start
   };
   QList<Chosen> chosen;
   for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
     const QTreeWidgetItem *row = ListView1->topLevelItem(i);
     if (row->isSelected() && !row->text(0).contains(QLatin1String("C:\\")))
-      chosen.append({row->text(0).trimmed(), row->data(0, Qt::UserRole).toString()});
+      chosen.append({row->text(0).trimmed(), row->data(0, Qt::UserRole).toString(),
+                     row->data(0, kDeviceRole).toByteArray()});
   }
+  // Partitions of one stick go together: the drive of each root is known
+  // before the first is released.
+  if (!chosen.isEmpty()) {
+    const UDisksState before = readUDisksState();
+    for (Chosen &c : chosen)
+      if (const UDisksDrive *d = before.driveMountedAt(c.mount, c.device)) c.drivePath = d->path;
+  }
+  QStringList releasedDrives;
   const qsizetype selectedCount = chosen.size();
   int releasedCount = 0;
   QCoreApplication::processEvents();
@@ -39,7 +51,7 @@ void frmMain::cmdRemoveUSB_Click() {
   cmdClose->setEnabled(false);
   releasing_ = true;
 
-  for (const auto &[root, mount] : chosen) {
+  for (const auto &[root, mount, device, drivePath] : chosen) {
     Frame1->hide();
     lblMessage1->setText(releasingText(root));
     QCoreApplication::processEvents();
@@ -47,12 +59,30 @@ void frmMain::cmdRemoveUSB_Click() {
     frameNotify->show();
     QCoreApplication::processEvents();
 
-    const UDisksState state = readUDisksState();
-    if (state.serviceMissing) {
-      msgBox(joinLines({unableToReleaseText(root), udisksMissingText()}), mb::OkOnly | mb::Critical, QString(), this);
+    if (!drivePath.isEmpty() && releasedDrives.contains(drivePath)) {
+      ++releasedCount;
+      frameNotify->hide();
+      Frame1->show();
+      continue;
+    }
+    // A drive pulled out since the list was filled is not called "no USB
+    // device" either.
+    const QList<Drive> table = driveTable();
+    if (std::none_of(table.cbegin(), table.cend(), [&](const Drive &d) {
+          return d.root == mount && (device.isEmpty() || d.device == device);
+        })) {
+      msgBox(joinLines({unableToReleaseText(root), QStringLiteral("The drive is no longer mounted.")}),
+             mb::OkOnly | mb::Critical, QString(), this);
       break;
     }
-    if (GetBusType(mount, state) != QLatin1String("Usb")) {
+    // Without an answer nothing can be told of the drive's bus: the drive
+    // is not called "no USB device".
+    const UDisksState state = readUDisksState();
+    if (!state.ok()) {
+      msgBox(joinLines({unableToReleaseText(root), state.error}), mb::OkOnly | mb::Critical, QString(), this);
+      break;
+    }
+    if (GetBusType(mount, device, state) != QLatin1String("Usb")) {
       msgBox(QStringLiteral("Not a USB device!"), mb::OkOnly | mb::Critical, QString(), this);
       ListView1->setFocus();
       frameNotify->hide();
@@ -63,10 +93,11 @@ void frmMain::cmdRemoveUSB_Click() {
       msgBox(QStringLiteral("Error with drive ") + root, mb::OkOnly | mb::Critical, QString(), this);
       break;
     }
-    if (!EjectDrive(mount, true)) {
+    if (!EjectDrive(mount, device, true)) {
       msgBox(unableToReleaseText(root), mb::OkOnly | mb::Critical, QString(), this);
       break;
     }
+    releasedDrives.append(drivePath);
     if (selectedCount == 1) {
       ShowRelease(releasedText(root));
       break;
@@ -113,6 +144,7 @@ void frmMain::FillDriveList(bool detect) {
   for (const DriveRow &r : driveRows(table)) {
     auto *row = new QTreeWidgetItem(ListView1, {r.text, r.label, r.type});
     row->setData(0, Qt::UserRole, r.mountPath);
+    row->setData(0, kDeviceRole, r.device);
     for (int c = 0; c < 3; ++c) row->setToolTip(c, r.mountPath);
   }
   if (ListView1->topLevelItemCount() > 0) {

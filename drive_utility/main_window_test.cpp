@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDBusConnection>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -193,6 +194,31 @@ TEST_F(MainWindowTest, ReleasingTwoDrivesReleasesTheChosenOnesAlthoughTheLetters
   EXPECT_TRUE(prompts().messages.isEmpty()) << messageTexts().join("|").toStdString();
 }
 
+// Two partitions of one stick: releasing the first powers the stick off,
+// and the second went with it; it is not then called "no USB device".
+TEST_F(MainWindowTest, TwoPartitionsOfOneStickAreReleasedTogether) {
+  ASSERT_TRUE(fake.removeDrive("card"));
+  ASSERT_TRUE(fake.addPartition("stick2", "stick", drives[3].root, ""));
+  frmMain &w = startWindow();
+  selectRows({"E:\\", "F:\\"});
+  QTest::mouseClick(w.cmdRemoveUSB, Qt::LeftButton);
+  EXPECT_TRUE(prompts().messages.isEmpty()) << messageTexts().join("|").toStdString();
+  EXPECT_EQ(fake.calls(), QStringList({"Unmount stick", "Unmount stick2", "PowerOff stick"}));
+  EXPECT_EQ(w.lblUSBMessage->text(), "2 USB drives released.");
+}
+
+// A stick pulled out after the list was filled: the release says it is
+// gone, not that it is no USB device.
+TEST_F(MainWindowTest, AStickThatLeftBeforeItsReleaseIsToldGone) {
+  frmMain &w = startWindow("E:\\");
+  ASSERT_TRUE(fake.removeDrive("stick"));
+  setTable({drives[0], drives[1], drives[3]});
+  QTest::mouseClick(w.cmdRemoveUSB, Qt::LeftButton);
+  EXPECT_EQ(messageTexts(), QStringList({joinLines({"Unable to release  E:\\", "The drive is no longer mounted."})}));
+  EXPECT_TRUE(fake.calls().isEmpty()) << fake.calls().join("|").toStdString();
+  EXPECT_FALSE(w.releasing());
+}
+
 TEST_F(MainWindowTest, SataDriveIsNotReleased) {
   frmMain &w = startWindow();
   selectRows({"D:\\", "E:\\"});
@@ -202,6 +228,43 @@ TEST_F(MainWindowTest, SataDriveIsNotReleased) {
   EXPECT_TRUE(fake.calls().isEmpty());
   EXPECT_TRUE(w.Frame1->isVisible());
   EXPECT_FALSE(w.frameNotify->isVisible());
+}
+
+// UDisks2 names the mount path of a stick; the program sees another file
+// system there (a RAM disk mounted over it, or the mounts of another
+// namespace).  Releasing that row must not power the stick off, and the
+// stick itself, known by its device, still goes.
+TEST_F(MainWindowTest, AFileSystemMountedWhereUDisksSeesAStickIsNotReleasedInItsPlace) {
+  QList<Drive> table = drives;
+  table[2].device = "/dev/sdstick1";  // the fake's device of the stick
+  table[3].type = DriveType::RamDisk;
+  table[3].fileSystem = "tmpfs";
+  table[3].device = "tmpfs";
+  setTable(table);
+  frmMain &w = startWindow("F:\\");
+  QTest::mouseClick(w.cmdRemoveUSB, Qt::LeftButton);
+  EXPECT_EQ(messageTexts(), QStringList({"Not a USB device!"}));
+  EXPECT_TRUE(fake.calls().isEmpty()) << fake.calls().join("|").toStdString();
+  prompts().messages.clear();
+  selectRows({"E:\\"});
+  QTest::mouseClick(w.cmdRemoveUSB, Qt::LeftButton);
+  EXPECT_EQ(fake.calls(), QStringList({"Unmount stick", "PowerOff stick"}));
+  EXPECT_TRUE(prompts().messages.isEmpty()) << messageTexts().join("|").toStdString();
+}
+
+// The label typed for that RAM disk must not land on the stick either.
+TEST_F(MainWindowTest, TheLabelOfAFileSystemMountedWhereUDisksSeesAStickIsNotSetOnTheStick) {
+  QList<Drive> table = drives;
+  table[3].type = DriveType::RamDisk;
+  table[3].device = "tmpfs";
+  setTable(table);
+  frmMain &w = startWindow("F:\\");
+  w.txtDT_Cap->setText("RAM");
+  prompts().queueAnswer(mb::Yes);
+  QTest::mouseClick(w.cmdSetLabel, Qt::LeftButton);
+  EXPECT_FALSE(fake.calls().join("|").contains("SetLabel")) << fake.calls().join("|").toStdString();
+  ASSERT_EQ(prompts().messages.size(), 2) << messageTexts().join("|").toStdString();
+  EXPECT_TRUE(prompts().messages[1].text.startsWith("The label of F:\\ could not be set."));
 }
 
 TEST_F(MainWindowTest, BusyDriveShowsUDisksReasonThenUnableToRelease) {
@@ -230,6 +293,23 @@ TEST_F(MainWindowTest, WithoutUDisksTheReleaseSaysTheServiceIsMissing) {
   EXPECT_EQ(w.windowTitle(), "Disk Probe  [ no USB device found on this computer ]");
   QTest::mouseClick(w.cmdRemoveUSB, Qt::LeftButton);
   EXPECT_EQ(messageTexts(), QStringList({joinLines({"Unable to release  E:\\", udisksMissingText()})}));
+}
+
+// UDisks2 is there but gives no answer to go by (its name held by a
+// program that does not serve it): the stick is not called "no USB
+// device", the reason is told.
+TEST_F(MainWindowTest, AnAnswerlessDriveServiceIsToldNotTakenForNoUsb) {
+  fake.stop();
+  QDBusConnection bus = QDBusConnection::systemBus();
+  ASSERT_TRUE(bus.registerService(kUDisksService));
+  frmMain &w = startWindow("E:\\");
+  const UDisksState state = readUDisksState();
+  ASSERT_FALSE(state.serviceMissing);
+  ASSERT_FALSE(state.error.isEmpty());
+  QTest::mouseClick(w.cmdRemoveUSB, Qt::LeftButton);
+  bus.unregisterService(kUDisksService);
+  EXPECT_EQ(messageTexts(), QStringList({joinLines({"Unable to release  E:\\", state.error})}));
+  EXPECT_FALSE(w.releasing());
 }
 
 TEST_F(MainWindowTest, RepliesLackingPropertiesCountAsNoUsb) {
@@ -417,6 +497,28 @@ TEST_F(MainWindowTest, TheLabelGoesToTheDriveShownAlthoughItsLetterMoved) {
   EXPECT_EQ(fake.calls(), QStringList({"SetLabel stick NEWNAME"}));
 }
 
+// The units box renews the values of the drive shown, not of the drive
+// its letter names once a drive before it has left unseen.
+TEST_F(MainWindowTest, SwitchingUnitsShowsTheDriveShownAlthoughItsLetterMoved) {
+  drives[2].totalBytes = 8 * test::kGiB;
+  drives[2].totalFreeBytes = 2 * test::kGiB;
+  setTable(drives);
+  frmMain &w = startWindow("E:\\");
+  ASSERT_EQ(w.lblHDSize->text(), "8.00");
+  QList<Drive> after = {drives[0], drives[2], drives[3]};
+  after[1].letter = 'D';
+  after[2].letter = 'E';
+  setTable(after);
+  w.cmbSize->setCurrentIndex(1);
+  EXPECT_EQ(w.lblHDSize->text(), "8192.00");
+  EXPECT_EQ(w.lblHDUsed->text(), "6144.00");
+  EXPECT_EQ(w.Picture1->picture().pixelColor(w.Picture1->picture().width() * 7 / 10, 2), kUsedColour);
+  // Gone altogether: nothing of another drive is shown in its place.
+  setTable({after[0], after[2]});
+  w.cmbSize->setCurrentIndex(0);
+  EXPECT_EQ(w.lblHDSize->text(), "0.00");
+}
+
 // No device tells of a bind mount or a RAM disk made or gone: the rows may
 // still show the letters from before, and a row clicked then must not show,
 // nor have its label set on, the drive its letter names now.
@@ -459,6 +561,33 @@ TEST_F(MainWindowTest, AChangeFoundByAClickIsStillToldWithItsDrive) {
   EXPECT_TRUE(w.selectedRowTexts().contains("E:\\"));
 }
 
+// A drive mounted read-only is not written to, its label neither: the
+// label lives in the file system (a stick mounted so to keep it as it is).
+TEST_F(MainWindowTest, TheLabelOfADriveMountedReadOnlyIsNotWritten) {
+  drives[2].readOnly = true;
+  setTable(drives);
+  frmMain &w = startWindow("E:\\");
+  w.txtDT_Cap->setText("NEW");
+  prompts().queueAnswer(mb::Yes);
+  QTest::mouseClick(w.cmdSetLabel, Qt::LeftButton);
+  EXPECT_TRUE(fake.calls().isEmpty()) << fake.calls().join("|").toStdString();
+  EXPECT_EQ(messageTexts().last(), joinLines({"The label of E:\\ could not be set.", "The drive is mounted read-only."}));
+  EXPECT_EQ(rowCells("E:\\").at(1), "STICK");
+}
+
+// A stick in NTFS or exFAT is mounted through FUSE: the kernel calls its
+// file system "fuseblk", UDisks2 knows what it is.
+TEST_F(MainWindowTest, AFileSystemMountedThroughFuseIsNamedByWhatItIs) {
+  drives[2].fileSystem = "fuseblk";
+  drives[2].device = "/dev/sdstick1";
+  setTable(drives);
+  frmMain &w = startWindow("E:\\");
+  EXPECT_EQ(w.txtFAT->text(), "vfat");
+  fake.stop();
+  clickRow("E:\\");
+  EXPECT_EQ(w.txtFAT->text(), "fuseblk");
+}
+
 TEST_F(MainWindowTest, RefusedLabelIsReportedWithItsReason) {
   ASSERT_TRUE(fake.refuseLabel("stick", "Not authorized to perform operation"));
   frmMain &w = startWindow("E:\\");
@@ -490,6 +619,19 @@ TEST_F(MainWindowTest, SiblingProgramsAreLookedForAndStartedWithTheRow) {
   w.mnuQuickLaunch->trigger();
   ASSERT_EQ(started.size(), 2);
   EXPECT_EQ(started[1].program, path("driveD/Drive_G/Pellbrook/SmallExplorer/SmallExplorer"));
+}
+
+// A sibling found but refused by the system (not executable, a broken
+// interpreter) is told, not dropped without a word.
+TEST_F(MainWindowTest, ASiblingThatCannotBeStartedIsTold) {
+  frmMain &w = startWindow("E:\\");
+  writeFile("FileScanner", "#!/bin/sh\n");
+  setProgramStarter([](const ProgramStart &) { return false; });
+  w.mnuScanFiles->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("The program could not be started:\r\n\r\n" + path("FileScanner")))
+      << prompts().messages[0].text.toStdString();
+  EXPECT_EQ(prompts().messages[0].icon, mb::Critical);
 }
 
 TEST_F(MainWindowTest, ExplorerAndRecycleBinOpenThroughTheDesktop) {
@@ -681,6 +823,31 @@ TEST_F(MainWindowTest, AnOpenBracketWithoutItsCloseIsNoSectionTheSettingsGoInto)
   frmMain &again = startWindow();
   EXPECT_EQ(again.cmbSize->currentText(), "MB");
   EXPECT_TRUE(readFile("Disk_Probe.ini").startsWith("[Other]\r\nx=1\r\n[Disk Probe\r\ncmbSize=0\r\n[Disk Probe]\r\n"));
+}
+
+// A line without "=" ends what is read of its section: a file cut short
+// in a key, or a stray line of the user's.  The settings written at the
+// close must still be read at the next start.
+TEST_F(MainWindowTest, SettingsAfterALineWithoutAnEqualsSignAreReadAtTheNextStart) {
+  const QList<QByteArray> files = {"[Disk Probe]\r\nchkAuto=1\r\nchkTr",
+                                   "[Disk Probe]\r\nmy note\r\ncmbSize=0\r\nDT_LEFT=0\r\nDT_TOP=0\r\n[Drives]\r\nE=Stick\r\n"};
+  for (const QByteArray &old : files) {
+    SCOPED_TRACE(old.toStdString());
+    writeFile("Disk_Probe.ini", old);
+    frmMain &w = startWindow();
+    w.cmbSize->setCurrentIndex(1);
+    w.move(40, 60);
+    w.mnuQuit->trigger();
+    EXPECT_TRUE(prompts().messages.isEmpty()) << messageTexts().join("|").toStdString();
+    frmMain &again = startWindow();
+    EXPECT_EQ(again.cmbSize->currentText(), "MB");
+    EXPECT_EQ(again.frameGeometry().topLeft(), QPoint(40, 60));
+    // The user's own lines stay.
+    const QByteArray now = readFile("Disk_Probe.ini");
+    EXPECT_TRUE(old.contains("my note") ? now.contains("my note\r\n") && now.contains("[Drives]\r\nE=Stick\r\n")
+                                        : now.contains("chkTr")) << now.toStdString();
+    again.mnuQuit->trigger();
+  }
 }
 
 TEST_F(MainWindowTest, SettingsSavedWithLoneCrsAreReadAndWrittenLineByLine) {

@@ -39,6 +39,7 @@ class DiskProbeTest : public vh::test::ProgramFolderTest {
       drives[i].fileSystem = i < 2 ? QStringLiteral("ext4") : QStringLiteral("vfat");
       drives[i].totalBytes = 100 * kGiB;
       drives[i].freeBytes = 63 * kGiB;
+      drives[i].totalFreeBytes = 63 * kGiB;
     }
     setDriveTableOverride(drives);
     ASSERT_TRUE(fake.addDrive("system", "", drives[0].root, ""));

@@ -5,15 +5,15 @@
 
 namespace vh::drive_utility {
 
-QString GetBusType(const QString &mount, const UDisksState &state) {
-  return mount.isEmpty() ? QString() : busTypeOfMount(state, mount);
+QString GetBusType(const QString &mount, const QByteArray &device, const UDisksState &state) {
+  return mount.isEmpty() ? QString() : busTypeOfMount(state, mount, device);
 }
 
 bool CloseOwnFileHandlesOnDrive(const QString &mount) { return mount.isEmpty() || leaveDrive(mount); }
 
-bool EjectDrive(const QString &mount, bool quiet) {
+bool EjectDrive(const QString &mount, const QByteArray &device, bool quiet) {
   if (mount.isEmpty()) return false;
-  const UDisksOutcome out = releaseDriveAt(mount, kEjectAttempts, kEjectPauseMs);
+  const UDisksOutcome out = releaseDriveAt(mount, device, kEjectAttempts, kEjectPauseMs);
   if (!out.ok && quiet && !out.reason.isEmpty()) msgBox(out.reason, mb::OkOnly | mb::Critical);
   return out.ok;
 }

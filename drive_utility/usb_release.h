@@ -5,6 +5,7 @@
 // its mount path, as UDisks2 knows it: a letter moves to another drive
 // once a drive before it has left.
 
+#include <QByteArray>
 #include <QString>
 
 namespace vh {
@@ -17,7 +18,9 @@ inline constexpr int kEjectAttempts = 4;
 inline constexpr int kEjectPauseMs = 300;
 
 // "Usb", "1394" or "" (another bus, or a drive UDisks2 does not know).
-QString GetBusType(const QString &mount, const UDisksState &state);
+// The device is the one the drive table gave for the mount: another file
+// system mounted over the path UDisks2 knows is no USB drive.
+QString GetBusType(const QString &mount, const QByteArray &device, const UDisksState &state);
 
 // What holds a drive of this program's own: its current folder.  True when
 // nothing of the program is left on the drive.
@@ -25,7 +28,7 @@ bool CloseOwnFileHandlesOnDrive(const QString &mount);
 
 // With quiet, a refusal's reason is shown as the system would show it.
 // True when the drive was released.
-bool EjectDrive(const QString &mount, bool quiet);
+bool EjectDrive(const QString &mount, const QByteArray &device, bool quiet);
 
 // The texts of the run.
 QString releasingText(const QString &root);

@@ -119,6 +119,10 @@ bool FakeUDisks::addDrive(const QString &id, const QString &bus, const QString &
 bool FakeUDisks::addIncomplete(const QString &id, const QString &mountPoint) {
   return call(QStringLiteral("AddIncomplete"), {id, mountPoint});
 }
+bool FakeUDisks::addPartition(const QString &id, const QString &driveId, const QString &mountPoint,
+                              const QString &label) {
+  return call(QStringLiteral("AddPartition"), {id, driveId, mountPoint, label});
+}
 bool FakeUDisks::removeDrive(const QString &id) { return call(QStringLiteral("RemoveDrive"), {id}); }
 bool FakeUDisks::setMountPoint(const QString &id, const QString &mountPoint) {
   return call(QStringLiteral("SetMountPoint"), {id, mountPoint});

@@ -28,6 +28,8 @@ class FakeUDisks {
                 bool canPowerOff = true);
   // A block and a drive whose answers lack their properties.
   bool addIncomplete(const QString &id, const QString &mountPoint);
+  // One more file system on the drive `driveId`, a block of its own.
+  bool addPartition(const QString &id, const QString &driveId, const QString &mountPoint, const QString &label);
   bool removeDrive(const QString &id);
   bool setMountPoint(const QString &id, const QString &mountPoint);
   bool setBusy(const QString &id, const QString &reason);

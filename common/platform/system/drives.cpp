@@ -102,6 +102,7 @@ QList<Drive> buildDriveTable(QList<MountInfo> mounts) {
     d.ready = m.ready;
     d.totalBytes = m.totalBytes;
     d.freeBytes = m.freeBytes;
+    d.totalFreeBytes = m.totalFreeBytes;
     d.name = m.name;
     d.fileSystem = QString::fromLatin1(m.fileSystemType);
     d.device = m.device;
@@ -130,6 +131,7 @@ QList<Drive> driveTable() {
     m.readOnly = v.isReadOnly();
     m.totalBytes = v.bytesTotal();
     m.freeBytes = v.bytesAvailable();
+    m.totalFreeBytes = v.bytesFree();
     if (!isPseudoMount(m)) m.removableDevice = blockDeviceIsRemovable(m.device);
     mounts.append(m);
   }

@@ -24,6 +24,7 @@ struct Drive {
   QString fileSystem;     // the mount's file-system type: "ext4", "vfat", ...
   qint64 totalBytes = 0;
   qint64 freeBytes = 0;   // free for the user
+  qint64 totalFreeBytes = 0;  // free in all, the blocks kept for the administrator too
   bool ready = true;
   QByteArray device;      // the mounted device ("/dev/sdb1"), may be empty
   bool readOnly = false;  // mounted read-only
@@ -43,6 +44,7 @@ struct MountInfo {
   QString name;
   qint64 totalBytes = 0;
   qint64 freeBytes = 0;
+  qint64 totalFreeBytes = 0;
   bool ready = true;
   bool readOnly = false;
   bool removableDevice = false;  // the block device says so

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -42,12 +43,18 @@ TEST(DriveTableTest, RootFirstThenByMountPathWithoutPseudoMounts) {
 TEST(DriveTableTest, EachDriveKeepsItsDeviceAndWhetherItIsReadOnly) {
   MountInfo stick = mount("/media/stick", "vfat", "/dev/sdb1", true);
   stick.readOnly = true;
+  stick.totalBytes = 8;
+  stick.freeBytes = 2;
+  stick.totalFreeBytes = 3;
   const QList<Drive> drives = buildDriveTable({mount("/", "ext4"), stick});
   ASSERT_EQ(drives.size(), 2);
   EXPECT_EQ(drives[0].device, "/dev/sda1");
   EXPECT_FALSE(drives[0].readOnly);
   EXPECT_EQ(drives[1].device, "/dev/sdb1");
   EXPECT_TRUE(drives[1].readOnly);
+  EXPECT_EQ(drives[1].totalBytes, 8);
+  EXPECT_EQ(drives[1].freeBytes, 2);
+  EXPECT_EQ(drives[1].totalFreeBytes, 3);
 }
 
 TEST(DriveTableTest, TypesAndLabels) {
@@ -99,6 +106,11 @@ TEST(DriveTableTest, RealTableHasRootFirst) {
   const QList<Drive> drives = driveTable();
   ASSERT_FALSE(drives.isEmpty());
   EXPECT_EQ(drives[0].letter, QChar('C'));
+  // What is free in all, beside what this user may still write.
+  const QStorageInfo root(QStringLiteral("/"));
+  EXPECT_EQ(drives[0].totalBytes, root.bytesTotal());
+  EXPECT_NEAR(double(drives[0].totalFreeBytes), double(root.bytesFree()), 64.0 * 1024 * 1024);
+  EXPECT_NEAR(double(drives[0].freeBytes), double(root.bytesAvailable()), 64.0 * 1024 * 1024);
   for (const Drive &d : drives) {
     EXPECT_FALSE(d.root.startsWith("/proc")) << d.root.toStdString();
     EXPECT_FALSE(d.root.startsWith("/sys")) << d.root.toStdString();

@@ -8,6 +8,7 @@
 #include <QDBusPendingCall>
 #include <QDBusPendingCallWatcher>
 #include <QDir>
+#include <QFileInfo>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -39,6 +40,12 @@ QString mountPathText(const QByteArray &raw) {
   if (zero >= 0) bytes.truncate(zero);
   if (bytes.isEmpty()) return QString();
   return QDir::cleanPath(QString::fromLocal8Bit(bytes));
+}
+
+// A device name as UDisks2 sends it: bytes closed by a zero byte.
+QByteArray deviceNameOf(const QByteArray &raw) {
+  const int zero = raw.indexOf('\0');
+  return zero < 0 ? raw : raw.left(zero);
 }
 
 QByteArrayList byteArrayListOf(const QVariant &v) {
@@ -106,16 +113,28 @@ void registerUDisksTypes() {
   Q_UNUSED(done);
 }
 
-const UDisksBlock *UDisksState::blockMountedAt(const QString &mountPath) const {
+bool UDisksBlock::isDevice(const QByteArray &device) const {
+  if (device.isEmpty()) return true;
+  if (!device.startsWith("/dev/")) return false;
+  if (devices.contains(device)) return true;
+  const auto node = [](const QByteArray &name) { return QFileInfo(QString::fromLocal8Bit(name)).canonicalFilePath(); };
+  const QString wanted = node(device);
+  if (wanted.isEmpty()) return false;
+  for (const QByteArray &name : devices)
+    if (node(name) == wanted) return true;
+  return false;
+}
+
+const UDisksBlock *UDisksState::blockMountedAt(const QString &mountPath, const QByteArray &device) const {
   const QString wanted = QDir::cleanPath(mountPath);
   if (mountPath.isEmpty()) return nullptr;
   for (const UDisksBlock &b : blocks)
-    if (b.mountPoints.contains(wanted)) return &b;
+    if (b.mountPoints.contains(wanted) && b.isDevice(device)) return &b;
   return nullptr;
 }
 
-const UDisksDrive *UDisksState::driveMountedAt(const QString &mountPath) const {
-  const UDisksBlock *block = blockMountedAt(mountPath);
+const UDisksDrive *UDisksState::driveMountedAt(const QString &mountPath, const QByteArray &device) const {
+  const UDisksBlock *block = blockMountedAt(mountPath, device);
   if (!block || block->drivePath.isEmpty()) return nullptr;
   const auto it = drives.constFind(block->drivePath);
   return it == drives.constEnd() ? nullptr : &*it;
@@ -144,6 +163,14 @@ UDisksState udisksStateFrom(const UDisksObjects &objects) {
       if (b.drivePath == QLatin1String("/")) b.drivePath.clear();
       b.label = p.value(QStringLiteral("IdLabel")).toString();
       b.fileSystem = p.value(QStringLiteral("IdType")).toString();
+      for (const char *name : {"Device", "PreferredDevice"}) {
+        const QByteArray device = deviceNameOf(p.value(QLatin1String(name)).toByteArray());
+        if (!device.isEmpty() && !b.devices.contains(device)) b.devices.append(device);
+      }
+      for (const QByteArray &raw : byteArrayListOf(p.value(QStringLiteral("Symlinks")))) {
+        const QByteArray device = deviceNameOf(raw);
+        if (!device.isEmpty() && !b.devices.contains(device)) b.devices.append(device);
+      }
       if (interfaces.contains(kUDisksFilesystemInterface)) {
         b.hasFilesystem = true;
         const QVariantMap fs = interfaces.value(kUDisksFilesystemInterface);
@@ -183,8 +210,8 @@ QString busTypeText(const QString &connectionBus) {
   return QString();
 }
 
-QString busTypeOfMount(const UDisksState &state, const QString &mountPath) {
-  const UDisksDrive *drive = state.driveMountedAt(mountPath);
+QString busTypeOfMount(const UDisksState &state, const QString &mountPath, const QByteArray &device) {
+  const UDisksDrive *drive = state.driveMountedAt(mountPath, device);
   return drive ? busTypeText(drive->connectionBus) : QString();
 }
 
@@ -193,9 +220,14 @@ QString udisksMissingText() {
 }
 
 UDisksOutcome releaseDriveAt(const QString &mountPath, int attempts, int pauseMs) {
+  return releaseDriveAt(mountPath, QByteArray(), attempts, pauseMs);
+}
+
+UDisksOutcome releaseDriveAt(const QString &mountPath, const QByteArray &device, int attempts, int pauseMs) {
   UDisksOutcome last;
   // The drive is known by what was mounted at the path when the run
-  // began; once an attempt unmounted some of it, by its object path.
+  // began, and from then on by its object path alone: what is mounted at
+  // the path by a later attempt may be another drive.
   QString drivePath;
   for (int attempt = 0; attempt < attempts; ++attempt) {
     if (attempt > 0) waitProcessingEvents(pauseMs);
@@ -208,7 +240,8 @@ UDisksOutcome releaseDriveAt(const QString &mountPath, int attempts, int pauseMs
       last = {false, false, state.error};
       continue;
     }
-    if (const UDisksDrive *d = state.driveMountedAt(mountPath)) drivePath = d->path;
+    if (drivePath.isEmpty())
+      if (const UDisksDrive *d = state.driveMountedAt(mountPath, device)) drivePath = d->path;
     if (drivePath.isEmpty() || !state.drives.contains(drivePath)) {
       last = {false, false, QStringLiteral("No drive is mounted at %1.").arg(QDir::cleanPath(mountPath))};
       if (drivePath.isEmpty()) return last;
@@ -238,10 +271,10 @@ UDisksOutcome releaseDriveAt(const QString &mountPath, int attempts, int pauseMs
   return last;
 }
 
-UDisksOutcome setFilesystemLabel(const QString &mountPath, const QString &label) {
+UDisksOutcome setFilesystemLabel(const QString &mountPath, const QString &label, const QByteArray &device) {
   const UDisksState state = readUDisksState();
   if (!state.ok()) return {false, state.serviceMissing, state.error};
-  const UDisksBlock *block = state.blockMountedAt(mountPath);
+  const UDisksBlock *block = state.blockMountedAt(mountPath, device);
   if (!block) return {false, false, QStringLiteral("No file system is mounted at %1.").arg(QDir::cleanPath(mountPath))};
   const QDBusMessage reply =
       callUDisks(block->path, kUDisksFilesystemInterface, QStringLiteral("SetLabel"),

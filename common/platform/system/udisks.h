@@ -40,6 +40,13 @@ struct UDisksBlock {
   QStringList mountPoints;  // cleaned, without the closing zero byte
   QString label;
   QString fileSystem;
+  QByteArrayList devices;   // Device, PreferredDevice and Symlinks, without the closing zero byte
+
+  // Whether the block is the device a mount names ("/dev/sdb1", a link to
+  // it): one of its names, or the same node once links are followed.  A
+  // mount of no block ("tmpfs", "server:/share") is none; an empty device
+  // is not known and leaves the mount path alone to tell.
+  bool isDevice(const QByteArray &device) const;
 };
 struct UDisksDrive {
   QString path;
@@ -57,9 +64,12 @@ struct UDisksState {
 
   bool ok() const { return !serviceMissing && error.isEmpty(); }
   // The block whose file system is mounted at the path; nullptr when none.
-  const UDisksBlock *blockMountedAt(const QString &mountPath) const;
+  // With the device the drive table gives for the mount, only that block:
+  // what UDisks2 saw mounted there may since be covered by another mount,
+  // or the program may see the mounts of another namespace.
+  const UDisksBlock *blockMountedAt(const QString &mountPath, const QByteArray &device = {}) const;
   // The drive holding what is mounted at the path; nullptr when none.
-  const UDisksDrive *driveMountedAt(const QString &mountPath) const;
+  const UDisksDrive *driveMountedAt(const QString &mountPath, const QByteArray &device = {}) const;
 };
 
 // Builds the state from a GetManagedObjects answer.
@@ -71,7 +81,7 @@ UDisksState readUDisksState();
 // when the drive is unknown to UDisks2): the bus names the drive dialogs
 // test for.
 QString busTypeText(const QString &connectionBus);
-QString busTypeOfMount(const UDisksState &state, const QString &mountPath);
+QString busTypeOfMount(const UDisksState &state, const QString &mountPath, const QByteArray &device = {});
 
 struct UDisksOutcome {
   bool ok = false;
@@ -87,9 +97,12 @@ QString udisksMissingText();
 // A refusal is tried again, `attempts` times in all, `pauseMs` apart; the
 // waits keep the event loop running.
 UDisksOutcome releaseDriveAt(const QString &mountPath, int attempts = 4, int pauseMs = 300);
+// The same for the drive of that device only (see blockMountedAt).
+UDisksOutcome releaseDriveAt(const QString &mountPath, const QByteArray &device, int attempts, int pauseMs);
 
-// Sets the label of the file system mounted at the path.
-UDisksOutcome setFilesystemLabel(const QString &mountPath, const QString &label);
+// Sets the label of the file system mounted at the path (of that device
+// only, when it is given).
+UDisksOutcome setFilesystemLabel(const QString &mountPath, const QString &label, const QByteArray &device = {});
 
 // A drive cannot be unmounted while this program's current folder lies on
 // it: moves the current folder to the home folder (or "/").  True when the

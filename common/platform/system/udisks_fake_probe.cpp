@@ -5,6 +5,7 @@
 // interface of its own (org.varnholt.FakeUDisks at /org/varnholt/FakeUDisks):
 //   AddDrive(id, bus, mountPoint, label, canPowerOff)  a drive with one file system
 //   AddIncomplete(id, mountPoint)   a block and a drive whose answers lack properties
+//   AddPartition(id, driveId, mountPoint, label)  one more file system on that drive
 //   RemoveDrive(id)                 the drive is pulled out
 //   SetMountPoint(id, mountPoint)   mounted elsewhere ("" unmounts)
 //   SetBusy(id, reason)             Unmount is refused with that reason ("" clears)
@@ -39,6 +40,7 @@ struct FakeDrive {
   QString busyReason;
   QString labelRefusal;
   bool incomplete = false;
+  QString partOf;  // a further partition of that drive: a block alone
 };
 
 QString drivePath(const QString &id) { return QStringLiteral("/org/freedesktop/UDisks2/drives/") + id; }
@@ -75,6 +77,7 @@ class ControlAdaptor : public QDBusAbstractAdaptor {
   void AddDrive(const QString &id, const QString &bus, const QString &mountPoint, const QString &label,
                 bool canPowerOff);
   void AddIncomplete(const QString &id, const QString &mountPoint);
+  void AddPartition(const QString &id, const QString &driveId, const QString &mountPoint, const QString &label);
   void RemoveDrive(const QString &id);
   void SetMountPoint(const QString &id, const QString &mountPoint);
   void SetBusy(const QString &id, const QString &reason);
@@ -130,7 +133,8 @@ class FakeUDisks {
 
   UDisksObjects objects() const {
     UDisksObjects all;
-    for (const FakeDrive &d : drives_) all.insert(QDBusObjectPath(drivePath(d.id)), driveInterfaces(d));
+    for (const FakeDrive &d : drives_)
+      if (d.partOf.isEmpty()) all.insert(QDBusObjectPath(drivePath(d.id)), driveInterfaces(d));
     for (const FakeDrive &d : drives_) all.insert(QDBusObjectPath(blockPath(d.id)), blockInterfaces(d));
     return all;
   }
@@ -138,6 +142,14 @@ class FakeUDisks {
   void add(const FakeDrive &d) {
     remove(d.id);
     drives_.insert(d.id, d);
+    if (!d.partOf.isEmpty()) {
+      auto blockObject = std::make_unique<FakeObject>(this, d.id);
+      new FilesystemAdaptor(blockObject.get());
+      bus_.registerObject(blockPath(d.id), blockObject.get(), QDBusConnection::ExportAdaptors);
+      exported_[d.id] = {nullptr, std::move(blockObject)};
+      managerSignal(QStringLiteral("InterfacesAdded"), blockPath(d.id), QVariant::fromValue(blockInterfaces(d)));
+      return;
+    }
     auto driveObject = std::make_unique<FakeObject>(this, d.id);
     new DriveAdaptor(driveObject.get());
     auto blockObject = std::make_unique<FakeObject>(this, d.id);
@@ -151,12 +163,26 @@ class FakeUDisks {
 
   void remove(const QString &id) {
     if (!drives_.contains(id)) return;
+    // A drive pulled out takes its further partitions along.
+    for (const FakeDrive &p : drives_)
+      if (p.partOf == id) {
+        remove(p.id);
+        return remove(id);
+      }
     const FakeDrive d = drives_.take(id);
     bus_.unregisterObject(blockPath(id));
-    bus_.unregisterObject(drivePath(id));
     exported_.erase(id);
     managerSignal(QStringLiteral("InterfacesRemoved"), blockPath(id), QVariant(QStringList(blockInterfaces(d).keys())));
+    if (!d.partOf.isEmpty()) return;
+    bus_.unregisterObject(drivePath(id));
     managerSignal(QStringLiteral("InterfacesRemoved"), drivePath(id), QVariant(QStringList(driveInterfaces(d).keys())));
+  }
+
+  // Whether a file system of the drive is still mounted.
+  bool anyMounted(const QString &id) const {
+    for (const FakeDrive &d : drives_)
+      if ((d.id == id || d.partOf == id) && !d.mountPoint.isEmpty()) return true;
+    return false;
   }
 
   FakeDrive *drive(const QString &id) {
@@ -209,7 +235,7 @@ class FakeUDisks {
     QByteArray device = "/dev/sd" + d.id.toLatin1() + '1';
     device.append('\0');
     return {{vh::kUDisksBlockInterface,
-             {{QStringLiteral("Drive"), QVariant::fromValue(QDBusObjectPath(drivePath(d.id)))},
+             {{QStringLiteral("Drive"), QVariant::fromValue(QDBusObjectPath(drivePath(d.partOf.isEmpty() ? d.id : d.partOf)))},
               {QStringLiteral("IdLabel"), d.label},
               {QStringLiteral("IdType"), QStringLiteral("vfat")},
               {QStringLiteral("Device"), QVariant(device)}}},
@@ -269,6 +295,16 @@ void ControlAdaptor::AddIncomplete(const QString &id, const QString &mountPoint)
   fake_->add(d);
 }
 
+void ControlAdaptor::AddPartition(const QString &id, const QString &driveId, const QString &mountPoint,
+                                  const QString &label) {
+  FakeDrive d;
+  d.id = cleanId(id);
+  d.partOf = cleanId(driveId);
+  d.mountPoint = mountPoint;
+  d.label = label;
+  fake_->add(d);
+}
+
 void ControlAdaptor::RemoveDrive(const QString &id) { fake_->remove(cleanId(id)); }
 void ControlAdaptor::SetMountPoint(const QString &id, const QString &mountPoint) {
   fake_->setMountPoint(cleanId(id), mountPoint);
@@ -293,8 +329,7 @@ void DriveAdaptor::Eject(const QVariantMap &, const QDBusMessage &) {
 void DriveAdaptor::PowerOff(const QVariantMap &, const QDBusMessage &message) {
   FakeUDisks *fake = object_->fake;
   const QString id = object_->id;
-  const FakeDrive *d = fake->drive(id);
-  if (d && !d->mountPoint.isEmpty()) {
+  if (fake->anyMounted(id)) {
     refuse(message, fake, QStringLiteral("org.freedesktop.UDisks2.Error.Failed"),
            QStringLiteral("Error powering off drive: the drive has a mounted file system"));
     return;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "common/platform/system/drives.h"
+#include "common/platform/system/event_wait.h"
 #include "common/testing/fake_udisks.h"
 
 namespace vh {
@@ -22,7 +23,10 @@ UDisksObjects objectsWithOneStick() {
                  {{kUDisksBlockInterface,
                    {{"Drive", QVariant::fromValue(QDBusObjectPath("/org/freedesktop/UDisks2/drives/stick"))},
                     {"IdLabel", "STICK"},
-                    {"IdType", "vfat"}}},
+                    {"IdType", "vfat"},
+                    {"Device", QByteArray("/dev/sdb1\0", 10)},
+                    {"PreferredDevice", QByteArray("/dev/sdb1\0", 10)},
+                    {"Symlinks", QVariant::fromValue(QByteArrayList{QByteArray("/dev/disk/by-label/STICK\0", 25)})}}},
                   {kUDisksFilesystemInterface,
                    {{"MountPoints", QVariant::fromValue(QByteArrayList{QByteArray("/media/u/STICK/\0", 15)})}}}});
   // A partition table without a file system, and a loop device with no drive.
@@ -46,6 +50,28 @@ TEST(UDisksStateTest, MountsMatchTheirDriveAndLackingPropertiesKeepDefaults) {
   EXPECT_EQ(state.blockMountedAt(""), nullptr);
   EXPECT_EQ(state.driveMountedAt("/media/u"), nullptr);
   EXPECT_EQ(busTypeOfMount(state, "/"), "");
+}
+
+// A mount is matched to its block by the device too, where the drive
+// table names one: UDisks2's mount path may be covered by another file
+// system, or belong to another mount namespace.
+TEST(UDisksStateTest, AMountOfAnotherDeviceAtTheSamePathIsNotTheBlock) {
+  const UDisksState state = udisksStateFrom(objectsWithOneStick());
+  const UDisksBlock *stick = state.blockMountedAt("/media/u/STICK");
+  ASSERT_NE(stick, nullptr);
+  EXPECT_EQ(stick->devices, QByteArrayList({"/dev/sdb1", "/dev/disk/by-label/STICK"}));
+  const struct {
+    QByteArray device;
+    bool isStick;
+  } cases[] = {{"/dev/sdb1", true},  {"/dev/disk/by-label/STICK", true}, {"", true},
+               {"tmpfs", false},     {"/dev/sdc1", false},               {"server:/media/u/STICK", false},
+               {"/dev/sdb", false},  {"sdb1", false}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.device.toStdString());
+    EXPECT_EQ(stick->isDevice(c.device), c.isStick);
+    EXPECT_EQ(state.blockMountedAt("/media/u/STICK", c.device) != nullptr, c.isStick);
+    EXPECT_EQ(busTypeOfMount(state, "/media/u/STICK", c.device), c.isStick ? "Usb" : "");
+  }
 }
 
 TEST(UDisksStateTest, BusNames) {
@@ -106,6 +132,25 @@ TEST_F(UDisksServiceTest, BusyDriveIsTriedFourTimesAndGivesUDisksReason) {
   EXPECT_FALSE(out.serviceMissing);
   EXPECT_EQ(out.reason, "Error unmounting /dev/sdb1: target is busy");
   EXPECT_EQ(fake_.calls(), QStringList(4, "Unmount refused stick"));
+}
+
+// Between two attempts the drive tried may have been unmounted by someone
+// else and another one mounted at its path: the attempts go on with the
+// drive the release began with.
+TEST_F(UDisksServiceTest, AnotherDriveMountedAtThePathBetweenAttemptsIsNotReleased) {
+  ASSERT_TRUE(fake_.addDrive("stick", "usb", "/media/u/STICK", "STICK"));
+  ASSERT_TRUE(fake_.setBusy("stick", "target is busy"));
+  bool swapped = false;
+  setEventWaitHook([&](int) {
+    if (std::exchange(swapped, true)) return;
+    fake_.setBusy("stick", "");
+    fake_.setMountPoint("stick", "");
+    fake_.addDrive("other", "usb", "/media/u/STICK", "OTHER");
+  });
+  const UDisksOutcome out = releaseDriveAt("/media/u/STICK", 4, 10);
+  setEventWaitHook({});
+  EXPECT_TRUE(out.ok) << out.reason.toStdString();
+  EXPECT_EQ(fake_.calls(), QStringList({"Unmount refused stick", "PowerOff stick"}));
 }
 
 TEST_F(UDisksServiceTest, UnknownMountIsRefusedWithoutCalls) {
