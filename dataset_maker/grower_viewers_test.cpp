@@ -1179,6 +1179,22 @@ TEST_F(GrowerViewersTest, APipeNamedAsTheItemsFileIsNamedForWhatItIsAndNeverWrit
   EXPECT_EQ(readFile("typed.txt").trimmed(), "typed");
 }
 
+// A pipe named as an item's picture opens no read that would wait for a
+// writer: the image window stays empty and names it for what it is.
+TEST_F(GrowerViewersTest, APipeNamedAsThePictureIsNamedForWhatItIs) {
+  ASSERT_EQ(::mkfifo(QFile::encodeName(path("corpus/pipe.png")).constData(), 0600), 0);
+  frmGrower w;
+  load(w, {{"Corpus"}, {"    Pipe", "pipe.png"}});
+  w.selectRow(1);
+  bool shown = true;
+  imageSteps.push_back([&](frmViewImage &v) { shown = v.ImageKit1->hasImage(); });
+  w.action("View &first file for item")->trigger();
+  EXPECT_TRUE(imageSteps.empty());
+  EXPECT_FALSE(shown);
+  EXPECT_FALSE(said("Cannot locate"));
+  EXPECT_TRUE(said("Cannot load the following file:\r\n\r\n" + path("corpus/pipe.png") + "\r\n\r\nIt is a device or a pipe"));
+}
+
 TEST_F(GrowerViewersTest, TheTextWindowNeverSavesOverTheDatasetBeingEditedNorThroughALinkToIt) {
   GrowerHost host;
   Host::install(&host);

@@ -42,6 +42,7 @@
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
+#include "common/platform/system/not_a_file.h"
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
 #include "common/platform/widgets/image_view.h"
@@ -630,10 +631,12 @@ void frmViewImage::LoadImageFile() {
   setWindowTitle(QStringLiteral("File:   ") + path + QStringLiteral("  [ ") + QString::number(at < 0 ? 0 : at + 1) +
                  QStringLiteral(" of ") + QString::number(files.size()) + QStringLiteral(" ]"));
   if (!ok) {
-    if (!info.isFile())
+    // A pipe or a device under the picture's name is there: it is named
+    // for what it is, as the text window names it.
+    if (!info.exists())
       ShowGrowerCannotLocate(path, this);
     else
-      ShowCannotLoadFile(path, ImageKit1->lastError());
+      ShowCannotLoadFile(path, info.isFile() ? ImageKit1->lastError() : notAFileReason(info));
   }
   ImageKit1->setFocus();
 }
