@@ -536,6 +536,32 @@ TEST_F(GrowerViewersTest, ThePictureShowsItsPlaceInTheFolderAndZoomStopsAtItsBou
   EXPECT_TRUE(said("Cannot load"));
 }
 
+// Each opening of a viewer window finds it where it was closed, its frame
+// included, and that place is what the settings keep: the inside kept and
+// restored as the place of the frame moves the window down by a title bar
+// at every opening under a window manager.
+TEST_F(GrowerViewersTest, TheViewerWindowsOpenWhereTheyWereClosed) {
+  frmGrower w;
+  load(w, {{"Corpus"}, {"    Text", "a.txt", "c.png"}});
+  w.selectRow(1);
+  QList<QRect> frames;
+  for (int opening = 0; opening < 3; ++opening)
+    imageSteps.push_back([&](frmViewImage &v) {
+      QApplication::processEvents();
+      EXPECT_NE(v.frameGeometry(), v.geometry()) << "the platform draws no frame round a window";
+      frames << v.frameGeometry();
+    });
+  for (int opening = 0; opening < 3; ++opening) {
+    w.action("View &second file for item")->trigger();
+    // What the settings file will keep: the frame's place.
+    ASSERT_EQ(frames.size(), opening + 1);
+    EXPECT_EQ(globals().ImageWindowGeometry, frames.last());
+  }
+  ASSERT_EQ(frames.size(), 3);
+  EXPECT_EQ(frames[1], frames[0]);
+  EXPECT_EQ(frames[2], frames[0]);
+}
+
 // A photo well larger than the window, fitted (F12): decoded in two
 // parts side by side where the processors allow, it shows what one gives.
 TEST_F(GrowerViewersTest, ALargePhotoFittedToTheWindowShowsThePictureDecodedInOneGo) {
@@ -1151,6 +1177,22 @@ TEST_F(GrowerViewersTest, APipeNamedAsTheItemsFileIsNamedForWhatItIsAndNeverWrit
   EXPECT_TRUE(QFileInfo(path("corpus/pipe.txt")).exists());
   EXPECT_FALSE(QFileInfo(path("corpus/pipe.txt")).isFile());
   EXPECT_EQ(readFile("typed.txt").trimmed(), "typed");
+}
+
+// A pipe named as an item's picture opens no read that would wait for a
+// writer: the image window stays empty and names it for what it is.
+TEST_F(GrowerViewersTest, APipeNamedAsThePictureIsNamedForWhatItIs) {
+  ASSERT_EQ(::mkfifo(QFile::encodeName(path("corpus/pipe.png")).constData(), 0600), 0);
+  frmGrower w;
+  load(w, {{"Corpus"}, {"    Pipe", "pipe.png"}});
+  w.selectRow(1);
+  bool shown = true;
+  imageSteps.push_back([&](frmViewImage &v) { shown = v.ImageKit1->hasImage(); });
+  w.action("View &first file for item")->trigger();
+  EXPECT_TRUE(imageSteps.empty());
+  EXPECT_FALSE(shown);
+  EXPECT_FALSE(said("Cannot locate"));
+  EXPECT_TRUE(said("Cannot load the following file:\r\n\r\n" + path("corpus/pipe.png") + "\r\n\r\nIt is a device or a pipe"));
 }
 
 TEST_F(GrowerViewersTest, TheTextWindowNeverSavesOverTheDatasetBeingEditedNorThroughALinkToIt) {

@@ -42,6 +42,7 @@
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
+#include "common/platform/system/not_a_file.h"
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
 #include "common/platform/widgets/image_view.h"
@@ -67,16 +68,25 @@ constexpr qint64 kLargestText = 64LL * 1024 * 1024;
 
 // Opens at its place of this run, else at most 4/5 of the main window,
 // kept inside the work area.
+// A viewer's place is that of its frame, title bar included (pixels; the
+// settings keep it in twips): set as the inside, it would open a title
+// bar lower at every opening.
 void placeViewer(QWidget *w, const QRect &kept, QSize fallback) {
   QWidget *main = Host::current().mainWindow();
   if (kept.isValid()) {
-    w->setGeometry(kept);
+    const QRect twips = pixelsToTwips(kept);
+    applyPlacement(w, TwipsRect{twips.x(), twips.y(), twips.width(), twips.height()});
   } else {
     if (main) fallback = fallback.boundedTo(main->size() * 4 / 5).expandedTo(QSize(480, 320));
     w->resize(fallback);
     if (main) CentreFormOnMain(w, 1);
   }
   if (main) FitFormIntoWorkArea(main, w);
+}
+
+QRect viewerPlace(const QWidget *w) {
+  const TwipsRect place = placementOf(w);
+  return twipsToPixels(QRect(place.left, place.top, place.width, place.height));
 }
 
 QString twoLines(const QString &a, const QString &b) { return a + QStringLiteral("\r\n\r\n") + b; }
@@ -535,7 +545,7 @@ void frm_RTF_ASC::done(int result) {
   g.TextViewMode = ThisTextCtrl->viewMode();
   g.TextWindowMode = 0;
   g.TextWindowText.clear();
-  g.TextWindowGeometry = isMaximized() ? normalGeometry() : geometry();
+  g.TextWindowGeometry = viewerPlace(this);
   QDialog::done(result);
 }
 
@@ -621,10 +631,12 @@ void frmViewImage::LoadImageFile() {
   setWindowTitle(QStringLiteral("File:   ") + path + QStringLiteral("  [ ") + QString::number(at < 0 ? 0 : at + 1) +
                  QStringLiteral(" of ") + QString::number(files.size()) + QStringLiteral(" ]"));
   if (!ok) {
-    if (!info.isFile())
+    // A pipe or a device under the picture's name is there: it is named
+    // for what it is, as the text window names it.
+    if (!info.exists())
       ShowGrowerCannotLocate(path, this);
     else
-      ShowCannotLoadFile(path, ImageKit1->lastError());
+      ShowCannotLoadFile(path, info.isFile() ? ImageKit1->lastError() : notAFileReason(info));
   }
   ImageKit1->setFocus();
 }
@@ -697,7 +709,7 @@ void frmViewImage::ShowImageInfo() {
 }
 
 void frmViewImage::done(int result) {
-  globals().ImageWindowGeometry = isMaximized() ? normalGeometry() : geometry();
+  globals().ImageWindowGeometry = viewerPlace(this);
   QDialog::done(result);
 }
 
@@ -916,7 +928,7 @@ void frmBrowser::Home() {
 
 void frmBrowser::done(int result) {
   if (isMinimized()) showMaximized();
-  globals().BrowserGeometry = isMaximized() ? normalGeometry() : geometry();
+  globals().BrowserGeometry = viewerPlace(this);
   QDialog::done(result);
 }
 

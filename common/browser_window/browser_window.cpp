@@ -15,6 +15,7 @@
 #include "common/browser_window/browser_page_module.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
+#include "common/platform/system/page_address.h"
 #include "common/platform/system/suite_module.h"
 #include "common/platform/system/units.h"
 
@@ -28,19 +29,7 @@ browser_page::Make pageMaker(QString *why) {
 
 }  // namespace
 
-QString browserAddressOf(const QString &typed) {
-  const QString t = typed.trimmed();
-  if (t.isEmpty()) return {};
-  const QUrl url(t);
-  if (!url.scheme().isEmpty() && url.scheme().size() > 1) return t;
-  const QString file = t.section(QLatin1Char('#'), 0, 0);
-  if (QFileInfo(file).isFile()) {
-    QUrl local = QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath());
-    if (t.contains(QLatin1Char('#'))) local.setFragment(t.section(QLatin1Char('#'), 1));
-    return local.toString();
-  }
-  return QStringLiteral("http://") + t;
-}
+QString browserAddressOf(const QString &typed) { return pageAddressOf(typed).toString(); }
 
 frmBrowser::frmBrowser(BrowserState &state, const QString &page, int anchor, QWidget *parent)
     : QDialog(parent), state_(state) {
@@ -204,7 +193,10 @@ void frmBrowser::showModal(BrowserState &state, const QString &page, int anchor,
 
 void frmBrowser::navigate(const QString &address) {
   const QString url = browserAddressOf(address);
-  if (url.isEmpty()) return;
+  if (url.isEmpty()) {
+    if (!address.trimmed().isEmpty()) msgBox(refusedPageAddressText(address), mb::OkOnly | mb::Exclamation, QString(), this);
+    return;
+  }
   WebBrowser1->setProperty("url", QUrl(url));
   WebBrowser1->show();
 }

@@ -48,9 +48,9 @@ struct BrowserState {
   int smallestWidthTwips = 0, smallestHeightTwips = 0;
 };
 
-// The address the view is sent to for what was typed: a web or file
-// address as it stands, an existing local file as its file address, else
-// "http://" before it.  Empty for an empty text.
+// The address the view is sent to for what was typed (pageAddressOf of
+// common/platform/system/page_address.h); empty for an address that is
+// refused or blank.
 QString browserAddressOf(const QString &typed);
 
 class frmBrowser : public QDialog, public ModalDriver<frmBrowser> {

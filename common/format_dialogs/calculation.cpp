@@ -70,7 +70,15 @@ std::optional<double> wholeNumber(const QString &text) {
 }
 
 QString formatNoLeadingZero(double value, int decimals) {
-  QString s = QString::number(value, 'f', decimals);
+  // Rounded as the figures the user reads everywhere else: halves away
+  // from zero on the value's 15 significant digits.  The nearest double to
+  // 2.00005 lies just below the half, and rounding that double would show
+  // 2.0000 for a sum the user can check is 2.0001.  From 15 whole digits
+  // on there are no decimals left to round, and every digit the double
+  // holds is shown.
+  QString s = std::abs(value) < 1e15 ? formatNumber(value, decimals > 0 ? QStringLiteral(".") + QString(decimals, u'0')
+                                                                        : QStringLiteral("#"))
+                                     : QString::number(value, 'f', decimals);
   bool negative = s.startsWith(u'-');
   if (negative) s.remove(0, 1);
   if (s.startsWith(QStringLiteral("0.")) || s == QStringLiteral("0")) s.remove(0, 1);

@@ -54,6 +54,30 @@ TEST(CalculationFormat, PointsGroupsAndSeparators) {
   EXPECT_EQ(formatCalcResult(1234.5, corpus), "1234.5000");
 }
 
+// The nearest double to each of these lies just below its half: rounded
+// as a double it would lose the last digit the user can check by hand.
+TEST(CalculationFormat, HalvesRoundAwayFromZeroAsWritten) {
+  const CalcStyle tool = textToolCalcStyle(), corpus = corpusCalcStyle();
+  const struct {
+    double value;
+    const CalcStyle &style;
+    const char *shown;
+  } cases[] = {
+      {2.00005, corpus, "2.0001"},        {123456789.12345, corpus, "123456789.1235"},
+      {-2.00005, corpus, "-2.0001"},      {0.00005, corpus, ".0001"},
+      {-0.00004, corpus, ".0000"},        {0, corpus, ".0000"},
+      {1e20, corpus, "100000000000000000000.0000"},
+      {1.005, tool, "1.01"},              {1234.565, tool, "1,234.57"},
+      {0.125, tool, ".13"},
+  };
+  for (const auto &c : cases) EXPECT_EQ(formatCalcResult(c.value, c.style), c.shown) << c.value;
+  // The operands' own calculation: 0.1 + 0.2 is .3000, 10 % of 50 is 5.0000.
+  EXPECT_EQ(calculateOperands("0.1", "0.2", u'+', corpus).result, ".3000");
+  EXPECT_EQ(calculateOperands("10", "50", u'%', corpus).result, "5.0000");
+  EXPECT_EQ(calculateOperands("4.00005", "2", u'/', corpus).result, "2.0000");
+  EXPECT_EQ(percentagesOf({"2.00005"}, "100", true, 4), QStringList{"2.0001%"});
+}
+
 TEST(CalculationOperands, ResultsAndRefusals) {
   struct Case {
     const char *a, *b;

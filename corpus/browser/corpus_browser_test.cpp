@@ -81,6 +81,40 @@ TEST_F(CorpusBrowserTest, ContextHelpOpensTheHelpPageAndAFailedPageIsSaidInTheSt
   EXPECT_GT(w.settings.number(329), 0);
 }
 
+// The address box opens exactly what it shows: a script address is refused
+// with a message and never reaches the page, and a help page whose name
+// holds a "#" opens as that file.
+TEST_F(CorpusBrowserTest, TheAddressBoxOpensExactlyTheFileShownAndRunsNoScript) {
+  QFile::copy(QStringLiteral(VH_PROJECT_DIR "/corpus/ContextHelp.htm"), path("ContextHelp.htm"));
+  QFile::copy(QStringLiteral(VH_PROJECT_DIR "/corpus/ContextHelp.htm"), path("Help #1.htm"));
+  CorpusMainWindow w;
+  startOnSample(w);
+  installBrowserWiring(w);
+  QString before, afterScript, afterFile;
+  frmBrowser::setRunner([&](frmBrowser &b) {
+    b.show();
+    loaded(b);
+    before = b.WebBrowser1->property("url").toUrl().toString();
+    prompts().messages.clear();
+    b.txtAddress->setEditText(QStringLiteral("javascript:document.title='ran'"));
+    b.btnGo->click();
+    QTest::qWait(200);
+    afterScript = b.WebBrowser1->property("url").toUrl().toString() + QLatin1Char('|') +
+                  b.WebBrowser1->property("title").toString();
+    b.txtAddress->setEditText(path("Help #1.htm"));
+    b.btnGo->click();
+    loaded(b);
+    afterFile = b.WebBrowser1->property("url").toUrl().toLocalFile();
+    b.close();
+  });
+  w.runCommand(QStringLiteral("ContextHelp"));
+  ASSERT_FALSE(before.isEmpty());
+  EXPECT_EQ(afterScript, before + "|Varnholt - help on the current window");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("This address cannot be shown here:"));
+  EXPECT_EQ(afterFile, path("Help #1.htm"));
+}
+
 // "&Help text" of the main window's menu (F1) opens the help page too.
 TEST_F(CorpusBrowserTest, F1OpensTheHelpText) {
   QFile::copy(QStringLiteral(VH_PROJECT_DIR "/corpus/ContextHelp.htm"), path("ContextHelp.htm"));

@@ -12,9 +12,13 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "common/core/file_helpers.h"
+#include "common/core/host.h"
 #include "common/platform/documents/xlsx_writer.h"
 #include "common/platform/system/message_box.h"
 #include "corpus/frame/corpus_file_dialog.h"
+#include "corpus/frame/corpus_main_window.h"
+#include "corpus/frame/corpus_outputs.h"
 #include "corpus/frame/corpus_settings.h"
 #include "corpus/frame/window_keys.h"
 
@@ -23,6 +27,14 @@ namespace vh::corpus {
 namespace {
 constexpr int kExcelOnlySelectedColumns = 128, kExcelRemoveDelimiters = 264, kExcelKeywordHighlighting = 265,
               kExcelSelectedRows = 512;
+// The main window whose corpus no export may replace: the one the dialog
+// was opened over, else the program's.
+const CorpusMainWindow *corpusWindowOf(QWidget *widget) {
+  for (QWidget *w = widget; w; w = w->parentWidget())
+    if (const auto *main = qobject_cast<const CorpusMainWindow *>(w)) return main;
+  return qobject_cast<const CorpusMainWindow *>(Host::current().mainWindow());
+}
+
 }  // namespace
 
 AskExcelState &askExcelState() {
@@ -156,6 +168,16 @@ void frmAskExcel::done(int result) {
   }
   // The workbook is written under its .xlsx name: that is the file asked about.
   const QString workbook = xlsxFileName(state_.ExcelFilePath);
+  // A workbook name that reaches the open dataset or one of its texts (a
+  // link left there, say) would replace it: refused, whichever grid asks,
+  // and the window stays open for another name.
+  if (const CorpusMainWindow *main = proceeded_ ? corpusWindowOf(parentWidget()) : nullptr) {
+    if (const QString why = corpusFileReplacedBy(*main, workbook); !why.isEmpty()) {
+      ReportSaveDeleteFailure(workbook, false, why);
+      proceeded_ = false;
+      return;
+    }
+  }
   // A link whose target is gone is asked about too: the workbook would be
   // written through it.
   const QFileInfo target(workbook);

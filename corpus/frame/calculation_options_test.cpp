@@ -112,6 +112,8 @@ TEST_F(CalculationOptionsTest, OperandsCalculateAndADivisionByZeroChangesNothing
       {"-3", "1", &frmCalcOptions::cmdPlus, "5.0000", "Op.:  %", "Operand 1 contains non-numeric data."},
       {"", "1", &frmCalcOptions::cmdMinus, "5.0000", "Op.:  %", "You must enter a value for Operand 1."},
       {"2", "3", &frmCalcOptions::cmdMultiply, "6.0000", "Op.:  x", ""},
+      // A half in the fifth decimal rounds up, as the figures say.
+      {"2.00005", "1", &frmCalcOptions::cmdMultiply, "2.0001", "Op.:  x", ""},
   };
   int shown = 0;
   frmCalcOptions::setRunner([&](frmCalcOptions &calc) {

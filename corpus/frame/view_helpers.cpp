@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/core/text_helpers.h"
 #include "common/platform/system/vb_format.h"
 
 namespace vh::corpus {
@@ -41,12 +42,14 @@ void rememberSort(QTreeWidget *list, int column, int order) {
 
 int sign(double d) { return d < 0 ? -1 : (d > 0 ? 1 : 0); }
 
-int compareTexts(const QString &a, const QString &b, int kind) {
+// Texts without regard to case are compared as the user's language orders
+// them, so that "Äpfel" stands with "Apfel" and not after "Zebra".
+int compareTexts(const QString &a, const QString &b, int kind, const QCollator &noCase) {
   switch (kind) {
     case kSortDates: return sign(dateValue(a) - dateValue(b));
     case kSortNumbers: return sign(numberValue(a) - numberValue(b));
     case kSortCodes: return sign(a.compare(b, Qt::CaseSensitive));
-    default: return sign(a.compare(b, Qt::CaseInsensitive));
+    default: return sign(noCase.compare(a, b));
   }
 }
 
@@ -169,8 +172,9 @@ void SortByText(QTreeWidget *list, int column, int kind, int order) {
   if (kind != kSortDates && kind != kSortNumbers) return;
   QElapsedTimer clock;
   clock.start();
+  const QCollator noCase = listCollator();
   reorderRows(list, [&](QTreeWidgetItem *a, QTreeWidgetItem *b) {
-    const int c = compareTexts(a->text(column), b->text(column), kind);
+    const int c = compareTexts(a->text(column), b->text(column), kind, noCase);
     return order == 1 ? c > 0 : c < 0;
   });
   SortMs = clock.elapsed();
@@ -201,8 +205,9 @@ void SortByItemObjects(QTreeWidget *list, int column, int kind, int order) {
   SortPrepareMs = 0;
   QElapsedTimer clock;
   clock.start();
+  const QCollator noCase = listCollator();
   reorderRows(list, [&](QTreeWidgetItem *a, QTreeWidgetItem *b) {
-    const int c = compareTexts(a->text(column), b->text(column), kind);
+    const int c = compareTexts(a->text(column), b->text(column), kind, noCase);
     return order == 1 ? c > 0 : c < 0;
   });
   SortMs = clock.elapsed();
@@ -313,19 +318,30 @@ void TreeViewSetIndent(QTreeWidget *tree, int indent) {
 }
 
 bool TreeViewSortChildren(QTreeWidget *tree, QTreeWidgetItem *item, bool recurse) {
-  if (!tree) return false;
-  const auto sortOne = [](QTreeWidgetItem *parent, bool deep, const auto &self) -> void {
-    parent->sortChildren(0, Qt::AscendingOrder);
-    if (deep)
-      for (int i = 0; i < parent->childCount(); ++i) self(parent->child(i), deep, self);
-  };
-  if (item) {
-    sortOne(item, recurse, sortOne);
-  } else {
-    tree->sortItems(0, Qt::AscendingOrder);
-    if (recurse)
-      for (int i = 0; i < tree->topLevelItemCount(); ++i) sortOne(tree->topLevelItem(i), true, sortOne);
+  if (!tree || (item && item->treeWidget() != tree)) return false;
+  // The labels in the user's language without regard to case, as a tree
+  // sorts them; equal labels keep their order.  The children are taken out
+  // and put back, so which of them were open is noted first: a branch comes
+  // back closed otherwise.  No recursion: a tree at its deepest is sorted
+  // with a list of the branches still to do.
+  const QCollator noCase = listCollator();
+  QTreeWidgetItem *const top = item ? item : tree->invisibleRootItem();
+  QList<QTreeWidgetItem *> open;
+  for (QList<QTreeWidgetItem *> pending{top}; !pending.isEmpty();) {
+    QTreeWidgetItem *branch = pending.takeLast();
+    if (branch != top && branch->isExpanded()) open << branch;
+    for (int i = 0; i < branch->childCount(); ++i) pending << branch->child(i);
   }
+  for (QList<QTreeWidgetItem *> pending{top}; !pending.isEmpty();) {
+    QTreeWidgetItem *branch = pending.takeLast();
+    QList<QTreeWidgetItem *> children = branch->takeChildren();
+    std::stable_sort(children.begin(), children.end(), [&noCase](QTreeWidgetItem *a, QTreeWidgetItem *b) {
+      return noCase.compare(a->text(0), b->text(0)) < 0;
+    });
+    branch->addChildren(children);
+    if (recurse) pending << children;
+  }
+  for (QTreeWidgetItem *branch : open) branch->setExpanded(true);
   return true;
 }
 

@@ -112,6 +112,54 @@ TEST(TreeHelpers, NavigateSiblingsParentsAndCounts) {
   EXPECT_EQ(TreeViewGetCount(&tree), 2);
 }
 
+// Texts without regard to case stand in the order of the language: the
+// umlaut with its letter, not after "z".
+TEST(MListView, TextsWithoutRegardToCaseSortUmlautsWithTheirLetters) {
+  ReportList r({{"Zebra"}, {"\u00C4pfel"}, {"birne"}, {"apfel"}, {"\u00D6l"}, {"Ofen"}});
+  MListView::SortByItemObjects(&r.list, 0, MListView::kSortNoCase, 0);
+  EXPECT_EQ(r.column(0), (QStringList{"apfel", "\u00C4pfel", "birne", "Ofen", "\u00D6l", "Zebra"}));
+  MListView::SortByItemObjects(&r.list, 0, MListView::kSortNoCase, 1);
+  EXPECT_EQ(r.column(0), (QStringList{"Zebra", "\u00D6l", "Ofen", "birne", "\u00C4pfel", "apfel"}));
+}
+
+// The whole tree sorts by its labels as the language orders them; the top
+// level alone leaves the branches below as they were, and open branches
+// stay open.  A chain thousands of levels deep sorts too.
+TEST(TreeHelpers, SortingChildrenKeepsOpenBranchesAndReachesTheDeepestLevel) {
+  using namespace mTreeview;
+  QTreeWidget tree;
+  auto *z = new QTreeWidgetItem(&tree, {"zoo"});
+  auto *oe = new QTreeWidgetItem(&tree, {"\u00D6l"});
+  new QTreeWidgetItem(&tree, {"Ofen"});
+  new QTreeWidgetItem(z, {"b"});
+  new QTreeWidgetItem(z, {"a"});
+  tree.show();
+  z->setExpanded(true);
+  const auto labels = [](QTreeWidgetItem *parent) {
+    QStringList out;
+    for (int i = 0; i < parent->childCount(); ++i) out << parent->child(i)->text(0);
+    return out;
+  };
+  EXPECT_TRUE(TreeViewSortChildren(&tree, nullptr, false));
+  EXPECT_EQ(labels(tree.invisibleRootItem()), (QStringList{"Ofen", "\u00D6l", "zoo"}));
+  EXPECT_EQ(labels(z), (QStringList{"b", "a"})) << "only the top level";
+  EXPECT_TRUE(z->isExpanded());
+  EXPECT_FALSE(oe->isExpanded());
+  EXPECT_TRUE(TreeViewSortChildren(&tree, nullptr, true));
+  EXPECT_EQ(labels(z), (QStringList{"a", "b"}));
+  EXPECT_TRUE(z->isExpanded());
+
+  QTreeWidget deep;
+  QTreeWidgetItem *at = new QTreeWidgetItem(&deep, {"level"});
+  QTreeWidgetItem *deepest = at;
+  for (int level = 0; level < 20000; ++level) deepest = new QTreeWidgetItem(deepest, {"level"});
+  new QTreeWidgetItem(deepest, {"y"});
+  new QTreeWidgetItem(deepest, {"x"});
+  EXPECT_TRUE(TreeViewSortChildren(&deep, at, true));
+  EXPECT_EQ(labels(deepest), (QStringList{"x", "y"}));
+  EXPECT_EQ(TreeViewGetCount(&deep), 20003);
+}
+
 TEST(WordHelpers, LowAndHighWordsAreSigned) {
   EXPECT_EQ(LoWord(0x0001FFFF), -1);
   EXPECT_EQ(HiWord(0x0001FFFF), 1);

@@ -421,5 +421,38 @@ TEST_F(StatisticsWindowTest, TheSpreadsheetHoldsTheFiguresAsNumbers) {
   EXPECT_TRUE(sheet.cells.value(QStringLiteral("A5")).text.startsWith("Search string(s): "));
 }
 
+// A workbook name that is a link to the open dataset would write the sheet
+// over the corpus: refused before the overwrite question, the dataset left
+// as it was and the dialog open for another name.
+TEST_F(StatisticsWindowTest, TheSpreadsheetIsNeverWrittenOverTheOpenDatasetThroughALink) {
+  leaveFigures();
+  const QString dataset = path("Sample/ZRN.VHX");
+  QFile in(dataset);
+  ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+  const QByteArray before = in.readAll();
+  in.close();
+  ASSERT_TRUE(QFile::link(dataset, path("Search_Statistics.xlsx")));
+  int proceeds = 0;
+  frmAskExcel::setRunner([&](frmAskExcel &a) {
+    a.txtFileName->setText(QStringLiteral("Search_Statistics.xls"));
+    a.lblFolder->setText(path(""));
+    a.cmdProceed->click();
+    ++proceeds;
+    a.cmdCancel->click();
+  });
+  setProgramStarter([](const ProgramStart &) { return true; });
+  prompts().messages.clear();
+  withLastStatistics([&](frmShowStats &s) { s.menuAction("mnuExcel")->trigger(); });
+  setProgramStarter({});
+  frmAskExcel::setRunner({});
+  EXPECT_EQ(proceeds, 1);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("It is the open dataset")))
+      << prompts().messages[0].text.toStdString();
+  for (const auto &m : prompts().messages) EXPECT_FALSE(m.text.contains(QStringLiteral("Overwrite")));
+  ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+  EXPECT_EQ(in.readAll(), before);
+}
+
 }  // namespace
 }  // namespace vh::corpus

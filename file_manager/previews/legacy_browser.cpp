@@ -31,6 +31,7 @@
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/system/units.h"
 #include "common/platform/system/drives.h"
+#include "common/platform/system/page_address.h"
 #include "common/viewer_dialogs/bookmarks_window.h"
 #include "common/viewer_dialogs/page_history_window.h"
 #include "common/web_view/page_view.h"
@@ -50,22 +51,10 @@ const QString kCrLf = QStringLiteral("\r\n");
 }  // namespace
 
 QUrl legacyBrowserAddress(const QString &typed) {
-  // A file is the one named, blanks at its ends too (a name may have them);
-  // one kept in Windows form ("C:\...") is found through the drive table.
-  for (const QString &file : {typed, nativeFormPath(typed)})
-    if (!file.isEmpty() && QFileInfo(file).isFile()) return QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath());
-  const QString text = typed.trimmed();
-  if (text.isEmpty()) return {};
-  if (QFileInfo(text).isFile()) return QUrl::fromLocalFile(QFileInfo(text).absoluteFilePath());
-  const QUrl url(text, QUrl::StrictMode);
-  const QString scheme = url.scheme().toLower();
-  if (scheme == QLatin1String("http") || scheme == QLatin1String("https")) return url.isValid() ? url : QUrl();
-  if (scheme == QLatin1String("file")) return QFileInfo(url.toLocalFile()).isFile() ? url : QUrl();
-  // A drive letter or a scheme of its own (javascript:, data:, ftp: ...)
-  // is nothing to show here.
-  if (!scheme.isEmpty() || text.contains(QLatin1Char(' '))) return {};
-  const QUrl web(QStringLiteral("http://") + text, QUrl::StrictMode);
-  return web.isValid() && !web.host().isEmpty() ? web : QUrl();
+  // Only a file that is there is shown here: one that names nothing is
+  // refused with the others.
+  const QUrl url = pageAddressOf(typed);
+  return url.isLocalFile() && !QFileInfo(url.toLocalFile()).isFile() ? QUrl() : url;
 }
 
 frmBrowserLegacy::frmBrowserLegacy(frmFileManager &main, const QString &startAddress, QWidget *parent)
@@ -219,9 +208,7 @@ QString frmBrowserLegacy::currentAddress() const { return shown_; }
 bool frmBrowserLegacy::navigate(const QString &typed) {
   const QUrl url = legacyBrowserAddress(typed);
   if (url.isEmpty()) {
-    msgBox(QStringLiteral("This address cannot be shown here:") + kCrLf + kCrLf + typed + kCrLf + kCrLf +
-               QStringLiteral("Only web addresses (http, https) and files on disk are opened."),
-           mb::OkOnly | mb::Exclamation);
+    msgBox(refusedPageAddressText(typed), mb::OkOnly | mb::Exclamation);
     return false;
   }
   shown_ = url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toString();

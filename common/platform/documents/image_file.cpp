@@ -1829,9 +1829,13 @@ QRect fittedImageRect(const QSize &picture, const QSize &box) {
     w = box.height() * ratio;
     h = box.height();
   }
-  // Halves go to the even neighbour.
+  // Halves go to the even neighbour.  A picture far longer than it is wide
+  // (a rule, a strip) keeps at least one pixel across, or it would vanish.
   auto even = [](double v) { return int(roundHalfEven(v)); };
-  return QRect(even((box.width() - w) / 2), even((box.height() - h) / 2), even(w), even(h));
+  QRect drawn(even((box.width() - w) / 2), even((box.height() - h) / 2), even(w), even(h));
+  if (drawn.width() < 1) drawn = QRect((box.width() - 1) / 2, drawn.y(), 1, drawn.height());
+  if (drawn.height() < 1) drawn = QRect(drawn.x(), (box.height() - 1) / 2, drawn.width(), 1);
+  return drawn;
 }
 
 QImage DrawImageScaled(const QImage &image, const QSize &size, const QColor &background, bool keepProportions) {

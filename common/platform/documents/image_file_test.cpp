@@ -597,6 +597,9 @@ TEST(PictureFit, ProportionsKeptAndCentred) {
   EXPECT_EQ(fittedImageRect({3, 1}, {5, 5}), QRect(0, 2, 5, 2));
   EXPECT_EQ(fittedImageRect({1, 1}, {3, 2}), QRect(0, 0, 2, 2));  // left 0.5 -> 0
   EXPECT_TRUE(fittedImageRect({0, 10}, {5, 5}).isNull());
+  // A strip far longer than wide keeps one pixel across, in the middle.
+  EXPECT_EQ(fittedImageRect({1, 10000}, {20, 20}), QRect(9, 0, 1, 20));
+  EXPECT_EQ(fittedImageRect({10000, 1}, {21, 20}), QRect(0, 9, 21, 1));
 }
 
 TEST_F(ImageFileTest, ScaledOnTheBackgroundOrAtItsOwnSize) {
