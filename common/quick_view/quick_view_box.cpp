@@ -43,9 +43,11 @@ QString nameOf(const QString &path) { return QFileInfo(path).fileName(); }
 
 }  // namespace
 
-QuickViewKind quickViewKindOf(const QString &path) {
+QuickViewKind quickViewKindOf(const QString &path, QuickViewKinds kinds) {
   QuickViewKind kind;
-  const int format = TextFormatFromExtension(path, 1, TextFormatVariant::AlsoFormFiles);
+  const bool fileList = kinds == QuickViewKinds::FileList;
+  const int format =
+      TextFormatFromExtension(path, 1, fileList ? TextFormatVariant::Standard : TextFormatVariant::AlsoFormFiles);
   if (QFileInfo(path).isDir()) {
     kind.notice = QStringLiteral("Unknown file type or folder");
     return kind;
@@ -58,7 +60,8 @@ QuickViewKind quickViewKindOf(const QString &path) {
   const QString upper = path.toUpper();
   if (endsWithAnyOf(upper, {".JPG", ".JPEG", ".BMP", ".GIF", ".TIF", ".WMF", ".PNG", ".ICO"}, Qt::CaseSensitive)) {
     kind.view = QuickViewKind::Image;
-  } else if (endsWithAnyOf(upper, {".HTM", ".HTML", ".XHTML", ".PHP", ".MHT", ".ASP", ".CGI"}, Qt::CaseSensitive)) {
+  } else if (endsWithAnyOf(upper, {".HTM", ".HTML", ".PHP", ".MHT", ".ASP", ".CGI"}, Qt::CaseSensitive) ||
+             (!fileList && upper.endsWith(QLatin1String(".XHTML")))) {
     kind.view = QuickViewKind::Page;
   } else if (endsWithAnyOf(upper, {".PDF"}, Qt::CaseSensitive)) {
     kind.view = QuickViewKind::Pdf;
@@ -295,7 +298,7 @@ void QuickViewBox::showFile(const QString &path) {
   boxFile = path;
   notFileText_ = false;
   ImageKit1->clear();
-  const QuickViewKind kind = quickViewKindOf(path);
+  const QuickViewKind kind = quickViewKindOf(path, kinds);
   switch (kind.view) {
     case QuickViewKind::Image:
       if (ImageKit1->load(path)) {

@@ -38,6 +38,7 @@
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/image_view.h"
 #include "common/quick_view/quick_view_box.h"
 #include "file_manager/core/file_dispatch.h"
 #include "file_manager/core/shelver_settings.h"
@@ -195,6 +196,10 @@ frmMaintainFiles::frmMaintainFiles(frmFileManager &main, QWidget *parent) : QDia
   splitter->addWidget(listSide);
   QuickViewFrame = objectNamed(new QuickViewBox(splitter), "QuickViewFrame");
   QuickViewFrame->savePicker = shelverPickerForm();
+  QuickViewFrame->kinds = QuickViewKinds::FileList;
+  // A picture is shown whole in the box: as it is, or made smaller to fit,
+  // never stretched.
+  QuickViewFrame->ImageKit1->setMode(ImageView::FitWindow);
   QuickViewFrame->setToolTip(QStringLiteral(" Ctrl+Shift-F7=Toggle display "));
   // This window has no width keys, and Ctrl+S is the list's: the caption
   // and hover texts name what works here.

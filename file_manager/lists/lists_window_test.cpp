@@ -4,6 +4,9 @@
 // lists and sets that cannot be read or written.
 
 #include <QApplication>
+#include <QStackedWidget>
+#include <QRegularExpression>
+#include <QImage>
 #include <QElapsedTimer>
 #include <QClipboard>
 #include <QFileInfo>
@@ -35,6 +38,7 @@
 #include "file_manager/lists/list_commands.h"
 #include "file_manager/lists/sets_of_files_window.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/image_view.h"
 #include "common/quick_view/quick_view_box.h"
 #include "file_manager/main_window/shelver_picker.h"
 #include "file_manager/main_window/test_shelver_main.h"
@@ -851,6 +855,51 @@ TEST_F(ListsWindowTest, TheQuickViewBoxFollowsTheRowAndAFailedSaveIsSaidWithTheT
   QTest::keyClick(w->ListView1, Qt::Key_F7, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_FALSE(box.isVisible());
   EXPECT_EQ(shelver.main.settings.number(file_list_line::QuickViewShown), 0);
+  w->close();
+}
+
+// The box knows the file list's kinds: a page of ".XHTML" and a form file
+// are named as of an unknown type, neither shown as a page nor as text; a
+// picture is shown whole, as it is where it fits and smaller where not.
+TEST_F(ListsWindowTest, TheQuickViewBoxNamesXhtmlAndFormFilesAndShowsAPictureWhole) {
+  writeFile(QStringLiteral("kinds/page.xhtml"), "<html><body>a page</body></html>");
+  writeFile(QStringLiteral("kinds/form.frm"), "Begin VB.Form Form1");
+  QImage small(20, 10, QImage::Format_RGB32);
+  small.fill(Qt::red);
+  ASSERT_TRUE(small.save(path(QStringLiteral("kinds/small.png"))));
+  QImage tall(10, 4000, QImage::Format_RGB32);
+  tall.fill(Qt::blue);
+  ASSERT_TRUE(tall.save(path(QStringLiteral("kinds/tall.png"))));
+  test::StartedShelver shelver({path(QStringLiteral("texts"))}, [](frmFileManager &m) { installFileListCommands(m); });
+  frmMaintainFiles *w = openFileList(shelver.main);
+  ASSERT_TRUE(w);
+  QStringList files;
+  for (const char *name : {"page.xhtml", "form.frm", "small.png", "tall.png"})
+    files << path(QStringLiteral("kinds/") + QLatin1String(name));
+  retrieveFromClipboard(*w, files.join(QStringLiteral("\r\n")));
+  vh::test::runCaptionedCommand(w, QStringLiteral("Show &QuickView box"));
+  QuickViewBox &box = *w->QuickViewFrame;
+  ASSERT_TRUE(box.isVisible());
+  const auto show = [&](const QString &name) {
+    const QStringList n = names(*w);
+    w->setCurrentRow(int(n.indexOf(name)));
+    w->RowClick();
+    QApplication::processEvents();
+  };
+  for (const QString &name : {QStringLiteral("page.xhtml"), QStringLiteral("form.frm")}) {
+    show(name);
+    EXPECT_TRUE(box.showsText()) << qPrintable(name);
+    EXPECT_EQ(box.TXTextControl1->text().trimmed().split(QRegularExpression(QStringLiteral("\\s*\\n\\s*"))),
+              (QStringList{QStringLiteral("Unknown file type or folder"), name}))
+        << qPrintable(name);
+  }
+  show(QStringLiteral("small.png"));
+  ASSERT_EQ(box.views->currentWidget(), box.ImageKit1);
+  EXPECT_EQ(box.ImageKit1->drawnSize(), QSize(20, 10)) << "not stretched";
+  show(QStringLiteral("tall.png"));
+  const QSize drawn = box.ImageKit1->drawnSize();
+  EXPECT_GT(drawn.height(), 0);
+  EXPECT_LE(drawn.height(), box.ImageKit1->viewport()->height()) << "the whole picture in the box";
   w->close();
 }
 
