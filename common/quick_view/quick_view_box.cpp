@@ -31,6 +31,7 @@
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/quick_view/local_page_loader.h"
 #include "common/text_windows/clipboard_viewer.h"
+#include "common/text_windows/text_format_helpers.h"
 #include "common/core/name_endings.h"
 
 namespace vh {
@@ -468,6 +469,15 @@ bool QuickViewBox::saveAs() {
                QStringLiteral("Save the text under another name."),
            mb::OkOnly | mb::Exclamation);
     return false;
+  }
+  // Nor is a text whose file the box could not read back as it is (mixed
+  // line ends, bytes that fit no character of its encoding, control
+  // characters): the file would change where nobody edited it.
+  if (!notFileText_ && pathsReachOneFile(chosen, boxFile)) {
+    if (const QString loss = LoadedFileLoss(*TXTextControl1, boxFile, loadedFormat_, false, true); !loss.isEmpty()) {
+      SayNotSavedOverLoadedFile(boxFile, loss, window());
+      return false;
+    }
   }
   saveAsName = chosen;
   int format = TextFormatFromExtension(chosen, 1, TextFormatVariant::AlsoFormFiles);

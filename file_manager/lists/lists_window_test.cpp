@@ -903,6 +903,75 @@ TEST_F(ListsWindowTest, TheQuickViewBoxNamesXhtmlAndFormFilesAndShowsAPictureWho
   w->close();
 }
 
+// The box shows a file as it is and Save as never writes it over changed
+// where nobody edited it: a text it could not read back byte for byte is
+// not saved over its own file, and stays marked as changed.
+TEST_F(ListsWindowTest, TheQuickViewBoxNeverSavesOverAFileItCouldNotReadBackAsItIs) {
+  const struct {
+    const char *name;
+    QByteArray bytes;
+  } cases[] = {
+      {"mixed.txt", "one\r\ntwo\nthree\r\n"},
+      {"cut.txt", QByteArray("\xff\xfe" "A\x00" "B", 5)},
+      {"bell.txt", "ring \x07 the bell\r\n"},
+  };
+  QStringList files;
+  for (const auto &c : cases) files << writeFile(QStringLiteral("odd/") + QLatin1String(c.name), c.bytes);
+  const QString plain = writeFile(QStringLiteral("odd/plain.txt"), "Gr\xfc\xdf" "e\r\n");
+  files << plain;
+  test::StartedShelver shelver({path(QStringLiteral("texts"))}, [](frmFileManager &m) { installFileListCommands(m); });
+  frmMaintainFiles *w = openFileList(shelver.main);
+  ASSERT_TRUE(w);
+  retrieveFromClipboard(*w, files.join(QStringLiteral("\r\n")));
+  vh::test::runCaptionedCommand(w, QStringLiteral("Show &QuickView box"));
+  QuickViewBox &box = *w->QuickViewFrame;
+  QString target;
+  frmGetFileFromTree::setRunner([&target](frmGetFileFromTree &) {
+    Host::current().setValue(shelverPickerForm().pathValue, target);
+    Host::current().DialogResult = 1;
+  });
+  const auto show = [&](const QString &file) {
+    w->setCurrentRow(int(names(*w).indexOf(QFileInfo(file).fileName())));
+    w->RowClick();
+  };
+  for (qsizetype i = 0; i < std::size(cases); ++i) {
+    show(files[i]);
+    ASSERT_EQ(box.boxFile, files[i]);
+    box.TXTextControl1->setSelStart(0);
+    box.TXTextControl1->setSelText(QStringLiteral("x"));
+    box.TXTextControl1->setSelStart(0);
+    box.TXTextControl1->setSelLength(1);
+    box.TXTextControl1->setSelText(QString());
+    target = files[i];
+    prompts().messages.clear();
+    EXPECT_FALSE(box.saveAs()) << cases[i].name;
+    EXPECT_TRUE(box.changed()) << cases[i].name;
+    ASSERT_FALSE(prompts().messages.isEmpty()) << cases[i].name;
+    EXPECT_TRUE(prompts().messages.last().text.contains(QDir::toNativeSeparators(files[i]))) << cases[i].name;
+    QFile f(files[i]);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), cases[i].bytes) << cases[i].name;
+    // Under another name the text is saved.
+    target = path(QStringLiteral("odd/copy of ") + QLatin1String(cases[i].name));
+    EXPECT_TRUE(box.saveAs()) << cases[i].name;
+    EXPECT_FALSE(box.changed());
+  }
+  // A text read as it is may be saved over its file, which stays as it was.
+  show(plain);
+  box.TXTextControl1->setSelStart(0);
+  box.TXTextControl1->setSelText(QStringLiteral("x"));
+  box.TXTextControl1->setSelStart(0);
+  box.TXTextControl1->setSelLength(1);
+  box.TXTextControl1->setSelText(QString());
+  target = plain;
+  EXPECT_TRUE(box.saveAs());
+  QFile f(plain);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray("Gr\xfc\xdf" "e\r\n"));
+  frmGetFileFromTree::setRunner({});
+  w->close();
+}
+
 TEST_F(ListsWindowTest, ThePreviewTextTakesThisWindowsKeysAndTheBoxNamesOnlyItsToggle) {
   test::StartedShelver shelver({path(QStringLiteral("texts"))}, [](frmFileManager &m) { installFileListCommands(m); });
   frmMaintainFiles *w = openFileList(shelver.main);
