@@ -894,7 +894,8 @@ bool frmMaintainFiles::previewTextKey(const QKeyEvent &key) {
   if (is(Qt::ControlModifier, Qt::Key_W)) return Host::current().showWebsiteList(), true;
   if (is(Qt::AltModifier, Qt::Key_F10)) return main_.ShowCustomPrograms(), true;
   if (is(Qt::AltModifier, Qt::Key_B)) return OpenInternetBrowser(), true;
-  if (is(Qt::AltModifier, Qt::Key_L)) return RunUnavailableProgram(), true;  // any file through the tree picker
+  // Any file through the tree file picker, modally, as the main window's box has it.
+  if (is(Qt::AltModifier, Qt::Key_L)) return BrowseFilesFromTree(main_, 1, QString()), true;
   if (is(Qt::ControlModifier | Qt::AltModifier, Qt::Key_D)) return ToggleDesktop(), true;
   if (is(Qt::ControlModifier | Qt::AltModifier, Qt::Key_X)) {
     const int row = currentRow();

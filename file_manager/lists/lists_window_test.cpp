@@ -998,10 +998,19 @@ TEST_F(ListsWindowTest, ThePreviewTextTakesThisWindowsKeysAndTheBoxNamesOnlyItsT
   QTest::keyClick(text, Qt::Key_F3, Qt::ControlModifier);
   EXPECT_NE(box.TXTextControl1->controlChars(), shown);
 
+  // Alt+L lets the user pick any file in the tree file picker.
   prompts().messages.clear();
+  int picked = 0;
+  QString pattern;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &) {
+    ++picked;
+    pattern = Host::current().value(QStringLiteral("PickerPattern")).toString();
+  });
   QTest::keyClick(text, Qt::Key_L, Qt::AltModifier);
-  ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_EQ(prompts().messages[0].text, "This option is not available in the Varnholt suite.");
+  frmGetFileFromTree::setRunner({});
+  EXPECT_EQ(picked, 1);
+  EXPECT_EQ(pattern, "*.*");
+  EXPECT_TRUE(prompts().messages.isEmpty());
 
   // The find text is kept when the find is made, not only when the window
   // closes with the box shown.
