@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <QAction>
+#include <QStandardPaths>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -261,6 +262,33 @@ TEST_F(ProgramTypesTest, ASaveNeverReplacesAListThatCouldNotBeReadAndKeepsCommen
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), QByteArray("; my programs\r\n; viewer of pages\r\nHTM\r\n/usr/bin/pager\r\n\r\n"
                                     "PDF\r\n/usr/bin/evince\r\n\r\n"));
+}
+
+// A program the list names without a folder from a root is never started
+// from the current folder, whatever lies there: it is the program folder's,
+// and a bare name is also found on the PATH.
+TEST_F(ProgramTypesTest, AProgramNamedWithoutItsFolderIsNeverTakenFromTheCurrentFolder) {
+  start({root});
+  ASSERT_EQ(QDir::currentPath(), root);
+  writeFile("texts/tools/viewer", "#!/bin/sh\n");
+  writeFile("texts/bare-viewer", "#!/bin/sh\n");
+  QStringList programs;
+  setProgramStarter([&programs](const ProgramStart &s) {
+    programs << s.program;
+    return true;
+  });
+  window->settings.set(line::ExtProgList, path("EXT_PROG.LST"));
+  writeFile("EXT_PROG.LST", "TXT\r\ntools/viewer\r\n\r\nDOC\r\nbare-viewer\r\n\r\nLOG\r\nsh\r\n");
+  EXPECT_EQ(OpenWithExtensionProgram(root + "/Jan1.txt"), 0);
+  EXPECT_EQ(OpenWithExtensionProgram(root + "/letter.doc"), 0);
+  EXPECT_TRUE(programs.isEmpty()) << qPrintable(programs.join(' '));
+  // Beside the program they are found.
+  writeFile("tools/viewer", "#!/bin/sh\n");
+  writeFile("bare-viewer", "#!/bin/sh\n");
+  EXPECT_EQ(OpenWithExtensionProgram(root + "/Jan1.txt"), 1);
+  EXPECT_EQ(OpenWithExtensionProgram(root + "/letter.doc"), 1);
+  EXPECT_EQ(OpenWithExtensionProgram(root + "/run.log"), 1);
+  EXPECT_EQ(programs, (QStringList{path("tools/viewer"), path("bare-viewer"), QStandardPaths::findExecutable("sh")}));
 }
 
 TEST_F(ProgramTypesTest, AltBackspaceStartsAnOutlookEntryWithTheFileBehindItsSwitch) {
