@@ -331,9 +331,9 @@ void QuickViewBox::showText(const QString &path, int format) {
     showNotice(notATextNotice(), path);
     return;
   }
-  // The find-files pane resets its character format before it shows a
-  // file: a text without formats of its own reads in Cambria of 12 points.
-  if (form_ == QuickViewForm::FindFiles) {
+  // The box resets its character format before it shows a file: a text
+  // without formats of its own reads in Cambria of 12 points.
+  {
     QFont plain(QStringLiteral("Cambria"));
     plain.setPointSize(12);
     TXTextControl1->document()->setDefaultFont(plain);

@@ -972,6 +972,26 @@ TEST_F(ListsWindowTest, TheQuickViewBoxNeverSavesOverAFileItCouldNotReadBackAsIt
   w->close();
 }
 
+// A plain text, which brings no font of its own, reads in Cambria of 12
+// points, not in the font the box's control happens to start with.
+TEST_F(ListsWindowTest, APlainTextShowsInCambriaOfTwelvePointsInTheQuickViewBox) {
+  test::StartedShelver shelver({path(QStringLiteral("texts"))}, [](frmFileManager &m) { installFileListCommands(m); });
+  frmMaintainFiles *w = openFileList(shelver.main);
+  ASSERT_TRUE(w);
+  retrieveFromClipboard(*w, texts(QStringLiteral("A letter from the harbour.txt")));
+  vh::test::runCaptionedCommand(w, QStringLiteral("Show &QuickView box"));
+  w->setCurrentRow(0);
+  w->RowClick();
+  TextControl *text = w->QuickViewFrame->TXTextControl1;
+  ASSERT_EQ(text->text(), "Dear friend,");
+  text->setSelStart(1);
+  EXPECT_EQ(text->fontName(), "Cambria");
+  EXPECT_EQ(text->fontSize(), 12);
+  EXPECT_NE(text->fontBold(), 1);
+  EXPECT_FALSE(w->QuickViewFrame->changed());
+  w->close();
+}
+
 TEST_F(ListsWindowTest, ThePreviewTextTakesThisWindowsKeysAndTheBoxNamesOnlyItsToggle) {
   test::StartedShelver shelver({path(QStringLiteral("texts"))}, [](frmFileManager &m) { installFileListCommands(m); });
   frmMaintainFiles *w = openFileList(shelver.main);
