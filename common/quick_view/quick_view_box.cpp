@@ -454,7 +454,8 @@ bool QuickViewBox::saveAs() {
     chosen = RunFileDialog(r).value_or(QString());
     QDir::setCurrent(kept);
   } else {
-    chosen = pickOneFile(window(), savePicker, QStringLiteral("Save text to disk"), QStringLiteral("*.*"), saveAsName, true);
+    chosen = pickOneFile(window(), savePicker, QStringLiteral("Save text to disk"), QStringLiteral("*.*"),
+                         proposesLastName ? saveAsName : QString(), true);
   }
   if (chosen.isEmpty()) return false;
   // A Word document is converted into the text, and pictures or objects

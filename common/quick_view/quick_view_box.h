@@ -114,6 +114,8 @@ class QuickViewBox : public QFrame {
   QuickViewKinds kinds = QuickViewKinds::All;
   QString boxFile;     // the file shown (or shown last)
   QString saveAsName;  // the name last chosen with Save As
+  // Save As proposes that name (the file-list window's box proposes none).
+  bool proposesLastName = true;
   int viewMode = 2;    // kept: 0 normal, else page view
 
   // Shows the file by its kind; a large text only after the question.

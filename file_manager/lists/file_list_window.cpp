@@ -197,6 +197,7 @@ frmMaintainFiles::frmMaintainFiles(frmFileManager &main, QWidget *parent) : QDia
   QuickViewFrame = objectNamed(new QuickViewBox(splitter), "QuickViewFrame");
   QuickViewFrame->savePicker = shelverPickerForm();
   QuickViewFrame->kinds = QuickViewKinds::FileList;
+  QuickViewFrame->proposesLastName = false;
   // A picture is shown whole in the box: as it is, or made smaller to fit,
   // never stretched.
   QuickViewFrame->ImageKit1->setMode(ImageView::FitWindow);

@@ -956,6 +956,18 @@ TEST_F(ListsWindowTest, TheQuickViewBoxNeverSavesOverAFileItCouldNotReadBackAsIt
     EXPECT_TRUE(box.saveAs()) << cases[i].name;
     EXPECT_FALSE(box.changed());
   }
+  // The picker proposes no name, not even the one chosen last.
+  QString proposed = QStringLiteral("(not asked)");
+  frmGetFileFromTree::setRunner([&proposed](frmGetFileFromTree &p) {
+    proposed = p.txtFileName->text();
+    Host::current().DialogResult = 0;
+  });
+  EXPECT_FALSE(box.saveAs());
+  EXPECT_EQ(proposed, QString());
+  frmGetFileFromTree::setRunner([&target](frmGetFileFromTree &) {
+    Host::current().setValue(shelverPickerForm().pathValue, target);
+    Host::current().DialogResult = 1;
+  });
   // A text read as it is may be saved over its file, which stays as it was.
   show(plain);
   box.TXTextControl1->setSelStart(0);
