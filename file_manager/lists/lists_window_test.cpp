@@ -956,13 +956,19 @@ TEST_F(ListsWindowTest, TheQuickViewBoxNeverSavesOverAFileItCouldNotReadBackAsIt
     EXPECT_TRUE(box.saveAs()) << cases[i].name;
     EXPECT_FALSE(box.changed());
   }
-  // The picker proposes no name, not even the one chosen last.
+  // The picker proposes no name, not even the one chosen last (it starts
+  // in a folder without files, where it would name none of its own).
+  QDir().mkpath(path(QStringLiteral("odd/empty")));
+  Host::current().keepValue(QStringLiteral("PickerFolder"), path(QStringLiteral("odd/empty")));
+  const QString here = QDir::currentPath();
+  QDir::setCurrent(path(QStringLiteral("odd/empty")));
   QString proposed = QStringLiteral("(not asked)");
   frmGetFileFromTree::setRunner([&proposed](frmGetFileFromTree &p) {
     proposed = p.txtFileName->text();
     Host::current().DialogResult = 0;
   });
   EXPECT_FALSE(box.saveAs());
+  QDir::setCurrent(here);
   EXPECT_EQ(proposed, QString());
   frmGetFileFromTree::setRunner([&target](frmGetFileFromTree &) {
     Host::current().setValue(shelverPickerForm().pathValue, target);
