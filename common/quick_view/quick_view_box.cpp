@@ -31,6 +31,7 @@
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/quick_view/local_page_loader.h"
 #include "common/text_windows/clipboard_viewer.h"
+#include "common/text_windows/text_format_helpers.h"
 #include "common/core/name_endings.h"
 
 namespace vh {
@@ -43,9 +44,11 @@ QString nameOf(const QString &path) { return QFileInfo(path).fileName(); }
 
 }  // namespace
 
-QuickViewKind quickViewKindOf(const QString &path) {
+QuickViewKind quickViewKindOf(const QString &path, QuickViewKinds kinds) {
   QuickViewKind kind;
-  const int format = TextFormatFromExtension(path, 1, TextFormatVariant::AlsoFormFiles);
+  const bool fileList = kinds == QuickViewKinds::FileList;
+  const int format =
+      TextFormatFromExtension(path, 1, fileList ? TextFormatVariant::Standard : TextFormatVariant::AlsoFormFiles);
   if (QFileInfo(path).isDir()) {
     kind.notice = QStringLiteral("Unknown file type or folder");
     return kind;
@@ -58,7 +61,8 @@ QuickViewKind quickViewKindOf(const QString &path) {
   const QString upper = path.toUpper();
   if (endsWithAnyOf(upper, {".JPG", ".JPEG", ".BMP", ".GIF", ".TIF", ".WMF", ".PNG", ".ICO"}, Qt::CaseSensitive)) {
     kind.view = QuickViewKind::Image;
-  } else if (endsWithAnyOf(upper, {".HTM", ".HTML", ".XHTML", ".PHP", ".MHT", ".ASP", ".CGI"}, Qt::CaseSensitive)) {
+  } else if (endsWithAnyOf(upper, {".HTM", ".HTML", ".PHP", ".MHT", ".ASP", ".CGI"}, Qt::CaseSensitive) ||
+             (!fileList && upper.endsWith(QLatin1String(".XHTML")))) {
     kind.view = QuickViewKind::Page;
   } else if (endsWithAnyOf(upper, {".PDF"}, Qt::CaseSensitive)) {
     kind.view = QuickViewKind::Pdf;
@@ -295,7 +299,7 @@ void QuickViewBox::showFile(const QString &path) {
   boxFile = path;
   notFileText_ = false;
   ImageKit1->clear();
-  const QuickViewKind kind = quickViewKindOf(path);
+  const QuickViewKind kind = quickViewKindOf(path, kinds);
   switch (kind.view) {
     case QuickViewKind::Image:
       if (ImageKit1->load(path)) {
@@ -327,9 +331,9 @@ void QuickViewBox::showText(const QString &path, int format) {
     showNotice(notATextNotice(), path);
     return;
   }
-  // The find-files pane resets its character format before it shows a
-  // file: a text without formats of its own reads in Cambria of 12 points.
-  if (form_ == QuickViewForm::FindFiles) {
+  // The box resets its character format before it shows a file: a text
+  // without formats of its own reads in Cambria of 12 points.
+  {
     QFont plain(QStringLiteral("Cambria"));
     plain.setPointSize(12);
     TXTextControl1->document()->setDefaultFont(plain);
@@ -450,7 +454,8 @@ bool QuickViewBox::saveAs() {
     chosen = RunFileDialog(r).value_or(QString());
     QDir::setCurrent(kept);
   } else {
-    chosen = pickOneFile(window(), savePicker, QStringLiteral("Save text to disk"), QStringLiteral("*.*"), saveAsName, true);
+    chosen = pickOneFile(window(), savePicker, QStringLiteral("Save text to disk"), QStringLiteral("*.*"),
+                         proposesLastName ? saveAsName : QString(), true);
   }
   if (chosen.isEmpty()) return false;
   // A Word document is converted into the text, and pictures or objects
@@ -465,6 +470,15 @@ bool QuickViewBox::saveAs() {
                QStringLiteral("Save the text under another name."),
            mb::OkOnly | mb::Exclamation);
     return false;
+  }
+  // Nor is a text whose file the box could not read back as it is (mixed
+  // line ends, bytes that fit no character of its encoding, control
+  // characters): the file would change where nobody edited it.
+  if (!notFileText_ && pathsReachOneFile(chosen, boxFile)) {
+    if (const QString loss = LoadedFileLoss(*TXTextControl1, boxFile, loadedFormat_, false, true); !loss.isEmpty()) {
+      SayNotSavedOverLoadedFile(boxFile, loss, window());
+      return false;
+    }
   }
   saveAsName = chosen;
   int format = TextFormatFromExtension(chosen, 1, TextFormatVariant::AlsoFormFiles);

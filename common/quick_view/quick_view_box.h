@@ -38,7 +38,11 @@ struct QuickViewKind {
   int format = 1;      // the text format code, for Text
   QString notice;      // for Notice: the kind's name
 };
-QuickViewKind quickViewKindOf(const QString &path);
+// Which files a box knows: the file-list window's box shows neither an
+// ".XHTML" page nor a form file (".FRM", ".VBP") as text, but names them
+// as of an unknown type; the other boxes show both.
+enum class QuickViewKinds { All, FileList };
+QuickViewKind quickViewKindOf(const QString &path, QuickViewKinds kinds = QuickViewKinds::All);
 
 // What a page in the box may load: the files of this machine and data the
 // page carries; nothing from a network.
@@ -107,8 +111,11 @@ class QuickViewBox : public QFrame {
   QPushButton *cmdTXSelectAll = nullptr, *cmdTXCopy = nullptr, *cmdTXCut = nullptr, *cmdTXDelete = nullptr,
               *cmdTXPaste = nullptr, *cmdTXFont = nullptr;
 
+  QuickViewKinds kinds = QuickViewKinds::All;
   QString boxFile;     // the file shown (or shown last)
   QString saveAsName;  // the name last chosen with Save As
+  // Save As proposes that name (the file-list window's box proposes none).
+  bool proposesLastName = true;
   int viewMode = 2;    // kept: 0 normal, else page view
 
   // Shows the file by its kind; a large text only after the question.

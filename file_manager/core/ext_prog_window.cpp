@@ -17,6 +17,7 @@
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/format_dialogs/file_error.h"
+#include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/positional_settings.h"
@@ -133,7 +134,7 @@ void frmExt_And_Prog::ReadExtProgList() {
   added_ = 0;
   QList<ExtensionProgram> entries;
   QString error;
-  if (readExtensionProgramList(listPath_, entries, &error) != ExtensionListRead::Read) {
+  if (readExtensionProgramList(listPath_, entries, &error, &comments_) != ExtensionListRead::Read) {
     msgBox(error, mb::OkOnly | mb::Exclamation);
   } else {
     for (const ExtensionProgram &e : entries) {
@@ -251,9 +252,19 @@ bool frmExt_And_Prog::SaveToDisk() {
   }
   const QString chosen = pick(QString(), QStringLiteral("*.lst;*.txt;*.asc"), listPath_, true);
   if (chosen.isEmpty()) return false;
+  // A list this program could not read (a damaged one, a pipe) holds what
+  // the window never showed: it is not replaced by the window's rows.
+  if (isListFileWithheld(chosen)) {
+    ReportFailedSave(chosen, withheldListFileReason(chosen));
+    return false;
+  }
+  // The user's comment lines stay, ahead of the entries.
+  QByteArray whole;
+  for (const QString &comment : std::as_const(comments_)) whole += encodeFileLine(comment) + "\r\n";
+  whole += bytes;
   // Written whole: a failed save keeps the old file and the list altered.
   QString error;
-  if (!writeWholeFile(chosen, bytes, &error)) {
+  if (!writeWholeFile(chosen, whole, &error)) {
     ReportFailedSave(chosen, error);
     return false;
   }

@@ -3,11 +3,13 @@
 // of extensions and the program VH_Shelver opens such files with on Return
 // or a double click (EXT_PROG.LST, read and written by file_dispatch).
 // Entries deleted are marked "---" until the list is saved; the list is
-// saved whole or not at all, and closing with changes asks first.  A list
-// file that is missing, unreadable or damaged is said in a box, and the
-// list stays empty.
+// saved whole or not at all, its comment lines kept ahead of the entries,
+// and closing with changes asks first.  A list file that is missing,
+// unreadable or damaged is said in a box, the list stays empty, and a save
+// does not write over such a file.
 
 #include <QDialog>
+#include <QStringList>
 #include <functional>
 
 #include "common/platform/system/modal_driver.h"
@@ -62,6 +64,8 @@ class frmExt_And_Prog : public QDialog, public ModalDriver<frmExt_And_Prog> {
   QString pick(const QString &title, const QString &pattern, const QString &proposed, bool save);
   ExtProgOptions options_;
   QString listPath_;
+  // The list file's comment lines, which a save writes back first.
+  QStringList comments_;
   int added_ = 0;
 };
 

@@ -249,9 +249,9 @@ bool RunAsAdministrator(const QString &program) { return startElevated(ProgramSt
 QList<ExtensionProgram> parseExtensionPrograms(const QByteArray &bytes) {
   QList<ExtensionProgram> result;
   bool wantProgram = false;
-  for (QByteArray raw : bytes.split('\n')) {
-    if (raw.endsWith('\r')) raw.chop(1);
-    const QString text = decodeFileLine(raw);
+  // A line ends at CR LF, CR or LF: a list kept with the old Macintosh
+  // line ends would otherwise be one entry of the whole file.
+  for (const QString &text : splitListLines(bytes)) {
     if (text.isEmpty() || text.startsWith(QLatin1Char(';'))) continue;
     if (!wantProgram) {
       result.append({text.trimmed(), QString()});
@@ -263,32 +263,58 @@ QList<ExtensionProgram> parseExtensionPrograms(const QByteArray &bytes) {
   return result;
 }
 
-QList<ExtensionProgram> readExtensionPrograms(const QString &path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  // A list of programs is a few kilobytes; a larger file is not one.
-  return parseExtensionPrograms(file.read(1 << 20));
+namespace {
+// A list of programs is a few kilobytes; a larger file is not one.
+constexpr qint64 kLargestExtensionList = qint64(1) << 20;
+
+QString noExtensionListText(const QString &path) {
+  return QStringLiteral("This file is no list of extensions and programs:\r\n\r\n") + QDir::toNativeSeparators(path) +
+         QStringLiteral("\r\n\r\n(it is left as it is)");
 }
 
-ExtensionListRead readExtensionProgramList(const QString &path, QList<ExtensionProgram> &entries, QString *error) {
+// The list's bytes by the suite's list reader: a pipe or device under the
+// name is refused before it is opened (it would wait for a writer), a list
+// an editor saved as UTF-16 or UTF-32 comes as its characters, and a file
+// it refuses is withheld from being written over.
+ListFileStatus readExtensionListBytes(const QString &path, QByteArray *bytes, QString *reason) {
+  ListReadRules rules;
+  rules.notAList = noExtensionListText(path);
+  rules.limit = kLargestExtensionList + 1;
+  rules.tooLarge = rules.notAList;
+  rules.notText = notAProgramListText(path);
+  return readListBytes(path, bytes, reason, rules);
+}
+}  // namespace
+
+QList<ExtensionProgram> readExtensionPrograms(const QString &path) {
+  QByteArray bytes;
+  QString reason;
+  if (readExtensionListBytes(path, &bytes, &reason) != ListFileStatus::Ok) return {};
+  return parseExtensionPrograms(bytes);
+}
+
+ExtensionListRead readExtensionProgramList(const QString &path, QList<ExtensionProgram> &entries, QString *error,
+                                           QStringList *comments) {
   entries.clear();
-  QFile file(path);
-  if (!file.exists()) {
-    if (error) *error = QStringLiteral("Can't open file: ") + QDir::toNativeSeparators(path);
-    return ExtensionListRead::Missing;
-  }
-  if (!file.open(QIODevice::ReadOnly)) {
-    if (error) *error = QStringLiteral("Can't open file: ") + QDir::toNativeSeparators(path);
-    return ExtensionListRead::Unreadable;
-  }
-  const QByteArray bytes = file.read((1 << 20) + 1);
-  if (bytes.size() > (1 << 20) || bytes.contains('\0')) {
-    if (error)
-      *error = QStringLiteral("This file is no list of extensions and programs:\r\n\r\n") + QDir::toNativeSeparators(path) +
-               QStringLiteral("\r\n\r\n(it is left as it is)");
-    return ExtensionListRead::Damaged;
+  if (comments) comments->clear();
+  QByteArray bytes;
+  QString reason;
+  switch (readExtensionListBytes(path, &bytes, &reason)) {
+    case ListFileStatus::Missing:
+      if (error) *error = QStringLiteral("Can't open file: ") + QDir::toNativeSeparators(path);
+      return ExtensionListRead::Missing;
+    case ListFileStatus::ReadError:
+      if (reason == noExtensionListText(path) || reason == notAProgramListText(path)) {
+        if (error) *error = reason;
+        return ExtensionListRead::Damaged;
+      }
+      if (error)
+        *error = QStringLiteral("Can't open file: ") + QDir::toNativeSeparators(path) + QStringLiteral("\r\n\r\n") + reason;
+      return ExtensionListRead::Unreadable;
+    case ListFileStatus::Ok: break;
   }
   entries = parseExtensionPrograms(bytes);
+  if (comments) *comments = listFileComments(bytes);
   return ExtensionListRead::Read;
 }
 
@@ -385,6 +411,14 @@ int OpenWithExtensionProgram(const QString &path) {
   for (const ExtensionProgram &entry : readExtensionPrograms(extensionProgramListPath())) {
     if (entry.program.isEmpty() || !extensionMatches(entry.extension, extension)) continue;
     QString program = entry.program;
+    // A program named without a folder from a root is never taken from the
+    // current folder (whichever folder the program was started in): it lies
+    // below the program folder, and a bare name is also found on the PATH.
+    if (!isAbsoluteListPath(program)) {
+      program = LocateOnFixedDrives(entry.program, QLatin1Char('C'));
+      if (!fileExists(program) && !entry.program.contains(QLatin1Char('/')) && !entry.program.contains(QLatin1Char('\\')))
+        if (const QString onPath = userProgramPath(entry.program); !onPath.isEmpty()) program = onPath;
+    }
     if (!fileExists(program)) program = nativeListPath(program);
     if (!fileExists(program)) program = MapDriveFolderPath(program);
     if (!fileExists(program)) program = LocateOnFixedDrives(entry.program, QLatin1Char('C'));

@@ -112,10 +112,13 @@ struct ExtensionProgram {
 QList<ExtensionProgram> parseExtensionPrograms(const QByteArray &bytes);
 QList<ExtensionProgram> readExtensionPrograms(const QString &path);
 // The list as the window of programs for file types reads it: missing,
-// unreadable or damaged (a zero byte, over 1 MB) told apart, `error` saying
-// which for the user.
+// unreadable (a pipe or device too) or damaged (a zero byte, over 1 MB,
+// UTF-16 or UTF-32 whose units make no characters) told apart, `error`
+// saying which for the user; a list saved as UTF-16 or UTF-32 is read by
+// its characters.  `comments` gets the list's comment lines.
 enum class ExtensionListRead { Read, Missing, Unreadable, Damaged };
-ExtensionListRead readExtensionProgramList(const QString &path, QList<ExtensionProgram> &entries, QString *error = nullptr);
+ExtensionListRead readExtensionProgramList(const QString &path, QList<ExtensionProgram> &entries, QString *error = nullptr,
+                                           QStringList *comments = nullptr);
 // The list file's bytes: extension, program and an empty line per entry,
 // entries marked "---" left out.  A value no list line can hold (a line
 // break, a leading ";") is refused: `problem` names it and nothing comes

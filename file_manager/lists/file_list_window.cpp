@@ -38,6 +38,7 @@
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/image_view.h"
 #include "common/quick_view/quick_view_box.h"
 #include "file_manager/core/file_dispatch.h"
 #include "file_manager/core/shelver_settings.h"
@@ -195,6 +196,11 @@ frmMaintainFiles::frmMaintainFiles(frmFileManager &main, QWidget *parent) : QDia
   splitter->addWidget(listSide);
   QuickViewFrame = objectNamed(new QuickViewBox(splitter), "QuickViewFrame");
   QuickViewFrame->savePicker = shelverPickerForm();
+  QuickViewFrame->kinds = QuickViewKinds::FileList;
+  QuickViewFrame->proposesLastName = false;
+  // A picture is shown whole in the box: as it is, or made smaller to fit,
+  // never stretched.
+  QuickViewFrame->ImageKit1->setMode(ImageView::FitWindow);
   QuickViewFrame->setToolTip(QStringLiteral(" Ctrl+Shift-F7=Toggle display "));
   // This window has no width keys, and Ctrl+S is the list's: the caption
   // and hover texts name what works here.
@@ -889,7 +895,8 @@ bool frmMaintainFiles::previewTextKey(const QKeyEvent &key) {
   if (is(Qt::ControlModifier, Qt::Key_W)) return Host::current().showWebsiteList(), true;
   if (is(Qt::AltModifier, Qt::Key_F10)) return main_.ShowCustomPrograms(), true;
   if (is(Qt::AltModifier, Qt::Key_B)) return OpenInternetBrowser(), true;
-  if (is(Qt::AltModifier, Qt::Key_L)) return RunUnavailableProgram(), true;  // any file through the tree picker
+  // Any file through the tree file picker, modally, as the main window's box has it.
+  if (is(Qt::AltModifier, Qt::Key_L)) return BrowseFilesFromTree(main_, 1, QString()), true;
   if (is(Qt::ControlModifier | Qt::AltModifier, Qt::Key_D)) return ToggleDesktop(), true;
   if (is(Qt::ControlModifier | Qt::AltModifier, Qt::Key_X)) {
     const int row = currentRow();

@@ -4,6 +4,9 @@
 // lists and sets that cannot be read or written.
 
 #include <QApplication>
+#include <QStackedWidget>
+#include <QRegularExpression>
+#include <QImage>
 #include <QElapsedTimer>
 #include <QClipboard>
 #include <QFileInfo>
@@ -35,6 +38,7 @@
 #include "file_manager/lists/list_commands.h"
 #include "file_manager/lists/sets_of_files_window.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/image_view.h"
 #include "common/quick_view/quick_view_box.h"
 #include "file_manager/main_window/shelver_picker.h"
 #include "file_manager/main_window/test_shelver_main.h"
@@ -854,6 +858,158 @@ TEST_F(ListsWindowTest, TheQuickViewBoxFollowsTheRowAndAFailedSaveIsSaidWithTheT
   w->close();
 }
 
+// The box knows the file list's kinds: a page of ".XHTML" and a form file
+// are named as of an unknown type, neither shown as a page nor as text; a
+// picture is shown whole, as it is where it fits and smaller where not.
+TEST_F(ListsWindowTest, TheQuickViewBoxNamesXhtmlAndFormFilesAndShowsAPictureWhole) {
+  writeFile(QStringLiteral("kinds/page.xhtml"), "<html><body>a page</body></html>");
+  writeFile(QStringLiteral("kinds/form.frm"), "Begin VB.Form Form1");
+  QImage small(20, 10, QImage::Format_RGB32);
+  small.fill(Qt::red);
+  ASSERT_TRUE(small.save(path(QStringLiteral("kinds/small.png"))));
+  QImage tall(10, 4000, QImage::Format_RGB32);
+  tall.fill(Qt::blue);
+  ASSERT_TRUE(tall.save(path(QStringLiteral("kinds/tall.png"))));
+  test::StartedShelver shelver({path(QStringLiteral("texts"))}, [](frmFileManager &m) { installFileListCommands(m); });
+  frmMaintainFiles *w = openFileList(shelver.main);
+  ASSERT_TRUE(w);
+  QStringList files;
+  for (const char *name : {"page.xhtml", "form.frm", "small.png", "tall.png"})
+    files << path(QStringLiteral("kinds/") + QLatin1String(name));
+  retrieveFromClipboard(*w, files.join(QStringLiteral("\r\n")));
+  vh::test::runCaptionedCommand(w, QStringLiteral("Show &QuickView box"));
+  QuickViewBox &box = *w->QuickViewFrame;
+  ASSERT_TRUE(box.isVisible());
+  const auto show = [&](const QString &name) {
+    const QStringList n = names(*w);
+    w->setCurrentRow(int(n.indexOf(name)));
+    w->RowClick();
+    QApplication::processEvents();
+  };
+  for (const QString &name : {QStringLiteral("page.xhtml"), QStringLiteral("form.frm")}) {
+    show(name);
+    EXPECT_TRUE(box.showsText()) << qPrintable(name);
+    EXPECT_EQ(box.TXTextControl1->text().trimmed().split(QRegularExpression(QStringLiteral("\\s*\\n\\s*"))),
+              (QStringList{QStringLiteral("Unknown file type or folder"), name}))
+        << qPrintable(name);
+  }
+  show(QStringLiteral("small.png"));
+  ASSERT_EQ(box.views->currentWidget(), box.ImageKit1);
+  EXPECT_EQ(box.ImageKit1->drawnSize(), QSize(20, 10)) << "not stretched";
+  show(QStringLiteral("tall.png"));
+  const QSize drawn = box.ImageKit1->drawnSize();
+  EXPECT_GT(drawn.height(), 0);
+  EXPECT_LE(drawn.height(), box.ImageKit1->viewport()->height()) << "the whole picture in the box";
+  w->close();
+}
+
+// The box shows a file as it is and Save as never writes it over changed
+// where nobody edited it: a text it could not read back byte for byte is
+// not saved over its own file, and stays marked as changed.
+TEST_F(ListsWindowTest, TheQuickViewBoxNeverSavesOverAFileItCouldNotReadBackAsItIs) {
+  const struct {
+    const char *name;
+    QByteArray bytes;
+  } cases[] = {
+      {"mixed.txt", "one\r\ntwo\nthree\r\n"},
+      {"cut.txt", QByteArray("\xff\xfe" "A\x00" "B", 5)},
+      {"bell.txt", "ring \x07 the bell\r\n"},
+  };
+  QStringList files;
+  for (const auto &c : cases) files << writeFile(QStringLiteral("odd/") + QLatin1String(c.name), c.bytes);
+  const QString plain = writeFile(QStringLiteral("odd/plain.txt"), "Gr\xfc\xdf" "e\r\n");
+  files << plain;
+  test::StartedShelver shelver({path(QStringLiteral("texts"))}, [](frmFileManager &m) { installFileListCommands(m); });
+  frmMaintainFiles *w = openFileList(shelver.main);
+  ASSERT_TRUE(w);
+  retrieveFromClipboard(*w, files.join(QStringLiteral("\r\n")));
+  vh::test::runCaptionedCommand(w, QStringLiteral("Show &QuickView box"));
+  QuickViewBox &box = *w->QuickViewFrame;
+  QString target;
+  frmGetFileFromTree::setRunner([&target](frmGetFileFromTree &) {
+    Host::current().setValue(shelverPickerForm().pathValue, target);
+    Host::current().DialogResult = 1;
+  });
+  const auto show = [&](const QString &file) {
+    w->setCurrentRow(int(names(*w).indexOf(QFileInfo(file).fileName())));
+    w->RowClick();
+  };
+  for (qsizetype i = 0; i < std::size(cases); ++i) {
+    show(files[i]);
+    ASSERT_EQ(box.boxFile, files[i]);
+    box.TXTextControl1->setSelStart(0);
+    box.TXTextControl1->setSelText(QStringLiteral("x"));
+    box.TXTextControl1->setSelStart(0);
+    box.TXTextControl1->setSelLength(1);
+    box.TXTextControl1->setSelText(QString());
+    target = files[i];
+    prompts().messages.clear();
+    EXPECT_FALSE(box.saveAs()) << cases[i].name;
+    EXPECT_TRUE(box.changed()) << cases[i].name;
+    ASSERT_FALSE(prompts().messages.isEmpty()) << cases[i].name;
+    EXPECT_TRUE(prompts().messages.last().text.contains(QDir::toNativeSeparators(files[i]))) << cases[i].name;
+    QFile f(files[i]);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), cases[i].bytes) << cases[i].name;
+    // Under another name the text is saved.
+    target = path(QStringLiteral("odd/copy of ") + QLatin1String(cases[i].name));
+    EXPECT_TRUE(box.saveAs()) << cases[i].name;
+    EXPECT_FALSE(box.changed());
+  }
+  // The picker proposes no name, not even the one chosen last (it starts
+  // in a folder without files, where it would name none of its own).
+  QDir().mkpath(path(QStringLiteral("odd/empty")));
+  Host::current().keepValue(QStringLiteral("PickerFolder"), path(QStringLiteral("odd/empty")));
+  const QString here = QDir::currentPath();
+  QDir::setCurrent(path(QStringLiteral("odd/empty")));
+  QString proposed = QStringLiteral("(not asked)");
+  frmGetFileFromTree::setRunner([&proposed](frmGetFileFromTree &p) {
+    proposed = p.txtFileName->text();
+    Host::current().DialogResult = 0;
+  });
+  EXPECT_FALSE(box.saveAs());
+  QDir::setCurrent(here);
+  EXPECT_EQ(proposed, QString());
+  frmGetFileFromTree::setRunner([&target](frmGetFileFromTree &) {
+    Host::current().setValue(shelverPickerForm().pathValue, target);
+    Host::current().DialogResult = 1;
+  });
+  // A text read as it is may be saved over its file, which stays as it was.
+  show(plain);
+  box.TXTextControl1->setSelStart(0);
+  box.TXTextControl1->setSelText(QStringLiteral("x"));
+  box.TXTextControl1->setSelStart(0);
+  box.TXTextControl1->setSelLength(1);
+  box.TXTextControl1->setSelText(QString());
+  target = plain;
+  EXPECT_TRUE(box.saveAs());
+  QFile f(plain);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray("Gr\xfc\xdf" "e\r\n"));
+  frmGetFileFromTree::setRunner({});
+  w->close();
+}
+
+// A plain text, which brings no font of its own, reads in Cambria of 12
+// points, not in the font the box's control happens to start with.
+TEST_F(ListsWindowTest, APlainTextShowsInCambriaOfTwelvePointsInTheQuickViewBox) {
+  test::StartedShelver shelver({path(QStringLiteral("texts"))}, [](frmFileManager &m) { installFileListCommands(m); });
+  frmMaintainFiles *w = openFileList(shelver.main);
+  ASSERT_TRUE(w);
+  retrieveFromClipboard(*w, texts(QStringLiteral("A letter from the harbour.txt")));
+  vh::test::runCaptionedCommand(w, QStringLiteral("Show &QuickView box"));
+  w->setCurrentRow(0);
+  w->RowClick();
+  TextControl *text = w->QuickViewFrame->TXTextControl1;
+  ASSERT_EQ(text->text(), "Dear friend,");
+  text->setSelStart(1);
+  EXPECT_EQ(text->fontName(), "Cambria");
+  EXPECT_EQ(text->fontSize(), 12);
+  EXPECT_NE(text->fontBold(), 1);
+  EXPECT_FALSE(w->QuickViewFrame->changed());
+  w->close();
+}
+
 TEST_F(ListsWindowTest, ThePreviewTextTakesThisWindowsKeysAndTheBoxNamesOnlyItsToggle) {
   test::StartedShelver shelver({path(QStringLiteral("texts"))}, [](frmFileManager &m) { installFileListCommands(m); });
   frmMaintainFiles *w = openFileList(shelver.main);
@@ -880,10 +1036,19 @@ TEST_F(ListsWindowTest, ThePreviewTextTakesThisWindowsKeysAndTheBoxNamesOnlyItsT
   QTest::keyClick(text, Qt::Key_F3, Qt::ControlModifier);
   EXPECT_NE(box.TXTextControl1->controlChars(), shown);
 
+  // Alt+L lets the user pick any file in the tree file picker.
   prompts().messages.clear();
+  int picked = 0;
+  QString pattern;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &) {
+    ++picked;
+    pattern = Host::current().value(QStringLiteral("PickerPattern")).toString();
+  });
   QTest::keyClick(text, Qt::Key_L, Qt::AltModifier);
-  ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_EQ(prompts().messages[0].text, "This option is not available in the Varnholt suite.");
+  frmGetFileFromTree::setRunner({});
+  EXPECT_EQ(picked, 1);
+  EXPECT_EQ(pattern, "*.*");
+  EXPECT_TRUE(prompts().messages.isEmpty());
 
   // The find text is kept when the find is made, not only when the window
   // closes with the box shown.

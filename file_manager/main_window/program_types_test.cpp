@@ -1,7 +1,10 @@
 // The list of programs for file types: EXT_PROG.LST read and written, and
 // frmExt_And_Prog from the settings window's F4.
 
+#include <sys/stat.h>
+
 #include <QAction>
+#include <QStandardPaths>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -149,6 +152,143 @@ TEST_F(ProgramTypesTest, ASaveWritesTheListWholeWithoutTheDeletedEntries) {
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), QByteArray("PDF\r\n/usr/bin/evince\r\n\r\n"));
   EXPECT_EQ(window->settings.text(line::ExtProgList), target);
+}
+
+// The list as an editor may leave it: each line end, UTF-16 after its
+// mark, a program name in Windows-1252; each gives the window and the
+// lookup of Return the same entries.
+TEST_F(ProgramTypesTest, ListsInEveryLineEndAndEncodingGiveTheirEntries) {
+  writeFile("tools/viewer", "#!/bin/sh\n");
+  writeFile(QStringLiteral("tools/Pr\u00fcfer"), "#!/bin/sh\n");
+  start({root});
+  const QByteArray crlf = "; mine\r\nTXT\r\n" + path("tools/viewer").toUtf8() + "\r\n\r\nPDF\r\n/usr/bin/evince\r\n";
+  QByteArray utf16("\xff\xfe");
+  for (const QChar c : QString::fromUtf8(crlf)) {
+    utf16 += char(c.unicode() & 0xff);
+    utf16 += char(c.unicode() >> 8);
+  }
+  const QByteArray ansi = "; mine\r\nTXT\r\n" + path("tools/Pr").toUtf8() + "\xfc" + "fer\r\nPDF\r\n/usr/bin/evince\r\n";
+  const struct {
+    const char *form;
+    QByteArray bytes;
+    QString program;
+  } cases[] = {
+      {"CR LF", crlf, path("tools/viewer")},
+      {"LF", QByteArray(crlf).replace("\r\n", "\n"), path("tools/viewer")},
+      {"CR", QByteArray(crlf).replace("\r\n", "\r"), path("tools/viewer")},
+      {"UTF-16", utf16, path("tools/viewer")},
+      {"Windows-1252", ansi, path(QStringLiteral("tools/Pr\u00fcfer"))},
+  };
+  window->settings.set(line::ExtProgList, path("EXT_PROG.LST"));
+  for (const auto &c : cases) {
+    writeFile("EXT_PROG.LST", c.bytes);
+    QList<ExtensionProgram> entries;
+    QStringList comments;
+    EXPECT_EQ(readExtensionProgramList(path("EXT_PROG.LST"), entries, nullptr, &comments), ExtensionListRead::Read)
+        << c.form;
+    ASSERT_EQ(entries.size(), 2) << c.form;
+    EXPECT_EQ(entries.at(0).extension, "TXT") << c.form;
+    EXPECT_EQ(entries.at(0).program, c.program) << c.form;
+    EXPECT_EQ(entries.at(1).program, "/usr/bin/evince") << c.form;
+    EXPECT_EQ(comments, QStringList{"; mine"}) << c.form;
+    started.clear();
+    EXPECT_EQ(OpenWithExtensionProgram(root + "/Jan1.txt"), 1) << c.form;
+    EXPECT_EQ(started, QStringList{QFileInfo(c.program).fileName() + " " + root + "/Jan1.txt"}) << c.form;
+  }
+}
+
+// A pipe under the list's name is never opened: neither the window nor
+// Return waits for a writer, and the program named nowhere is not started.
+TEST_F(ProgramTypesTest, APipeUnderTheListsNameIsNotWaitedOn) {
+  start({root});
+  const QString list = path("EXT_PROG.LST");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(list).constData(), 0600), 0);
+  window->settings.set(line::ExtProgList, list);
+  int shown = 0;
+  frmExt_And_Prog::setRunner([&](frmExt_And_Prog &t) {
+    ++shown;
+    EXPECT_EQ(t.ListView1->topLevelItemCount(), 0);
+    t.cmdExit->click();
+  });
+  frmSettings::setRunner([&](frmSettings &w) {
+    w.run("&Programs for files");
+    w.cmdCloseSettings->click();
+  });
+  run("Settings");
+  frmSettings::setRunner({});
+  frmExt_And_Prog::setRunner({});
+  EXPECT_EQ(shown, 1);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.startsWith("Can't open file: " + QDir::toNativeSeparators(list)))
+      << prompts().messages.last().text.toStdString();
+  window->dirListView->setFocus();
+  window->selectNames({"Jan1.txt"});
+  EXPECT_EQ(OpenWithExtensionProgram(root + "/Jan1.txt"), 0);
+  EXPECT_TRUE(started.isEmpty());
+}
+
+// A list the window could not read is not replaced by the rows it shows
+// (none of the file's); a list it read keeps its comment lines on saving.
+TEST_F(ProgramTypesTest, ASaveNeverReplacesAListThatCouldNotBeReadAndKeepsComments) {
+  const QByteArray damaged("TXT\r\n/usr/bin/true\r\n\0junk", 25);
+  writeFile("EXT_PROG.LST", damaged);
+  writeFile("good.lst", "; my programs\r\nPDF\r\n/usr/bin/evince\r\n; viewer of pages\r\nHTM\r\n/usr/bin/pager\r\n");
+  start({root});
+  window->settings.set(line::ExtProgList, path("EXT_PROG.LST"));
+  QString target = path("EXT_PROG.LST");
+  ExtProgOptions o;
+  o.pickFile = [&](const QString &, const QString &, const QString &, bool) { return target; };
+  {
+    frmExt_And_Prog t(o);
+    EXPECT_EQ(t.ListView1->topLevelItemCount(), 0);
+    t.AddItem();
+    t.cmdExtension->click();
+    t.txtNote->setText("doc");
+    t.cmdAccept->click();
+    EXPECT_FALSE(t.SaveToDisk());
+    EXPECT_EQ(t.ListAltered, 1);
+    EXPECT_TRUE(prompts().messages.last().text.contains(QDir::toNativeSeparators(target)));
+    QFile f(target);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), damaged);
+    t.ListAltered = 0;
+  }
+  window->settings.set(line::ExtProgList, path("good.lst"));
+  frmExt_And_Prog t(o);
+  ASSERT_EQ(t.ListView1->topLevelItemCount(), 2);
+  target = path("saved.lst");
+  ASSERT_TRUE(t.SaveToDisk());
+  QFile f(target);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray("; my programs\r\n; viewer of pages\r\nHTM\r\n/usr/bin/pager\r\n\r\n"
+                                    "PDF\r\n/usr/bin/evince\r\n\r\n"));
+}
+
+// A program the list names without a folder from a root is never started
+// from the current folder, whatever lies there: it is the program folder's,
+// and a bare name is also found on the PATH.
+TEST_F(ProgramTypesTest, AProgramNamedWithoutItsFolderIsNeverTakenFromTheCurrentFolder) {
+  start({root});
+  ASSERT_EQ(QDir::currentPath(), root);
+  writeFile("texts/tools/viewer", "#!/bin/sh\n");
+  writeFile("texts/bare-viewer", "#!/bin/sh\n");
+  QStringList programs;
+  setProgramStarter([&programs](const ProgramStart &s) {
+    programs << s.program;
+    return true;
+  });
+  window->settings.set(line::ExtProgList, path("EXT_PROG.LST"));
+  writeFile("EXT_PROG.LST", "TXT\r\ntools/viewer\r\n\r\nDOC\r\nbare-viewer\r\n\r\nLOG\r\nsh\r\n");
+  EXPECT_EQ(OpenWithExtensionProgram(root + "/Jan1.txt"), 0);
+  EXPECT_EQ(OpenWithExtensionProgram(root + "/letter.doc"), 0);
+  EXPECT_TRUE(programs.isEmpty()) << qPrintable(programs.join(' '));
+  // Beside the program they are found.
+  writeFile("tools/viewer", "#!/bin/sh\n");
+  writeFile("bare-viewer", "#!/bin/sh\n");
+  EXPECT_EQ(OpenWithExtensionProgram(root + "/Jan1.txt"), 1);
+  EXPECT_EQ(OpenWithExtensionProgram(root + "/letter.doc"), 1);
+  EXPECT_EQ(OpenWithExtensionProgram(root + "/run.log"), 1);
+  EXPECT_EQ(programs, (QStringList{path("tools/viewer"), path("bare-viewer"), QStandardPaths::findExecutable("sh")}));
 }
 
 TEST_F(ProgramTypesTest, AltBackspaceStartsAnOutlookEntryWithTheFileBehindItsSwitch) {

@@ -7,6 +7,7 @@
 #include "common/core/host.h"
 #include "file_manager/main_window/shelver_picker.h"
 #include "file_manager/main_window/shelver_window.h"
+#include "file_manager/main_window/program_list_commands.h"
 #include "file_manager/main_window/work_lists_commands.h"
 #include "file_manager/two_drive/double_window.h"
 
@@ -34,6 +35,7 @@ void OpenTwoDriveDisplay(frmFileManager &main, bool withCurrentFolder) {
   };
   options.directoryLister = [&main](const QString &folder) { BrowseFilesFromTree(main, 1, folder); };
   options.helpWindow = [&main] { main.ShowHelpText(); };
+  options.programTypes = shelverExtProgOptions(main);
   frmDouble::open(options, &main);
   // The panes may have copied, moved or deleted files of the folder shown.
   main.RereadDir();

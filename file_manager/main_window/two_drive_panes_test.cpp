@@ -37,6 +37,8 @@
 #include "common/core/name_dialogs.h"
 #include "common/core/recycle_bin.h"
 #include "common/core/tree_file_picker.h"
+#include "file_manager/core/ext_prog_window.h"
+#include "common/testing/layout_check.h"
 #include "common/file_dialogs/current_files.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/file_dialogs/folder_op_notice.h"
@@ -1540,6 +1542,40 @@ TEST_F(PanesTest, CtrlF5GivesTheDisplayAListerOfItsOwnWhileTheMainWindowsOneIsOp
   EXPECT_TRUE(ran);
   EXPECT_EQ(listerFolders, QStringList{other}) << "a lister on the active pane's folder, not the blocked one";
   window->browser_->close();
+}
+
+// The two-drive display's "&Programs for files" chooses a program through
+// the program's tree file picker, as the settings window's does.
+TEST_F(PanesTest, TheProgramsForFilesOfTheTwoDriveDisplayChooseThroughTheTreePicker) {
+  start({root});
+  installTwoDriveCommands(*window);
+  writeFile("EXT_PROG.LST", "TXT\r\n/usr/bin/true\r\n");
+  window->settings.set(line::ExtProgList, path("EXT_PROG.LST"));
+  int shown = 0, picked = 0;
+  QString title;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    ++picked;
+    title = p.windowTitle();
+    p.reject();
+  });
+  frmExt_And_Prog::setRunner([&](frmExt_And_Prog &t) {
+    ++shown;
+    ASSERT_EQ(t.ListView1->topLevelItemCount(), 1);
+    t.cmdProgram->click();
+    t.cmdExit->click();
+  });
+  frmDouble::setRunner([&](frmDouble &w) {
+    vh::test::runCommand(&w, QStringLiteral("mnuProgramsForFiles"));
+    w.close();
+  });
+  window->dirListView->setFocus();
+  QTest::keyClick(window->dirListView, Qt::Key_F6);
+  frmDouble::setRunner({});
+  frmExt_And_Prog::setRunner({});
+  frmGetFileFromTree::setRunner({});
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(picked, 1);
+  EXPECT_EQ(title, "Set program for files with given extension  [ TXT ]");
 }
 
 // Both panes on one folder, the bottom one through a link to it: a change

@@ -442,7 +442,7 @@ void frmDouble::buildMenus() {
   add(edit, "mnuShortcuts", "S&hortcuts", {K(Qt::Key_F5)}, [] { ShowOptionNotAvailable(); });
   add(edit, "mnuViewFile", "&View file    ( Space )", {}, [this] { ViewSelectedFile(false); });
   add(edit, "mnuOpenFileWith", "&Open file with ...    ( Alt-Backspace )", {}, [this] { OpenWithChosenProgram(); });
-  add(edit, "mnuProgramsForFiles", "&Programs for files", {}, [this] { frmExt_And_Prog::showModal({}, this); });
+  add(edit, "mnuProgramsForFiles", "&Programs for files", {}, [this] { frmExt_And_Prog::showModal(options_.programTypes, this); });
   add(edit, "mnuSelectCustom", "&Select custom program    ( Ctrl-Backspace )", {}, [this] { ViewSelectedFile(true); });
   add(edit, "mnuEditFile", "&Edit file", {K(Qt::SHIFT | Qt::Key_F3)}, [this] { OpenSelectedFile(1, 2); });
   add(edit, "mnuNewFile", "&New file    ( Alt-N )", {}, [this] { NewFile(); });

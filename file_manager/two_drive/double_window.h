@@ -22,6 +22,7 @@
 #include <functional>
 
 #include "common/platform/system/modal_driver.h"
+#include "file_manager/core/ext_prog_window.h"
 
 class QComboBox;
 class QFrame;
@@ -116,6 +117,10 @@ struct DoubleOptions {
   std::function<void(const QString &folder)> directoryLister;
   // The program's help window (F1 in a pane).
   std::function<void()> helpWindow;
+  // "&Programs for files": the window chooses its files through the
+  // program's tree file picker and edits its list in the program's text
+  // editor (unset: the system's dialog and the common editor start).
+  ExtProgOptions programTypes;
 };
 // Ids of main-window services that no menu caption names.
 inline constexpr char kDoubleRestoreMainRect[] = "RestoreMainWindowRect";
