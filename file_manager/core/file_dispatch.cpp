@@ -183,6 +183,9 @@ void showInternalPdf(const QString &path) {
 bool RunPdfViewer(const QString &file) { return RunSuiteProgram(kSuite + QStringLiteral("Folio_Lens\\Folio_Lens.exe"), file); }
 bool RunDatabaseProgram(const QString &file) { return RunSuiteProgram(kSuite + QStringLiteral("VH_Vault\\VH_Vault.exe"), file); }
 bool RunCalculator() { return RunSuiteProgram(kSuite + QStringLiteral("VH_Abacus\\VH_Abacus.exe")); }
+bool RunSmallExplorerOnFile(const QString &path) {
+  return RunSuiteProgram(kSuite + QStringLiteral("VH_Shelver\\SmallExplorer\\SmallExplorer.exe"), path);
+}
 bool RunSmallExplorerOnFolder(const QString &folder) {
   return RunSuiteProgram(kSuite + QStringLiteral("VH_Shelver\\SmallExplorer\\SmallExplorer.exe"), folder, QStringLiteral("IsDir"));
 }
