@@ -565,8 +565,9 @@ void LoadFileByType(int callerCode, int mode, int flag) {
     startOffice(QStringLiteral("EXCEL.EXE"), QStringLiteral("Microsoft Excel"), path);
   } else if (endsWithAnyOf(p, {".WAV", ".MP3"}, Qt::CaseSensitive)) {
     o.SoundFile = path;
-    const QString audio = s.text(line::AudioProgram);
-    if (fileExists(audio)) {
+    // A bare name ("mpv") is the program of that name on PATH.
+    const QString audio = userProgramPath(s.text(line::AudioProgram));
+    if (!audio.isEmpty()) {
       startUserProgram(audio, path);
     } else {
       // The windows that wait for the sound keep the user out of the list
@@ -574,11 +575,11 @@ void LoadFileByType(int callerCode, int mode, int flag) {
       ShowSoundWindow(path, callerCode == 6 || callerCode == 7 || callerCode == 13 || callerCode == 14);
     }
   } else if (endsWithAnyOf(p, {".FLV", ".MP4", ".MPG", ".MPEG", ".WMV", ".AVI", ".MOV"}, Qt::CaseSensitive)) {
-    const QString video = s.text(line::VideoProgram);
-    if (fileExists(video))
+    const QString video = userProgramPath(s.text(line::VideoProgram));
+    if (!video.isEmpty())
       startUserProgram(video, path);
     else
-      showCannotLocateTitled(video, QString());
+      showCannotLocateTitled(s.text(line::VideoProgram), QString());
   } else if (p.endsWith(QLatin1String(".IBX"))) {
     if (!choice()) RunEmailProgram(path);
   } else if (p.endsWith(QLatin1String(".VHX"))) {

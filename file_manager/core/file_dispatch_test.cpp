@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "common/core/launcher.h"
 #include "common/sound_window/sound_window.h"
 #include "common/sound_window/test_sound_backend.h"
+#include "common/testing/environment_override.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/format_dialogs/text_editor_window.h"
 #include "common/text_windows/secondary_text_window.h"
@@ -254,6 +256,37 @@ TEST_F(FileDispatchTest, SoundsOpenInTheSoundWindowBesideTheList) {
   ASSERT_EQ(started_.size(), 1);
   EXPECT_EQ(started_[0].program, audio);
   EXPECT_EQ(started_[0].arguments, QStringList{path("tone.wav")});
+}
+
+// The sound and video programs the user names by their bare names are the
+// ones on PATH, as every program the suite starts from a setting.
+TEST_F(FileDispatchTest, SoundAndVideoProgramsNamedBareAreFoundOnPath) {
+  writeFile("tone.mp3", "ID3");
+  writeFile("clip.MPEG", "x");
+  QDir().mkpath(path("bin"));
+  for (const char *name : {"bin/vh-c3-audio", "bin/vh-c3-video"}) {
+    makeProgram(name);
+    QFile::setPermissions(path(name), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+  test::EnvironmentOverride env;
+  env.set("PATH", (path("bin") + ":" + qEnvironmentVariable("PATH")).toUtf8());
+  settings_.set(line::AudioProgram, "vh-c3-audio");
+  settings_.set(line::VideoProgram, "vh-c3-video");
+  open("tone.mp3");
+  open("clip.MPEG");
+  ASSERT_EQ(started_.size(), 2);
+  EXPECT_EQ(started_[0].program, path("bin/vh-c3-audio"));
+  EXPECT_EQ(started_[0].arguments, QStringList{path("tone.mp3")});
+  EXPECT_EQ(started_[1].program, path("bin/vh-c3-video"));
+  EXPECT_EQ(started_[1].arguments, QStringList{path("clip.MPEG")});
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  // A video program that is nowhere: said, and nothing started.
+  settings_.set(line::VideoProgram, "vh-c3-no-such-player");
+  started_.clear();
+  open("clip.MPEG");
+  EXPECT_TRUE(started_.isEmpty());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("vh-c3-no-such-player")) << qPrintable(prompts().messages[0].text);
 }
 
 TEST_F(FileDispatchTest, ALogFileNotWrittenByTheFileManagerIsText) {
