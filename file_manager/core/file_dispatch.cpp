@@ -201,7 +201,9 @@ bool ShowInOwnOrUserBrowser(const QString &address) {
 bool OpenInternetBrowser() { return ShowInOwnOrUserBrowser(QString()); }
 
 bool RunBrowser(const QString &address) {
-  QString browser = cfg().text(line::BrowserProgram);
+  // A bare name ("firefox") is the program of that name on PATH.
+  QString browser = userProgramPath(cfg().text(line::BrowserProgram));
+  if (browser.isEmpty()) browser = cfg().text(line::BrowserProgram);
   if (!fileExists(browser) && !fileExists(nativeListPath(browser))) {
     // None set: the user says where it is first.
     Host &h = Host::current();
@@ -210,13 +212,15 @@ bool RunBrowser(const QString &address) {
     const bool accepted = h.DialogResult == 1;
     h.DialogResult = 0;
     if (!accepted) return false;
-    browser = cfg().text(line::BrowserProgram);
+    browser = userProgramPath(cfg().text(line::BrowserProgram));
+    if (browser.isEmpty()) browser = cfg().text(line::BrowserProgram);
   }
   return RunProgramWithAddress(browser, address);
 }
 
 bool RunEmailProgram(const QString &argument) {
-  const QString program = cfg().text(line::EmailProgram);
+  QString program = userProgramPath(cfg().text(line::EmailProgram));
+  if (program.isEmpty()) program = cfg().text(line::EmailProgram);
   if (!fileExists(program) && !fileExists(nativeListPath(program))) {
     showCannotLocateTitled(program, QString());
     return false;

@@ -17,6 +17,7 @@
 #include "common/format_dialogs/text_editor_window.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/text_windows_host.h"
+#include "file_manager/core/program_location_window.h"
 #include "file_manager/core/shelver_settings.h"
 
 namespace vh::shelver {
@@ -258,9 +259,9 @@ TEST_F(FileDispatchTest, SoundsOpenInTheSoundWindowBesideTheList) {
   EXPECT_EQ(started_[0].arguments, QStringList{path("tone.wav")});
 }
 
-// The sound and video programs the user names by their bare names are the
+// The sound, video, browser and e-mail programs the user names by their bare names are the
 // ones on PATH, as every program the suite starts from a setting.
-TEST_F(FileDispatchTest, SoundAndVideoProgramsNamedBareAreFoundOnPath) {
+TEST_F(FileDispatchTest, ProgramsOfTheSettingsNamedBareAreFoundOnPath) {
   writeFile("tone.mp3", "ID3");
   writeFile("clip.MPEG", "x");
   QDir().mkpath(path("bin"));
@@ -279,6 +280,30 @@ TEST_F(FileDispatchTest, SoundAndVideoProgramsNamedBareAreFoundOnPath) {
   EXPECT_EQ(started_[0].arguments, QStringList{path("tone.mp3")});
   EXPECT_EQ(started_[1].program, path("bin/vh-c3-video"));
   EXPECT_EQ(started_[1].arguments, QStringList{path("clip.MPEG")});
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  // The browser and the e-mail program the same way.
+  writeFile("page.htm", "<p>x</p>");
+  writeFile("mail.IBX", "x");
+  for (const char *name : {"bin/vh-c3-browser", "bin/vh-c3-mail"}) {
+    makeProgram(name);
+    QFile::setPermissions(path(name), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+  settings_.set(line::BrowserProgram, "vh-c3-browser");
+  settings_.set(line::EmailProgram, "vh-c3-mail");
+  settings_.set(line::AskHtmlAsText, 0);
+  settings_.set(line::EditHtmlOnClick, 0);
+  int asked = 0;
+  frmOneProgramLocation::setRunner([&](frmOneProgramLocation &) { ++asked; });
+  started_.clear();
+  open("page.htm");
+  frmOneProgramLocation::setRunner({});
+  EXPECT_EQ(asked, 0) << "the browser on PATH is not asked for again";
+  open("mail.IBX");
+  ASSERT_EQ(started_.size(), 2) << qPrintable(prompts().messages.value(0).text);
+  EXPECT_EQ(started_[0].program, path("bin/vh-c3-browser"));
+  EXPECT_EQ(started_[0].arguments, QStringList{path("page.htm")});
+  EXPECT_EQ(started_[1].program, path("bin/vh-c3-mail"));
+  EXPECT_EQ(started_[1].arguments, QStringList{path("mail.IBX")});
   EXPECT_TRUE(prompts().messages.isEmpty());
   // A video program that is nowhere: said, and nothing started.
   settings_.set(line::VideoProgram, "vh-c3-no-such-player");
