@@ -54,10 +54,14 @@ const QString kSuite = QStringLiteral("C:\\Drive_G\\Varnholt\\");
 bool fileExists(const QString &path) { return !path.trimmed().isEmpty() && QFileInfo(path).isFile(); }
 
 // A program the user named in a settings line: started with the file as
-// its one argument; a program that does not start is told.
+// its one argument.  One that is not there is reported missing; one that
+// is there but does not start (not executable, say) with the system's
+// reason, never as missing.
 bool startUserProgram(const QString &program, const QString &argument) {
   const QString native = QFileInfo(program).isFile() ? program : nativeListPath(program);
-  if (startProgram(native, argument.isEmpty() ? QStringList() : QStringList{argument})) return true;
+  const QStringList arguments = argument.isEmpty() ? QStringList() : QStringList{argument};
+  if (QFileInfo(native).isFile()) return startProgramOrTell(ProgramStart{native, arguments, QString()});
+  if (startProgram(native, arguments)) return true;
   ShowCannotLocate(program);
   return false;
 }
@@ -397,10 +401,8 @@ int OpenWithExtensionProgram(const QString &path) {
              mb::OkOnly | mb::Exclamation);
       continue;
     }
-    if (!startProgram(program, {path})) {
-      ShowCannotLocate(program);
-      return 0;
-    }
+    // Found but refused by the system: said with its reason.
+    if (!startProgramOrTell(ProgramStart{program, {path}, QString()})) return 0;
     const DispatchContext &c = contextSlot();
     if (c.recordRecent)
       c.recordRecent(path);

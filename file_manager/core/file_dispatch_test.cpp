@@ -168,7 +168,16 @@ TEST_F(FileDispatchTest, ARefusedStartIsReported) {
   startsSucceed_ = false;
   EXPECT_EQ(OpenWithExtensionProgram(path("a.txt")), 0);
   ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate the following program/file:"));
+  // The program is there: it is not reported missing.
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("The program could not be started:\r\n\r\n" + editor))
+      << qPrintable(prompts().messages[0].text);
+  // The same for a program the dispatcher starts itself.
+  const QString tool = makeProgram("tool.com");
+  prompts().clear();
+  open("tool.com");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("The program could not be started:\r\n\r\n" + tool))
+      << qPrintable(prompts().messages[0].text);
 }
 
 TEST_F(FileDispatchTest, BackupNameAnsweredNoOpensNothing) {
