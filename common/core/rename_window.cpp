@@ -262,8 +262,7 @@ bool frmRenFile::AcceptNewName() {
     // before the rename, which would replace a file of that name.
     if (newName == oldName) {
       QApplication::beep();
-      msgBox(QStringLiteral("A file with this name exists in the current directory!\r\n\r\n") + newName,
-             mb::OkOnly | mb::Exclamation);
+      msgBox(fileNameExistsText(newName), mb::OkOnly | mb::Exclamation);
       return false;
     }
     // The name of another file or folder is refused as the rename itself

@@ -1,5 +1,8 @@
 #include "common/file_dialogs/name_entry_windows.h"
 
+#include "common/core/rename_window.h"
+#include <QApplication>
+
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
@@ -384,10 +387,13 @@ bool frmCreateNewFile::Proceed() {
   // the case of its letters names the same file to the suite, as it does
   // when renaming or duplicating.
   const auto sayTaken = [&] {
-    msgBox(joinLines({programForm_ ? QStringLiteral("A file with this name exists in the current directory!")
-                                   : QStringLiteral("File already exists!"),
-                      QString(), made.name}),
-           mb::OkOnly | mb::Exclamation);
+    if (programForm_) {
+      // The program's one wording of it, with its beep.
+      QApplication::beep();
+      msgBox(fileNameExistsText(made.name), mb::OkOnly | mb::Exclamation);
+      return;
+    }
+    msgBox(joinLines({QStringLiteral("File already exists!"), QString(), made.name}), mb::OkOnly | mb::Exclamation);
   };
   if (NameTakenInFolder(folder_, made.name) || QFileInfo(path).isSymLink()) {
     sayTaken();

@@ -54,17 +54,17 @@ const QString kSuite = QStringLiteral("C:\\Drive_G\\Varnholt\\");
 bool fileExists(const QString &path) { return !path.trimmed().isEmpty() && QFileInfo(path).isFile(); }
 
 // A program the user named in a settings line: started with the file as
-// its one argument; a program that does not start is told.
-// The current folder is the listed one: a bare name is the program on
-// PATH, never a namesake among the files listed.
+// its one argument.  The current folder is the listed one: a bare name is
+// the program on PATH, never a namesake among the files listed.  One that
+// is not there is reported missing; one that is there but does not start
+// (not executable, say) with the system's reason, never as missing.
 bool startUserProgram(const QString &program, const QString &argument) {
   const QString native = userProgramPath(program);
-  if (!native.isEmpty() && startProgram(native, argument.isEmpty() ? QStringList() : QStringList{argument})) return true;
+  const QStringList arguments = argument.isEmpty() ? QStringList() : QStringList{argument};
+  if (!native.isEmpty()) return startProgramOrTell(ProgramStart{native, arguments, QString()});
   ShowCannotLocate(program);
   return false;
 }
-
-bool userProgramThere(const QString &program) { return !userProgramPath(program).isEmpty(); }
 
 void showCannotLocateTitled(const QString &path, const QString &title) {
   msgBox(cannotLocateText(path), mb::OkOnly | mb::Critical, title);
@@ -187,6 +187,9 @@ void showInternalPdf(const QString &path) {
 bool RunPdfViewer(const QString &file) { return RunSuiteProgram(kSuite + QStringLiteral("Folio_Lens\\Folio_Lens.exe"), file); }
 bool RunDatabaseProgram(const QString &file) { return RunSuiteProgram(kSuite + QStringLiteral("VH_Vault\\VH_Vault.exe"), file); }
 bool RunCalculator() { return RunSuiteProgram(kSuite + QStringLiteral("VH_Abacus\\VH_Abacus.exe")); }
+bool RunSmallExplorerOnFile(const QString &path) {
+  return RunSuiteProgram(kSuite + QStringLiteral("VH_Shelver\\SmallExplorer\\SmallExplorer.exe"), path);
+}
 bool RunSmallExplorerOnFolder(const QString &folder) {
   return RunSuiteProgram(kSuite + QStringLiteral("VH_Shelver\\SmallExplorer\\SmallExplorer.exe"), folder, QStringLiteral("IsDir"));
 }
@@ -202,7 +205,9 @@ bool ShowInOwnOrUserBrowser(const QString &address) {
 bool OpenInternetBrowser() { return ShowInOwnOrUserBrowser(QString()); }
 
 bool RunBrowser(const QString &address) {
-  QString browser = cfg().text(line::BrowserProgram);
+  // A bare name ("firefox") is the program of that name on PATH.
+  QString browser = userProgramPath(cfg().text(line::BrowserProgram));
+  if (browser.isEmpty()) browser = cfg().text(line::BrowserProgram);
   if (!fileExists(browser) && !fileExists(nativeListPath(browser))) {
     // None set: the user says where it is first.
     Host &h = Host::current();
@@ -211,13 +216,15 @@ bool RunBrowser(const QString &address) {
     const bool accepted = h.DialogResult == 1;
     h.DialogResult = 0;
     if (!accepted) return false;
-    browser = cfg().text(line::BrowserProgram);
+    browser = userProgramPath(cfg().text(line::BrowserProgram));
+    if (browser.isEmpty()) browser = cfg().text(line::BrowserProgram);
   }
   return RunProgramWithAddress(browser, address);
 }
 
 bool RunEmailProgram(const QString &argument) {
-  const QString program = cfg().text(line::EmailProgram);
+  QString program = userProgramPath(cfg().text(line::EmailProgram));
+  if (program.isEmpty()) program = cfg().text(line::EmailProgram);
   if (!fileExists(program) && !fileExists(nativeListPath(program))) {
     showCannotLocateTitled(program, QString());
     return false;
@@ -428,10 +435,8 @@ int OpenWithExtensionProgram(const QString &path) {
              mb::OkOnly | mb::Exclamation);
       continue;
     }
-    if (!startProgram(program, {path})) {
-      ShowCannotLocate(program);
-      return 0;
-    }
+    // Found but refused by the system: said with its reason.
+    if (!startProgramOrTell(ProgramStart{program, {path}, QString()})) return 0;
     const DispatchContext &c = contextSlot();
     if (c.recordRecent)
       c.recordRecent(path);
@@ -600,8 +605,9 @@ void LoadFileByType(int callerCode, int mode, int flag) {
     startOffice(QStringLiteral("EXCEL.EXE"), QStringLiteral("Microsoft Excel"), path);
   } else if (endsWithAnyOf(p, {".WAV", ".MP3"}, Qt::CaseSensitive)) {
     o.SoundFile = path;
-    const QString audio = s.text(line::AudioProgram);
-    if (userProgramThere(audio)) {
+    // A bare name ("mpv") is the program of that name on PATH.
+    const QString audio = userProgramPath(s.text(line::AudioProgram));
+    if (!audio.isEmpty()) {
       startUserProgram(audio, path);
     } else {
       // The windows that wait for the sound keep the user out of the list
@@ -609,11 +615,11 @@ void LoadFileByType(int callerCode, int mode, int flag) {
       ShowSoundWindow(path, callerCode == 6 || callerCode == 7 || callerCode == 13 || callerCode == 14);
     }
   } else if (endsWithAnyOf(p, {".FLV", ".MP4", ".MPG", ".MPEG", ".WMV", ".AVI", ".MOV"}, Qt::CaseSensitive)) {
-    const QString video = s.text(line::VideoProgram);
-    if (userProgramThere(video))
+    const QString video = userProgramPath(s.text(line::VideoProgram));
+    if (!video.isEmpty())
       startUserProgram(video, path);
     else
-      showCannotLocateTitled(video, QString());
+      showCannotLocateTitled(s.text(line::VideoProgram), QString());
   } else if (p.endsWith(QLatin1String(".IBX"))) {
     if (!choice()) RunEmailProgram(path);
   } else if (p.endsWith(QLatin1String(".VHX"))) {

@@ -82,6 +82,8 @@ bool RunDatabaseProgram(const QString &file);
 // The suite's calculator, without an argument.
 bool RunCalculator();
 bool RunSmallExplorerOnFolder(const QString &folder);
+// The same program with a file or folder as its plain argument.
+bool RunSmallExplorerOnFile(const QString &path);
 // The user's browser of line 356 with an address (none when empty).
 bool RunBrowser(const QString &address);
 // The program's own browser when line 617 asks for it, else the user's:

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -11,10 +12,12 @@
 #include "common/core/launcher.h"
 #include "common/sound_window/sound_window.h"
 #include "common/sound_window/test_sound_backend.h"
+#include "common/testing/environment_override.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/format_dialogs/text_editor_window.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/text_windows_host.h"
+#include "file_manager/core/program_location_window.h"
 #include "file_manager/core/shelver_settings.h"
 
 namespace vh::shelver {
@@ -165,7 +168,16 @@ TEST_F(FileDispatchTest, ARefusedStartIsReported) {
   startsSucceed_ = false;
   EXPECT_EQ(OpenWithExtensionProgram(path("a.txt")), 0);
   ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate the following program/file:"));
+  // The program is there: it is not reported missing.
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("The program could not be started:\r\n\r\n" + editor))
+      << qPrintable(prompts().messages[0].text);
+  // The same for a program the dispatcher starts itself.
+  const QString tool = makeProgram("tool.com");
+  prompts().clear();
+  open("tool.com");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("The program could not be started:\r\n\r\n" + tool))
+      << qPrintable(prompts().messages[0].text);
 }
 
 TEST_F(FileDispatchTest, BackupNameAnsweredNoOpensNothing) {
@@ -281,6 +293,61 @@ TEST_F(FileDispatchTest, TheUsersAudioAndVideoProgramsAreNeverTheFoldersNamesake
       if (auto *player = qobject_cast<frmToneCue *>(w)) player->close();
   }
   QDir::setCurrent(kept);
+}
+
+// The sound, video, browser and e-mail programs the user names by their bare names are the
+// ones on PATH, as every program the suite starts from a setting.
+TEST_F(FileDispatchTest, ProgramsOfTheSettingsNamedBareAreFoundOnPath) {
+  writeFile("tone.mp3", "ID3");
+  writeFile("clip.MPEG", "x");
+  QDir().mkpath(path("bin"));
+  for (const char *name : {"bin/vh-c3-audio", "bin/vh-c3-video"}) {
+    makeProgram(name);
+    QFile::setPermissions(path(name), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+  test::EnvironmentOverride env;
+  env.set("PATH", (path("bin") + ":" + qEnvironmentVariable("PATH")).toUtf8());
+  settings_.set(line::AudioProgram, "vh-c3-audio");
+  settings_.set(line::VideoProgram, "vh-c3-video");
+  open("tone.mp3");
+  open("clip.MPEG");
+  ASSERT_EQ(started_.size(), 2);
+  EXPECT_EQ(started_[0].program, path("bin/vh-c3-audio"));
+  EXPECT_EQ(started_[0].arguments, QStringList{path("tone.mp3")});
+  EXPECT_EQ(started_[1].program, path("bin/vh-c3-video"));
+  EXPECT_EQ(started_[1].arguments, QStringList{path("clip.MPEG")});
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  // The browser and the e-mail program the same way.
+  writeFile("page.htm", "<p>x</p>");
+  writeFile("mail.IBX", "x");
+  for (const char *name : {"bin/vh-c3-browser", "bin/vh-c3-mail"}) {
+    makeProgram(name);
+    QFile::setPermissions(path(name), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+  settings_.set(line::BrowserProgram, "vh-c3-browser");
+  settings_.set(line::EmailProgram, "vh-c3-mail");
+  settings_.set(line::AskHtmlAsText, 0);
+  settings_.set(line::EditHtmlOnClick, 0);
+  int asked = 0;
+  frmOneProgramLocation::setRunner([&](frmOneProgramLocation &) { ++asked; });
+  started_.clear();
+  open("page.htm");
+  frmOneProgramLocation::setRunner({});
+  EXPECT_EQ(asked, 0) << "the browser on PATH is not asked for again";
+  open("mail.IBX");
+  ASSERT_EQ(started_.size(), 2) << qPrintable(prompts().messages.value(0).text);
+  EXPECT_EQ(started_[0].program, path("bin/vh-c3-browser"));
+  EXPECT_EQ(started_[0].arguments, QStringList{path("page.htm")});
+  EXPECT_EQ(started_[1].program, path("bin/vh-c3-mail"));
+  EXPECT_EQ(started_[1].arguments, QStringList{path("mail.IBX")});
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  // A video program that is nowhere: said, and nothing started.
+  settings_.set(line::VideoProgram, "vh-c3-no-such-player");
+  started_.clear();
+  open("clip.MPEG");
+  EXPECT_TRUE(started_.isEmpty());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("vh-c3-no-such-player")) << qPrintable(prompts().messages[0].text);
 }
 
 TEST_F(FileDispatchTest, ALogFileNotWrittenByTheFileManagerIsText) {

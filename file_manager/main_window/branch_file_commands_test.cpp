@@ -263,7 +263,7 @@ TEST_F(BranchFileCommandsTest, FindChecksRenameAndViewWorkOnTheCurrentRow) {
       prompts().clear();
       r.Text2->setText("b.rtf");
       r.cmdAccept->click();
-      EXPECT_EQ(messages(), QStringList{"A file with this name exists in the current directory!\r\n\r\nb.rtf"});
+      EXPECT_EQ(messages(), QStringList{"A file with this name exists in the current directory!\t\r\n\r\nb.rtf\r\n"});
       r.Text2->setText("renamed.rtf");
       r.cmdAccept->click();
     });

@@ -92,7 +92,7 @@ TEST_F(NewFilesTest, CtrlShiftNFollowsTheFileManagersNamingRulesAndKeepsTheKind)
   QApplication::processEvents();
   frmCreateNewFile::setRunner({});
   EXPECT_EQ(messages(), (QStringList{"Enter file name.",
-                                     "A file with this name exists in the current directory!\r\n\r\nPlan.docx"}));
+                                     "A file with this name exists in the current directory!\t\r\n\r\nPlan.docx\r\n"}));
 }
 
 TEST_F(NewFilesTest, CtrlShiftNNeverReplacesAFileMadeUnderItsNameWhileItWasBeingMade) {
@@ -118,7 +118,7 @@ TEST_F(NewFilesTest, CtrlShiftNNeverReplacesAFileMadeUnderItsNameWhileItWasBeing
   setOfficeProgramLookup(nullptr);
   EXPECT_FALSE(made);
   EXPECT_EQ(readFile("texts/Plan.docx"), "the other program's file");
-  EXPECT_EQ(messages(), QStringList{"A file with this name exists in the current directory!\r\n\r\nPlan.docx"});
+  EXPECT_EQ(messages(), QStringList{"A file with this name exists in the current directory!\t\r\n\r\nPlan.docx\r\n"});
   // Nothing of the file that was being made is left beside it.
   EXPECT_EQ(QDir(root).entryList({QStringLiteral("*.docx")}, QDir::Files | QDir::Hidden), QStringList{"Plan.docx"});
 }

@@ -1,6 +1,8 @@
 #include "file_manager/main_window/program_list_commands.h"
 #include "common/format_dialogs/quick_font_window.h"
 #include "file_manager/main_window/shelver_host.h"
+
+#include "common/text_windows/input_box.h"
 #include "file_manager/main_window/editor_insert_settings.h"
 #include "file_manager/main_window/shelver_small_strings.h"
 
@@ -66,6 +68,9 @@
 namespace vh::shelver {
 
 ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
+  // The input boxes' file scanner button: the small explorer on the folder
+  // the main window's path box shows.
+  setInputBoxButtons({true, [this] { RunSmallExplorerOnFile(window_.txtFullPath->text()); }});
   // The date window stands in the middle of the main window, at its own size.
   frmDateType::setPreparer([](frmDateType &chooser) {
     chooser.adjustSize();
@@ -557,6 +562,7 @@ void ShelverHost::showUnicodeTable() {
 }
 
 ShelverHost::~ShelverHost() {
+  setInputBoxButtons({});
   frmDateType::setPreparer({});
   setOverwritePrompt({});
   setQuickFontChooser({});

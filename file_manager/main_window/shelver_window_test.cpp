@@ -2319,7 +2319,7 @@ TEST_F(ShelverFileOpsTest, F2AndCtrlInsertOpenTheFileManagersNameWindows) {
   keyOnList(Qt::Key_F2);
   frmRenFile::setRunner({});
   EXPECT_EQ(folderShown, root);
-  EXPECT_EQ(said, QStringList{"A file with this name exists in the current directory!\r\n\r\nnotes.txt"});
+  EXPECT_EQ(said, QStringList{"A file with this name exists in the current directory!\t\r\n\r\nnotes.txt\r\n"});
   QStringList frames;
   frmDupFile::setRunner([&](frmDupFile &d) {
     for (const QGroupBox *box : d.findChildren<QGroupBox *>()) frames << box->title();

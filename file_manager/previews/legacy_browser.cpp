@@ -19,6 +19,8 @@
 #include <QLocale>
 #include <QDateTime>
 #include <QVBoxLayout>
+#include <QWebEnginePage>
+#include <QWebEngineSettings>
 
 #include "common/core/host.h"
 #include "common/core/launcher.h"
@@ -34,6 +36,7 @@
 #include "common/platform/system/page_address.h"
 #include "common/viewer_dialogs/bookmarks_window.h"
 #include "common/viewer_dialogs/page_history_window.h"
+#include "common/web_view/page_request_filter.h"
 #include "common/web_view/page_view.h"
 #include "file_manager/core/file_dispatch.h"
 #include "file_manager/core/shelver_settings.h"
@@ -68,6 +71,15 @@ frmBrowserLegacy::frmBrowserLegacy(frmFileManager &main, const QString &startAdd
   txtAddress->setEditable(true);
   txtAddress->setInsertPolicy(QComboBox::NoInsert);
   WebBrowser1 = objectNamed(new PageView(this), "WebBrowser1");
+  // A link of a page to a scheme the engine does not know (ssh:, mailto:,
+  // an application's own) would be handed to the desktop, which starts
+  // whatever program claims it: this window shows pages and starts nothing.
+  WebBrowser1->settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
+  // A page's picture or frame that names a pipe or a device on disk would
+  // keep the engine's reader waiting for good.
+  auto *requests = new PageRequestFilter(this);
+  requests->setVideoPermission(1);
+  WebBrowser1->page()->setUrlRequestInterceptor(requests);
   StatusBar1 = objectNamed(new QStatusBar(this), "StatusBar1");
   panel1 = objectNamed(new QLabel(StatusBar1), "panel1");
   StatusBar1->addWidget(panel1, 1);

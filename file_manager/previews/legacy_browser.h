@@ -6,7 +6,9 @@
 // reload and stop, and keeps the bookmark list (lines 607/608,
 // "VH_OwnFiles_WebSites.lst") and the history list (line 616,
 // "VH_OwnFiles_History.lst") in the shared page-list windows; each list is
-// written whole when it changed.  Its place: lines 599 to 602.
+// written whole when it changed.  Its place: lines 599 to 602.  A page
+// starts no program (a link of an unknown scheme stays unfollowed) and
+// reads no pipe or device.
 
 #include <QDialog>
 #include <QList>

@@ -11,6 +11,10 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest/QTest>
+#include <QDesktopServices>
+#include <QTextBrowser>
+#include <QWebEngineView>
+#include <sys/stat.h>
 
 #include "common/core/tree_file_picker.h"
 #include "common/file_dialogs/topical_list_window.h"
@@ -553,6 +557,34 @@ TEST_F(LegacyBrowserTest, ItsListWindowsChooseListFilesThroughTheProgramsPicker)
   EXPECT_EQ(s.text(608), path("saved marks.lst"));
   EXPECT_EQ(s.text(616), path("saved visits.lst"));
   frmGetFileFromTree::setRunner({});
+}
+
+// A page shown in the window starts no program and reads no pipe: a link
+// to a scheme the engine does not know stays in the page (the desktop
+// would start whatever program claims it), and a picture that names a
+// pipe fails at once instead of waiting for a writer.
+TEST_F(LegacyBrowserTest, APageStartsNoProgramAndReadsNoPipe) {
+  startWithLegacyBrowser();
+  // The desktop's opener, were the link handed to it, notes the address.
+  QTextBrowser opened;
+  QDesktopServices::setUrlHandler("vhprobe", &opened, "setSource");
+  ASSERT_EQ(mkfifo(QFile::encodeName(root + "/pipe.png").constData(), 0600), 0);
+  writeFile("texts/links.htm",
+            "<html><body style='margin:0'><img src='pipe.png' onerror=\"document.title='refused'\" "
+            "onload=\"document.title='read'\"><a href='vhprobe:run' style='display:block;width:2000px;height:2000px'>"
+            "x</a></body></html>");
+  frmBrowserLegacy w(*window, root + "/links.htm");
+  w.show();
+  const QWebEngineView *view = w.findChild<QWebEngineView *>("WebBrowser1");
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return view->title() == "refused"; }, 20000)) << qPrintable(view->title());
+  QWidget *surface = view->focusProxy();
+  ASSERT_NE(surface, nullptr);
+  QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(60, 60));
+  QTest::qWait(1500);
+  QDesktopServices::unsetUrlHandler("vhprobe");
+  EXPECT_TRUE(opened.source().isEmpty()) << "the link was handed to the desktop: " << qPrintable(opened.source().toString());
+  w.close();
 }
 
 }  // namespace

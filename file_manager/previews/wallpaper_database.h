@@ -3,8 +3,10 @@
 // wallpaper database: a text file, newest entry first, of the pictures
 // made the desktop's background, each with its date and time.  The entry
 // is offered only after the desktop took the picture; the file is written
-// whole (the new entry, then the file's bytes as they were), so a failed
-// write leaves it as it was, and one that cannot be read is never written.
+// whole (the new entry in the file's own encoding, after its byte-order
+// mark, then the file's bytes as they were), so a failed write leaves it
+// as it was, and one that cannot be read whole (a pipe, a device, a wide
+// file cut inside a character) is never written.
 
 #include <QByteArray>
 #include <QDateTime>
@@ -33,7 +35,8 @@ QByteArray wallpaperDatabaseEntry(const QString &picturePath, const QDateTime &w
 bool RecordInWallpaperDatabase(const QString &databasePath, const QString &picturePath, const QDateTime &when,
                                QWidget *parent = nullptr);
 
-// Sets the picture as the desktop's background; after success says so and
+// Sets the picture as the desktop's background (a pipe or device named
+// like a picture is refused before the desktop sees it); after success says so and
 // offers the database (the program folder's by default) in the tree
 // picker; a refusal, or no desktop portal, gets the failure box and no
 // entry.

@@ -8,10 +8,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStringEncoder>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "common/core/tree_file_picker.h"
+#include "common/platform/system/test_write_limit.h"
 #include "common/platform/system/wallpaper.h"
 #include "file_manager/core/picker_form.h"
 #include "file_manager/main_window/shelver_picker.h"
@@ -68,7 +71,7 @@ TEST_F(WallpaperDatabaseFile, ABrokenDatabaseIsKeptAsItWasAndTheFaultIsSaid) {
   const QString db = path("odd.wdb");
   writeFile("odd.wdb", QByteArray("\x00\xff\x81 lone\rline", 13));
   ASSERT_TRUE(RecordInWallpaperDatabase(db, "/p/a.gif", QDateTime(QDate(2024, 1, 2), QTime(3, 4))));
-  EXPECT_TRUE(wdbBytes(db).endsWith(QByteArray(QByteArray("\x00\xff\x81 lone\rline", 13) + "\r\n\r\n\r\n")));
+  EXPECT_TRUE(wdbBytes(db).endsWith(QByteArray(QByteArray("\x00\xff\x81 lone\rline", 13) + "\r\n\r\n\r\n"))) << wdbBytes(db).toHex().constData();
   // A folder in its place: said, and nothing written.
   QDir().mkpath(path("folder.wdb"));
   prompts().messages.clear();
@@ -83,6 +86,69 @@ TEST_F(WallpaperDatabaseFile, ABrokenDatabaseIsKeptAsItWasAndTheFaultIsSaid) {
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.contains("Cannot save this file")) << qPrintable(prompts().messages[0].text);
   EXPECT_EQ(wdbBytes(path("plain")), "x");
+}
+
+TEST_F(WallpaperDatabaseFile, TheNewEntryTakesTheFormOfTheFileBelowIt) {
+  const QDateTime when(QDate(2024, 3, 5), QTime(9, 7));
+  // A name Windows-1252 could hold, so that only the file below decides.
+  const QString picture = QString::fromUtf8("/pics/M\u00fcnze.jpg");
+  const QString entry = QString::fromUtf8("M\u00fcnze.jpg\r\n/pics/\r\n5 March 2024, 09:07\r\n\r\n") +
+                        QString::fromLatin1(kWdbDashes) + QStringLiteral("\r\n\r\n");
+  const QString old = QString::fromUtf8("alt.jpg\r\n/B\u00e4der/\r\n");
+  const auto utf16 = [](QStringConverter::Encoding e, const QString &t) { return QByteArray(QStringEncoder(e).encode(t)); };
+  struct Case {
+    const char *what;
+    QByteArray before, after;
+  } cases[] = {
+      {"UTF-16 LE with its mark", "\xFF\xFE" + utf16(QStringConverter::Utf16LE, old),
+       "\xFF\xFE" + utf16(QStringConverter::Utf16LE, entry + old + "\r\n\r\n")},
+      {"UTF-16 BE with its mark", "\xFE\xFF" + utf16(QStringConverter::Utf16BE, old),
+       "\xFE\xFF" + utf16(QStringConverter::Utf16BE, entry + old + "\r\n\r\n")},
+      {"UTF-32 LE with its mark", QByteArray("\xFF\xFE\0\0", 4) + utf16(QStringConverter::Utf32LE, old),
+       QByteArray("\xFF\xFE\0\0", 4) + utf16(QStringConverter::Utf32LE, entry + old + "\r\n\r\n")},
+      {"UTF-8 with its mark", "\xEF\xBB\xBF" + old.toUtf8(), "\xEF\xBB\xBF" + (entry + old + "\r\n\r\n").toUtf8()},
+      {"UTF-8 without a mark", old.toUtf8(), (entry + old + "\r\n\r\n").toUtf8()},
+      {"LF line ends, last line open", QByteArray("a.jpg\n/p/"), (entry + "a.jpg\n/p/\r\n\r\n\r\n").toLatin1()},
+  };
+  for (const Case &c : cases) {
+    writeFile("form.wdb", c.before);
+    ASSERT_TRUE(RecordInWallpaperDatabase(path("form.wdb"), picture, when)) << c.what;
+    EXPECT_EQ(wdbBytes(path("form.wdb")), c.after) << c.what;
+  }
+  // Windows-1252 stays Windows-1252 where the name fits it.
+  writeFile("ansi.wdb", "alt.jpg\r\n/B\xe4der/\r\n");
+  ASSERT_TRUE(RecordInWallpaperDatabase(path("ansi.wdb"), QString::fromUtf8("/p/M\u00fcnze.jpg"), when));
+  EXPECT_TRUE(wdbBytes(path("ansi.wdb")).startsWith("M\xfcnze.jpg\r\n/p/\r\n"));
+}
+
+TEST_F(WallpaperDatabaseFile, ADatabaseNotReadWholeOrNotWrittenWholeStaysAsItWas) {
+  const QDateTime when(QDate(2024, 3, 5), QTime(9, 7));
+  // A UTF-16 file cut inside a character.
+  const QByteArray cut = QByteArray("\xFF\xFE" "a\0b\0c", 7);
+  writeFile("cut.wdb", cut);
+  EXPECT_FALSE(RecordInWallpaperDatabase(path("cut.wdb"), "/p/a.jpg", when));
+  EXPECT_EQ(wdbBytes(path("cut.wdb")), cut);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Can't open file: " + path("cut.wdb")));
+  // A named pipe chosen as the database: refused at once, not waited on.
+  ASSERT_EQ(mkfifo(QFile::encodeName(path("pipe.wdb")).constData(), 0600), 0);
+  prompts().messages.clear();
+  EXPECT_FALSE(RecordInWallpaperDatabase(path("pipe.wdb"), "/p/a.jpg", when));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("pipe")) << qPrintable(prompts().messages[0].text);
+  EXPECT_FALSE(QFileInfo(path("pipe.wdb")).isFile());
+  // A write that stops part-way (a file-size limit): the old file whole, the fault said.
+  const QByteArray old = QByteArray(4000, 'x') + "\r\n";
+  writeFile("full.wdb", old);
+  prompts().messages.clear();
+  {
+    vh::test::WriteLimit limit(1000);
+    ASSERT_TRUE(limit.active());
+    EXPECT_FALSE(RecordInWallpaperDatabase(path("full.wdb"), "/p/a.jpg", when));
+  }
+  EXPECT_EQ(wdbBytes(path("full.wdb")), old);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("Cannot save this file")) << qPrintable(prompts().messages[0].text);
 }
 
 class PreviewWallpaperTest : public ShelverFixture {
@@ -183,6 +249,23 @@ TEST_F(PreviewWallpaperTest, ANameWithJpgInsideIsNoPictureAndNoIsTheDefault) {
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].defaultButton, 2);
   EXPECT_TRUE(set.isEmpty());
+}
+
+TEST_F(PreviewWallpaperTest, APipeOrDeviceNamedLikeAPictureIsNeverHandedToTheDesktop) {
+  start({root});
+  ASSERT_EQ(mkfifo(QFile::encodeName(root + "/pipe.jpg").constData(), 0600), 0);
+  bool picked = false;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &) { picked = true; });
+  for (const QString &picture : QStringList{root + "/pipe.jpg", QStringLiteral("/dev/zero"), root + "/gone.png"}) {
+    prompts().messages.clear();
+    SetDesktopBackground(*window, picture);
+    ASSERT_EQ(messages().size(), 1) << qPrintable(picture);
+    EXPECT_TRUE(messages()[0].startsWith("Could not set picture as desktop background.\t\r\n\r\n" + picture + "\r\n\r\n"))
+        << qPrintable(messages()[0]);
+    EXPECT_EQ(prompts().messages[0].icon, mb::Critical);
+  }
+  EXPECT_TRUE(set.isEmpty());
+  EXPECT_FALSE(picked) << "no database entry offered";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QDBusMessage>
 #include <QDBusUnixFileDescriptor>
 #include <QFile>
+#include <QFileInfo>
 #include <QVariantMap>
 
 namespace vh {
@@ -16,6 +17,8 @@ WallpaperSetter &setterSlot() {
 }
 
 bool setThroughPortal(const QString &path) {
+  // Opening a pipe waits for a writer that may never come.
+  if (!QFileInfo(path).isFile()) return false;
   QDBusConnection bus = QDBusConnection::sessionBus();
   if (!bus.isConnected()) return false;
   QFile file(path);
