@@ -83,7 +83,9 @@ void frmFileManager::cmdRemoveUSB_Click() {
            mb::OkOnly | mb::Critical);
     return;
   }
-  if (busTypeOfMount(state, mount) != QLatin1String("Usb")) {
+  // Matched by its device too: another drive the service sees at the same
+  // path (a RAM disk over a stick's mount folder) is not this one.
+  if (busTypeOfMount(state, mount, drive->device) != QLatin1String("Usb")) {
     QApplication::restoreOverrideCursor();
     msgBox(nodeText + QStringLiteral(" is not a USB device!"), mb::OkOnly | mb::Critical);
     treeAllDrives->setFocus();
@@ -102,7 +104,7 @@ void frmFileManager::cmdRemoveUSB_Click() {
     cmdRemoveUSB->setEnabled(true);
     return;
   }
-  const UDisksOutcome out = releaseDriveAt(mount);
+  const UDisksOutcome out = releaseDriveAt(mount, drive->device, 4, 300);
   if (!out.ok) {
     QString text = QStringLiteral("Unable to release  ") + root;
     if (!out.reason.isEmpty()) text += QStringLiteral("\r\n\r\n") + out.reason;

@@ -74,6 +74,35 @@ TEST_F(UsbRemovalTest, ARefusedReleaseSaysSoAndTheFolderStays) {
   EXPECT_TRUE(window->cmdRemoveUSB->isEnabled());
 }
 
+// The service names the stick's mount path, while the program sees another
+// file system there (a RAM disk mounted over it): releasing that drive
+// must not power the stick off; the stick, known by its device, still goes.
+TEST_F(UsbRemovalTest, AFileSystemMountedWhereTheServiceSeesAStickIsNotReleasedInItsPlace) {
+  ASSERT_TRUE(fake.addDrive("stick", "usb", drives[1].root, "STICK"));
+  QList<Drive> table = drives;
+  table[1].type = DriveType::RamDisk;
+  table[1].fileSystem = "tmpfs";
+  table[1].device = "tmpfs";
+  setDriveTableOverride(table);
+  startOnStick();
+  selectNode(1);
+  window->cmdRemoveUSB->click();
+  QApplication::processEvents();
+  ASSERT_EQ(messages().size(), 1);
+  EXPECT_EQ(messages()[0], stickText() + " is not a USB device!");
+  EXPECT_TRUE(fake.calls().isEmpty()) << fake.calls().join("|").toStdString();
+  prompts().messages.clear();
+  table[1].type = DriveType::Removable;
+  table[1].fileSystem = "vfat";
+  table[1].device = "/dev/sdstick1";
+  setDriveTableOverride(table);
+  selectNode(1);
+  window->cmdRemoveUSB->click();
+  QApplication::processEvents();
+  EXPECT_TRUE(messages().isEmpty()) << messages().join(" | ").toStdString();
+  EXPECT_EQ(fake.calls(), QStringList({"Unmount stick", "PowerOff stick"}));
+}
+
 TEST_F(UsbRemovalTest, DrivesThatAreNotUsbSticksAreRefusedByEveryEntry) {
   ASSERT_TRUE(fake.addDrive("disk", "", drives[1].root, "DATA"));
   startOnStick();
