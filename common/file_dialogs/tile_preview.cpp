@@ -472,11 +472,12 @@ int textToolTileProgramRowFor(const QString &path) {
 void frmTileShow::ExternalEdit() {
   QApplication::processEvents();
   const QString program = tileProgram(textToolTileProgramRowFor(ShownPath));
-  if (program.trimmed().isEmpty() || !QFileInfo(program).isFile()) {
+  // A bare name is the program on PATH, never a file of the folder shown.
+  if (const QString found = userProgramPath(program); found.isEmpty()) {
     ShowCannotLocate(program);
   } else {
     // The path is one argument of its own; no shell reads it.
-    startProgramOrTell({program, {ShownPath}, QString()});
+    startProgramOrTell({found, {ShownPath}, QString()});
   }
   // Whatever came of it, the caller reads the file again.
   Host::current().setValue(QStringLiteral("TileFileEdited"), -1);
@@ -615,14 +616,15 @@ void frmTileShow::EditFile() {
     RunSuiteProgram(QStringLiteral("C:\\Drive_G\\Varnholt\\VH_Vault\\VH_Vault.exe"), ShownPath);
   } else {
     const QString program = tileProgram(row);
-    if (program.trimmed().isEmpty() || !QFileInfo(program).isFile()) {
+    const QString found = userProgramPath(program);
+    if (found.isEmpty()) {
       // The setting stays as it was and the caller's view is not reloaded:
       // nothing was handed on.
       ShowCannotLocate(program);
       return;
     }
     // The path is one argument of its own; no shell reads it.
-    if (!startProgramOrTell({program, {ShownPath}, QString()})) return;
+    if (!startProgramOrTell({found, {ShownPath}, QString()})) return;
     if (form_.recordOpened) form_.recordOpened(ShownPath);
   }
   h.setValue(QStringLiteral("TileFileEdited"), -1);

@@ -321,11 +321,13 @@ void outputDatabasesCommand(CorpusMainWindow &w) {
                  QStringLiteral("\r\n\r\nLoad with this program ?\r\n\r\n") + program,
              mb::YesNo | mb::Question) != mb::Yes)
     return;
-  if (program.isEmpty() || !QFileInfo(program).isFile()) {
+  // A bare name is the program on PATH, never a file of the current folder.
+  const QString found = userProgramPath(program);
+  if (found.isEmpty()) {
     ShowCannotLocate(program);
     return;
   }
-  startProgram(program, {output});
+  startProgram(found, {output});
 }
 
 void openDatabaseTableCommand(CorpusMainWindow &w) {

@@ -12,7 +12,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProcess>
 #include <QTreeView>
 #include <QUrl>
 #include <algorithm>
@@ -203,10 +202,12 @@ void frmMyGetFile::ViewSelectedFile(int mode) {
     return;
   }
   const auto runWith = [&path](const QString &program) {
-    if (program.isEmpty() || !QFileInfo(program).isFile())
+    // The listed folder is the current one: a bare name is the program on
+    // PATH, never a namesake among the files listed.
+    if (const QString found = userProgramPath(program); found.isEmpty())
       showCannotLocate(program);
     else
-      QProcess::startDetached(program, {path});
+      startProgram(found, {path});
   };
   const QString upper = name.toUpper();
   const QString listerExtension = settings_.text(fiu::ListerExtension).trimmed().toUpper();

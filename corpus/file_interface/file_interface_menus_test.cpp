@@ -145,6 +145,30 @@ TEST_F(FileWindowMenusTest, ViewingAFileTakesTheProgramOfItsType) {
   EXPECT_EQ(w->listModel->row(w->ListView1->currentIndex().row()).name, "table.dbf");
 }
 
+// The folder listed may be the current one: a viewer named by its bare
+// name is the program on PATH, never a file of that name among the files.
+TEST_F(FileWindowMenusTest, AViewerNamedBareIsNeverAFileOfTheCurrentFolder) {
+  writeFile("data/paper.pdf", "%PDF");
+  const QString planted = writeFile("data/only-here-viewer", "#!/bin/sh\n");
+  QFile::setPermissions(planted, QFile::permissions(planted) | QFileDevice::ExeOwner);
+  w->RefreshFileList();
+  w->ListView1->setCurrentIndex(w->listModel->index(int(w->listedNames().indexOf("paper.pdf")), 0));
+  QStringList started;
+  setProgramStarter([&](const ProgramStart &s) {
+    started << s.program;
+    return true;
+  });
+  const QString kept = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(path("data")));
+  settings->set(fiu::PdfViewerProgram, "only-here-viewer");
+  item("&View", "&View file")->trigger();
+  QDir::setCurrent(kept);
+  setProgramStarter({});
+  EXPECT_TRUE(started.isEmpty()) << started.join("|").toStdString();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("only-here-viewer"));
+}
+
 TEST_F(FileWindowMenusTest, WhichPdfViewerKeepsTheChosenProgramAndSaysSo) {
   const QString program = writeFile("bin/viewer", "#!/bin/sh\n");
   settings->set(fiu::PdfViewerProgram, path("old/viewer"));

@@ -162,12 +162,14 @@ void frmCustomLoad::Load() {
   const QString program =
       chosen < 0 ? QString() : h.setting(QStringLiteral("CustomLoad.Program%1").arg(chosen + 1)).toString();
   const QString file = h.value(QStringLiteral("CustomLoadFile")).toString();
-  if (program.isEmpty() || !QFileInfo(program).isFile()) {
+  // A bare name is the program on PATH, never a file of the current folder.
+  const QString found = userProgramPath(program);
+  if (found.isEmpty()) {
     msgBox(QStringLiteral("Cannot locate this program : \r\n") + program + QLatin1Char('\t'), mb::OkOnly | mb::Critical);
   } else {
     // The file is one argument of its own: no blank or quote in its name
     // changes what runs.
-    startProgramOrTell(ProgramStart{program, file.isEmpty() ? QStringList() : QStringList{file}, QString()});
+    startProgramOrTell(ProgramStart{found, file.isEmpty() ? QStringList() : QStringList{file}, QString()});
   }
   done(QDialog::Accepted);
 }
