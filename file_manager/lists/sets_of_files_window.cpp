@@ -84,7 +84,9 @@ void OpenFileOfSet(const QString &given, const QString &program) {
     LoadFileByType(11, 0, 0);
     return;
   }
-  if (QFileInfo(program).isFile()) {
+  // Only a path from the root names a file: a bare name is the suite's
+  // program of that name below, never a file of the current folder.
+  if (QDir::isAbsolutePath(program) && QFileInfo(program).isFile()) {
     // The program and the path as its one argument: no shell in between.
     if (startProgramOrTell({program, {path}, {}})) {
       if (DispatchContext &c = dispatchContext(); c.recordOpened) c.recordOpened(path);

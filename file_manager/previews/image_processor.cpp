@@ -1006,13 +1006,15 @@ void frmImageProcessor::MoreEffects() {
 
 void LoadWithImageEditor(frmFileManager &main, const QString &file) {
   const QString program = main.settings.text(kImageEditorProgram).trimmed();
-  if (program.isEmpty() || !QFileInfo(program).isFile()) {
+  // A bare name is the program on PATH, never a file of the folder listed.
+  const QString found = userProgramPath(program);
+  if (found.isEmpty()) {
     ShowCannotLocate(program);
     return;
   }
   // The file is one argument of its own, blanks and all; a start the
   // system refuses (a file that is no program) is said.
-  startProgramOrTell({program, {file}, QString()});
+  startProgramOrTell({found, {file}, QString()});
 }
 
 void frmImageProcessor::LoadWithImageEditor() { shelver::LoadWithImageEditor(main_, file_); }

@@ -800,7 +800,7 @@ frmImageEditor::frmImageEditor(ShelverSettings &settings, const QString &file, s
   form->addRow(buttons);
   resize(520, 140);
   const QString program = prgText1->text().trimmed();
-  const bool ready = !program.isEmpty() && QFileInfo(program).isFile();
+  const bool ready = !userProgramPath(program).isEmpty();
   cmdOk->setDefault(ready);
   (ready ? cmdOk : cmdBrowse)->setFocus();
   connect(cmdBrowse, &QPushButton::clicked, this, &frmImageEditor::Browse);
@@ -818,12 +818,13 @@ void frmImageEditor::Browse() {
 
 void frmImageEditor::Ok() {
   const QString program = prgText1->text().trimmed();
-  if (program.isEmpty() || !QFileInfo(program).isFile()) {
+  // A bare name is the program on PATH, never a file of the folder listed.
+  if (const QString found = userProgramPath(program); found.isEmpty()) {
     ShowCannotLocate(program);
   } else {
     // The program and the file as two arguments: blanks in either are
     // kept; a start the system refuses is said.
-    startProgramOrTell({program, {file_}, QString()});
+    startProgramOrTell({found, {file_}, QString()});
   }
   done(QDialog::Accepted);
 }

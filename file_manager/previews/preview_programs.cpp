@@ -66,11 +66,13 @@ void record(const QString &path) {
 // program's one argument.
 void runProgramWithFile(const QString &program, const QString &file) {
   QApplication::processEvents();
-  if (program.trimmed().isEmpty() || !QFileInfo(program).isFile()) {
+  // A bare name is the program on PATH, never a file of the folder listed.
+  const QString found = userProgramPath(program);
+  if (found.isEmpty()) {
     ShowCannotLocate(program);
     return;
   }
-  if (startProgramOrTell({program, {file}, QString()})) record(file);
+  if (startProgramOrTell({found, {file}, QString()})) record(file);
 }
 
 void officeProgram(const char *exe, const char *title, const QString &file) {

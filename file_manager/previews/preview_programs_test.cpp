@@ -198,6 +198,22 @@ TEST_F(PreviewProgramsTest, AnEmptyImageProgramIsToldAndStaysEmpty) {
   EXPECT_EQ(window->settings.text(95), QString());
 }
 
+// The folder listed is the current one: a program named by its bare name
+// is the one on PATH, never a file of that name among the files listed.
+TEST_F(PreviewProgramsTest, AnImageProgramNamedBareIsNeverAFileOfTheListedFolder) {
+  writePicture(root + "/p.png", 4, 2);
+  writeFile("only-here-painter", "#!/bin/sh\n");
+  openOn("p.png");
+  const QString kept = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(root));
+  Host::current().setSetting("TileImageProgram", QStringLiteral("only-here-painter"));
+  press(Qt::Key_F5);
+  QDir::setCurrent(kept);
+  EXPECT_TRUE(starts.isEmpty());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("only-here-painter")) << qPrintable(prompts().messages[0].text);
+}
+
 TEST_F(PreviewProgramsTest, F9SetsTheTileProgramsThroughBrowseOnly) {
   writeFile("progs/painter", "#!/bin/sh\n");
   openOn("Jan1.txt");
