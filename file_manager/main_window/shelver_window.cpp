@@ -40,6 +40,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
@@ -1979,6 +1980,18 @@ void frmFileManager::closeEvent(QCloseEvent *event) {
     Host::current().DialogResult = 0;
     frmDoExit::showModal(QStringLiteral("VH_Shelver"), this);
     if (Host::current().DialogResult == 0) {
+      event->ignore();
+      return;
+    }
+  }
+  // The windows still open beside the list keep their places and choices
+  // in the settings as they close: closed after the file is written, all
+  // that would be lost.  One the user keeps open at its own question keeps
+  // the program running.
+  QList<QPointer<QWidget>> beside;
+  for (QWidget *w : QApplication::topLevelWidgets()) beside << w;
+  for (const QPointer<QWidget> &w : beside) {
+    if (w && w != this && w->isVisible() && !w->isModal() && !qobject_cast<QMenu *>(w) && !w->close()) {
       event->ignore();
       return;
     }
