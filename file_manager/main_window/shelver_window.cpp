@@ -830,13 +830,14 @@ void frmFileManager::startUp(const QStringList &arguments, const StartOptions &o
   findReplaceState().FindReplaceWholeWord = settings.number(line::FindWholeWord) == 1;
   findReplaceState().LastReplaceText = settings.text(line::ReplaceText);
   applyMenuFont();
+  StartFolder = settings.text(line::StartFolder);
+  if (!StartFolder.isEmpty() && !QFileInfo(StartFolder).isDir()) StartFolder = nativeListPath(StartFolder);
+  if (QFileInfo(StartFolder).isDir()) QDir::setCurrent(StartFolder);
+  // The backup's target defaults to the drive the program starts on.
   if (settings.text(line::SavedFolder).isEmpty()) {
     const std::optional<Drive> here = driveOfPath(QDir::currentPath());
     settings.set(line::SavedFolder, here ? here->root : QStringLiteral("/"));
   }
-  StartFolder = settings.text(line::StartFolder);
-  if (!StartFolder.isEmpty() && !QFileInfo(StartFolder).isDir()) StartFolder = nativeListPath(StartFolder);
-  if (QFileInfo(StartFolder).isDir()) QDir::setCurrent(StartFolder);
 
   restoreMainWindowPlacement(this, {int(settings.number(line::MainLeft)), int(settings.number(line::MainTop)),
                                     int(settings.number(line::MainWidth)), int(settings.number(line::MainHeight))});

@@ -1335,6 +1335,19 @@ TEST_F(ShelverWindowTest, CtrlEnterLoadsTheSelectedGroupAfterAskingOnce) {
   EXPECT_TRUE(started.contains("soffice --calc " + root + "/sheet.xlsx"));
 }
 
+// An empty backup target (line 69) becomes the root of the drive the
+// program starts on: the folder of line 70, once it is current.
+TEST_F(ShelverWindowTest, AnEmptyBackupTargetBecomesTheRootOfTheStartFoldersDrive) {
+  QList<Drive> drives = fakeDrives("CD", "drive");
+  setDriveTableOverride(drives);
+  const QString work = drives[1].root + "/Work";
+  QDir().mkpath(work);
+  QDir::setCurrent(drives[0].root);
+  start({}, settingsFileWith({{line::StartFolder, work.toUtf8()}}));
+  EXPECT_EQ(window->txtFullPath->text(), work);
+  EXPECT_EQ(window->settings.text(line::SavedFolder), drives[1].root);
+}
+
 TEST_F(ShelverWindowTest, DrivesComingAndGoingRebuildTheTree) {
   QList<Drive> drives = fakeDrives("CD", "drive");
   setDriveTableOverride({drives[0]});
