@@ -1348,6 +1348,23 @@ TEST_F(ShelverWindowTest, AnEmptyBackupTargetBecomesTheRootOfTheStartFoldersDriv
   EXPECT_EQ(window->settings.text(line::SavedFolder), drives[1].root);
 }
 
+// A settings file of an older version stops before line 70: the folder
+// of line 2, made current as the file is read, is the one the window
+// opens on.  A folder in Windows form goes through the drive table.
+TEST_F(ShelverWindowTest, AnOlderFileWithoutLine70OpensOnTheFolderOfLine2) {
+  QList<Drive> drives = fakeDrives("CD", "drive");
+  setDriveTableOverride(drives);
+  const QString work = drives[1].root + "/Alte Ordner \u00e4";
+  ASSERT_TRUE(QDir().mkpath(work));
+  QDir::setCurrent(drives[0].root);
+  QByteArray older;
+  for (int n = 1; n <= 60; ++n)
+    older += (n == 1 ? QByteArray("D") : n == 2 ? QString("D:\\Alte Ordner \u00e4").toUtf8() : QByteArray()) + "\r\n";
+  start({}, older);
+  EXPECT_EQ(window->txtFullPath->text(), work);
+  EXPECT_EQ(window->dirList, work);
+}
+
 TEST_F(ShelverWindowTest, DrivesComingAndGoingRebuildTheTree) {
   QList<Drive> drives = fakeDrives("CD", "drive");
   setDriveTableOverride({drives[0]});
