@@ -1487,6 +1487,7 @@ void frmFileManager::AssignColumns(int reset) {
   if (reset == 1 || settings.number(line::Column1Width) <= 0) {
     const std::array<int, 4> widths = resetColumnWidths(w);
     for (int c = 0; c < 4; ++c) settings.set(line::Column1Width + c, widths[c]);
+    settings.set(line::FurtherColumnWidth, qint64(std::lround(w / 12.0)));
   }
   for (int c = 0; c < 4; ++c)
     dirListView->setColumnWidth(c, std::max(twipsToPixels(int(settings.number(line::Column1Width + c))), 20));

@@ -1365,6 +1365,16 @@ TEST_F(ShelverWindowTest, AnOlderFileWithoutLine70OpensOnTheFolderOfLine2) {
   EXPECT_EQ(window->dirList, work);
 }
 
+// Column widths of 0 beside the QuickView box are laid out afresh from the
+// list's width, the further column (line 49) a twelfth of it.
+TEST_F(ShelverWindowTest, ColumnsLaidOutAfreshSetTheFurtherColumnToATwelfthOfTheList) {
+  start({root}, settingsFileWith({{line::QuickViewShown, "1"}, {line::Column1Width, " 0"}}));
+  window->finishStart();
+  const int w = pixelsToTwips(std::max(window->dirListView->viewport()->width(), 200));
+  EXPECT_EQ(window->settings.number(line::Column1Width), std::lround(w * 21.0 / 48));
+  EXPECT_EQ(window->settings.number(line::FurtherColumnWidth), std::lround(w / 12.0));
+}
+
 TEST_F(ShelverWindowTest, DrivesComingAndGoingRebuildTheTree) {
   QList<Drive> drives = fakeDrives("CD", "drive");
   setDriveTableOverride({drives[0]});
