@@ -1327,6 +1327,36 @@ TEST_F(InternalEditorTest, AWordListEntryGoesInPlainInsideBoldItalicUnderlinedTe
   });
 }
 
+// The word list's "&Autosave" choice is line 111: the window opened with
+// Ctrl+K asks with the value the settings file holds, and the answer is
+// in the settings the program writes at its end.
+TEST_F(InternalEditorTest, TheWordListsAutosaveChoiceIsReadFromAndKeptInTheSettings) {
+  ASSERT_TRUE(writeTo(root + "/words.lst", "first\r\n"));
+  const QByteArray words = QString(root + "/words.lst").toUtf8();
+  writeFile("VH_Shelver.ini", settingsFileWith({{111, "1"}, {112, words}, {190, words}}));
+  startShelver();
+  QStringList asked;
+  inEditor("c.rtf", [&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    t.setSelLength(0);
+    frmHoldWordList::setRunner([&](frmHoldWordList &l) {
+      l.show();
+      QApplication::processEvents();
+      prompts().messages.clear();
+      prompts().queueAnswer(mb::No);
+      l.cmdAutoSave->click();
+      for (const auto &m : prompts().messages) asked << m.text;
+      l.close();
+    });
+    QTest::keyClick(t.editor(), Qt::Key_K, Qt::ControlModifier);
+    QApplication::processEvents();
+    frmHoldWordList::setRunner({});
+  });
+  ASSERT_EQ(asked.size(), 1);
+  EXPECT_TRUE(asked[0].contains(QStringLiteral("Current value: YES"))) << qPrintable(asked[0]);
+  EXPECT_EQ(window->settings.number(111), 0) << "the answer No is kept";
+}
+
 TEST_F(InternalEditorTest, TheWordListTakesTheSelectionsLinesAndInsertsAnEntryByItsKeys) {
   ASSERT_TRUE(writeTo(root + "/words.lst", "; a comment\r\nfirst\r\nsecond\r\n"));
   startShelver();

@@ -150,11 +150,12 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
                                             ActiveModalOr(Host::current().mainWindow()));
   });
   // The word list: its file (its twin line holds the same path), its place
-  // (twips) and its font.
+  // (twips), its font and its autosave choice.
   {
     const std::pair<const char *, int> wordList[] = {
         {"WordList.Path", 112},   {"WordList.Top", 246},      {"WordList.Left", 247},    {"WordList.Width", 248},
-        {"WordList.Height", 249}, {"WordList.FontName", 643}, {"WordList.FontSize", 644}};
+        {"WordList.Height", 249}, {"WordList.FontName", 643}, {"WordList.FontSize", 644},
+        {"WordList.AutoSave", 111}};
     for (const auto &[role, line] : wordList) bindSetting(QLatin1String(role), line);
     setProgramHeldWordListForm([](HeldWordListHooks &hooks) {
       hooks.fileManagerMenus = true;
@@ -673,6 +674,7 @@ void ShelverHost::showWordList() {
     state.height = setting(QStringLiteral("WordList.Height"), 0).toInt();
     state.fontName = setting(QStringLiteral("WordList.FontName")).toString();
     state.fontSize = setting(QStringLiteral("WordList.FontSize"), 0).toDouble();
+    state.autoSave = setting(QStringLiteral("WordList.AutoSave"), 0).toInt() == 1;
   }
   TextWindowsHost::showWordList();
   setSetting(QStringLiteral("WordList.Path"), state.path);
@@ -680,6 +682,7 @@ void ShelverHost::showWordList() {
   setSetting(QStringLiteral("WordList.Left"), state.left);
   setSetting(QStringLiteral("WordList.Width"), state.width);
   setSetting(QStringLiteral("WordList.Height"), state.height);
+  setSetting(QStringLiteral("WordList.AutoSave"), state.autoSave ? 1 : 0);
   if (!state.fontName.isEmpty()) setSetting(QStringLiteral("WordList.FontName"), state.fontName);
   if (state.fontSize > 0) setSetting(QStringLiteral("WordList.FontSize"), int(state.fontSize));
 }
