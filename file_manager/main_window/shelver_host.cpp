@@ -344,6 +344,12 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   setSharedWindow(QStringLiteral("UserFolders"),
                   [this] { frmUserFolders::showModal(window_, ActiveModalOr(QApplication::activeWindow())); });
   bindSetting(QStringLiteral("HelpFile"), line::HelpFile);
+  // The help window's place (twips) and its splitter (pixels).
+  bindSetting(QStringLiteral("HelpWindow.Height"), 682);
+  bindSetting(QStringLiteral("HelpWindow.Width"), 683);
+  bindSetting(QStringLiteral("HelpWindow.Top"), 684);
+  bindSetting(QStringLiteral("HelpWindow.Left"), 685);
+  bindSetting(QStringLiteral("HelpWindow.Splitter"), 686);
   bindSetting(QStringLiteral("FindDialog.Top"), line::FindWindowTop);
   bindSetting(QStringLiteral("FindDialog.Left"), line::FindWindowLeft);
   // The topical notes and the cumulative clipboard: files, autosave,

@@ -1375,6 +1375,34 @@ TEST_F(ShelverWindowTest, ColumnsLaidOutAfreshSetTheFurtherColumnToATwelfthOfThe
   EXPECT_EQ(window->settings.number(line::FurtherColumnWidth), std::lround(w / 12.0));
 }
 
+// The help text opened beside the window from the Help menu keeps its
+// place (lines 682 to 685: height, width, top, left) and its splitter
+// (686) in the settings file written at the end, open or closed.
+TEST_F(ShelverWindowTest, TheHelpWindowsPlaceAndSplitterAreInTheSettingsFile) {
+  writeFile("VH_Shelver_Help.rtf", "{\\rtf1\\ansi Help text\\par}");
+  start({root});
+  window->action("&Help text")->trigger();
+  QApplication::processEvents();
+  help_editor::frmTreeHelp *help = nullptr;
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (auto *h = dynamic_cast<help_editor::frmTreeHelp *>(w); h && h->isVisible()) help = h;
+  ASSERT_NE(help, nullptr);
+  help->resize(700, 500);
+  QApplication::processEvents();
+  const TwipsRect place = placementOf(help);
+  const int split = help->imgSplitV->sizes().value(0);
+  ASSERT_GT(split, 0);
+  window->close();
+  QApplication::processEvents();
+  ShelverSettings written;
+  ASSERT_TRUE(written.read(path("VH_Shelver.ini")));
+  EXPECT_EQ(written.number(682), place.height);
+  EXPECT_EQ(written.number(683), place.width);
+  EXPECT_EQ(written.number(684), place.top);
+  EXPECT_EQ(written.number(685), place.left);
+  EXPECT_EQ(written.number(686), split);
+}
+
 TEST_F(ShelverWindowTest, DrivesComingAndGoingRebuildTheTree) {
   QList<Drive> drives = fakeDrives("CD", "drive");
   setDriveTableOverride({drives[0]});
