@@ -31,6 +31,7 @@
 #include "common/format_dialogs/field_list_window.h"
 #include "common/format_dialogs/print_preview_window.h"
 #include "common/format_dialogs/spell_check_windows.h"
+#include "common/text_windows/show_text_window.h"
 #include "common/text_windows/clipboard_viewer.h"
 #include "common/core/find_string_in_list.h"
 #include "common/text_windows/find_string_dialog.h"
@@ -140,6 +141,8 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   bindSetting(QStringLiteral("ShowText.Left"), 854);
   bindSetting(QStringLiteral("ShowText.Width"), 855);
   bindSetting(QStringLiteral("ShowText.Height"), 856);
+  // Every text it shows keeps that place.
+  setShowTextProgramForm({false, {}, QStringLiteral("ShowText")});
   // The clipboard view in the program's own form, with its place (twips).
   bindSetting(QStringLiteral("ViewAndPaste.Top"), 220);
   bindSetting(QStringLiteral("ViewAndPaste.Left"), 221);
@@ -562,6 +565,7 @@ void ShelverHost::showUnicodeTable() {
 }
 
 ShelverHost::~ShelverHost() {
+  setShowTextProgramForm({});
   frmDateType::setPreparer({});
   setOverwritePrompt({});
   setQuickFontChooser({});
