@@ -31,6 +31,8 @@
 #include "common/text_windows/clipboard_viewer.h"
 #include "common/text_windows/find_string_dialog.h"
 #include "common/text_windows/held_word_list.h"
+#include "common/viewer_dialogs/field_editor_window.h"
+#include "common/core/window_placement.h"
 #include "common/text_windows/document_structure_window.h"
 #include "common/viewer_dialogs/recent_files_window.h"
 #include "common/text_windows/make_table_window.h"
@@ -1355,6 +1357,33 @@ TEST_F(InternalEditorTest, TheWordListsAutosaveChoiceIsReadFromAndKeptInTheSetti
   ASSERT_EQ(asked.size(), 1);
   EXPECT_TRUE(asked[0].contains(QStringLiteral("Current value: YES"))) << qPrintable(asked[0]);
   EXPECT_EQ(window->settings.number(111), 0) << "the answer No is kept";
+}
+
+// The field window of Shift+Alt+F1 keeps its place in lines 291 to 294
+// (width, height, top, left) of the settings the program writes.
+TEST_F(InternalEditorTest, TheFieldWindowKeepsItsPlaceInTheSettings) {
+  startShelver();
+  TwipsRect place;
+  inEditor("c.rtf", [&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    frmViewEditField::setRunner([&](frmViewEditField &f) {
+      f.show();
+      f.resize(f.width() + 40, f.height() + 30);
+      f.move(50, 60);
+      QApplication::processEvents();
+      place = placementOf(&f);
+      f.close();
+    });
+    t.editor()->setFocus();
+    QTest::keyClick(t.editor(), Qt::Key_F1, Qt::ShiftModifier | Qt::AltModifier);
+    QApplication::processEvents();
+    frmViewEditField::setRunner({});
+  });
+  ASSERT_GT(place.width, 0);
+  EXPECT_EQ(window->settings.number(291), place.width);
+  EXPECT_EQ(window->settings.number(292), place.height);
+  EXPECT_EQ(window->settings.number(293), place.top);
+  EXPECT_EQ(window->settings.number(294), place.left);
 }
 
 TEST_F(InternalEditorTest, TheWordListTakesTheSelectionsLinesAndInsertsAnEntryByItsKeys) {

@@ -383,6 +383,18 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
     for (const auto &n : notes) bindSetting(QLatin1String(n.role), n.line);
   }
   setValue(QStringLiteral("ExitMarkerText"), QStringLiteral("[ Editing stopped here"));
+  // The field windows' places (twips), the fields list's font and the
+  // field contents' browser choice; the field contents share their place
+  // with the sets of files.
+  {
+    const std::pair<const char *, int> fields[] = {
+        {"FieldEditor.Width", 291}, {"FieldEditor.Height", 292}, {"FieldEditor.Top", 293},
+        {"FieldEditor.Left", 294},  {"FieldList.Width", 201},    {"FieldList.Height", 202},
+        {"FieldList.Top", 203},     {"FieldList.Left", 204},     {"FieldList.FontName", 641},
+        {"FieldList.FontSize", 642}, {"FieldContents.Top", 426}, {"FieldContents.Left", 427},
+        {"FieldContents.Height", 428}, {"FieldContents.Width", 429}, {"UseBrowserProgram", 536}};
+    for (const auto &[role, line] : fields) bindSetting(QLatin1String(role), line);
+  }
   installSharedFieldWindows(*this);
   // The text editor and help windows explore the folder of the main
   // window's full-path box.
