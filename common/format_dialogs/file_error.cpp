@@ -2,9 +2,19 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include "common/core/host.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/not_a_file.h"
 
 namespace vh {
 
@@ -39,6 +49,40 @@ void ReportFileError(const QString &path, bool deleting, const QString &reason) 
   showFileError(path, deleting, reason);
 }
 
+namespace {
+
+// Only a file (or a new one) takes the entries: a pipe under the name would
+// hold the program's end until someone read it, and a device would swallow
+// them as if kept.
+bool openLogForAppending(QFile &log, const QString &path, QString *reason) {
+  const auto refuse = [reason](const QString &why) {
+    if (reason) *reason = why;
+    return false;
+  };
+  const QFileInfo info(path);
+  if (info.exists() && !info.isFile()) return refuse(notAFileReason(info));
+#ifdef Q_OS_UNIX
+  // Not waiting even for a pipe put there since the look above.
+  const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY,
+                        0666);
+  if (fd < 0) return refuse(errno == ENXIO ? notAFileReason() : QString::fromLocal8Bit(std::strerror(errno)));
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return refuse(notAFileReason());
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  if (log.open(fd, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle))
+    return true;
+  ::close(fd);
+#else
+  if (log.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) return true;
+#endif
+  return refuse(log.errorString());
+}
+
+}  // namespace
+
 bool AppendFileErrorLog(const QString &logPath, QString *reason) {
   Host &host = Host::current();
   QString text = host.value(QStringLiteral("FileErrorLog")).toString();
@@ -46,10 +90,7 @@ bool AppendFileErrorLog(const QString &logPath, QString *reason) {
   if (!text.endsWith(QLatin1Char('\n'))) text += QStringLiteral("\r\n");
   const QByteArray bytes = (QStringLiteral("\r\n") + text).toLocal8Bit();
   QFile log(logPath);
-  if (!log.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
-    if (reason) *reason = log.errorString();
-    return false;
-  }
+  if (!openLogForAppending(log, logPath, reason)) return false;
   const qint64 before = log.size();
   const bool whole = log.write(bytes) == bytes.size() && log.flush();
   if (!whole) {

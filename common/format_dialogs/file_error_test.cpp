@@ -5,10 +5,13 @@
 #include "common/core/host.h"
 #include "common/core/test_host_settings.h"
 #include "common/testing/prompt_recorder.h"
+#include "common/platform/system/positional_settings.h"
 #include "common/platform/system/test_write_limit.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 
 namespace vh {
 namespace {
@@ -75,6 +78,29 @@ TEST(FileErrorTest, TheLogFileTakesWholeEntriesAtItsEnd) {
   EXPECT_TRUE(Host::current().value("FileErrorLog").toString().isEmpty());
   EXPECT_TRUE(AppendFileErrorLog(dir.filePath("none.log"))) << "nothing to add writes nothing";
   EXPECT_FALSE(QFile::exists(dir.filePath("none.log")));
+}
+
+// A pipe under the log's name would hold the program's end until someone
+// read it; a device would swallow the entries as if kept.  Both are
+// refused at once and the entries wait.
+TEST(FileErrorTest, APipeOrADeviceUnderTheLogsNameIsRefusedAtOnce) {
+  test::ScopedSettingsHost settings({"ShowFileErrors"});
+  settings.host().setSetting("ShowFileErrors", 0);
+  settings.host().setValue("FileErrorLogText", true);
+  QTemporaryDir dir;
+  const QString pipe = dir.filePath("Errors.log");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  const QString device = dir.filePath("Device.log");
+  ASSERT_TRUE(QFile::link("/dev/null", device));
+  for (const QString &log : {pipe, device}) {
+    ReportFileError("/t/a.lst", false, "denied");
+    QString reason;
+    EXPECT_FALSE(AppendFileErrorLog(log, &reason)) << qPrintable(log);
+    EXPECT_EQ(reason, notAFileReason());
+    EXPECT_FALSE(Host::current().value("FileErrorLog").toString().isEmpty()) << "kept for the next try";
+    Host::current().setValue("FileErrorLog", QString());
+  }
+  EXPECT_FALSE(QFileInfo(pipe).isFile());
 }
 
 }  // namespace

@@ -88,12 +88,11 @@ bool frmShowText::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void frmShowText::showModal(const QString &title, const QString &body, QWidget *parent) {
-  frmShowText w(title, body, parent);
-  runModal(w);
+  showModalForm(title, body, Form{false, false, false, showTextProgramForm().placementRole}, parent);
 }
 
 void frmShowText::showModalHtml(const QString &title, const QString &html, QWidget *parent) {
-  frmShowText w(title, QString(), parent);
+  frmShowText w(title, QString(), Form{false, false, false, showTextProgramForm().placementRole}, parent);
   w.rtfText->setHtml(html);
   runModal(w);
 }

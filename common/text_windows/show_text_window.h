@@ -23,6 +23,9 @@ namespace vh {
 struct ShowTextProgramForm {
   bool textTool = false;
   std::function<void(QWidget *)> customPrograms;
+  // The place every text shown by showModal and showModalHtml keeps under
+  // this role (".Left", ".Top", ".Width", ".Height"); empty: centred, not kept.
+  QString placementRole;
 };
 void setShowTextProgramForm(ShowTextProgramForm form);
 const ShowTextProgramForm &showTextProgramForm();

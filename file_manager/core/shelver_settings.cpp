@@ -326,6 +326,8 @@ PositionalSettings::ReadReport ShelverSettings::parse(const QByteArray &bytes) {
 }
 
 void ShelverSettings::takeLinesRead() {
+  // The display filters are flags: what reads as false is written as "0".
+  for (int n = line::ShowArchived; n <= line::ShowReadOnly; ++n) setFlag(n, flag(n));
   QString allowed = lines_.text(kTrimmedTextLine);
   while (allowed.startsWith(QLatin1Char(' '))) allowed.remove(0, 1);
   lines_.setValue(kTrimmedTextLine, allowed);

@@ -17,7 +17,7 @@ inline constexpr int CurrentDrive = 1, CurrentFolder = 2, Pattern = 3;
 inline constexpr int ShowArchived = 4, ShowHidden = 5, ShowSystem = 6, ShowReadOnly = 7;
 inline constexpr int SortColumn = 8, SortOrder = 9, DayFirst = 10, TwentyFourHour = 11;
 inline constexpr int BackupLog = 14, BackupDrive = 23, BackupTemplate = 24;
-inline constexpr int Column1Width = 45, Column2Width = 46, Column3Width = 47, Column4Width = 48;
+inline constexpr int Column1Width = 45, Column2Width = 46, Column3Width = 47, Column4Width = 48, FurtherColumnWidth = 49;
 inline constexpr int TreeColour = 59, SavedFolder = 69, StartFolder = 70;
 inline constexpr int BatchExecList = 85, BatchCopyList = 86, BatchBackupList = 87;
 inline constexpr int MainLeft = 89, MainTop = 90, MainWidth = 91, MainHeight = 92;

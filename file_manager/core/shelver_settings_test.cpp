@@ -150,6 +150,23 @@ TEST_F(ShelverSettingsTest, WholeNumberLinesKeepTheirValueUnlessTheLineIsANumber
   EXPECT_EQ(s.number(41), 12) << "an ordinary number line reads the leading number";
 }
 
+// The four display filters are flags: true only for a line that is
+// exactly "1", and written back as "1" or "0" whatever the line held.
+TEST_F(ShelverSettingsTest, TheDisplayFiltersAreWrittenAsOneOrZero) {
+  ShelverSettings s;
+  s.parse(settingsFileWith({{line::ShowArchived, " 1"}, {line::ShowHidden, "-1"}, {line::ShowSystem, "1"},
+                            {line::ShowReadOnly, "True"}}));
+  EXPECT_FALSE(s.flag(line::ShowArchived));
+  EXPECT_FALSE(s.flag(line::ShowHidden));
+  EXPECT_TRUE(s.flag(line::ShowSystem));
+  EXPECT_FALSE(s.flag(line::ShowReadOnly));
+  const QList<QByteArray> lines = fileLines(s.serialize());
+  EXPECT_EQ(lines[line::ShowArchived - 1], "0\r");
+  EXPECT_EQ(lines[line::ShowHidden - 1], "0\r");
+  EXPECT_EQ(lines[line::ShowSystem - 1], "1\r");
+  EXPECT_EQ(lines[line::ShowReadOnly - 1], "0\r");
+}
+
 TEST_F(ShelverSettingsTest, TheAllowedCharactersLoseTheirLeadingBlanks) {
   ShelverSettings s;
   s.parse(settingsFileWith({{80, "   ~,'_-+ "}, {81, "  7"}}));

@@ -31,6 +31,8 @@
 #include "common/text_windows/clipboard_viewer.h"
 #include "common/text_windows/find_string_dialog.h"
 #include "common/text_windows/held_word_list.h"
+#include "common/viewer_dialogs/field_editor_window.h"
+#include "common/core/window_placement.h"
 #include "common/text_windows/document_structure_window.h"
 #include "common/viewer_dialogs/recent_files_window.h"
 #include "common/text_windows/make_table_window.h"
@@ -1325,6 +1327,63 @@ TEST_F(InternalEditorTest, AWordListEntryGoesInPlainInsideBoldItalicUnderlinedTe
     t.setSelLength(1);
     EXPECT_EQ(t.fontBold(), 1) << "the text around keeps its style";
   });
+}
+
+// The word list's "&Autosave" choice is line 111: the window opened with
+// Ctrl+K asks with the value the settings file holds, and the answer is
+// in the settings the program writes at its end.
+TEST_F(InternalEditorTest, TheWordListsAutosaveChoiceIsReadFromAndKeptInTheSettings) {
+  ASSERT_TRUE(writeTo(root + "/words.lst", "first\r\n"));
+  const QByteArray words = QString(root + "/words.lst").toUtf8();
+  writeFile("VH_Shelver.ini", settingsFileWith({{111, "1"}, {112, words}, {190, words}}));
+  startShelver();
+  QStringList asked;
+  inEditor("c.rtf", [&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    t.setSelLength(0);
+    frmHoldWordList::setRunner([&](frmHoldWordList &l) {
+      l.show();
+      QApplication::processEvents();
+      prompts().messages.clear();
+      prompts().queueAnswer(mb::No);
+      l.cmdAutoSave->click();
+      for (const auto &m : prompts().messages) asked << m.text;
+      l.close();
+    });
+    QTest::keyClick(t.editor(), Qt::Key_K, Qt::ControlModifier);
+    QApplication::processEvents();
+    frmHoldWordList::setRunner({});
+  });
+  ASSERT_EQ(asked.size(), 1);
+  EXPECT_TRUE(asked[0].contains(QStringLiteral("Current value: YES"))) << qPrintable(asked[0]);
+  EXPECT_EQ(window->settings.number(111), 0) << "the answer No is kept";
+}
+
+// The field window of Shift+Alt+F1 keeps its place in lines 291 to 294
+// (width, height, top, left) of the settings the program writes.
+TEST_F(InternalEditorTest, TheFieldWindowKeepsItsPlaceInTheSettings) {
+  startShelver();
+  TwipsRect place;
+  inEditor("c.rtf", [&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    frmViewEditField::setRunner([&](frmViewEditField &f) {
+      f.show();
+      f.resize(f.width() + 40, f.height() + 30);
+      f.move(50, 60);
+      QApplication::processEvents();
+      place = placementOf(&f);
+      f.close();
+    });
+    t.editor()->setFocus();
+    QTest::keyClick(t.editor(), Qt::Key_F1, Qt::ShiftModifier | Qt::AltModifier);
+    QApplication::processEvents();
+    frmViewEditField::setRunner({});
+  });
+  ASSERT_GT(place.width, 0);
+  EXPECT_EQ(window->settings.number(291), place.width);
+  EXPECT_EQ(window->settings.number(292), place.height);
+  EXPECT_EQ(window->settings.number(293), place.top);
+  EXPECT_EQ(window->settings.number(294), place.left);
 }
 
 TEST_F(InternalEditorTest, TheWordListTakesTheSelectionsLinesAndInsertsAnEntryByItsKeys) {

@@ -35,6 +35,7 @@
 #include "common/format_dialogs/field_list_window.h"
 #include "common/format_dialogs/print_preview_window.h"
 #include "common/format_dialogs/spell_check_windows.h"
+#include "common/text_windows/show_text_window.h"
 #include "common/text_windows/clipboard_viewer.h"
 #include "common/core/find_string_in_list.h"
 #include "common/text_windows/find_string_dialog.h"
@@ -147,6 +148,8 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   bindSetting(QStringLiteral("ShowText.Left"), 854);
   bindSetting(QStringLiteral("ShowText.Width"), 855);
   bindSetting(QStringLiteral("ShowText.Height"), 856);
+  // Every text it shows keeps that place.
+  setShowTextProgramForm({false, {}, QStringLiteral("ShowText")});
   // The clipboard view in the program's own form, with its place (twips).
   bindSetting(QStringLiteral("ViewAndPaste.Top"), 220);
   bindSetting(QStringLiteral("ViewAndPaste.Left"), 221);
@@ -157,11 +160,12 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
                                             ActiveModalOr(Host::current().mainWindow()));
   });
   // The word list: its file (its twin line holds the same path), its place
-  // (twips) and its font.
+  // (twips), its font and its autosave choice.
   {
     const std::pair<const char *, int> wordList[] = {
         {"WordList.Path", 112},   {"WordList.Top", 246},      {"WordList.Left", 247},    {"WordList.Width", 248},
-        {"WordList.Height", 249}, {"WordList.FontName", 643}, {"WordList.FontSize", 644}};
+        {"WordList.Height", 249}, {"WordList.FontName", 643}, {"WordList.FontSize", 644},
+        {"WordList.AutoSave", 111}};
     for (const auto &[role, line] : wordList) bindSetting(QLatin1String(role), line);
     setProgramHeldWordListForm([](HeldWordListHooks &hooks) {
       hooks.fileManagerMenus = true;
@@ -350,6 +354,12 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   setSharedWindow(QStringLiteral("UserFolders"),
                   [this] { frmUserFolders::showModal(window_, ActiveModalOr(QApplication::activeWindow())); });
   bindSetting(QStringLiteral("HelpFile"), line::HelpFile);
+  // The help window's place (twips) and its splitter (pixels).
+  bindSetting(QStringLiteral("HelpWindow.Height"), 682);
+  bindSetting(QStringLiteral("HelpWindow.Width"), 683);
+  bindSetting(QStringLiteral("HelpWindow.Top"), 684);
+  bindSetting(QStringLiteral("HelpWindow.Left"), 685);
+  bindSetting(QStringLiteral("HelpWindow.Splitter"), 686);
   bindSetting(QStringLiteral("FindDialog.Top"), line::FindWindowTop);
   bindSetting(QStringLiteral("FindDialog.Left"), line::FindWindowLeft);
   // The topical notes and the cumulative clipboard: files, autosave,
@@ -380,6 +390,18 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
     for (const auto &n : notes) bindSetting(QLatin1String(n.role), n.line);
   }
   setValue(QStringLiteral("ExitMarkerText"), QStringLiteral("[ Editing stopped here"));
+  // The field windows' places (twips), the fields list's font and the
+  // field contents' browser choice; the field contents share their place
+  // with the sets of files.
+  {
+    const std::pair<const char *, int> fields[] = {
+        {"FieldEditor.Width", 291}, {"FieldEditor.Height", 292}, {"FieldEditor.Top", 293},
+        {"FieldEditor.Left", 294},  {"FieldList.Width", 201},    {"FieldList.Height", 202},
+        {"FieldList.Top", 203},     {"FieldList.Left", 204},     {"FieldList.FontName", 641},
+        {"FieldList.FontSize", 642}, {"FieldContents.Top", 426}, {"FieldContents.Left", 427},
+        {"FieldContents.Height", 428}, {"FieldContents.Width", 429}, {"UseBrowserProgram", 536}};
+    for (const auto &[role, line] : fields) bindSetting(QLatin1String(role), line);
+  }
   installSharedFieldWindows(*this);
   // The text editor and help windows explore the folder of the main
   // window's full-path box.
@@ -563,6 +585,7 @@ void ShelverHost::showUnicodeTable() {
 
 ShelverHost::~ShelverHost() {
   setInputBoxButtons({});
+  setShowTextProgramForm({});
   frmDateType::setPreparer({});
   setOverwritePrompt({});
   setQuickFontChooser({});
@@ -700,6 +723,7 @@ void ShelverHost::showWordList() {
     state.height = setting(QStringLiteral("WordList.Height"), 0).toInt();
     state.fontName = setting(QStringLiteral("WordList.FontName")).toString();
     state.fontSize = setting(QStringLiteral("WordList.FontSize"), 0).toDouble();
+    state.autoSave = setting(QStringLiteral("WordList.AutoSave"), 0).toInt() == 1;
   }
   TextWindowsHost::showWordList();
   setSetting(QStringLiteral("WordList.Path"), state.path);
@@ -707,6 +731,7 @@ void ShelverHost::showWordList() {
   setSetting(QStringLiteral("WordList.Left"), state.left);
   setSetting(QStringLiteral("WordList.Width"), state.width);
   setSetting(QStringLiteral("WordList.Height"), state.height);
+  setSetting(QStringLiteral("WordList.AutoSave"), state.autoSave ? 1 : 0);
   if (!state.fontName.isEmpty()) setSetting(QStringLiteral("WordList.FontName"), state.fontName);
   if (state.fontSize > 0) setSetting(QStringLiteral("WordList.FontSize"), int(state.fontSize));
 }

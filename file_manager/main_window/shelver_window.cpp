@@ -40,6 +40,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
@@ -829,13 +830,21 @@ void frmFileManager::startUp(const QStringList &arguments, const StartOptions &o
   findReplaceState().FindReplaceWholeWord = settings.number(line::FindWholeWord) == 1;
   findReplaceState().LastReplaceText = settings.text(line::ReplaceText);
   applyMenuFont();
-  if (settings.text(line::SavedFolder).isEmpty()) {
-    const std::optional<Drive> here = driveOfPath(QDir::currentPath());
-    settings.set(line::SavedFolder, here ? here->root : QStringLiteral("/"));
+  // The folder the last run ended in (line 2) becomes the current one as
+  // the file is read: where line 70 names no folder (a file of an older
+  // version stops before it) the window opens there.
+  if (QString ended = settings.text(line::CurrentFolder); !ended.isEmpty()) {
+    if (!QFileInfo(ended).isDir()) ended = nativeListPath(ended);
+    if (QFileInfo(ended).isDir()) QDir::setCurrent(ended);
   }
   StartFolder = settings.text(line::StartFolder);
   if (!StartFolder.isEmpty() && !QFileInfo(StartFolder).isDir()) StartFolder = nativeListPath(StartFolder);
   if (QFileInfo(StartFolder).isDir()) QDir::setCurrent(StartFolder);
+  // The backup's target defaults to the drive the program starts on.
+  if (settings.text(line::SavedFolder).isEmpty()) {
+    const std::optional<Drive> here = driveOfPath(QDir::currentPath());
+    settings.set(line::SavedFolder, here ? here->root : QStringLiteral("/"));
+  }
 
   restoreMainWindowPlacement(this, {int(settings.number(line::MainLeft)), int(settings.number(line::MainTop)),
                                     int(settings.number(line::MainWidth)), int(settings.number(line::MainHeight))});
@@ -1478,6 +1487,7 @@ void frmFileManager::AssignColumns(int reset) {
   if (reset == 1 || settings.number(line::Column1Width) <= 0) {
     const std::array<int, 4> widths = resetColumnWidths(w);
     for (int c = 0; c < 4; ++c) settings.set(line::Column1Width + c, widths[c]);
+    settings.set(line::FurtherColumnWidth, qint64(std::lround(w / 12.0)));
   }
   for (int c = 0; c < 4; ++c)
     dirListView->setColumnWidth(c, std::max(twipsToPixels(int(settings.number(line::Column1Width + c))), 20));
@@ -1979,6 +1989,18 @@ void frmFileManager::closeEvent(QCloseEvent *event) {
     Host::current().DialogResult = 0;
     frmDoExit::showModal(QStringLiteral("VH_Shelver"), this);
     if (Host::current().DialogResult == 0) {
+      event->ignore();
+      return;
+    }
+  }
+  // The windows still open beside the list keep their places and choices
+  // in the settings as they close: closed after the file is written, all
+  // that would be lost.  One the user keeps open at its own question keeps
+  // the program running.
+  QList<QPointer<QWidget>> beside;
+  for (QWidget *w : QApplication::topLevelWidgets()) beside << w;
+  for (const QPointer<QWidget> &w : beside) {
+    if (w && w != this && w->isVisible() && !w->isModal() && !qobject_cast<QMenu *>(w) && !w->close()) {
       event->ignore();
       return;
     }

@@ -1335,6 +1335,74 @@ TEST_F(ShelverWindowTest, CtrlEnterLoadsTheSelectedGroupAfterAskingOnce) {
   EXPECT_TRUE(started.contains("soffice --calc " + root + "/sheet.xlsx"));
 }
 
+// An empty backup target (line 69) becomes the root of the drive the
+// program starts on: the folder of line 70, once it is current.
+TEST_F(ShelverWindowTest, AnEmptyBackupTargetBecomesTheRootOfTheStartFoldersDrive) {
+  QList<Drive> drives = fakeDrives("CD", "drive");
+  setDriveTableOverride(drives);
+  const QString work = drives[1].root + "/Work";
+  QDir().mkpath(work);
+  QDir::setCurrent(drives[0].root);
+  start({}, settingsFileWith({{line::StartFolder, work.toUtf8()}}));
+  EXPECT_EQ(window->txtFullPath->text(), work);
+  EXPECT_EQ(window->settings.text(line::SavedFolder), drives[1].root);
+}
+
+// A settings file of an older version stops before line 70: the folder
+// of line 2, made current as the file is read, is the one the window
+// opens on.  A folder in Windows form goes through the drive table.
+TEST_F(ShelverWindowTest, AnOlderFileWithoutLine70OpensOnTheFolderOfLine2) {
+  QList<Drive> drives = fakeDrives("CD", "drive");
+  setDriveTableOverride(drives);
+  const QString work = drives[1].root + "/Alte Ordner \u00e4";
+  ASSERT_TRUE(QDir().mkpath(work));
+  QDir::setCurrent(drives[0].root);
+  QByteArray older;
+  for (int n = 1; n <= 60; ++n)
+    older += (n == 1 ? QByteArray("D") : n == 2 ? QString("D:\\Alte Ordner \u00e4").toUtf8() : QByteArray()) + "\r\n";
+  start({}, older);
+  EXPECT_EQ(window->txtFullPath->text(), work);
+  EXPECT_EQ(window->dirList, work);
+}
+
+// Column widths of 0 beside the QuickView box are laid out afresh from the
+// list's width, the further column (line 49) a twelfth of it.
+TEST_F(ShelverWindowTest, ColumnsLaidOutAfreshSetTheFurtherColumnToATwelfthOfTheList) {
+  start({root}, settingsFileWith({{line::QuickViewShown, "1"}, {line::Column1Width, " 0"}}));
+  window->finishStart();
+  const int w = pixelsToTwips(std::max(window->dirListView->viewport()->width(), 200));
+  EXPECT_EQ(window->settings.number(line::Column1Width), std::lround(w * 21.0 / 48));
+  EXPECT_EQ(window->settings.number(line::FurtherColumnWidth), std::lround(w / 12.0));
+}
+
+// The help text opened beside the window from the Help menu keeps its
+// place (lines 682 to 685: height, width, top, left) and its splitter
+// (686) in the settings file written at the end, open or closed.
+TEST_F(ShelverWindowTest, TheHelpWindowsPlaceAndSplitterAreInTheSettingsFile) {
+  writeFile("VH_Shelver_Help.rtf", "{\\rtf1\\ansi Help text\\par}");
+  start({root});
+  window->action("&Help text")->trigger();
+  QApplication::processEvents();
+  help_editor::frmTreeHelp *help = nullptr;
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (auto *h = dynamic_cast<help_editor::frmTreeHelp *>(w); h && h->isVisible()) help = h;
+  ASSERT_NE(help, nullptr);
+  help->resize(700, 500);
+  QApplication::processEvents();
+  const TwipsRect place = placementOf(help);
+  const int split = help->imgSplitV->sizes().value(0);
+  ASSERT_GT(split, 0);
+  window->close();
+  QApplication::processEvents();
+  ShelverSettings written;
+  ASSERT_TRUE(written.read(path("VH_Shelver.ini")));
+  EXPECT_EQ(written.number(682), place.height);
+  EXPECT_EQ(written.number(683), place.width);
+  EXPECT_EQ(written.number(684), place.top);
+  EXPECT_EQ(written.number(685), place.left);
+  EXPECT_EQ(written.number(686), split);
+}
+
 TEST_F(ShelverWindowTest, DrivesComingAndGoingRebuildTheTree) {
   QList<Drive> drives = fakeDrives("CD", "drive");
   setDriveTableOverride({drives[0]});

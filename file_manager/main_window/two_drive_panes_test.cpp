@@ -46,6 +46,7 @@
 #include "common/file_dialogs/copy_overwrite_prompt.h"
 #include "common/text_windows/interrupt_notice.h"
 #include "common/text_windows/show_text_window.h"
+#include "common/core/window_placement.h"
 #include "common/viewer_dialogs/open_with.h"
 #include "file_manager/core/shelver_settings.h"
 #include "file_manager/main_window/test_shelver_fixture.h"
@@ -141,6 +142,35 @@ class PanesTest : public ShelverFixture {
   QString other;
   vh::test::EnvironmentOverride env;
 };
+
+// The text window of "&List same files in windows" keeps its place in
+// lines 853 to 856 (top, left, width, height) and opens there again.
+TEST_F(PanesTest, TheListOfSameFilesKeepsTheTextWindowsPlaceInTheSettings) {
+  TwipsRect left;
+  QSize reopened;
+  int shown = 0;
+  frmShowText::setRunner([&](frmShowText &t) {
+    if (++shown == 1) {
+      t.resize(720, 480);
+      t.move(30, 40);
+      left = placementOf(&t);
+    } else {
+      reopened = t.size();
+    }
+    t.accept();
+  });
+  withPanes([&](frmDouble &w) {
+    for (int i = 0; i < 2; ++i)
+      for (QAction *a : w.findChildren<QAction *>())
+        if (a->text() == "&List same files in windows") a->trigger();
+  });
+  ASSERT_EQ(shown, 2);
+  EXPECT_EQ(window->settings.number(853), left.top);
+  EXPECT_EQ(window->settings.number(854), left.left);
+  EXPECT_EQ(window->settings.number(855), left.width);
+  EXPECT_EQ(window->settings.number(856), left.height);
+  EXPECT_EQ(reopened, QSize(720, 480));
+}
 
 TEST_F(PanesTest, CtrlACtrlCCopiesTheCheckedFilesAndYesToAllAnswersEveryExistingTarget) {
   writeFile("other/Jan1.txt", "older bottom");

@@ -16,6 +16,7 @@
 #include "file_manager/main_window/drive_tree.h"
 #include "file_manager/core/shelver_settings.h"
 #include "file_manager/previews/tile_view.h"
+#include "common/core/window_placement.h"
 #include "common/core/host.h"
 #include "file_manager/core/picker_form.h"
 #include "common/file_dialogs/tile_programs_dialog.h"
@@ -234,6 +235,37 @@ TEST_F(TileViewTest, EscWithMarksAsksTheClosingQuestionAndNoKeepsTheMarks) {
   QTest::keyClick(w, Qt::Key_Escape);
   QApplication::processEvents();
   EXPECT_EQ(frmTilePreview::current(), nullptr);
+}
+
+// The window still open when the program ends keeps its place for the
+// next run; one the user keeps at its question keeps the program running
+// with the settings file as it was.
+TEST_F(TileViewTest, ThePlaceOfAWindowOpenAtTheEndIsInTheSettingsFileWritten) {
+  frmTilePreview *w = openByKey();
+  ASSERT_NE(w, nullptr);
+  w->resize(640, 420);
+  QApplication::processEvents();
+  const TwipsRect place = placementOf(w);
+  ASSERT_GT(place.width, 0);
+  const QByteArray before = readFile("VH_Shelver.ini");
+  w->Check[0]->click();
+  prompts().queueAnswer(mb::No);
+  window->close();
+  QApplication::processEvents();
+  EXPECT_TRUE(window->isVisible()) << "the tile view kept open keeps the program";
+  EXPECT_EQ(readFile("VH_Shelver.ini"), before);
+  prompts().queueAnswer(mb::Yes);
+  window->close();
+  QApplication::processEvents();
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(frmTilePreview::current(), nullptr);
+  ShelverSettings written;
+  ASSERT_TRUE(written.read(path("VH_Shelver.ini")));
+  // Left, top, height and width.
+  EXPECT_EQ(written.number(276), place.left);
+  EXPECT_EQ(written.number(277), place.top);
+  EXPECT_EQ(written.number(278), place.height);
+  EXPECT_EQ(written.number(279), place.width);
 }
 
 TEST_F(TileViewTest, RotateImagesTurnsTheMarkedPicturesOnceEachAndLeavesTheTexts) {
