@@ -19,6 +19,21 @@ namespace {
 
 bool isExistingFile(const QString &path) { return !path.isEmpty() && QFileInfo(nativeFormPath(path)).isFile(); }
 
+// The program file a path of the user's names: a path from a root (or in
+// Windows form) as it stands, or without its ".exe"; a bare name a program
+// on PATH.  Never a file of the current folder: a program looked up there
+// would be whatever lies in the folder the launcher was started from.
+QString userProgramFile(const QString &path) {
+  if (path.trimmed().isEmpty()) return QString();
+  const QString native = nativeFormPath(path);
+  QString found;
+  if (QDir::isAbsolutePath(native)) return programFileExists(native, &found) ? found : QString();
+  found = userProgramPath(path);
+  if (found.isEmpty() && path.trimmed().endsWith(QLatin1String(".exe"), Qt::CaseInsensitive))
+    found = userProgramPath(path.trimmed().chopped(4));
+  return found;
+}
+
 void restoreCursor() {
   if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
     while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
@@ -31,9 +46,10 @@ bool startAsUser(const QString &program, const QStringList &arguments, const QSt
 // inItsFolder: started as a program by its path is, in the browser's own
 // folder; otherwise in the current one.
 bool runBrowser(const QString &argument, const QString &caption, bool inItsFolder = false) {
-  const QString browser = settings().text(line::CustomBrowserPath);
-  if (browser.isEmpty() || !isExistingFile(browser)) {
-    ShowCannotLocate(browser, caption);
+  const QString stored = settings().text(line::CustomBrowserPath);
+  const QString browser = userProgramFile(stored);
+  if (browser.isEmpty()) {
+    ShowCannotLocate(stored, caption);
     return false;
   }
   if (AddressRefused(argument)) return false;
@@ -41,7 +57,7 @@ bool runBrowser(const QString &argument, const QString &caption, bool inItsFolde
   const QString a = argument.trimmed();
   const QStringList arguments = a.isEmpty() ? QStringList() : QStringList{a};
   if (inItsFolder) return ExecuteProcess(browser, arguments, launchElevated());
-  return startAsUser(nativeFormPath(browser), arguments, QString());
+  return startAsUser(browser, arguments, QString());
 }
 
 bool openFileIn(const QString &storedFile, const QString &programDefault) {
@@ -81,8 +97,8 @@ QString FolderOfPath(const QString &path) {
 bool launchElevated() { return false; }
 
 bool ExecuteProcess(const QString &programPath, const QStringList &parameters, bool elevated) {
-  QString program;
-  if (!programFileExists(nativeFormPath(programPath), &program)) {
+  const QString program = userProgramFile(programPath);
+  if (program.isEmpty()) {
     ShowCannotLocate(programPath, QString());
     return false;
   }
@@ -140,11 +156,16 @@ bool RunSuiteProgram(const QString &programPath, const QString &argument) {
   QString arg = argument;
   if (arg.contains(QLatin1Char('"'))) arg = arg.size() >= 2 ? arg.mid(1, arg.size() - 2) : QString();
   if (programPath.trimmed().isEmpty()) return false;
-  const QString program = ResolveProgramPath(programPath);
-  QString found;
-  if (!programFileExists(program, &found)) {
-    ShowCannotLocate(program, QString());
-    return false;
+  // A bare name ("firefox") is a program on PATH first; the fall-back
+  // folders follow for it as for any other path.
+  const bool bare = !isWindowsFormPath(programPath) && !programPath.contains(QLatin1Char('/'));
+  QString found = bare ? userProgramFile(programPath) : QString();
+  if (found.isEmpty()) {
+    const QString program = ResolveProgramPath(programPath);
+    if (!QDir::isAbsolutePath(program) || !programFileExists(program, &found)) {
+      ShowCannotLocate(program, QString());
+      return false;
+    }
   }
   if (arg.isEmpty()) {
     QString name = QFileInfo(found).fileName();

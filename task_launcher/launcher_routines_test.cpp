@@ -211,6 +211,63 @@ TEST_F(LauncherRoutinesTest, CustomBrowserTakesOneAddressAndRefusesSwitches) {
   EXPECT_EQ(started.size(), 2);
 }
 
+// A program named without a folder is one on PATH; a file of that name in
+// the current folder is never started (it is whatever lies where the
+// launcher was started from), nor a relative path below it.
+TEST_F(LauncherRoutinesTest, ProgramsNamedWithoutAFolderComeFromPathNeverFromTheCurrentFolder) {
+  setRunningCopyQuery([](const QString &) { return false; });
+  placeFile(path("cwd/c12-here-only"));
+  placeFile(path("cwd/sub/c12-tool"));
+  const QString onPath = placeFile(path("bin/c12-on-path"));
+  QFile::setPermissions(onPath, QFile::permissions(onPath) | QFileDevice::ExeOwner);
+  const QByteArray oldPath = qgetenv("PATH");
+  qputenv("PATH", path("bin").toUtf8());
+  const QString oldCurrent = QDir::currentPath();
+  QDir::setCurrent(path("cwd"));
+  struct Case {
+    const char *routine;
+    QString program;
+    QString started;  // "" when nothing may start
+  } const cases[] = {
+      {"RunCustomBrowser", "c12-here-only", ""},
+      {"RunCustomBrowser", "sub/c12-tool", ""},
+      {"RunCustomBrowser", "c12-on-path", onPath},
+      {"OpenInCustomBrowser", "c12-here-only", ""},
+      {"OpenInCustomBrowser", "c12-on-path", onPath},
+      {"RunSuiteProgram", "c12-here-only", ""},
+      {"RunSuiteProgram", "sub/c12-tool", ""},
+      {"RunSuiteProgram", "c12-on-path", onPath},
+      {"ExecuteProcess", "c12-here-only", ""},
+      {"ExecuteProcess", "c12-on-path", onPath},
+  };
+  for (const Case &c : cases) {
+    started.clear();
+    prompts().clear();
+    const QString routine = QString::fromLatin1(c.routine);
+    settings().set(line::CustomBrowserPath, c.program);
+    bool ok = false;
+    if (routine == "RunCustomBrowser") ok = RunCustomBrowser("https://example.org");
+    else if (routine == "OpenInCustomBrowser") ok = OpenInCustomBrowser("https://example.org");
+    else if (routine == "RunSuiteProgram") ok = RunSuiteProgram(c.program, QString());
+    else ok = ExecuteProcess(c.program, {}, false);
+    const std::string what = routine.toStdString() + " " + c.program.toStdString();
+    EXPECT_EQ(ok, !c.started.isEmpty()) << what;
+    if (c.started.isEmpty()) {
+      EXPECT_TRUE(started.isEmpty()) << what << " -> " << started.value(0).program.toStdString();
+      ASSERT_EQ(prompts().messages.size(), 1) << what;
+      EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate the following program/file:")) << what;
+    } else {
+      ASSERT_EQ(started.size(), 1) << what;
+      EXPECT_EQ(started[0].program, c.started) << what;
+    }
+  }
+  // The setting is the caller's and stays as it was.
+  EXPECT_EQ(settings().text(line::CustomBrowserPath), "c12-on-path");
+  QDir::setCurrent(oldCurrent);
+  qputenv("PATH", oldPath);
+  setRunningCopyQuery({});
+}
+
 TEST_F(LauncherRoutinesTest, WebmailAddressIsKeptEvenWhenTheBrowserIsMissing) {
   settings().set(line::WebmailAddress, "https://old.example.org");
   prompts().queueInput(std::nullopt);

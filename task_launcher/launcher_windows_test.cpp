@@ -828,6 +828,30 @@ TEST_F(LauncherWindowsTest, StretchFlipsTheSettingAndKeysOtherThanEscapeStay) {
   EXPECT_EQ(prompts().inputs.size(), 1);
 }
 
+// A wallpaper kept in Windows form lies where the drive table puts it; the
+// caption keeps the form the settings hold.
+TEST_F(LauncherWindowsTest, AWallpaperKeptInWindowsFormIsShown) {
+  QImage image(40, 20, QImage::Format_RGB32);
+  image.fill(Qt::green);
+  QDir().mkpath(path("c/Pictures"));
+  ASSERT_TRUE(image.save(path("c/Pictures/Grüße bild.png"), "PNG"));
+  start();
+  settings().set(line::WallpaperFile, QStringLiteral("C:\\Pictures\\Grüße bild.png"));
+  QRect shown;
+  QString caption;
+  frmWallpaper::setRunner([&](frmWallpaper &w) {
+    w.show();
+    shown = w.pictureRect();
+    caption = w.windowTitle();
+    prompts().queueInput(QString());
+    w.close();
+  });
+  choose("&Wallpaper");
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+  EXPECT_FALSE(shown.isEmpty());
+  EXPECT_EQ(caption, QStringLiteral("C:\\Pictures\\Grüße bild.png"));
+}
+
 TEST_F(LauncherWindowsTest, TheOptionsDialogKeepsEachChangeAtOnce) {
   const QString soffice = writeFile("office/soffice", "x");
   start();
@@ -942,6 +966,38 @@ TEST_F(LauncherWindowsTest, PanelCommandsReachTheirWindowsAndGridOneIsCurrentAft
   EXPECT_TRUE(started.isEmpty());
 }
 
+// The list file kept in Windows form: "&More info" tells of the file the
+// drive table names and "E&xplorer" opens its folder, not the current one.
+TEST_F(LauncherWindowsTest, InfoOnAListKeptInWindowsFormActsOnThatFile) {
+  QDir().mkpath(path("c/Lists"));
+  writeFile("c/Lists/progs.lst", QString("\r\n").repeated(192).toUtf8());
+  start();
+  settings().set(line::CustomListFile, QStringLiteral("C:\\Lists\\progs.lst"));
+  QList<QUrl> opened;
+  setUrlOpener([&](const QUrl &url) {
+    opened << url;
+    return true;
+  });
+  QString title, facts;
+  frmTxtInfo::setRunner([&](frmTxtInfo &info) {
+    title = info.windowTitle();
+    prompts().clear();
+    info.cmdMoreInfo->click();
+    if (!prompts().messages.isEmpty()) facts = prompts().messages[0].text;
+    info.cmdExplorer->click();
+  });
+  frmCustomPrograms::setRunner([&](frmCustomPrograms &panel) {
+    panel.show();
+    barItem(panel, "&Info")->trigger();
+    panel.findChild<QPushButton *>("cmdExit")->click();
+  });
+  choose("C&ustom programs");
+  setUrlOpener({});
+  EXPECT_EQ(title, "File exists: YES");
+  EXPECT_TRUE(facts.startsWith("File: " + path("c/Lists/progs.lst"))) << facts.toStdString();
+  EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(path("c/Lists"))});
+}
+
 TEST_F(LauncherWindowsTest, InfoOnAnUnsetListFileSaysNoFileExists) {
   start();
   settings().set(line::CustomListFile, QString());
@@ -984,6 +1040,67 @@ TEST_F(LauncherWindowsTest, TheProgramDetailsDialogOpensCentredOnTheScreenAndIns
   EXPECT_TRUE(area.contains(placed)) << placed.x() << "," << placed.y() << " " << placed.width() << "x" << placed.height();
   EXPECT_LE(std::abs(placed.center().x() - screen.center().x()), 2);
   EXPECT_LE(std::abs(placed.center().y() - screen.center().y()), 2);
+}
+
+// "&Load this program" starts the very file the row names: a name that
+// ends in a blank keeps it, a bare name is a program on PATH, and nothing is
+// taken from the current folder.
+TEST_F(LauncherWindowsTest, LoadThisProgramStartsTheFileTheRowNamesAndNothingFromTheCurrentFolder) {
+  const auto place = [this](const QString &name) {
+    const QString p = path(name);
+    QDir().mkpath(QFileInfo(p).path());
+    writeFile(name, "#!/bin/sh\n");
+    QFile::setPermissions(p, QFile::permissions(p) | QFileDevice::ExeOwner);
+    return p;
+  };
+  const QString trailing = place("tools/my prog ");
+  const QString onPath = place("bin/c12-on-path");
+  place("cwd/c12-only-here");
+  place("cwd/sub/tool");
+  const QByteArray oldPath = qgetenv("PATH");
+  qputenv("PATH", path("bin").toUtf8());
+  const QString oldCurrent = QDir::currentPath();
+  QDir::setCurrent(path("cwd"));
+  struct Case {
+    QString row;
+    QString started;  // "" when nothing may start
+  } const cases[] = {
+      {trailing, trailing},
+      {"c12-on-path", onPath},
+      {"c12-only-here", ""},
+      {"sub/tool", ""},
+  };
+  for (const Case &c : cases) {
+    started.clear();
+    prompts().clear();
+    startWithOneProgramListed(c.row);
+    frmCustomPrograms::setRunner([&](frmCustomPrograms &panel) {
+      panel.show();
+      frmCustomList::setRunner([&](frmCustomList &editor) {
+        editor.show();
+        editor.focusRow(0);
+        frmGetFullInfo::setRunner([&](frmGetFullInfo &d) {
+          d.cmdLoad->click();
+          d.cmdCancel->click();
+        });
+        editor.cmdGetProgram->click();
+        editor.close();
+      });
+      barItem(panel, "&Edit list")->trigger();
+      panel.findChild<QPushButton *>("cmdExit")->click();
+    });
+    choose("C&ustom programs");
+    if (c.started.isEmpty()) {
+      EXPECT_TRUE(started.isEmpty()) << c.row.toStdString() << " -> " << started.value(0).program.toStdString();
+      ASSERT_FALSE(prompts().messages.isEmpty()) << c.row.toStdString();
+      EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate the following program/file:"));
+    } else {
+      ASSERT_EQ(started.size(), 1) << c.row.toStdString();
+      EXPECT_EQ(started[0].program, c.started);
+    }
+  }
+  QDir::setCurrent(oldCurrent);
+  qputenv("PATH", oldPath);
 }
 
 TEST_F(LauncherWindowsTest, TheScratchpadTakesAFileWithBlanksAsOneArgument) {

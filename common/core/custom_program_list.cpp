@@ -177,17 +177,43 @@ bool writeCustomProgramList(const QString &path, const CustomProgramList &list, 
   return writeListFile(nativeListPath(path), lines, error);
 }
 
+namespace {
+
+// The program file a row names.  A name may end in a blank, so the path as
+// it stands comes first, then without its outer blanks; a bare name is a
+// program on PATH, and a path that begins at no root is never looked for in
+// the current folder.
+QString customProgramFile(const QString &program) {
+  for (const QString &candidate : {program, program.trimmed()}) {
+    if (candidate.trimmed().isEmpty()) continue;
+    const QString native = nativeListPath(candidate);
+    if (!QDir::isAbsolutePath(native)) return userProgramPath(candidate);
+    if (QFileInfo(native).isFile()) return native;
+  }
+  return QString();
+}
+
+QString customStartFolder(const QString &folder) {
+  for (const QString &candidate : {folder, folder.trimmed()}) {
+    if (candidate.trimmed().isEmpty()) continue;
+    const QString native = nativeListPath(candidate);
+    if (QDir::isAbsolutePath(native) && QFileInfo(native).isDir()) return native;
+  }
+  return QString();
+}
+
+}  // namespace
+
 bool StartCustomProgram(const QString &program, const QString &folder,
                         const std::function<void(const QString &)> &cannotLocate) {
-  const QString path = program.trimmed();
-  if (!namesFile(path)) {
-    cannotLocate ? cannotLocate(path) : ShowCannotLocate(path);
+  const QString file = customProgramFile(program);
+  if (file.isEmpty()) {
+    const QString shown = program.trimmed();
+    cannotLocate ? cannotLocate(shown) : ShowCannotLocate(shown);
     return false;
   }
-  const QString nativeFolder = folder.trimmed().isEmpty() ? QString() : nativeListPath(folder.trimmed());
   QCoreApplication::processEvents();
-  return startProgramOrTell(
-      ProgramStart{nativeListPath(path), {}, QFileInfo(nativeFolder).isDir() ? nativeFolder : QString()});
+  return startProgramOrTell(ProgramStart{file, {}, customStartFolder(folder)});
 }
 
 bool ReadCustomProgramList(CustomProgramList &list, const std::function<void(const QString &)> &cannotLocate,

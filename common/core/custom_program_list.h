@@ -111,7 +111,9 @@ bool writeCustomProgramList(const QString &path, const CustomProgramList &list, 
 
 // Starts a custom program in its start-up folder (the current folder when
 // the folder is empty or missing; this program's own folder never
-// changes); a missing program goes to `cannotLocate` (the suite's
+// changes); the path as it stands first, then without its outer blanks; a
+// bare name is a program on PATH, never one in the current folder; a
+// missing program goes to `cannotLocate` (the suite's
 // cannot-locate box when empty), a refused start is told with the
 // system's reason.  True when it started.
 bool StartCustomProgram(const QString &program, const QString &folder,

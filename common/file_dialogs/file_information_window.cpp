@@ -540,7 +540,7 @@ void frmTxtInfo::buildShortForm() {
   cmdOk->installEventFilter(this);
   if (layout_.nameBoxCloses) Text1->installEventFilter(this);
   connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cmdExplorer, &QPushButton::clicked, this, [this] { ExploreFolder(Text2->text()); });
+  connect(cmdExplorer, &QPushButton::clicked, this, [this] { ExploreFolder(nativeListPath(Text2->text())); });
   connect(cmdMoreInfo, &QPushButton::clicked, this, [this] {
     if (layout_.controlFontOnMoreInfo) ApplyUserFontToControls(this, 0);
     MoreInfo();
@@ -573,8 +573,11 @@ QString shortFormFilePath(const frmTxtInfo &window) {
 }
 
 void frmTxtInfo::MoreInfo() {
-  const QString path = QDir(Text2->text()).filePath(lblGridName ? lblGridName->text() : Text1->text());
-  if (layout_.moreInfoQuietWhenMissing && !QFileInfo(nativeListPath(path)).exists()) return;
+  // A folder shown in Windows form ("C:\Lists") lies where the drive table
+  // puts it: the facts are those of that file.
+  const QString path =
+      nativeListPath(QDir(Text2->text()).filePath(lblGridName ? lblGridName->text() : Text1->text()));
+  if (layout_.moreInfoQuietWhenMissing && !QFileInfo(path).exists()) return;
   msgBox(fileFactsText(path), mb::OkOnly | mb::Information, QStringLiteral("File information"), this);
 }
 

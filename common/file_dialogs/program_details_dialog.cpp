@@ -175,7 +175,8 @@ void frmGetFullInfo::ChangeFolder() {
 }
 
 bool frmGetFullInfo::LoadProgram() {
-  return StartCustomProgram(lblFile->text().trimmed(), lblFolder->text().trimmed(), options_.cannotLocate);
+  // As shown, blanks and all: a program name may end in one.
+  return StartCustomProgram(lblFile->text(), lblFolder->text(), options_.cannotLocate);
 }
 
 }  // namespace vh

@@ -31,7 +31,8 @@ QString ResolveProgramPath(const QString &programPath) {
   const bool windowsForm = isWindowsFormPath(programPath);
   const QString native = windowsForm ? nativeListPath(programPath) : programPath;
   QString found;
-  if (programFileExists(native, &found)) return found;
+  // A path that begins at no root is never taken from the current folder.
+  if (QDir::isAbsolutePath(native) && programFileExists(native, &found)) return found;
 
   const int cut = programPath.lastIndexOf(windowsForm ? QLatin1Char('\\') : QLatin1Char('/'));
   const QString name = cut < 0 ? programPath : programPath.mid(cut + 1);

@@ -7,8 +7,9 @@
 
 namespace vh {
 
-// An empty path, and one that names an existing file, come back unchanged
-// (a Windows-form path mapped to its native form).  Otherwise the path's
+// An empty path, and one from a root that names an existing file, come
+// back unchanged (a Windows-form path mapped to its native form); a path
+// that begins at no root is never looked for in the current folder.  Otherwise the path's
 // file name is tried, in this order: in the program's own folder; the
 // path's other form under the drive-folder convention; in the folder
 // Pellbrook at the root of drive C; and finally the program's own folder

@@ -20,6 +20,7 @@
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/list_file_chooser.h"
+#include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/password_hash.h"
@@ -138,11 +139,14 @@ bool frmWallpaper::showPicture() {
   Image1->clear();
   const QString file = Host::current().setting(wallpaperrole::File).toString();
   setWindowTitle(file);
-  if (file.isEmpty() || !QFileInfo(file).isFile()) {
+  // A picture kept in Windows form ("C:\Pictures\a.jpg") lies where the
+  // drive table puts it.
+  const QString native = nativeFormPath(file);
+  if (file.isEmpty() || !QFileInfo(native).isFile()) {
     options_.cannotLocate ? options_.cannotLocate(file) : ShowCannotLocate(file);
     return false;
   }
-  QImageReader reader(file);
+  QImageReader reader(native);
   reader.setAllocationLimit(kWallpaperAllocationLimitMB);
   const QSize size = reader.size();
   if (size.isValid() && qint64(size.width()) * size.height() * 4 > qint64(kWallpaperAllocationLimitMB) * 1024 * 1024) {
@@ -185,7 +189,7 @@ void frmWallpaper::ChooseImage() {
                                               QStringLiteral("*.jpg;*.jpeg;*.bmp;*.png;*.gif;*.tif;*.ico"), current,
                                               false);
   QDir::setCurrent(kept);
-  if (chosen.isEmpty() || !QFileInfo(chosen).isFile()) return;
+  if (chosen.isEmpty() || !QFileInfo(nativeFormPath(chosen)).isFile()) return;
   host.setSetting(wallpaperrole::File, chosen);
   showPicture();
 }
