@@ -64,10 +64,12 @@ bool Pagewright::RunYourProgramAt(const QString &program, int fileState, const Q
 
 bool Pagewright::RunBrowser(const QString &argument) {
   const QString kept = QDir::currentPath();
-  // Kept in Windows form, it is found through the drive table.
-  const QString browser = nativeFormPath(settings.text(line::UserBrowserPath));
+  // Found as the other programs of the settings are: a Windows form
+  // through the drive table, a bare name along PATH, never in the current
+  // folder.
+  const QString browser = userProgramPath(settings.text(line::UserBrowserPath));
   bool started = false;
-  if (!isFile(browser)) {
+  if (browser.isEmpty()) {
     ShowCannotLocate(settings.text(line::UserBrowserPath));
   } else if (!AddressRefused(argument)) {
     // An address beginning "-" would be read as a switch: refused above.
