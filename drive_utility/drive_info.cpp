@@ -41,9 +41,7 @@ void cDrive::mp_GetDiskSpace(const QString &sDrive) { takeDiskSpace(driveOfRoot(
 
 std::optional<Drive> cDrive::shownDrive() const {
   if (shownMount_.isEmpty()) return driveOfRoot(p_GetDriveLetters(QStringLiteral("0")));
-  for (const Drive &d : driveTable())
-    if (d.root == shownMount_ && (shownDevice_.isEmpty() || d.device == shownDevice_)) return d;
-  return std::nullopt;
+  return driveMountedAs(shownMount_, shownDevice_);
 }
 
 void cDrive::takeDiskSpace(const std::optional<Drive> &d) {

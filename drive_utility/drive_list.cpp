@@ -27,6 +27,12 @@ QList<DriveRow> driveRows(const QList<Drive> &drives) {
   return rows;
 }
 
+std::optional<Drive> driveMountedAs(const QString &mount, const QByteArray &device) {
+  for (const Drive &d : driveTable())
+    if (d.root == mount && (device.isEmpty() || d.device == device)) return d;
+  return std::nullopt;
+}
+
 QStringList drive1Entries(const QList<Drive> &drives) {
   QStringList entries;
   for (const Drive &d : drives) {

@@ -33,6 +33,12 @@ DriveTypeAndLabel ReadDriveTypeAndLabel(const Drive &drive);
 // The rows of the list: every drive of the table but CD-ROM drives.
 QList<DriveRow> driveRows(const QList<Drive> &drives);
 
+// The drive of the table a row or the panel was filled for: the one
+// mounted at `mount` and, when `device` is known, of that device, since
+// another file system may be mounted over the path by now; nullopt once it
+// has gone.
+std::optional<Drive> driveMountedAs(const QString &mount, const QByteArray &device);
+
 // The hidden system drive list (Drive1): "e: [label]" and the mount path,
 // so a stick put in under a letter another drive had still counts as new.
 QStringList drive1Entries(const QList<Drive> &drives);

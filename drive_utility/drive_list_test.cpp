@@ -94,5 +94,17 @@ TEST_F(StartDriveTest, CommandLineStaysAsGivenUnlessItIsAMountPath) {
   EXPECT_FALSE(driveOfRoot("E"));
 }
 
+// A row is its drive only while the same device is mounted at its path.
+TEST_F(StartDriveTest, ARowsDriveIsItsMountAndDevice) {
+  QList<Drive> table = fakeDrives("CE", "drive");
+  table[1].device = "/dev/sdb1";
+  setDriveTableOverride(table);
+  ASSERT_TRUE(driveMountedAs(table[1].root, "/dev/sdb1"));
+  EXPECT_EQ(driveMountedAs(table[1].root, "/dev/sdb1")->letter, QChar('E'));
+  EXPECT_EQ(driveMountedAs(table[1].root, QByteArray())->letter, QChar('E'));
+  EXPECT_FALSE(driveMountedAs(table[1].root, "/dev/sdc1"));
+  EXPECT_FALSE(driveMountedAs(table[1].root + "/docs", "/dev/sdb1"));
+}
+
 }  // namespace
 }  // namespace vh::drive_utility

@@ -230,24 +230,15 @@ QByteArray iniTextWithSection(const QByteArray &existing, const QString &section
     for (const QByteArray &line : lines) appendLine(line);
     return out + iniSectionText(section, entries);
   }
-  // The reader ends the section at a line without "=" (a stray note, a
-  // file cut short in a key): the keys go before it, or they would never
-  // be read back.  What follows it is kept as it stands.
-  const auto isNote = [](const QString &line) {
-    return !line.isEmpty() && !line.startsWith(QLatin1Char(';')) && !line.contains(QLatin1Char('='));
-  };
-  qsizetype readable = end;
-  for (qsizetype i = begin + 1; i < end; ++i) {
-    if (isNote(plain(lines[i]))) {
-      readable = i;
-      break;
-    }
-  }
   QList<bool> written(entries.size(), false);
   qsizetype lastKey = begin;
-  for (qsizetype i = begin + 1; i < readable; ++i) {
+  for (qsizetype i = begin + 1; i < end; ++i) {
     const QString line = plain(lines[i]);
     if (line.isEmpty() || line.startsWith(QLatin1Char(';'))) continue;
+    // The reader ends the section at a line without "=" (a stray note, a
+    // file cut short in a key): the keys go before it, or they would never
+    // be read back.  What follows it is kept as it stands.
+    if (!line.contains(QLatin1Char('='))) break;
     lastKey = i;
     const QString key = line.section(QLatin1Char('='), 0, 0).trimmed();
     for (qsizetype k = 0; k < entries.size(); ++k) {

@@ -3,7 +3,6 @@
 // caption that tells whether a USB drive is there.
 
 #include <QApplication>
-#include <algorithm>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -34,7 +33,7 @@ void frmMain::cmdRemoveUSB_Click() {
     const QTreeWidgetItem *row = ListView1->topLevelItem(i);
     if (row->isSelected() && !row->text(0).contains(QLatin1String("C:\\")))
       chosen.append({row->text(0).trimmed(), row->data(0, Qt::UserRole).toString(),
-                     row->data(0, kDeviceRole).toByteArray()});
+                     row->data(0, kDeviceRole).toByteArray(), QString()});
   }
   // Partitions of one stick go together: the drive of each root is known
   // before the first is released.
@@ -67,10 +66,7 @@ void frmMain::cmdRemoveUSB_Click() {
     }
     // A drive pulled out since the list was filled is not called "no USB
     // device" either.
-    const QList<Drive> table = driveTable();
-    if (std::none_of(table.cbegin(), table.cend(), [&](const Drive &d) {
-          return d.root == mount && (device.isEmpty() || d.device == device);
-        })) {
+    if (!driveMountedAs(mount, device)) {
       msgBox(joinLines({unableToReleaseText(root), QStringLiteral("The drive is no longer mounted.")}),
              mb::OkOnly | mb::Critical, QString(), this);
       break;

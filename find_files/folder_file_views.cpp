@@ -355,7 +355,7 @@ void frmDetailedViewFiles::YourProgram() {
   if (path.isEmpty()) return;
   const QString before = QDir::currentPath();
   if (frmSetMyProg::ask(settings_, folder_, QFileInfo(path).fileName(), this)) {
-    startUserProgram(settings_.text(line::YourProgram), path);
+    startUserProgramWith(settings_.text(line::YourProgram), path);
   }
   QDir::setCurrent(before);
 }

@@ -174,7 +174,7 @@ void frmHunter::mnuYourProgram_Click() {
   const QString before = QDir::currentPath();
   const QString path = found_->fullPath(row);
   if (frmSetMyProg::ask(settings_, QFileInfo(path).absolutePath(), found_->text(row, 0), this)) {
-    startUserProgram(settings_.text(line::YourProgram), path);
+    startUserProgramWith(settings_.text(line::YourProgram), path);
   }
   QDir::setCurrent(before);
   ListView1->setCurrentIndex(found_->index(row, 0));

@@ -37,19 +37,6 @@ QString officeExeFor(const QString &ext) {
 
 }  // namespace
 
-// A program of the settings, found by its path (a Windows form through the
-// drive table) or on PATH by its bare name, never as a file of that name in
-// the current folder: the cannot-locate box naming the setting's value when
-// it is not set or not there.
-void startUserProgram(const QString &program, const QString &path) {
-  const QString found = userProgramPath(program);
-  if (found.isEmpty()) {
-    ShowCannotLocate(program);
-    return;
-  }
-  startProgramOrTell({found, {path}, QString()});
-}
-
 ViewRoute viewRouteFor(const QString &path) {
   const QString ext = upperExtension(path);
   if (ext.isEmpty()) return ViewRoute::Nothing;
@@ -90,8 +77,8 @@ void LoadFileByType(const QString &path, const HunterSettings &settings) {
     case ViewRoute::DatabaseEditor: RunSuiteProgram(suiteProgramPath(QStringLiteral("VH_Vault")), path); break;
     case ViewRoute::ImageViewer: RunSuiteProgram(suiteProgramPath(QStringLiteral("PixelGlance")), path); break;
     case ViewRoute::WordProcessor: RunWordProcessor(path); break;
-    case ViewRoute::PdfProgram: startUserProgram(settings.text(line::PdfViewer), path); break;
-    case ViewRoute::VideoProgram: startUserProgram(settings.text(line::VideoViewer), path); break;
+    case ViewRoute::PdfProgram: startUserProgramWith(settings.text(line::PdfViewer), path); break;
+    case ViewRoute::VideoProgram: startUserProgramWith(settings.text(line::VideoViewer), path); break;
     case ViewRoute::TextEditor: RunTextEditor(path); break;
     case ViewRoute::Browser: RunSuiteProgram(settings.text(line::YourBrowser), path); break;
   }

@@ -40,10 +40,6 @@ void LoadFileByType(const QString &path);
 // The office program for ".DOC", ".XLS", ... (its location of the
 // settings, else LibreOffice); any other extension the text tool.
 void OpenWithOfficeProgram(const QString &path);
-// A program of the settings (PDF, video, your program) on the file: the
-// cannot-locate box naming the setting's value when it is not set or not
-// there; a bare name is found on PATH, never in the current folder.
-void startUserProgram(const QString &program, const QString &path);
 // The small explorer on the folder of a file, or on a folder.
 void RunSmallExplorerOnPath(const QString &path);
 

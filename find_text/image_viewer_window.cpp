@@ -64,9 +64,11 @@ QStringList imageListOf(const QString &folder) {
   dir.setFilter(QDir::Files | QDir::Hidden);
   dir.setSorting(QDir::Name | QDir::IgnoreCase);
   // QDir takes a link to a device for a file: only what leads to a file is
-  // a picture to step to.
-  QStringList names = dir.entryList();
-  names.removeIf([&dir](const QString &name) { return !QFileInfo(dir.filePath(name)).isFile(); });
+  // a picture to step to.  The entries' own information tells, without a
+  // second look at each.
+  QStringList names;
+  for (const QFileInfo &entry : dir.entryInfoList())
+    if (entry.isFile()) names << entry.fileName();
   return names;
 }
 
@@ -722,11 +724,12 @@ void frmQuickImageList::fillFolders() {
     auto *up = new QListWidgetItem(QStringLiteral("[..]"), dirList);
     up->setData(Qt::UserRole, QStringLiteral(".."));
   }
-  for (const QString &name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
+  for (const QFileInfo &entry :
+       dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
     // A link to a device is listed among the folders too.
-    if (!QFileInfo(dir.filePath(name)).isDir()) continue;
-    auto *item = new QListWidgetItem(name, dirList);
-    item->setData(Qt::UserRole, name);
+    if (!entry.isDir()) continue;
+    auto *item = new QListWidgetItem(entry.fileName(), dirList);
+    item->setData(Qt::UserRole, entry.fileName());
   }
 }
 

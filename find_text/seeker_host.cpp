@@ -125,8 +125,9 @@ void SeekerHost::showWordList() { frmWordListFinder::showForHost(heldWordList(),
 void SeekerHost::showOpenWithDialog() {
   // Its lists and programs are picked in the program's tree picker.
   ShowOpenWithWindow(&window_, OpenWithEdition::NoTwin, [this](OpenWithOptions &o) {
-    // The program for the file's type is the entry spelt exactly so.
-    o.typeTable = OpenWithTypeTable::Finder;
+    // The program for the file's type is the entry spelt exactly so, as
+    // the HTML editor's table has it.
+    o.typeTable = OpenWithTypeTable::HtmlEditor;
     o.firstRowForOtherTypes = true;
     o.pickFile = [this](const QString &title, const QString &pattern, const QString &start) {
       return PickSeekerFile(ActiveModalOr(&window_), title, pattern, start, false, window_.settings());

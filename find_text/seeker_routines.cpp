@@ -330,13 +330,8 @@ bool ViewFileByType(const QString &path, qint64 position, const QString &findStr
                     const SeekerSettings &settings) {
   const QString upper = path.toUpper();
   if (upper.endsWith(QLatin1String(".PDF"))) {
-    // The viewer of the setting by its path, or on PATH by its bare name;
-    // never a file of that name in the current folder.
-    const QString setting = settings.text(line::PdfViewer);
-    const QString viewer = userProgramPath(setting);
     const QString current = QDir::currentPath();
-    if (viewer.isEmpty()) ShowCannotLocate(setting);
-    else startProgramOrTell({viewer, {path}, QString()});
+    startUserProgramWith(settings.text(line::PdfViewer), path);
     QDir::setCurrent(current);
     return false;
   }

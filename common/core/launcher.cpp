@@ -100,6 +100,15 @@ QString userProgramPath(const QString &setting) {
   return QStandardPaths::findExecutable(native);
 }
 
+bool startUserProgramWith(const QString &setting, const QString &file) {
+  const QString program = userProgramPath(setting);
+  if (program.isEmpty()) {
+    ShowCannotLocate(setting);
+    return false;
+  }
+  return startProgramOrTell(ProgramStart{program, {file}, QString()});
+}
+
 void setProgramStarter(ProgramStarter s) { starter() = std::move(s); }
 void setRunningCopyActivator(RunningCopyActivator a) { activator() = std::move(a); }
 void setRunningCopyQuery(RunningCopyQuery q) { runningQuery() = std::move(q); }

@@ -21,6 +21,11 @@ namespace vh {
 // a bare name ("mousepad") on PATH.  Empty when no such program is there; a
 // path that begins at no root is never looked for in the current folder.
 QString userProgramPath(const QString &setting);
+// The program of such a setting started on one file, handed as its one
+// argument; the cannot-locate box naming the setting when it is not set or
+// not there, the system's reason when it will not start.  True when it
+// started.
+bool startUserProgramWith(const QString &setting, const QString &file);
 
 struct ProgramStart {
   QString program;

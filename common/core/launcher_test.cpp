@@ -483,5 +483,34 @@ TEST_F(LauncherTest, AProgramIsNeverLookedForInTheCurrentFolder) {
   EXPECT_EQ(started[0].program, tool);
 }
 
+// A program of a setting on one file: started by the path found, with the
+// file as its one argument; one not set, or named by a bare name that only
+// the current folder holds, is said and nothing starts.
+TEST_F(LauncherTest, AUsersProgramStartsOnTheFileOrIsSaidMissing) {
+  const QString viewer = touch("e/tools/viewer");
+  EXPECT_TRUE(startUserProgramWith(viewer, QStringLiteral("-a.pdf")));
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0].program, viewer);
+  EXPECT_EQ(started[0].arguments, QStringList{QStringLiteral("-a.pdf")});
+  EXPECT_TRUE(prompts().messages.isEmpty());
+
+  QDir::setCurrent(path("e/tools"));
+  for (const QString &setting : {QString(), QStringLiteral("viewer"), QStringLiteral("./viewer")}) {
+    SCOPED_TRACE(setting.toStdString());
+    prompts().clear();
+    EXPECT_FALSE(startUserProgramWith(setting, QStringLiteral("a.pdf")));
+    EXPECT_EQ(started.size(), 1);
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, cannotLocateText(setting));
+  }
+
+  // One that the system will not start is named with its reason.
+  prompts().clear();
+  startSucceeds = false;
+  EXPECT_FALSE(startUserProgramWith(viewer, QStringLiteral("a.pdf")));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("The program could not be started:")));
+}
+
 }  // namespace
 }  // namespace vh

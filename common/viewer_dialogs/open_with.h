@@ -69,9 +69,10 @@ QStringList openWithListComments(const QByteArray &bytes);
 // Whose table of types decides: the suite's finds the office and media
 // programs whatever their case; the text database's and the HTML editor's
 // compare every name exactly, and only the HTML editor takes "xhtml" for
-// its own (the text database leaves it to the text tool); the find-text
-// program's compares every name exactly as the HTML editor's does.
-enum class OpenWithTypeTable { Suite, TextDatabase, HtmlEditor, Finder };
+// its own (the text database leaves it to the text tool).  A program that
+// compares names exactly and takes "xhtml" as HTML (the find-text program)
+// reads the HTML editor's.
+enum class OpenWithTypeTable { Suite, TextDatabase, HtmlEditor };
 int preselectProgramForType(const QString &file, const QList<OpenWithProgram> &programs, int current,
                             OpenWithTypeTable table = OpenWithTypeTable::Suite);
 

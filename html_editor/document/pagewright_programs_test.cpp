@@ -498,6 +498,28 @@ TEST_F(PagewrightProgramsTest, AProgramTypedByItsBareNameIsFoundAlongPathNeverIn
   EXPECT_EQ(started[0].program, system);
 }
 
+// The browser kept by a bare name is found along PATH too: the current
+// folder's file of that name never starts in its place.
+TEST_F(PagewrightProgramsTest, ABrowserKeptByItsBareNameIsFoundAlongPathNeverInTheCurrentFolder) {
+  start();
+  const QString planted = program("echo");
+  program("only-here-browser");
+  ASSERT_EQ(QDir::currentPath(), QFileInfo(planted).absolutePath());
+  const QString system = QStandardPaths::findExecutable(QStringLiteral("echo"));
+  ASSERT_FALSE(system.isEmpty());
+  G().settings.setValue(line::UserBrowserPath, QStringLiteral("echo"));
+  EXPECT_TRUE(G().RunBrowser(QString()));
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0].program, system);
+  started.clear();
+  prompts().clear();
+  G().settings.setValue(line::UserBrowserPath, QStringLiteral("only-here-browser"));
+  EXPECT_FALSE(G().RunBrowser(QString()));
+  EXPECT_TRUE(started.isEmpty());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, cannotLocateText(QStringLiteral("only-here-browser")));
+}
+
 // A file viewed from the picker is the one "Your program" hands on later,
 // whatever the current folder is then, and a name beginning "-" is not
 // read as a switch.

@@ -12,6 +12,7 @@
 #include "common/platform/system/message_box.h"
 #include "html_editor/frame/main_window.h"
 #include "html_editor/frame/pagewright.h"
+#include "html_editor/frame/pagewright_picker.h"
 
 namespace vh::pagewright {
 
@@ -32,16 +33,9 @@ void Pagewright::ReturnToDefaultDirectory() {
     ShowCurrentFolder();
 }
 
-QString Pagewright::YourProgramStartPath() {
-  // Found as the suite's other starts find it (a Windows form through the
-  // drive table, a bare name along PATH, never in the current folder);
-  // then its other form under the drive-folder convention, where that one
-  // exists.
-  const QString kept = settings.text(line::YourProgramPath);
-  if (const QString found = userProgramPath(kept); !found.isEmpty()) return found;
-  const QString other = MapDriveFolderPath(kept);
-  return QDir::isAbsolutePath(other) && isFile(other) ? other : QString();
-}
+// Found as the viewers of the settings are found: one rule for every
+// program a settings line names.
+QString Pagewright::YourProgramStartPath() { return existingProgram(settings.text(line::YourProgramPath)); }
 
 bool Pagewright::RunYourProgram(int fileState, const QString &file) {
   const QString program = YourProgramStartPath();
@@ -70,10 +64,12 @@ bool Pagewright::RunYourProgramAt(const QString &program, int fileState, const Q
 
 bool Pagewright::RunBrowser(const QString &argument) {
   const QString kept = QDir::currentPath();
-  // Kept in Windows form, it is found through the drive table.
-  const QString browser = nativeFormPath(settings.text(line::UserBrowserPath));
+  // Found as the other programs of the settings are: a Windows form
+  // through the drive table, a bare name along PATH, never in the current
+  // folder.
+  const QString browser = userProgramPath(settings.text(line::UserBrowserPath));
   bool started = false;
-  if (!isFile(browser)) {
+  if (browser.isEmpty()) {
     ShowCannotLocate(settings.text(line::UserBrowserPath));
   } else if (!AddressRefused(argument)) {
     // An address beginning "-" would be read as a switch: refused above.

@@ -11,9 +11,11 @@ namespace {
 // The name as it stands, then in Windows form through the drive table;
 // empty when neither is there.
 QString existingPath(const QString &name) {
-  for (const QString &path : {name, nativeFormPath(name)})
-    if (!path.isEmpty() && QFileInfo::exists(path)) return QFileInfo(path).absoluteFilePath();
-  return {};
+  if (name.isEmpty()) return {};
+  if (QFileInfo::exists(name)) return QFileInfo(name).absoluteFilePath();
+  const QString native = nativeFormPath(name);
+  return native != name && !native.isEmpty() && QFileInfo::exists(native) ? QFileInfo(native).absoluteFilePath()
+                                                                           : QString();
 }
 
 }  // namespace
@@ -21,7 +23,8 @@ QString existingPath(const QString &name) {
 QUrl pageAddressOf(const QString &typed) {
   const QString text = typed.trimmed();
   if (text.isEmpty()) return {};
-  for (const QString &name : {typed, text}) {
+  // Each form is looked for once: most addresses have no blanks to trim.
+  for (const QString &name : text == typed ? QStringList{typed} : QStringList{typed, text}) {
     const QString found = existingPath(name);
     if (!found.isEmpty()) return QFileInfo(found).isFile() ? QUrl::fromLocalFile(found) : QUrl();
   }

@@ -34,18 +34,16 @@ bool isMissingServiceError(const QString &name) {
   return missing.contains(name) || name.startsWith(QStringLiteral("org.freedesktop.DBus.Error.Spawn."));
 }
 
-QString mountPathText(const QByteArray &raw) {
-  QByteArray bytes = raw;
-  const int zero = bytes.indexOf('\0');
-  if (zero >= 0) bytes.truncate(zero);
-  if (bytes.isEmpty()) return QString();
-  return QDir::cleanPath(QString::fromLocal8Bit(bytes));
-}
-
-// A device name as UDisks2 sends it: bytes closed by a zero byte.
-QByteArray deviceNameOf(const QByteArray &raw) {
+// A device name or a mount path as UDisks2 sends it: bytes closed by a
+// zero byte.
+QByteArray bytesBeforeZero(const QByteArray &raw) {
   const int zero = raw.indexOf('\0');
   return zero < 0 ? raw : raw.left(zero);
+}
+
+QString mountPathText(const QByteArray &raw) {
+  const QByteArray bytes = bytesBeforeZero(raw);
+  return bytes.isEmpty() ? QString() : QDir::cleanPath(QString::fromLocal8Bit(bytes));
 }
 
 QByteArrayList byteArrayListOf(const QVariant &v) {
@@ -163,12 +161,11 @@ UDisksState udisksStateFrom(const UDisksObjects &objects) {
       if (b.drivePath == QLatin1String("/")) b.drivePath.clear();
       b.label = p.value(QStringLiteral("IdLabel")).toString();
       b.fileSystem = p.value(QStringLiteral("IdType")).toString();
-      for (const char *name : {"Device", "PreferredDevice"}) {
-        const QByteArray device = deviceNameOf(p.value(QLatin1String(name)).toByteArray());
-        if (!device.isEmpty() && !b.devices.contains(device)) b.devices.append(device);
-      }
-      for (const QByteArray &raw : byteArrayListOf(p.value(QStringLiteral("Symlinks")))) {
-        const QByteArray device = deviceNameOf(raw);
+      const QByteArrayList names = QByteArrayList{p.value(QStringLiteral("Device")).toByteArray(),
+                                                  p.value(QStringLiteral("PreferredDevice")).toByteArray()} +
+                                   byteArrayListOf(p.value(QStringLiteral("Symlinks")));
+      for (const QByteArray &raw : names) {
+        const QByteArray device = bytesBeforeZero(raw);
         if (!device.isEmpty() && !b.devices.contains(device)) b.devices.append(device);
       }
       if (interfaces.contains(kUDisksFilesystemInterface)) {
