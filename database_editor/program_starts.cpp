@@ -89,10 +89,11 @@ bool RunYourProgram(VaultSettings &settings, QWidget *parent) {
   if (h.DialogResult != 1) return false;
 
   const QString kept = settings.text(line::YourProgram);
-  QString program = kept.isEmpty() ? QString() : mapWindowsPath(kept);
-  if (program.isEmpty() || !QFileInfo(program).isFile()) {
+  // A bare name is the program on PATH, never a file of the current folder.
+  QString program = userProgramPath(kept);
+  if (program.isEmpty()) {
     const QString other = kept.isEmpty() ? QString() : MapDriveFolderPath(kept);
-    if (other.isEmpty() || !QFileInfo(other).isFile()) {
+    if (!QDir::isAbsolutePath(other) || !QFileInfo(other).isFile()) {
       ShowCannotLoadFile(kept);
       return false;
     }

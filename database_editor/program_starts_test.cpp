@@ -109,6 +109,22 @@ TEST_F(YourProgramTest, AMissingProgramIsNamedAndTheKeptPathStaysAsTheUserGaveIt
   EXPECT_EQ(kept(), missing);
 }
 
+// A program kept by its bare name is the one on PATH, never a file of that
+// name in the current folder.
+TEST_F(YourProgramTest, AProgramKeptByItsBareNameIsNeverAFileOfTheCurrentFolder) {
+  startWith({{line::YourProgram, "only-here-editor"}});
+  const QString planted = writeFile("only-here-editor", "#!/bin/sh\n");
+  const QString keptFolder = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(QFileInfo(planted).absolutePath()));
+  answer(true);
+  const bool ran = trigger("mnuMisc_MyProg");
+  QDir::setCurrent(keptFolder);
+  ASSERT_TRUE(ran);
+  EXPECT_TRUE(started.isEmpty()) << started.join("|").toStdString();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot load the following file:")) << prompts().messages[0].text.toStdString();
+}
+
 TEST_F(YourProgramTest, AProgramOnlyInItsDriveFolderFormStartsFromThereAndIsKept) {
   // Drive E's tree is kept in the folder Drive_E on drive C.
   setDriveTableOverride({drive('C', path("c")), drive('E', path("e"))});

@@ -542,11 +542,13 @@ void TableWindow::ExportRecords() {
   if (msgBox(joinLines({QStringLiteral("Load output file with your text editor?"), QString(), program}) +
                  QStringLiteral("\r\n"),
              mb::YesNo | mb::Question) == mb::Yes) {
-    if (program.isEmpty() || !QFileInfo(program).isFile()) {
+    // A bare name is the program on PATH, never a file of the current folder.
+    const QString found = userProgramPath(program);
+    if (found.isEmpty()) {
       ShowCannotLoadFile(program);
       return;
     }
-    startProgram(program, {exportPath});
+    startProgram(found, {exportPath});
   }
   if (QFileInfo(folderBefore).isDir())
     QDir::setCurrent(folderBefore);
