@@ -80,7 +80,7 @@ void frmNotify::showNotice() {
 void frmNotify::keyPressEvent(QKeyEvent *event) {
   event->accept();
   if (event->key() != Qt::Key_Escape || escapeRequest_ == kEscapeRequested) return;
-  frmInterrupt::showNotice(this, QStringLiteral("Key pressed / mouse clicked -- process cancelled."));
+  frmInterrupt::showNotice(this, kShelverCancelNotice);
   escapeRequest_ = kEscapeRequested;
 }
 

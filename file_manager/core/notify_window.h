@@ -15,6 +15,8 @@ class QLabel;
 namespace vh::shelver {
 
 inline constexpr int kEscapeRequested = 27;
+// The program's words in the cancel notice (frmInterrupt) after a stop.
+inline const QString kShelverCancelNotice = QStringLiteral("Key pressed / mouse clicked -- process cancelled.");
 
 // The drive as the operation read it before it started.
 struct NotifyDrive {
