@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QtTest/QTest>
 
+#include "common/testing/layout_check.h"
 #include "common/text_windows/interrupt_notice.h"
 
 namespace vh::shelver {
@@ -93,6 +94,8 @@ TEST_F(NotifyWindowKeys, ALongFolderNeitherWidensTheNoticeNorTakesItOffScreen) {
   EXPECT_TRUE(area.contains(notice.geometry())) << notice.geometry().width() << "x" << notice.geometry().height();
   EXPECT_GE(notice.height(), notice.minimumSizeHint().height());
   EXPECT_GE(width, notice.Txt1->sizeHint().width());
+  const QStringList problems = test::controlProblems(&notice);
+  EXPECT_TRUE(problems.isEmpty()) << problems.join(QStringLiteral("; ")).toStdString();
 }
 
 }  // namespace
