@@ -1,6 +1,8 @@
 #include "common/text_windows/interrupt_notice.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -14,17 +16,21 @@
 
 namespace vh {
 
+namespace {
+constexpr int kScreenMargin = 40;
+constexpr int kIconSize = 32;
+}  // namespace
+
 frmInterrupt::frmInterrupt(QWidget *parent, const QString &text) : QDialog(parent) {
   setObjectName(QStringLiteral("frmInterrupt"));
   setWindowTitle(QStringLiteral("Notification"));
-  setFixedSize(twipsToPixels(kInterruptWidthTwips), twipsToPixels(kInterruptHeightTwips));
   // The stopped work may have left the hourglass on; its stop request is
   // answered.
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
   Host::current().setValue(QStringLiteral("BreakKey"), 0);
 
   auto *icon = new QLabel(this);
-  icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
+  icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(kIconSize, kIconSize));
   lblMessage = objectNamed(new QLabel(text, this), "lblMessage");
   QFont font(QStringLiteral("Segoe UI"));
   font.setPointSize(12);
@@ -48,11 +54,39 @@ frmInterrupt::frmInterrupt(QWidget *parent, const QString &text) : QDialog(paren
   layout->addLayout(buttons);
   connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
   ApplyWindowStyle(this);
+  fitToText();
+}
+
+void frmInterrupt::fitToText() {
+  // The notice has the suite's size unless a program's wording needs more;
+  // a wording wider than the screen is wrapped instead.  The texts are
+  // measured themselves: a layout not shown yet keeps the sizes of the
+  // texts it was built with, and a style sheet gives its fonts only once
+  // the texts are polished.
+  ensurePolished();
+  const QMargins margins = layout()->contentsMargins();
+  int spacing = layout()->spacing();
+  if (spacing < 0) spacing = style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing);
+  const int fixedPart = margins.left() + margins.right() + kIconSize + 2 * std::max(spacing, 6);
+  int textWidth = lblMessage->sizeHint().width();
+  if (!lblFinds->isHidden()) textWidth = std::max(textWidth, lblFinds->sizeHint().width());
+  QSize size(std::max(twipsToPixels(kInterruptWidthTwips), fixedPart + textWidth), twipsToPixels(kInterruptHeightTwips));
+  size = size.expandedTo(sizeHint());
+  const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+  const QScreen *screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+  if (screen && size.width() > screen->availableGeometry().width() - kScreenMargin) {
+    lblMessage->setWordWrap(true);
+    size.setWidth(screen->availableGeometry().width() - kScreenMargin);
+    const int textHeight = lblMessage->heightForWidth(size.width() - fixedPart);
+    size.setHeight(std::max(size.height(), textHeight + lblFinds->sizeHint().height() + cmdOk->sizeHint().height() +
+                                               margins.top() + margins.bottom() + 3 * std::max(spacing, 6)));
+  }
+  setFixedSize(size);
 }
 
 void frmInterrupt::showNotice(QWidget *parent, const QString &text) {
   frmInterrupt window(parent ? parent : Host::current().mainWindow(), text);
-  runModal(window);
+  window.run();
 }
 
 }  // namespace vh

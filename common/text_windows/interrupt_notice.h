@@ -24,8 +24,13 @@ class frmInterrupt : public QDialog, public ModalDriver<frmInterrupt> {
   explicit frmInterrupt(QWidget *parent = nullptr, const QString &text = kInterruptText);
   // Shown modally; a test's driver instead when one is set.
   static void showNotice(QWidget *parent = nullptr, const QString &text = kInterruptText);
-  // Runs this notice, once a program has given it its texts.
-  void run() { runModal(*this); }
+  // Runs this notice, once a program has given it its texts: it is made
+  // wide enough for them first.
+  void run() {
+    fitToText();
+    runModal(*this);
+  }
+  void fitToText();
 
   QLabel *lblMessage = nullptr;
   // The finds of a stopped search, under the message; hidden until a

@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
 #include "common/core/control_helpers.h"
 #include "common/core/test_host_settings.h"
 #include "common/platform/system/units.h"
+#include "common/testing/layout_check.h"
 
 namespace vh {
 namespace {
@@ -38,6 +40,33 @@ TEST(InterruptNoticeTest, SaysTheStopAndClosesOnOk) {
   frmInterrupt::showNotice(nullptr, "User pressed Escape! Process cancelled.");
   frmInterrupt::setRunner({});
   EXPECT_EQ(shown, 2);
+}
+
+// A program's own wording is longer than the suite's: the notice widens to
+// show it whole, from its construction and after a program rewords it.
+TEST(InterruptNoticeTest, ALongerWordingIsShownWhole) {
+  test::ScopedSettingsHost settings({});
+  const QString longer = QStringLiteral("Key pressed / mouse clicked -- process cancelled.");
+  QStringList problems;
+  int width = 0;
+  frmInterrupt::setRunner([&](frmInterrupt &w) {
+    w.layout()->activate();
+    problems << test::controlProblems(&w);
+    width = w.width();
+    EXPECT_GE(w.width(), w.sizeHint().width());
+    EXPECT_GE(w.width(), twipsToPixels(kInterruptWidthTwips));
+    EXPECT_GE(w.height(), twipsToPixels(kInterruptHeightTwips));
+  });
+  frmInterrupt::showNotice(nullptr, longer);
+  EXPECT_TRUE(problems.isEmpty()) << problems.join(QStringLiteral("; ")).toStdString();
+  EXPECT_GT(width, 0);
+  frmInterrupt reworded;
+  reworded.lblMessage->setText(longer + QStringLiteral(" ") + longer);
+  problems.clear();
+  reworded.run();
+  EXPECT_TRUE(problems.isEmpty()) << problems.join(QStringLiteral("; ")).toStdString();
+  EXPECT_GT(width, twipsToPixels(kInterruptWidthTwips));
+  frmInterrupt::setRunner({});
 }
 
 TEST(InterruptNoticeTest, OpensInTheProgramsWindowStyle) {

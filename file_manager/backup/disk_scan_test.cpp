@@ -4,6 +4,7 @@
 
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTimer>
 
 #include "common/file_dialogs/exclusion_window.h"
 #include "file_manager/backup/batch_backup_window.h"
@@ -49,6 +50,7 @@ TEST_F(DiskScanTest, ScanDiskDriveWalksEachTickedDriveInTheBranchWindowAndCounts
   QStringList entries;
   QString info, found, allowed;
   bool ran = false;
+  int notices = 0;
   frmDiskScan::setRunner([&](frmDiskScan &w) {
     ran = true;
     for (int i = 0; i < w.lstAllDrives->count(); ++i) entries << w.lstAllDrives->item(i)->text();
@@ -58,6 +60,12 @@ TEST_F(DiskScanTest, ScanDiskDriveWalksEachTickedDriveInTheBranchWindowAndCounts
     w.cmdProceed->click();
     w.lstAllDrives->item(0)->setCheckState(Qt::Checked);
     w.lstAllDrives->item(1)->setCheckState(Qt::Checked);
+    // The drive check shows its progress in its own window: no second
+    // notice stands over it while it walks.
+    QTimer::singleShot(0, [&] {
+      for (QWidget *top : QApplication::topLevelWidgets())
+        if (top->objectName() == QStringLiteral("frmNotify") && top->isVisible()) ++notices;
+    });
     w.cmdProceed->click();
     found = w.lblFilesFound->text();
     // An option is kept the moment it changes.
@@ -78,6 +86,7 @@ TEST_F(DiskScanTest, ScanDiskDriveWalksEachTickedDriveInTheBranchWindowAndCounts
   EXPECT_EQ(listed[0].size(), 2) << qPrintable(listed[0].join(", "));
   EXPECT_TRUE(listed[1].isEmpty()) << "brackets and underscores are allowed";
   EXPECT_EQ(found, "2");
+  EXPECT_EQ(notices, 0);
   EXPECT_EQ(window->settings.number(diskscanline::ZeroSize), 1);
   EXPECT_EQ(window->settings.text(diskscanline::Allowed), "~,'_-+()[]{}&%#$!");
   EXPECT_EQ(QDir::currentPath(), folderBefore) << "the folder of before is current again";

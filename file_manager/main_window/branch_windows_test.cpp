@@ -8,6 +8,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QLabel>
+#include <QTimer>
 #include <QtTest/QTest>
 #include <fcntl.h>
 #include <unistd.h>
@@ -15,6 +17,7 @@
 #include "common/core/tree_file_picker.h"
 #include "common/platform/system/message_box.h"
 #include "common/testing/layout_check.h"
+#include "common/text_windows/interrupt_notice.h"
 #include "file_manager/main_window/test_shelver_fixture.h"
 #include "file_manager/main_window/folder_op_windows.h"
 #include "file_manager/two_drive/branch_files_window.h"
@@ -286,6 +289,50 @@ TEST_F(BranchWindowsTest, ShiftF9ReportsTheBranchOrTheFolderAlone) {
   EXPECT_TRUE(report.contains(" No. of folders   1\n")) << report.toStdString();
   EXPECT_TRUE(report.contains(" No. of files       2\n")) << report.toStdString();
   EXPECT_FALSE(report.contains("Tree branch"));
+}
+
+// While Shift+F9 walks, the notice names the drive and the branch; Esc in
+// it shows the cancel notice, the walk stops at its next check and the
+// report says the counts are those reached so far.
+TEST_F(BranchWindowsTest, EscInTheNoticeOfShiftF9StopsTheWalkAndTheReportSaysSo) {
+  start({root});
+  QAction *a = window->action("Si&ze of directory / branch");
+  ASSERT_NE(a, nullptr);
+  QString caption, task, report;
+  int interrupts = 0;
+  frmInterrupt::setRunner([&](frmInterrupt &n) {
+    ++interrupts;
+    EXPECT_EQ(n.lblMessage->text(), QStringLiteral("Key pressed / mouse clicked -- process cancelled."));
+  });
+  frmBranchInfo::setRunner([&](frmBranchInfo &w) { report = w.Text1->toPlainText(); });
+  // Runs at the walk's first look at the event queue.
+  QTimer::singleShot(0, [&] {
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+      if (w->objectName() != QStringLiteral("frmNotify") || !w->isVisible()) continue;
+      caption = w->windowTitle();
+      if (auto *label = w->findChild<QLabel *>(QStringLiteral("ThisTxt"))) task = label->text();
+      QTest::keyClick(w, Qt::Key_Escape);
+    }
+  });
+  prompts().queueAnswer(mb::Yes);
+  a->trigger();
+  frmInterrupt::setRunner({});
+  EXPECT_TRUE(caption.startsWith(QStringLiteral("Label: "))) << caption.toStdString();
+  EXPECT_TRUE(caption.contains(QStringLiteral("  |  Type: "))) << caption.toStdString();
+  EXPECT_EQ(task, QStringLiteral("Scanning this branch ") + root);
+  EXPECT_EQ(interrupts, 1);
+  EXPECT_TRUE(report.contains(QStringLiteral("The walk was stopped"))) << report.toStdString();
+  EXPECT_FALSE(report.contains(QStringLiteral(" No. of files       4\n"))) << report.toStdString();
+  for (QWidget *w : QApplication::topLevelWidgets())
+    EXPECT_FALSE(w->objectName() == QStringLiteral("frmNotify") && w->isVisible());
+
+  // The next report starts afresh: no stop is left over.
+  report.clear();
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  a->trigger();
+  EXPECT_FALSE(report.contains(QStringLiteral("The walk was stopped"))) << report.toStdString();
+  EXPECT_TRUE(report.contains(QStringLiteral(" No. of files       4\n"))) << report.toStdString();
 }
 
 // "Folder operations" (F8): its "&Size of branch" reports the current

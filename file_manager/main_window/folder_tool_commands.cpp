@@ -10,6 +10,7 @@
 #include "common/file_dialogs/copy_move_window.h"
 #include "common/file_dialogs/folder_search_window.h"
 #include "common/text_windows/interrupt_notice.h"
+#include "file_manager/core/notify_window.h"
 #include "file_manager/core/file_dispatch.h"
 #include "file_manager/main_window/branch_commands.h"
 #include "file_manager/main_window/shelver_picker.h"
@@ -76,7 +77,7 @@ void OpenFolderSearch(frmFileManager &main, const QString &branch, QWidget *pare
   o.filesInFolder = [m](const QString &folder) {
     pickShelverFile(*m, QStringLiteral("All files"), QStringLiteral("*.*"), folder, false);
   };
-  o.interruptNotice = [](QWidget *window) { frmInterrupt::showNotice(window); };
+  o.interruptNotice = [](QWidget *window) { frmInterrupt::showNotice(window, kShelverCancelNotice); };
   o.placeRole = QStringLiteral("FolderSearch");
   o.chooseCopyTarget = [m](QWidget *window) -> QString {
     Host &h = Host::current();

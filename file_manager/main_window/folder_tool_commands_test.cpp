@@ -20,6 +20,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextFragment>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "common/core/folder_tree.h"
@@ -29,6 +30,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/file_dialogs/folder_search_window.h"
 #include "common/testing/environment_override.h"
+#include "common/text_windows/interrupt_notice.h"
 #include "file_manager/main_window/test_shelver_fixture.h"
 #include "file_manager/two_drive/branch_info_window.h"
 #include "file_manager/two_drive/dir_dest_window.h"
@@ -242,6 +244,31 @@ TEST_F(FolderToolsTest, CtrlAltF11FindsAFolderAndCopiesItWithItsPath) {
   EXPECT_TRUE(prompts().messages.last().text.startsWith(QStringLiteral("1 selected folders copied to this target:")))
       << prompts().messages.last().text.toStdString();
   EXPECT_EQ(window->settings.text(370), QStringLiteral("Proj"));
+}
+
+// Esc stops the folder search at its next look at the keys; the notice
+// says so in the program's own words.
+TEST_F(FolderToolsTest, EscInTheFolderSearchStopsItWithTheProgramsCancelNotice) {
+  // Enough folders for the walk to look at the keys on its way.
+  for (int i = 0; i < 40; ++i) ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("texts/many/f%1").arg(i))));
+  QStringList notices;
+  int found = -1;
+  frmInterrupt::setRunner([&](frmInterrupt &n) { notices << n.lblMessage->text(); });
+  frmDirSearch::setRunner([&](frmDirSearch &w) {
+    w.show();
+    QApplication::processEvents();
+    w.txtFindString->setText(QStringLiteral("*.*"));
+    QTimer::singleShot(0, &w, [&w] { QTest::keyClick(&w, Qt::Key_Escape); });
+    w.cmdSearchForString_Click();
+    found = int(w.finds().size());
+    w.close();
+  });
+  QTest::keyClick(window->dirListView, Qt::Key_F11, Qt::ControlModifier | Qt::AltModifier);
+  frmInterrupt::setRunner({});
+  // Stopped on its way: not every folder of the branch is listed.
+  EXPECT_GE(found, 0);
+  EXPECT_LT(found, 40);
+  EXPECT_EQ(notices, QStringList{QStringLiteral("Key pressed / mouse clicked -- process cancelled.")});
 }
 
 // The text view cuts every find into its folders, one a line, each after a

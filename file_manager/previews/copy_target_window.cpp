@@ -22,6 +22,7 @@
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
 #include "common/text_windows/interrupt_notice.h"
+#include "file_manager/core/notify_window.h"
 #include "file_manager/main_window/shelver_window.h"
 
 namespace vh::shelver {
@@ -170,7 +171,7 @@ void frmCopy::Copy() {
     msgBox(text, mb::OkOnly | mb::Exclamation);
   } else if (out.stopped && !out.cancelled) {
     StopCode = -1;
-    frmInterrupt::showNotice(this);
+    frmInterrupt::showNotice(this, kShelverCancelNotice);
   } else if (!out.notWritten.isEmpty()) {
     // The files that did not arrive are named; the window stays for
     // another target.

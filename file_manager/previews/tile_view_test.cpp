@@ -642,7 +642,11 @@ TEST_F(TileViewTest, CancelDuringACopyRunStopsBeforeTheNextFileAndShowsTheInterr
     q.cmdYes->click();
   });
   int notices = 0;
-  frmInterrupt::setRunner([&](frmInterrupt &) { ++notices; });
+  QString noticeText;
+  frmInterrupt::setRunner([&](frmInterrupt &n) {
+    ++notices;
+    noticeText = n.lblMessage->text();
+  });
   frmCopy::setRunner([&](frmCopy &c) {
     copy = &c;
     c.SetTreePath(path("target"));
@@ -655,6 +659,7 @@ TEST_F(TileViewTest, CancelDuringACopyRunStopsBeforeTheNextFileAndShowsTheInterr
   frmInterrupt::setRunner({});
   EXPECT_EQ(cancelCaption, "Escape = Stop");
   EXPECT_EQ(notices, 1);
+  EXPECT_EQ(noticeText, QStringLiteral("Key pressed / mouse clicked -- process cancelled."));
   EXPECT_FALSE(QFile::exists(path("target/t00.txt")));
   EXPECT_FALSE(QFile::exists(path("target/t01.txt")));
   w->lstMarkedFiles->clearSelection();

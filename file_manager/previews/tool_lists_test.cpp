@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QPushButton>
 #include <QTest>
+#include <QLabel>
 #include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -40,6 +41,7 @@
 #include "common/platform/system/list_file.h"
 #include "common/platform/system/test_write_limit.h"
 #include "common/sound_window/test_sound_backend.h"
+#include "common/text_windows/interrupt_notice.h"
 #include "common/testing/event_wait.h"
 #include "common/viewer_dialogs/capture_window.h"
 #include "file_manager/main_window/program_groups_window.h"
@@ -701,6 +703,25 @@ TEST_F(ToolListsTest, BatchListEditedKeepsTheNewEntryAndRunsTheSelectedCommandsB
   EXPECT_EQ(parseBatchExecuteList(bytesOf(path("saved.lst"))), (QStringList{"echo one", "echo two", "echo three"}));
   EXPECT_EQ(lines.value(lines.size() - 2), "; End of File " + path("saved.lst"));
   EXPECT_EQ(Host::current().setting("BatchExecute.ListFile").toString(), path("saved.lst"));
+}
+
+// "&Cancel" of the progress frame stops the run before the next command;
+// the notice says so in the program's own words, once.
+TEST_F(ToolListsTest, BatchRunStoppedByCancelStartsNoFurtherCommandAndSaysSoInTheProgramsWords) {
+  writeFile("BAT_EXEC.LST", "echo one\r\necho two\r\n");
+  QStringList notices;
+  frmInterrupt::setRunner([&](frmInterrupt &n) { notices << n.lblMessage->text(); });
+  frmBatchExecute::setRunner([&](frmBatchExecute &w) {
+    w.ListView1->selectAll();
+    started.clear();
+    prompts().queueAnswer(mb::Yes);
+    QTimer::singleShot(0, &w, [&w] { w.cmdCancelCopy->click(); });
+    w.cmdExecute->click();
+  });
+  window->action(QString::fromLatin1(kBatchExecuteCommand))->trigger();
+  frmInterrupt::setRunner({});
+  EXPECT_TRUE(started.isEmpty()) << started.join(", ").toStdString();
+  EXPECT_EQ(notices, QStringList{QStringLiteral("Key pressed / mouse clicked -- process cancelled.")});
 }
 
 TEST_F(ToolListsTest, BatchListWhoseSaveFailsAtClosingStaysOpenWithItsEdits) {

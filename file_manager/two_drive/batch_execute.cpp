@@ -23,6 +23,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/text_windows/interrupt_notice.h"
+#include "file_manager/core/notify_window.h"
 
 namespace vh::shelver {
 
@@ -314,7 +315,7 @@ void frmBatchExecute::ExecuteCommands() {
   for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
     if (stop_) {
       QApplication::restoreOverrideCursor();
-      frmInterrupt::showNotice(this);
+      frmInterrupt::showNotice(this, kShelverCancelNotice);
       QApplication::setOverrideCursor(Qt::WaitCursor);
       break;
     }

@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
@@ -28,6 +29,7 @@
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
 #include "common/text_windows/find_string_dialog.h"
+#include "file_manager/core/notify_window.h"
 
 namespace vh::shelver {
 
@@ -40,33 +42,6 @@ QString countText(double n) {
   return s.isEmpty() ? QStringLiteral("0") : s;
 }
 
-// "Scanning this branch ..." and the folder being read; Esc ends the walk.
-class ScanNotice : public QDialog {
- public:
-  explicit ScanNotice(const QString &folder, QWidget *parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("frmNotify"));
-    setWindowTitle(QStringLiteral("Please wait . . ."));
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Scanning this branch ") + folder, this));
-    ThisDirectory = objectNamed(new QLabel(this), "ThisDirectory");
-    ThisDirectory->setMinimumWidth(420);
-    layout->addWidget(ThisDirectory);
-    layout->addWidget(new QLabel(QStringLiteral("Esc = Stop"), this));
-  }
-  QLabel *ThisDirectory;
-  bool abandoned = false;
-
- protected:
-  void keyPressEvent(QKeyEvent *event) override {
-    if (event->key() == Qt::Key_Escape) {
-      abandoned = true;
-      event->accept();
-      return;
-    }
-    QDialog::keyPressEvent(event);
-  }
-  void reject() override { abandoned = true; }
-};
 }  // namespace
 
 frmBranchInfo::frmBranchInfo(int mode, const QString &folder, const QString &templates, QWidget *parent)
@@ -174,9 +149,11 @@ void frmBranchInfo::WalkBranch() {
       msgBox(QStringLiteral("Show information on branch of tree?\r\n\r\n\"NO\" = only info on selected folder is shown.\t"),
              mb::YesNo | mb::Question) != mb::Yes)
     mode_ = 1;
+  NotifyDrive noticeDrive;
   if (const std::optional<Drive> drive = driveOfPath(folder_)) {
     driveTotal_ = drive->totalBytes;
     driveFree_ = drive->freeBytes;
+    noticeDrive = {drive->label, driveTypeText(drive->type), drive->totalBytes, drive->freeBytes};
     Txt1->setText(QStringLiteral("Label   ") + drive->label);
     Txt2->setText(QStringLiteral("Type    ") + driveTypeText(drive->type));
   }
@@ -196,22 +173,30 @@ void frmBranchInfo::WalkBranch() {
   } else {
     o.templates = templates_;
   }
-  ScanNotice notice(folder_, parentWidget());
-  notice.show();
+  // The drive check shows its progress in its own window and stops by its
+  // own button; every other report has the notice, which Esc stops.
+  int escapeRequest = 0;
+  std::unique_ptr<frmNotify> notice;
+  if (mode_ != 99) {
+    notice = std::make_unique<frmNotify>(noticeDrive, escapeRequest, parentWidget());
+    notice->setTask(QStringLiteral("Scanning this branch ") + folder_);
+    notice->setFolder(folder_);
+    notice->showNotice();
+  }
   QApplication::setOverrideCursor(Qt::WaitCursor);
   QElapsedTimer sinceYield;
   sinceYield.start();
   QCoreApplication::processEvents();
   o.keepGoing = [&](const QString &folder) {
     if (sinceYield.elapsed() >= kNoticeYieldInterval) {
-      notice.ThisDirectory->setText(folder);
+      if (notice) notice->setFolder(folder);
       QCoreApplication::processEvents();
       sinceYield.restart();
     }
-    return !notice.abandoned && !(hooks.stopRequested && hooks.stopRequested());
+    return escapeRequest != kEscapeRequested && !(hooks.stopRequested && hooks.stopRequested());
   };
   counts_ = walkBranchInfo(folder_, o);
-  notice.hide();
+  notice.reset();
   QApplication::restoreOverrideCursor();
   setWindowTitle(QStringLiteral("Time: ") + QTime::currentTime().toString(QStringLiteral("hh:mm:ss")) +
                  QStringLiteral(", Date: ") + QDate::currentDate().toString(QStringLiteral("dddd, MMMM d yyyy")));
