@@ -21,10 +21,10 @@ class ShownWindows : public QObject {
   QMap<QString, QColor> ground;
   bool eventFilter(QObject *watched, QEvent *event) override {
     auto *w = qobject_cast<QWidget *>(watched);
-    if (event->type() != QEvent::Show || !w || !w->isWindow() || w->objectName().isEmpty() ||
-        w->objectName() == QLatin1String("frmMDIParent"))
+    if (event->type() != QEvent::Show || !w || !w->isWindow() || w->objectName() == QLatin1String("frmMDIParent"))
       return false;
-    ground.insert(w->objectName(), w->palette().color(QPalette::Window));
+    // A window without a name by its caption.
+    ground.insert(w->objectName().isEmpty() ? w->windowTitle() : w->objectName(), w->palette().color(QPalette::Window));
     QPointer<QWidget> shown(w);
     QTimer::singleShot(0, w, [shown] {
       if (auto *d = qobject_cast<QDialog *>(shown.data())) d->reject();
@@ -48,7 +48,8 @@ TEST_F(ScribeWindowStyleTest, TheFlatStyleReachesTheWindowsOfTheCommands) {
                         {"mnuMisc_Browser", "frmLocationsOfProgs"},
                         {"mnuInsert_FormattedString", "frmFormattedStrings"},
                         {"mnuStructure_FirstLines", "frmGetFirstLines"},
-                        {"mnuSnipwatch", "frmWinClips"}};
+                        {"mnuSnipwatch", "frmWinClips"},
+                        {"mnuFile_Recent", "Recent files list"}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.command);
     ShownWindows shown;
