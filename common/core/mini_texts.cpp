@@ -159,6 +159,7 @@ frmFormattedStrings::frmFormattedStrings(const QString &prefix, const MiniTextsF
     return text && bool(keyAction(text, box, key));
   });
   TextsAltered = 0;
+  if (form_.windowStyle) ApplyWindowStyle(this);
 }
 
 frmFormattedStrings::~frmFormattedStrings() {

@@ -59,6 +59,8 @@ struct MiniTextsForm {
   // The file manager's box 1 also takes Ctrl+Shift+F2: the window goes to
   // the middle of the main window, keeping its size.
   bool centreKeyInFirstBox = false;
+  // The program's window style (ApplyWindowStyle) as the window opens.
+  bool windowStyle = false;
 };
 
 class frmFormattedStrings : public QDialog, public ModalDriver<frmFormattedStrings> {

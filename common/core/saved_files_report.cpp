@@ -140,6 +140,7 @@ frmSavedAlteredFiles::frmSavedAlteredFiles(const SavedFilesReport &report, QWidg
   connect(mnuExplorer, &QAction::triggered, this, &frmSavedAlteredFiles::mnuExplorer_Click);
   for (QTreeWidget *list : {ListView1, ListView2, lstNotSaved}) list->installEventFilter(this);
   ApplyUserFontToControls(this, 0);
+  if (extras_.windowStyle) ApplyWindowStyle(this);
   resize(twipsToPixels(extras_.width > 0 ? extras_.width : 9000),
          twipsToPixels(extras_.height > 0 ? extras_.height : 5400));
 }

@@ -59,6 +59,9 @@ struct SavedFilesExtras {
   std::function<void(int width, int height)> storeSize;
   // "E&xplorer" opens the current folder in place of the saved file's.
   bool exploreCurrentFolder = false;
+  // The program's window style (ApplyWindowStyle) on the window as it
+  // opens.
+  bool windowStyle = false;
 };
 
 class frmSavedAlteredFiles : public QDialog, public ModalDriver<frmSavedAlteredFiles> {

@@ -129,6 +129,7 @@ frmDrafts::frmDrafts(const DraftsForm &form, QWidget *parent) : QDialog(parent),
   connect(File1, &QListWidget::itemDoubleClicked, this, [this] { EditDraft(); });
   File1->installEventFilter(this);
   connect(cmdCancel, &QPushButton::clicked, this, [this] { CloseWindow(); });
+  if (form_.windowStyle) ApplyWindowStyle(this);
 }
 
 void frmDrafts::CloseWindow() {

@@ -60,6 +60,9 @@ struct DraftsForm {
   // False where the program has no text to open a draft as: "&Edit draft"
   // is not offered, and Enter, F12 and a double click in the list do nothing.
   bool editDraft = true;
+  // The program's window style (ApplyWindowStyle) on the window as it
+  // opens.
+  bool windowStyle = false;
 };
 
 class frmDrafts : public QDialog, public ModalDriver<frmDrafts> {

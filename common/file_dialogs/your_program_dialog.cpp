@@ -310,6 +310,7 @@ frmLocationsOfProgs::frmLocationsOfProgs(Options options, QWidget *parent)
   connect(cmdToggle86, &QPushButton::clicked, this, [this] { Toggle86(); });
   Host::current().DialogResult = 0;
   showExists();
+  if (options_.windowStyle) ApplyWindowStyle(this);
 }
 
 bool frmLocationsOfProgs::showModal(Options options, QWidget *parent) {

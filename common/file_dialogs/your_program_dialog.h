@@ -137,6 +137,8 @@ class frmLocationsOfProgs : public QDialog, public ModalDriver<frmLocationsOfPro
     std::function<void(const QString &)> store;  // "&Accept"
     // "&Browse": the chosen path, nothing when none was chosen.
     std::function<std::optional<QString>(const QString &title)> browse;
+    // The program's window style (ApplyWindowStyle) as the window opens.
+    bool windowStyle = false;
   };
   explicit frmLocationsOfProgs(Options options, QWidget *parent = nullptr);
   // True when the user accepted (DialogResult 1).

@@ -61,7 +61,7 @@ const QStringList kBrowserHeaders = {QStringLiteral("No."), QStringLiteral("Text
 // A field's note at the pane's caret: rich text where it is kept so.
 void appendNote(TextControl &pane, const QString &data) {
   if (data.startsWith(QLatin1String("{\\rtf")))
-    pane.setRtfSelText(data.toUtf8());
+    pane.setRtfSelText(rtf::heldRtfBytes(data));
   else
     pane.setSelText(data);
 }
@@ -93,7 +93,7 @@ QList<ListedField> listedFields(TextControl &text, const std::function<bool(int)
     // A note kept as rich text is listed by its words.
     if (!f.link && rtf::looksLikeRtf(f.contents.left(16).toLatin1())) {
       QTextDocument note;
-      rtf::read(f.contents.toUtf8(), &note);
+      rtf::read(rtf::heldRtfBytes(f.contents), &note);
       f.contents = note.toPlainText();
     }
     f.location = text.fieldStart();

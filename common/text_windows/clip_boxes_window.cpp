@@ -21,6 +21,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
@@ -196,6 +197,9 @@ frmWinClips::frmWinClips(QWidget *parent) : QDialog(parent) {
   if (folder.isEmpty() || !QFileInfo(folder).isDir()) host.setSetting(kFolderRole, programFolder());
   ShowStorageFolderCaption();
   registerTextReceiver(kClipBoxesReceiver, [this] { return TextReceiver{TXTextControl2, {}, false}; });
+  // A program that says so (host value "ClipBoxes.WindowStyle" 1) shows
+  // the boxes in its window style.
+  if (host.value(QStringLiteral("ClipBoxes.WindowStyle"), 0).toInt() == 1) ApplyWindowStyle(this);
 }
 
 frmWinClips::~frmWinClips() {

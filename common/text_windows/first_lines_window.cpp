@@ -311,6 +311,9 @@ frmGetFirstLines::frmGetFirstLines(FirstLinesEdition edition, QWidget *parent)
   connect(lstFirstLines, &QTreeWidget::itemDoubleClicked, this, [this] { Goto(); });
   if (edition_.wordProcessor) buildWordProcessorForm();
   else buildTextToolForm();
+  // The word processor's window opens in its appearance; the text tool's
+  // keeps its own look.
+  if (edition_.wordProcessor) ApplyWindowStyle(this);
   // Beside the text, the list's and the pane's keys and the menu's come
   // before the main window's.
   keepWindowKeysFirst(this, [this](QWidget *focus, QKeyCombination key) {

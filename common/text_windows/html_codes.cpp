@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/window_placement.h"
 #include <QLabel>
@@ -112,6 +113,7 @@ frmHTMLCodes::frmHTMLCodes(QWidget *parent) : QDialog(parent) {
               top = host.setting(QStringLiteral("HtmlCodes.Top"), 0).toInt();
     if (left > 0 || top > 0) move(twipsToPixels(left), twipsToPixels(top));
     FitFormIntoWorkArea(host.mainWindow(), this);
+    ApplyWindowStyle(this);
   }
   resize(std::max(sizeHint().width(), 260), std::max(sizeHint().height(), 300));
   connect(cmdInsert, &QPushButton::clicked, this, &frmHTMLCodes::Choose);

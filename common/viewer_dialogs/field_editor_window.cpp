@@ -383,7 +383,7 @@ frmViewEditField::frmViewEditField(QWidget *parent) : QDialog(parent) {
       txtFieldURL->setText(data);
     } else {
       if (richFieldData() && data.startsWith(QLatin1String("{\\rtf")))
-        txtFieldEntry->setRtfSelText(data.toUtf8());
+        txtFieldEntry->setRtfSelText(rtf::heldRtfBytes(data));
       else
         txtFieldEntry->setSelText(data);
       txtFieldURL->clear();
@@ -482,7 +482,7 @@ void frmViewEditField::mnuAllFields_Click() {
       // them so: shown formatted, never as their codes.
       const QString data = text->fieldType() == kLinkKind ? text->fieldTypeData() : text->fieldData();
       if (text->fieldType() != kLinkKind && data.startsWith(QLatin1String("{\\rtf")))
-        txtAllFields->setRtfSelText(data.toUtf8());
+        txtAllFields->setRtfSelText(rtf::heldRtfBytes(data));
       else
         txtAllFields->setSelText(data);
     }
@@ -1118,7 +1118,7 @@ void frmViewEditField::showAllFields(bool endnotes) {
       }
       const int noteFrom = txtAllFields->selStart();
       if (data.startsWith(QLatin1String("{\\rtf")))
-        txtAllFields->setRtfSelText(data.toUtf8());
+        txtAllFields->setRtfSelText(rtf::heldRtfBytes(data));
       else
         txtAllFields->setSelText(data);
       if (endnotes) {

@@ -347,6 +347,8 @@ frmFileList::frmFileList(QWidget *parent) : QDialog(parent) {
   if (const int size = host.setting(kFontSize).toInt(); size > 0) gridFont.setPointSize(size);
   ListView1->setFont(gridFont);
   ListView1->setFocus();
+  // The word processor's list takes its window style last.
+  if (scribeForm_) ApplyWindowStyle(this);
   QApplication::restoreOverrideCursor();
 }
 

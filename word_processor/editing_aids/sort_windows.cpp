@@ -213,6 +213,7 @@ bool SortSelection(TextControl &text, QWidget *parent) {
   w.ListView1->setFont(font);
   if (w.ListView1->topLevelItemCount() > 0) w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
   placeSortWindow(&w);
+  ApplyWindowStyle(&w);
   w.run();
   sortSettings().set(sortline::SortDescending, w.descending() ? 1 : 0);
   keepSortWindowPlace(&w);

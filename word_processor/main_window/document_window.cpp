@@ -115,6 +115,7 @@ SavedFilesExtras savedFilesExtras() {
   e.menus = {{QStringLiteral("&Backups"), backups, "mnuBackups"},
              {QStringLiteral("&Small Explorer"), smallExplorer, "mnuSmallExplorer"},
              {QStringLiteral("&View file"), view, "mnuViewFile"}};
+  e.windowStyle = true;
   e.checkCaption = QStringLiteral("Auto load Quick Copy ");
   e.checked = G().settings.number(kAutoLoadQuickCopyLine) == 1;
   e.storeChecked = [](bool on) { G().settings.set(kAutoLoadQuickCopyLine, on ? 1 : 0); };

@@ -16,6 +16,7 @@
 #include <QTextTable>
 #include <QTreeWidget>
 
+#include "common/core/control_helpers.h"
 #include "common/core/launcher.h"
 #include "common/core/overwrite_prompt.h"
 #include "common/core/window_placement.h"
@@ -124,6 +125,7 @@ void PrepareScribeHelp(frmTreeHelp &w) {
   else
     w.resize(900, 640);
   if (G().frame) FitFormIntoWorkArea(G().frame->frameWidget(), &w);
+  ApplyWindowStyle(&w);
   QObject::connect(&w, &QDialog::finished, &w, [self] {
     if (!self) return;
     ScribeSettings &kept = G().settings;

@@ -1687,6 +1687,31 @@ TEST_F(ScribeCommandsTest, TableToTextWritesAMergedCellOnce) {
   EXPECT_TRUE(shown.startsWith(QStringLiteral("wide\na\tb\n"))) << shown.toStdString();
 }
 
+// "Table to text conversion" takes the program's window style and the
+// user's control font as it opens.
+TEST_F(ScribeCommandsTest, TableToTextTakesTheWindowStyleAndTheControlFont) {
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  G().settings.set(line::ButtonColours, 0);
+  G().settings.set(line::Windows10Style, 1);
+  Host::current().setSetting(QStringLiteral("ControlFont.Use"), 1);
+  Host::current().setSetting(QStringLiteral("ControlFont.Name"), QStringLiteral("Liberation Serif"));
+  Host::current().setSetting(QStringLiteral("ControlFont.Size"), 13);
+  QColor window, cancel;
+  QFont font;
+  frmTableConvertParams::setRunner([&](frmTableConvertParams &w) {
+    window = w.palette().color(QPalette::Window);
+    cancel = w.cmdCancel->palette().color(QPalette::Button);
+    font = w.cmdAllTables->font();
+    w.cmdCancel->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFormat_TableToText")));
+  EXPECT_EQ(window, QColor(Qt::white));
+  EXPECT_EQ(cancel, QColor(Qt::white));
+  EXPECT_EQ(font.family(), QStringLiteral("Liberation Serif"));
+  EXPECT_EQ(font.pointSize(), 13);
+}
+
 // The main window's "delete table rows" asks and then deletes the caret's
 // row; outside a table it says so.
 TEST_F(ScribeCommandsTest, TableRowsAreDeletedAfterTheQuestion) {

@@ -266,6 +266,31 @@ TEST_F(ScribeFieldsListTest, SavingANewNameKeepsARichTextNoteWhole) {
   EXPECT_TRUE(t->dataChanged());
 }
 
+// A note kept as rich text is listed by exactly its words: characters
+// beyond ASCII typed into it, escaped ones, ones beyond the basic plane,
+// and none at all.
+TEST_F(ScribeFieldsListTest, ARichTextNoteIsListedByExactlyItsWords) {
+  startWithFields();
+  TextControl *t = active()->TXTextControl1;
+  struct Case {
+    QString note, listed;
+  };
+  const QList<Case> cases = {{QStringLiteral("{\\rtf1\\ansi {\\b Grüße} aus Köln 😀 𝄞\\par}"), QStringLiteral("Grüße aus Köln 😀 𝄞")},
+                             {QStringLiteral("{\\rtf1\\ansi Gr\\'fc\\'dfe \\u937?}"), QStringLiteral("Grüße Ω")},
+                             {QStringLiteral("{\\rtf1\\ansi }"), QString()}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.note.toStdString());
+    t->setFieldCurrent(boats);
+    t->setFieldData(c.note);
+    QString listed = QStringLiteral("(not listed)");
+    withList([&](frmListFields &w) {
+      for (int r = 0; r < w.igFields->rowCount(); ++r)
+        if (w.igFields->item(r, 0)->text() == QString::number(boats)) listed = w.igFields->item(r, 2)->text();
+    });
+    EXPECT_EQ(listed.trimmed().toStdString(), c.listed.toStdString());
+  }
+}
+
 // Delete works on the ticked rows only; for a preview's list it and the
 // other changing commands are refused with the recent-files message.
 TEST_F(ScribeFieldsListTest, DeleteTakesTheTickedRowsAndAPreviewsListRefusesIt) {

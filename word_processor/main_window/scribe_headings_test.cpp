@@ -261,6 +261,24 @@ TEST_F(ScribeHeadingsTest, MarkupCodesBecomeFormattingByKeyAndInTheCodesWindow) 
   EXPECT_EQ(t->fontUnderline(), 1);
 }
 
+// The codes window (Ctrl+Alt+L) takes the program's window style as it
+// opens: white with white buttons in the flat style.
+TEST_F(ScribeHeadingsTest, TheCodesWindowTakesTheWindowStyle) {
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  G().settings.set(line::ButtonColours, 0);
+  G().settings.set(line::Windows10Style, 1);
+  QColor window, cancel;
+  frmHTMLCodes::setRunner([&](frmHTMLCodes &w) {
+    window = w.palette().color(QPalette::Window);
+    cancel = w.cmdCancel->palette().color(QPalette::Button);
+    w.Cancel();
+  });
+  key(t, Qt::Key_L, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(window, QColor(Qt::white));
+  EXPECT_EQ(cancel, QColor(Qt::white));
+}
+
 // Ctrl+Alt+L's conversion pair by pair behind characters beyond the basic
 // plane takes exactly the codes away and formats exactly their text.
 TEST_F(ScribeHeadingsTest, TheCodesWindowConvertsBehindCharactersBeyondTheBasicPlane) {

@@ -669,6 +669,8 @@ ScribeHost::ScribeHost(ScribeMainWindow *main) : main_(main) {
   // The markup codes window lists its pairs with their tags and has the
   // heading font and boldness.
   setValue(QStringLiteral("HtmlCodesForm"), 1);
+  // The clip boxes open in the program's window style.
+  setValue(QStringLiteral("ClipBoxes.WindowStyle"), 1);
   // The frames dialog's "&Text frame" inserts a text frame, also where the
   // align-and-indent window opened the dialog.
   setValue(QStringLiteral("FramesInsertTextFrame"), 1);
@@ -721,6 +723,7 @@ ScribeHost::ScribeHost(ScribeMainWindow *main) : main_(main) {
   setSharedWindow(QStringLiteral("Drafts"), [this] {
     DraftsForm form;
     form.smallExplorer = true;
+    form.windowStyle = true;
     form.explorerFolder = activeDocumentFolder();
     frmDrafts::showModal(form, ActiveModalOr(mainWindow()));
   });

@@ -436,6 +436,29 @@ TEST_F(ScribePanelsTest, TheFaceLayoutPutsThePictureBesideOrAboveTheCaption) {
   EXPECT_EQ(none.caption, QRect(4 + 26, 4 + 13, 40, 14));
 }
 
+// The help window (Misc "Show help text") takes the program's window
+// style as it opens: white in the flat style, its own look with the
+// button colours on.
+TEST_F(ScribePanelsTest, TheHelpWindowTakesTheWindowStyle) {
+  start(writeFile(QStringLiteral("a.txt"), "x"));
+  G().settings.set(line::HelpTextFile, writeFile(QStringLiteral("VH_Scribe_Help.rtf"), "{\\rtf1\\ansi \\u167?1.1 New\\par Text\\par}"));
+  const QColor own = QApplication::palette().color(QPalette::Window);
+  struct Case {
+    int colours, flat;
+    QColor window;
+  };
+  const Case cases[] = {{0, 1, Qt::white}, {1, 1, own}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.colours);
+    G().settings.set(line::ButtonColours, c.colours);
+    G().settings.set(line::Windows10Style, c.flat);
+    QColor window;
+    frmTreeHelp::setRunner([&](frmTreeHelp &w) { window = w.palette().color(QPalette::Window); });
+    ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMisc_Text")));
+    EXPECT_EQ(window, c.window);
+  }
+}
+
 TEST_F(ScribePanelsTest, HelpOpensAtTheWholeCodeAndAFailedSaveIsSaidAndChangesNothing) {
   start(writeFile(QStringLiteral("a.txt"), "x"));
   const QString help = writeFile(QStringLiteral("VH_Scribe_Help.rtf"),

@@ -713,6 +713,29 @@ TEST_F(ScribeTest, ABackupCopyThatCannotBeWrittenIsSaidAndTheFileIsSaved) {
   EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("no such folder/c_(backup).txt"))));
 }
 
+// The Save all report takes the program's window style as it opens:
+// white in the flat style, its own look with the button colours on.
+TEST_F(ScribeTest, TheSavedFilesReportTakesTheWindowStyle) {
+  start(writeFile(QStringLiteral("e.txt"), "old"));
+  struct Case {
+    int colours, flat;
+    QColor window;
+  };
+  const QColor own = QApplication::palette().color(QPalette::Window);
+  const Case cases[] = {{0, 1, Qt::white}, {1, 1, own}, {0, 0, own}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.colours * 10 + c.flat);
+    G().settings.set(line::ButtonColours, c.colours);
+    G().settings.set(line::Windows10Style, c.flat);
+    active()->TXTextControl1->setSelText(QStringLiteral("new "));
+    QColor window;
+    frmSavedAlteredFiles::setRunner([&](frmSavedAlteredFiles &report) { window = report.palette().color(QPalette::Window); });
+    main->runCommand(QStringLiteral("mnuFile_SaveAll"));
+    frmSavedAlteredFiles::setRunner({});
+    EXPECT_EQ(window, c.window);
+  }
+}
+
 // The backup copy of a save is named after the text; a file of that name
 // opened as a text of its own is that window's, and a copy written over it
 // would go again at the window's next save.

@@ -173,6 +173,43 @@ TEST_F(ScribeSortTest, LinesWithUmlautsSortWithTheirVowelsAndTheHeaderClickTurns
 
 // "&Copy back" straight after the list shows puts every sorted line back:
 // none of the selection is lost unless the user leaves rows out.
+// The "Sorted list" takes the program's window style as it opens: white
+// with the exit button in the accept colour in the flat style, the
+// buttons in the system's face colour without it, its design with the
+// button colours on.
+TEST_F(ScribeSortTest, TheSortedListTakesTheWindowStyle) {
+  TextControl *t = startWith("b\r\na");
+  ASSERT_TRUE(t);
+  frmWhichSort::setRunner([](frmWhichSort &w) {
+    w.optLines->click();
+    w.cmdOK->click();
+  });
+  struct Case {
+    int colours, flat;
+    QColor window, exitButton;
+  };
+  const QColor face = QApplication::palette().color(QPalette::Button);
+  const QColor accept(0xED, 0xF8, 0xF3);
+  const Case cases[] = {{0, 1, Qt::white, accept},
+                        {0, 0, QApplication::palette().color(QPalette::Window), face},
+                        {1, 1, QApplication::palette().color(QPalette::Window), face}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.colours * 10 + c.flat);
+    G().settings.set(line::ButtonColours, c.colours);
+    G().settings.set(line::Windows10Style, c.flat);
+    QColor window, exitButton;
+    frmSortInput::setRunner([&](frmSortInput &w) {
+      window = w.palette().color(QPalette::Window);
+      exitButton = w.cmdExit->palette().color(QPalette::Button);
+      w.cmdExit->click();
+    });
+    selectAll(t);
+    sortKey(t);
+    EXPECT_EQ(window, c.window);
+    EXPECT_EQ(exitButton, c.exitButton);
+  }
+}
+
 TEST_F(ScribeSortTest, CopyBackAsTheListOpensKeepsEveryLineOfTheSelection) {
   TextControl *t = startWith("cherry\r\napple\r\nBanana\r\ntail");
   ASSERT_TRUE(t);

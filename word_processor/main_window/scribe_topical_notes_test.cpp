@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPushButton>
+
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -71,6 +73,24 @@ class ScribeTopicalNotesTest : public test::ScribeTest {
     a->trigger();
   }
 };
+
+// The notes take the program's window style as they open (the buttons of
+// their list panel white in the flat style), and keep the ground their own
+// setting gives the text.
+TEST_F(ScribeTopicalNotesTest, TheNotesTakeTheWindowStyleAndKeepTheirTextsGround) {
+  writeFile(QStringLiteral("notes.rtf"), "{\\rtf1\\ansi Old notes\\par}");
+  start(writeFile(QStringLiteral("a.txt"), "The harbour at dawn."));
+  ASSERT_TRUE(active());
+  G().settings.set(line::ButtonColours, 0);
+  G().settings.set(line::Windows10Style, 1);
+  G().settings.set(755, 0xC0FFFF);
+  frmQuickClip *w = openNotesOn(path(QStringLiteral("notes.rtf")));
+  ASSERT_TRUE(w);
+  auto *close = w->findChild<QPushButton *>(QStringLiteral("cmdCloseAuxFiles"));
+  ASSERT_TRUE(close);
+  EXPECT_EQ(close->palette().color(QPalette::Button), QColor(Qt::white));
+  EXPECT_EQ(w->TXTextControl1->editor()->palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0xC0));
+}
 
 TEST_F(ScribeTopicalNotesTest, CtrlBackspaceMovesTheSelectionToTheNotesWhichSaveAndAppendWhole) {
   const QString notes = path(QStringLiteral("notes.rtf"));

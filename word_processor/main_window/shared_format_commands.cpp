@@ -77,6 +77,7 @@ bool ShowScribeProgramLocations(int mode, QWidget *owner) {
   frmLocationsOfProgs::Options o;
   o.caption = QLatin1String(p.caption);
   o.storedPath = G().settings.text(p.line);
+  o.windowStyle = true;
   const int line = p.line;
   o.store = [line](const QString &path) { G().settings.set(line, path); };
   o.browse = [owner](const QString &title) -> std::optional<QString> {

@@ -12,6 +12,7 @@
 #include <QTextTable>
 #include <QVBoxLayout>
 
+#include "common/core/control_helpers.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/text_viewer_window.h"
@@ -39,6 +40,8 @@ frmTableConvertParams::frmTableConvertParams(QWidget *parent) : QDialog(parent) 
   connect(cmdAllTables, &QPushButton::clicked, this, [this] { finish(1); });
   connect(cmdCurrentTable, &QPushButton::clicked, this, [this] { finish(2); });
   connect(cmdCancel, &QPushButton::clicked, this, [this] { finish(0); });
+  ApplyUserFontToControls(this, 0);
+  ApplyWindowStyle(this);
 }
 
 void frmTableConvertParams::finish(int status) {

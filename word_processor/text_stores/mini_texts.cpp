@@ -7,6 +7,7 @@ MiniTextsForm ScribeMiniTextsForm() {
   form.insertSelectedPart = true;
   form.keepWholeBoxSelected = true;
   form.replaceDocumentSelection = true;
+  form.windowStyle = true;
   return form;
 }
 

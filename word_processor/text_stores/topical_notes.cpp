@@ -300,6 +300,8 @@ frmQuickClip::frmQuickClip(int code, QWidget *parent) : QDialog(parent), opening
     TXTextControl1->setSelText(text);
   });
 
+  // The appearance first: the text's own ground is set after it.
+  ApplyWindowStyle(this);
   const ScribeSettings &s = G().settings;
   TXTextControl1->setDarkPageBackground(s.number(line::DarkPageBackground) == 1);
   setMinimumSize(3200 / 15, 2000 / 15);

@@ -40,6 +40,10 @@ struct ReadResult {
   bool droppedContent = false;
 };
 bool looksLikeRtf(const QByteArray &bytes);                 // begins with {\rtf (after blanks)
+// Rich text kept in a string (a field's note) as the bytes the reader
+// takes: ASCII as it stands, every other character as \u, so that it reads
+// back as itself whatever code page the text names.
+QByteArray heldRtfBytes(const QString &rtf);
 ReadResult read(const QByteArray &rtf, QTextDocument *into);  // replaces the document's content
 ReadResult insert(const QByteArray &rtf, QTextCursor &at);    // inserts at the cursor (paste, replacing a selection as RTF)
 QByteArray write(const QTextDocument &doc, const PageSetup &page = PageSetup());

@@ -310,6 +310,35 @@ TEST(RtfRead, CodePagesAndUnicode)
     EXPECT_EQ(blockTexts(doc).join('|').toStdString(), expected.join('|').toStdString());
 }
 
+// Rich text held in a string reads back with exactly its characters:
+// ASCII codes and escapes as they were, a character typed in as itself
+// whatever code page or fallback count the text names.
+TEST(RtfRead, TextHeldInAStringReadsBackAsItsCharacters)
+{
+    struct Case {
+        QString rtf, words;
+    };
+    const QList<Case> cases = {
+        {QStringLiteral("{\\rtf1\\ansi {\\b fishing} boats\\par}"), QStringLiteral("fishing boats")},
+        {QStringLiteral("{\\rtf1\\ansi\\ansicpg1252 Gr\\'fc\\'dfe}"), QStringLiteral("Grüße")},
+        {QStringLiteral("{\\rtf1\\ansi Grüße}"), QStringLiteral("Grüße")},
+        {QStringLiteral("{\\rtf1\\ansi\\ansicpg1251 Grüße Ω}"), QStringLiteral("Grüße Ω")},
+        {QStringLiteral("{\\rtf1\\ansi\\uc0 a😀b 𝄞c}"), QStringLiteral("a😀b 𝄞c")},
+        {QStringLiteral("{\\rtf1\\ansi\\uc2 \\bä€x}"), QStringLiteral("ä€x")},
+        {QStringLiteral("{\\rtf1\\ansi }"), QString()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.rtf.toStdString());
+        const QByteArray bytes = heldRtfBytes(c.rtf);
+        for (const char b : bytes)
+            EXPECT_LT(static_cast<unsigned char>(b), 0x80);
+        QTextDocument doc;
+        ASSERT_TRUE(read(bytes, &doc).ok);
+        EXPECT_EQ(doc.toPlainText().trimmed().toStdString(), c.words.toStdString());
+    }
+    EXPECT_EQ(heldRtfBytes(QStringLiteral("{\\rtf1 a}")), QByteArray("{\\rtf1 a}"));
+}
+
 TEST(RtfRead, Table)
 {
     QTextDocument doc;

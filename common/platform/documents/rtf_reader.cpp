@@ -2265,6 +2265,26 @@ bool looksLikeRtf(const QByteArray &bytes)
     return bytes.mid(i, 5) == "{\\rtf";
 }
 
+QByteArray heldRtfBytes(const QString &rtf)
+{
+    QByteArray out;
+    out.reserve(rtf.size());
+    for (qsizetype i = 0; i < rtf.size();) {
+        if (rtf[i].unicode() < 0x80) {
+            out += char(rtf[i++].unicode());
+            continue;
+        }
+        // A group of its own keeps the one-character fallback from
+        // swallowing text where the note counts \uc otherwise; a surrogate
+        // pair stays within one group.
+        out += "{\\uc1";
+        for (; i < rtf.size() && rtf[i].unicode() >= 0x80; ++i)
+            out += "\\u" + QByteArray::number(qint16(rtf[i].unicode())) + '?';
+        out += '}';
+    }
+    return out;
+}
+
 ReadResult read(const QByteArray &rtf, QTextDocument *into)
 {
     into->clear();
