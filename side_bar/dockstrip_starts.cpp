@@ -36,9 +36,11 @@ bool startWithArgument(const QString &program, const QString &argument) {
     ShowCannotLocate(program, CannotLocateForm::Short);
     return false;
   }
-  const QString a = argument.trimmed();
-  // A full path, so that a file whose name begins with "-" is never a switch.
-  return StartProgramInItsFolder(found, a.isEmpty() ? QStringList() : QStringList{QFileInfo(a).absoluteFilePath()});
+  if (argument.trimmed().isEmpty()) return StartProgramInItsFolder(found, {});
+  // The file as it is named, blanks at either end included: trimmed, it
+  // would be another file or none.  A full path, so that a file whose name
+  // begins with "-" is never a switch.
+  return StartProgramInItsFolder(found, {QFileInfo(argument).absoluteFilePath()});
 }
 
 }  // namespace

@@ -399,6 +399,26 @@ TEST_F(DockstripTest, DeadlinesGoByTheirEnding) {
   EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
+// The file set is the file handed over, blanks at either end and all.
+TEST_F(DockstripTest, DeadlinesAndAddressesFilesWithBlanksAtTheirEndsGoAsNamed) {
+  program(QStringLiteral("PB_Scratchpad"));
+  program(QStringLiteral("PB_Lattice"));
+  writeFile(QStringLiteral("Plans/due.txt"), "the other file");
+  const QString blanks = writeFile(QStringLiteral("Plans/ due.txt "), "x");
+  const QString leading = writeFile(QStringLiteral(" -addresses.txt"), "x");
+  frmDockstrip w;
+  w.startUp();
+  prompts().clear();
+  w.settings().setValue(line::DeadlinesFile, blanks);
+  w.settings().setValue(line::AddressesFile, leading);
+  w.menuItem(QStringLiteral("Dead&lines"))->trigger();
+  w.menuItem(QStringLiteral("&Addresses"))->trigger();
+  ASSERT_EQ(starts.size(), 2);
+  EXPECT_EQ(starts[0].arguments, QStringList{blanks});
+  EXPECT_EQ(starts[1].arguments, QStringList{leading});
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+}
+
 // A message names the settings command as the user reads it in the menu,
 // without the access-key mark.
 TEST_F(DockstripTest, CommandsWithNothingSetNameTheSettingsCommandWithoutItsAccessKeyMark) {
@@ -812,6 +832,41 @@ TEST_F(DockstripTest, YourProgramHandsTheKeptFileAsOneArgument) {
   w.menuItem("Your &Program")->trigger();
   ASSERT_EQ(starts.size(), 3);
   EXPECT_TRUE(starts[2].arguments.isEmpty());
+}
+
+// A file whose name begins with ";" is the file chosen, not a comment of
+// the settings file: after a restart it and every later setting are where
+// they were.
+TEST_F(DockstripTest, AKeptFileNamedLikeACommentSurvivesARestart) {
+  const QString prog = program(QStringLiteral("tool"));
+  const QString file = writeFile(QStringLiteral("Notes/;draft.txt"), "x");
+  setFileDialogHook([file](const FileDialogRequest &) -> std::optional<QString> { return file; });
+  {
+    frmDockstrip w;
+    w.startUp();
+    w.settings().setValue(line::OwnProgramPath, prog);
+    w.settings().setValue(line::WebmailAddress, QStringLiteral(";mail.example.com"));
+    w.settings().setValue(line::WebsiteListFile, path(QStringLiteral("sites.lst")));
+    frmSetYourProg::setRunner([](frmSetYourProg &d) {
+      d.cmdBrowse2->click();
+      d.chkLoadCurrentFile->setChecked(true);
+      d.cmdCancel->click();
+    });
+    w.menuItem(QStringLiteral("Your &Program"))->trigger();
+    w.close();
+  }
+  frmDockstrip again;
+  again.startUp();
+  PositionalSettings &s = again.settings();
+  EXPECT_EQ(s.text(line::OwnProgramFile), QStringLiteral(";draft.txt"));
+  EXPECT_EQ(s.text(line::OwnProgramFileFolder), path(QStringLiteral("Notes")) + QLatin1Char('/'));
+  EXPECT_EQ(s.number(line::LoadFileFlag), 1);
+  EXPECT_EQ(s.text(line::WebmailAddress), QStringLiteral(";mail.example.com"));
+  EXPECT_EQ(s.text(line::WebsiteListFile), path(QStringLiteral("sites.lst")));
+  frmSetYourProg::setRunner([](frmSetYourProg &d) { d.cmdOk->click(); });
+  again.menuItem(QStringLiteral("Your &Program"))->trigger();
+  ASSERT_EQ(starts.size(), 1);
+  EXPECT_EQ(starts[0].arguments, QStringList{file});
 }
 
 TEST_F(DockstripTest, TickedWithoutAChosenFileTheProgramStartsAlone) {
