@@ -540,6 +540,58 @@ TEST_F(ViewerTest, ABmpWithSeeThroughPixelsIsNotWrittenBackOpaque) {
   EXPECT_EQ(QImageReader(opaque).size(), QSize(1, 2));
 }
 
+// A photo the camera took on its side: stored wide with an orientation of
+// 6 (to be seen turned clockwise), the top-left quarter of the stored
+// pixels red.
+QByteArray sidewaysPhoto() {
+  QImage stored(320, 160, QImage::Format_RGB32);
+  stored.fill(Qt::blue);
+  for (int y = 0; y < 80; ++y)
+    for (int x = 0; x < 160; ++x) stored.setPixel(x, y, qRgb(255, 0, 0));
+  const QByteArray jpeg = pictureBytes(stored, "JPEG");
+  const QByteArray tiff("MM\0\x2A\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01\0\x06\0\0\0\0\0\0", 26);
+  const QByteArray body = QByteArray("Exif\0\0", 6) + tiff;
+  QByteArray segment("\xFF\xE1", 2);
+  segment.append(char((body.size() + 2) >> 8)).append(char((body.size() + 2) & 0xFF));
+  return jpeg.left(2) + segment + body + jpeg.mid(2);
+}
+
+// It is shown standing, as taken; a turn written back is the one turn the
+// user asked for, for every viewer (the orientation then says upright),
+// and a copy is upright too.
+TEST_F(ViewerTest, APhotoTakenOnItsSideIsShownAndWrittenAsTaken) {
+  const QString file = writeFile(QStringLiteral("images/phone.jpg"), sidewaysPhoto());
+  QImageReader asSeen(file);
+  asSeen.setAutoTransform(true);
+  const QImage seen = asSeen.read();
+  ASSERT_EQ(seen.size(), QSize(160, 320));
+  start(file);
+  EXPECT_EQ(window->ImageKit1->imageSize(), QSize(160, 320));
+  const QImage shown = window->ImageKit1->picture();
+  ASSERT_EQ(shown.size(), QSize(160, 320));
+  EXPECT_GT(shown.pixelColor(120, 40).red(), 200) << "the red quarter stands at the top right";
+  EXPECT_GT(shown.pixelColor(40, 40).blue(), 200);
+  ASSERT_TRUE(trigger("mnuRotateRight"));
+  ASSERT_TRUE(prompts().messages.isEmpty());
+  QImageReader written(file);
+  EXPECT_EQ(written.transformation(), QImageIOHandler::TransformationNone) << "the orientation now says upright";
+  written.setAutoTransform(true);
+  const QImage turned = written.read();
+  ASSERT_EQ(turned.size(), QSize(320, 160)) << "turned once from standing";
+  EXPECT_GT(turned.pixelColor(280, 120).red(), 200) << "the red quarter at the bottom right";
+  EXPECT_GT(turned.pixelColor(40, 40).blue(), 200);
+  // A copy under another name of a photo still on its side: upright.
+  const QString second = writeFile(QStringLiteral("images/phone2.jpg"), sidewaysPhoto());
+  window->OpenImagePath(second);
+  const QString copy = imagePath(QStringLiteral("copy.png"));
+  setFileDialogHook([copy](const FileDialogRequest &) -> std::optional<QString> { return copy; });
+  ASSERT_TRUE(trigger("mnuSaveAs"));
+  setFileDialogHook({});
+  const QImage copied(copy);
+  ASSERT_EQ(copied.size(), QSize(160, 320));
+  EXPECT_GT(copied.pixelColor(120, 40).red(), 200);
+}
+
 // The user's editor, or any other program, wrote the file after it was
 // shown: a turn or a save would put the old picture over that work.
 TEST_F(ViewerTest, AFileChangedOnDiskSinceItWasReadIsNotWrittenOver) {
@@ -1108,6 +1160,36 @@ TEST_F(ViewerTest, TheUsersEditorGetsTheFileAsOneArgument) {
   EXPECT_EQ(started.size(), 1);
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.contains(path(QStringLiteral("missing"))));
+}
+
+// The editor named by its bare name is the one on the search path, never a
+// file of that name in the folder of the pictures (the current folder).
+TEST_F(ViewerTest, AnEditorNamedBareIsFoundOnThePathNeverInThePicturesFolder) {
+  const QString planted = writeFile(QStringLiteral("images/editor"), "#!/bin/sh\n");
+  QFile(planted).setPermissions(QFile(planted).permissions() | QFileDevice::ExeOwner);
+  const QString bin = path(QStringLiteral("bin"));
+  QDir().mkpath(bin);
+  const QByteArray savedPath = qgetenv("PATH");
+  qputenv("PATH", bin.toUtf8());
+  QStringList lines(34);
+  lines[8] = QStringLiteral("editor");
+  lines[9] = QStringLiteral("1");
+  settingsFile(lines);
+  start(imagePath(QStringLiteral("a.png")));
+  ASSERT_EQ(QDir::currentPath(), images);
+  frmSetMyProg::setRunner([](frmSetMyProg &w) { w.cmdOk->click(); });
+  ASSERT_TRUE(trigger("mnuYourEditor"));
+  EXPECT_TRUE(started.isEmpty()) << started.value(0).program.toStdString();
+  EXPECT_EQ(prompts().messages.size(), 1) << "none on the search path: the cannot-locate box";
+  prompts().clear();
+  const QString onPath = writeFile(QStringLiteral("bin/editor"), "#!/bin/sh\n");
+  QFile(onPath).setPermissions(QFile(onPath).permissions() | QFileDevice::ExeOwner);
+  ASSERT_TRUE(trigger("mnuYourEditor"));
+  frmSetMyProg::setRunner(nullptr);
+  qputenv("PATH", savedPath);
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0].program, onPath);
+  EXPECT_EQ(started[0].arguments, QStringList{imagePath(QStringLiteral("a.png"))});
 }
 
 TEST_F(ViewerTest, SetYourProgramBrowsesProgramsAndPicturesForThem) {

@@ -2,7 +2,10 @@
 
 #include <cstdlib>
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QFile>
+#include <QImageReader>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -22,6 +25,64 @@ class ImageViewTest : public ::testing::Test {
   }
   QTemporaryDir dir;
 };
+
+// A JPEG as a camera writes it: the pixels as the sensor lay, an Exif
+// orientation (1 to 8) saying how they are to be seen.  The stored picture
+// has a red top-left quarter, so that every turn and mirror shows.
+QByteArray cameraJpeg(int storedWidth, int storedHeight, int orientation) {
+  QImage stored(storedWidth, storedHeight, QImage::Format_RGB32);
+  stored.fill(Qt::blue);
+  for (int y = 0; y < storedHeight / 2; ++y)
+    for (int x = 0; x < storedWidth / 2; ++x) stored.setPixel(x, y, qRgb(255, 0, 0));
+  QByteArray jpeg;
+  QBuffer buffer(&jpeg);
+  buffer.open(QIODevice::WriteOnly);
+  stored.save(&buffer, "JPEG", 95);
+  QByteArray tiff("MM\0\x2A\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01\0\x06\0\0\0\0\0\0", 26);
+  tiff[19] = char(orientation);
+  const QByteArray body = QByteArray("Exif\0\0", 6) + tiff;
+  QByteArray segment("\xFF\xE1", 2);
+  segment.append(char((body.size() + 2) >> 8)).append(char((body.size() + 2) & 0xFF));
+  return jpeg.left(2) + segment + body + jpeg.mid(2);
+}
+
+// Every one of the eight orientations is shown as the reader's own turn
+// gives it, whole and fitted, and only when the view is asked to.
+TEST_F(ImageViewTest, APhotoIsShownAsItsCameraTookIt) {
+  for (int orientation = 1; orientation <= 8; ++orientation) {
+    const QString file = dir.filePath(QStringLiteral("camera%1.jpg").arg(orientation));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(cameraJpeg(320, 160, orientation));
+    f.close();
+    QImageReader upright(file);
+    upright.setAutoTransform(true);
+    const QImage expected = upright.read();
+    ASSERT_FALSE(expected.isNull());
+    const QSize seen = orientation >= 5 ? QSize(160, 320) : QSize(320, 160);
+    ASSERT_EQ(expected.size(), seen) << orientation;
+    ImageView view;
+    view.resize(100, 100);
+    view.show();
+    view.setCameraTurnApplied(true);
+    ASSERT_TRUE(view.load(file));
+    EXPECT_EQ(view.imageSize(), seen) << orientation;
+    view.setMode(ImageView::FitHeight);
+    const QImage fitted = view.shownPicture();
+    EXPECT_EQ(fitted.size(), view.drawnSize()) << orientation;
+    EXPECT_LT(fitted.height(), seen.height()) << "decoded at the size shown, then turned";
+    const QColor corner = fitted.pixelColor(fitted.width() / 8, fitted.height() / 8);
+    const QColor wanted = expected.pixelColor(expected.width() / 8, expected.height() / 8);
+    EXPECT_NEAR(corner.red(), wanted.red(), 40) << orientation;
+    EXPECT_NEAR(corner.blue(), wanted.blue(), 40) << orientation;
+    EXPECT_EQ(view.picture().convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32))
+        << orientation;
+    ImageView stored;
+    ASSERT_TRUE(stored.load(file));
+    EXPECT_EQ(stored.imageSize(), QSize(320, 160)) << "as stored unless asked";
+    EXPECT_EQ(stored.cameraTurn(), QImageIOHandler::TransformationNone);
+  }
+}
 
 TEST_F(ImageViewTest, AFittedPictureIsDecodedAtItsShownSizeInItsOwnColours) {
   for (const char *format : {"PNG", "JPEG"}) {
