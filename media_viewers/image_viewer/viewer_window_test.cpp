@@ -22,6 +22,7 @@
 #include "common/core/tree_file_picker.h"
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/platform/documents/image_file.h"
+#include "common/platform/documents/test_camera_jpeg.h"
 #include "common/platform/documents/test_png_header.h"
 #include "common/platform/system/test_write_limit.h"
 #include "common/platform/widgets/image_view.h"
@@ -540,27 +541,11 @@ TEST_F(ViewerTest, ABmpWithSeeThroughPixelsIsNotWrittenBackOpaque) {
   EXPECT_EQ(QImageReader(opaque).size(), QSize(1, 2));
 }
 
-// A photo the camera took on its side: stored wide with an orientation of
-// 6 (to be seen turned clockwise), the top-left quarter of the stored
-// pixels red.
-QByteArray sidewaysPhoto() {
-  QImage stored(320, 160, QImage::Format_RGB32);
-  stored.fill(Qt::blue);
-  for (int y = 0; y < 80; ++y)
-    for (int x = 0; x < 160; ++x) stored.setPixel(x, y, qRgb(255, 0, 0));
-  const QByteArray jpeg = pictureBytes(stored, "JPEG");
-  const QByteArray tiff("MM\0\x2A\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01\0\x06\0\0\0\0\0\0", 26);
-  const QByteArray body = QByteArray("Exif\0\0", 6) + tiff;
-  QByteArray segment("\xFF\xE1", 2);
-  segment.append(char((body.size() + 2) >> 8)).append(char((body.size() + 2) & 0xFF));
-  return jpeg.left(2) + segment + body + jpeg.mid(2);
-}
-
 // It is shown standing, as taken; a turn written back is the one turn the
 // user asked for, for every viewer (the orientation then says upright),
 // and a copy is upright too.
 TEST_F(ViewerTest, APhotoTakenOnItsSideIsShownAndWrittenAsTaken) {
-  const QString file = writeFile(QStringLiteral("images/phone.jpg"), sidewaysPhoto());
+  const QString file = writeFile(QStringLiteral("images/phone.jpg"), vh::test::cameraJpeg(320, 160, 6));
   QImageReader asSeen(file);
   asSeen.setAutoTransform(true);
   const QImage seen = asSeen.read();
@@ -581,7 +566,7 @@ TEST_F(ViewerTest, APhotoTakenOnItsSideIsShownAndWrittenAsTaken) {
   EXPECT_GT(turned.pixelColor(280, 120).red(), 200) << "the red quarter at the bottom right";
   EXPECT_GT(turned.pixelColor(40, 40).blue(), 200);
   // A copy under another name of a photo still on its side: upright.
-  const QString second = writeFile(QStringLiteral("images/phone2.jpg"), sidewaysPhoto());
+  const QString second = writeFile(QStringLiteral("images/phone2.jpg"), vh::test::cameraJpeg(320, 160, 6));
   window->OpenImagePath(second);
   const QString copy = imagePath(QStringLiteral("copy.png"));
   setFileDialogHook([copy](const FileDialogRequest &) -> std::optional<QString> { return copy; });
@@ -590,6 +575,30 @@ TEST_F(ViewerTest, APhotoTakenOnItsSideIsShownAndWrittenAsTaken) {
   const QImage copied(copy);
   ASSERT_EQ(copied.size(), QSize(160, 320));
   EXPECT_GT(copied.pixelColor(120, 40).red(), 200);
+}
+
+// The two previews show the photo standing, as the main window does.
+TEST_F(ViewerTest, ThePreviewsShowAPhotoTakenOnItsSideAsTaken) {
+  writeFile(QStringLiteral("images/phone.jpg"), vh::test::cameraJpeg(320, 160, 6));
+  start(imagePath(QStringLiteral("a.png")));
+  QList<QSize> sizes;
+  QList<QColor> topRight;
+  const auto look = [&](PreviewWindowBase &w) {
+    sizes << w.pane->ownSize();
+    const QImage &shown = w.pane->Image1->picture;
+    topRight << shown.pixelColor(shown.width() * 3 / 4, shown.height() / 8);
+  };
+  frmTempViewImage::setRunner(look);
+  previewFromImageList(QStringLiteral("phone.jpg"));
+  frmTempViewImage::setRunner(nullptr);
+  frmQuickView::setRunner(look);
+  quickViewFromPicker(QStringLiteral("phone.jpg"));
+  frmQuickView::setRunner(nullptr);
+  ASSERT_EQ(sizes.size(), 2);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(sizes[i], QSize(160, 320)) << (i ? "quick view" : "image list preview");
+    EXPECT_GT(topRight[i].red(), 200) << (i ? "quick view" : "image list preview");
+  }
 }
 
 // The user's editor, or any other program, wrote the file after it was
