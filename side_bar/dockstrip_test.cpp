@@ -869,6 +869,31 @@ TEST_F(DockstripTest, AKeptFileNamedLikeACommentSurvivesARestart) {
   EXPECT_EQ(starts[0].arguments, QStringList{file});
 }
 
+// Both dialogs have a fixed border, no minimise or maximise button; the
+// side bar has no maximise button.
+TEST_F(DockstripTest, TheDialogsHaveAFixedBorderAndTheBarNoMaximiseButton) {
+  frmDockstrip w;
+  w.startUp();
+  // The window manager draws the buttons the hints name only when the
+  // window says it names them itself.
+  EXPECT_TRUE(w.windowFlags().testFlag(Qt::CustomizeWindowHint));
+  EXPECT_FALSE(w.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+  EXPECT_TRUE(w.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+  EXPECT_TRUE(w.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+  int seen = 0;
+  frmSetYourProg::setRunner([&](frmSetYourProg &d) {
+    ++seen;
+    EXPECT_TRUE(d.windowFlags().testFlag(Qt::CustomizeWindowHint)) << d.windowTitle().toStdString();
+    EXPECT_TRUE(d.windowFlags().testFlag(Qt::WindowCloseButtonHint)) << d.windowTitle().toStdString();
+    EXPECT_FALSE(d.windowFlags().testFlag(Qt::WindowMaximizeButtonHint)) << d.windowTitle().toStdString();
+    EXPECT_FALSE(d.windowFlags().testFlag(Qt::WindowMinimizeButtonHint)) << d.windowTitle().toStdString();
+    EXPECT_EQ(d.minimumSize(), d.maximumSize()) << d.windowTitle().toStdString();
+  });
+  w.menuItem(QStringLiteral("Your &Program"))->trigger();
+  w.menuItem(QStringLiteral("Your &Browser"))->trigger();
+  EXPECT_EQ(seen, 2);
+}
+
 TEST_F(DockstripTest, TickedWithoutAChosenFileTheProgramStartsAlone) {
   const QString prog = program(QStringLiteral("tool"));
   frmDockstrip w;

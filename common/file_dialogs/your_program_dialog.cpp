@@ -25,6 +25,9 @@ namespace vh {
 frmSetYourProg::frmSetYourProg(Options options, QWidget *parent) : QDialog(parent), options_(std::move(options)) {
   setObjectName(QStringLiteral("frmSetYourProg"));
   setWindowTitle(options_.caption);
+  // A fixed dialog border: no minimise or maximise button, no resizing.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                 Qt::MSWindowsFixedSizeDialogHint);
   Label1 = objectNamed(new QLabel(options_.label, this), "Label1");
   prgText1 = objectNamed(new QLineEdit(options_.storedPath, this), "prgText1");
   if (!options_.pathFontName.isEmpty()) {
@@ -111,6 +114,7 @@ frmSetYourProg::frmSetYourProg(Options options, QWidget *parent) : QDialog(paren
     CentreFormOnScreen(this, parent);
   }
   if (options_.decorate) options_.decorate(*this);
+  setFixedSize(size().expandedTo(sizeHint()));
   connect(prgText1, &QLineEdit::textChanged, this, [this](const QString &text) {
     if (options_.keepAsTyped) {
       keep(text);
