@@ -6,6 +6,7 @@
 #include "common/core/dispatcher.h"
 #include "common/core/launcher.h"
 #include "common/format_dialogs/program_path.h"
+#include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
 #include "side_bar/dockstrip_settings.h"
 
@@ -97,14 +98,15 @@ bool StartOfficeProgram(const QString &exeName) {
 }
 
 bool LoadDeadlinesFile(const PositionalSettings &s) {
-  const QString file = s.text(line::DeadlinesFile);
+  // A file kept in Windows form is the file of its drive here.
+  const QString file = nativeFormPath(s.text(line::DeadlinesFile));
   if (!settingFileReady(file, QStringLiteral("deadlines file"))) return false;
   const bool gridTree = file.toLower().endsWith(QLatin1String(".vav"));
   return StartSibling(gridTree ? Sibling::GridTreeEditor : Sibling::TextTool, file);
 }
 
 bool LoadAddressesFile(const PositionalSettings &s) {
-  const QString file = s.text(line::AddressesFile);
+  const QString file = nativeFormPath(s.text(line::AddressesFile));
   if (!settingFileReady(file, QStringLiteral("addresses file"))) return false;
   return StartSibling(Sibling::AddressGrid, file);
 }

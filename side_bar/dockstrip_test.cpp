@@ -18,6 +18,7 @@
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/web_list_window.h"
 #include "common/file_dialogs/your_program_dialog.h"
+#include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/grid.h"
 #include "common/testing/program_folder_fixture.h"
@@ -892,6 +893,35 @@ TEST_F(DockstripTest, TheDialogsHaveAFixedBorderAndTheBarNoMaximiseButton) {
   w.menuItem(QStringLiteral("Your &Program"))->trigger();
   w.menuItem(QStringLiteral("Your &Browser"))->trigger();
   EXPECT_EQ(seen, 2);
+}
+
+// A settings file brought from Windows names its files "T:\...": they are
+// the files of that drive here, as the programs named there are.
+TEST_F(DockstripTest, FilesNamedInWindowsFormAreTheFilesOfTheirDrive) {
+  Drive t;
+  t.letter = QLatin1Char('T');
+  t.root = folder();
+  setDriveTableOverride({t});
+  const QString prog = program(QStringLiteral("tool"));
+  program(QStringLiteral("PB_Scratchpad"));
+  const QString kept = writeFile(QStringLiteral("Notes/plan.txt"), "x");
+  const QString due = writeFile(QStringLiteral("Plans/due.txt"), "x");
+  frmDockstrip w;
+  w.startUp();
+  prompts().clear();
+  w.settings().setValue(line::OwnProgramPath, QStringLiteral("T:\\tool"));
+  w.settings().setValue(line::OwnProgramFile, QStringLiteral("plan.txt"));
+  w.settings().setValue(line::OwnProgramFileFolder, QStringLiteral("T:\\Notes\\"));
+  w.settings().setValue(line::LoadFileFlag, 1);
+  w.settings().setValue(line::DeadlinesFile, QStringLiteral("T:\\Plans\\due.txt"));
+  frmSetYourProg::setRunner([](frmSetYourProg &d) { d.cmdOk->click(); });
+  w.menuItem(QStringLiteral("Your &Program"))->trigger();
+  w.menuItem(QStringLiteral("Dead&lines"))->trigger();
+  clearDriveTableOverride();
+  ASSERT_EQ(starts.size(), 2) << prompts().messages.value(0).text.toStdString();
+  EXPECT_EQ(starts[0].program, prog);
+  EXPECT_EQ(starts[0].arguments, QStringList{kept});
+  EXPECT_EQ(starts[1].arguments, QStringList{due});
 }
 
 TEST_F(DockstripTest, TickedWithoutAChosenFileTheProgramStartsAlone) {

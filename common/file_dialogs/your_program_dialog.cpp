@@ -209,7 +209,10 @@ bool StartStoredProgram(const QString &path, QWidget *parent, bool reportFailure
 }
 
 QString keptFilePath(const QString &fileFolder, const QString &fileName) {
-  if (fileFolder.isEmpty() || fileFolder.endsWith(QLatin1Char('/'))) return fileFolder + fileName;
+  // A folder kept in Windows form ends in its own separator.
+  if (fileFolder.isEmpty() || fileFolder.endsWith(QLatin1Char('/')) ||
+      (hasWindowsDriveForm(fileFolder) && fileFolder.endsWith(QLatin1Char('\\'))))
+    return fileFolder + fileName;
   return fileFolder + QLatin1Char('/') + fileName;
 }
 
@@ -222,7 +225,10 @@ void StartStoredProgramWithFile(const QString &path, const QString &fileFolder, 
   }
   // The file is one argument, whatever blanks or quotes its name holds; a
   // blank at an end is trimmed only where the name as given is no file.
+  // A file kept in Windows form (a settings file brought from Windows) is
+  // the file of its drive here, as the program is.
   QString file = keptFilePath(fileFolder, fileName);
+  if (hasWindowsDriveForm(file)) file = nativeFormPath(file);
   if (!QFileInfo(file).isFile()) file = file.trimmed();
   if (loadFile && file.size() > 1 && QFileInfo(file).isFile())
     startProgram(program, {QFileInfo(file).absoluteFilePath()});
