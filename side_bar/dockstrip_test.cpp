@@ -924,6 +924,23 @@ TEST_F(DockstripTest, FilesNamedInWindowsFormAreTheFilesOfTheirDrive) {
   EXPECT_EQ(starts[1].arguments, QStringList{due});
 }
 
+// A program whose name ends in a blank is the one named; blanks around
+// a name that is no file are still no part of it.
+TEST_F(DockstripTest, AProgramNamedWithABlankAtItsEndIsTheOneStarted) {
+  const QString blank = program(QStringLiteral("tool "));
+  const QString plain = program(QStringLiteral("other"));
+  frmDockstrip w;
+  w.startUp();
+  frmSetYourProg::setRunner([](frmSetYourProg &d) { d.cmdOk->click(); });
+  w.settings().setValue(line::OwnProgramPath, blank);
+  w.menuItem(QStringLiteral("Your &Program"))->trigger();
+  w.settings().setValue(line::BrowserPath, QString(QStringLiteral(" ") + plain + QStringLiteral(" ")));
+  w.menuItem(QStringLiteral("Your &Browser"))->trigger();
+  ASSERT_EQ(starts.size(), 2);
+  EXPECT_EQ(starts[0].program, blank);
+  EXPECT_EQ(starts[1].program, plain);
+}
+
 TEST_F(DockstripTest, TickedWithoutAChosenFileTheProgramStartsAlone) {
   const QString prog = program(QStringLiteral("tool"));
   frmDockstrip w;
