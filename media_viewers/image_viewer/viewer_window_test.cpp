@@ -1,4 +1,7 @@
 #include <QApplication>
+#include <QTemporaryDir>
+#include <QElapsedTimer>
+#include <QProcess>
 #include <QBuffer>
 #include <QMenuBar>
 #include <QClipboard>
@@ -599,6 +602,54 @@ TEST_F(ViewerTest, ThePreviewsShowAPhotoTakenOnItsSideAsTaken) {
     EXPECT_EQ(sizes[i], QSize(160, 320)) << (i ? "quick view" : "image list preview");
     EXPECT_GT(topRight[i].red(), 200) << (i ? "quick view" : "image list preview");
   }
+}
+
+// The program itself, started on a picture named like one of Qt's own
+// switches: the name reaches the window as the picture to show, and Qt
+// takes nothing of it (with "-reverse" it laid the window out right to left
+// and showed the first picture of the folder instead).
+TEST(PixelGlanceProgram, APictureNamedLikeAQtSwitchIsThePictureShown) {
+  QTemporaryDir root;
+  const QString folder = root.filePath(QStringLiteral("VH_Shelver/PixelGlance"));
+  const QString pictures = root.filePath(QStringLiteral("pictures"));
+  ASSERT_TRUE(QDir().mkpath(folder) && QDir().mkpath(pictures));
+  const QString program = folder + QStringLiteral("/PixelGlance");
+  ASSERT_TRUE(QFile::copy(QStringLiteral(VH_PIXELGLANCE_PROGRAM), program));
+  QFile settings(folder + QStringLiteral("/PixelGlance.ini"));
+  ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+  settings.write(QByteArray("\r\n").repeated(34));
+  settings.close();
+  QImage image(20, 10, QImage::Format_RGB32);
+  image.fill(Qt::red);
+  ASSERT_TRUE(image.save(pictures + QStringLiteral("/a.png")));
+  ASSERT_TRUE(image.save(pictures + QStringLiteral("/-reverse"), "PNG"));
+  const QString runtime = root.filePath(QStringLiteral("run"));
+  ASSERT_TRUE(QDir().mkpath(runtime));
+  QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  QProcess copy;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+  env.insert(QStringLiteral("HOME"), root.path());
+  copy.setProcessEnvironment(env);
+  copy.setWorkingDirectory(pictures);
+  copy.start(program, {QStringLiteral("-reverse")});
+  ASSERT_TRUE(copy.waitForStarted());
+  const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+  qputenv("XDG_RUNTIME_DIR", runtime.toUtf8());
+  std::optional<QString> title;
+  QElapsedTimer waited;
+  waited.start();
+  while (waited.elapsed() < 20000 && copy.state() == QProcess::Running) {
+    title = queryRunningTitle(QStringLiteral("PixelGlance"));
+    if (title && title->contains(QStringLiteral(" of "))) break;
+    QTest::qWait(100);
+  }
+  qputenv("XDG_RUNTIME_DIR", savedRuntime);
+  copy.kill();
+  copy.waitForFinished();
+  ASSERT_TRUE(title.has_value()) << copy.readAllStandardError().toStdString();
+  EXPECT_EQ(*title, pictures + QStringLiteral("/-reverse  [ 1 of 1 ]"));
 }
 
 // The user's editor, or any other program, wrote the file after it was
