@@ -6,6 +6,7 @@
 #include "common/core/dispatcher.h"
 #include "common/core/launcher.h"
 #include "common/format_dialogs/program_path.h"
+#include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
 #include "side_bar/dockstrip_settings.h"
 
@@ -36,9 +37,11 @@ bool startWithArgument(const QString &program, const QString &argument) {
     ShowCannotLocate(program, CannotLocateForm::Short);
     return false;
   }
-  const QString a = argument.trimmed();
-  // A full path, so that a file whose name begins with "-" is never a switch.
-  return StartProgramInItsFolder(found, a.isEmpty() ? QStringList() : QStringList{QFileInfo(a).absoluteFilePath()});
+  if (argument.trimmed().isEmpty()) return StartProgramInItsFolder(found, {});
+  // The file as it is named, blanks at either end included: trimmed, it
+  // would be another file or none.  A full path, so that a file whose name
+  // begins with "-" is never a switch.
+  return StartProgramInItsFolder(found, {QFileInfo(argument).absoluteFilePath()});
 }
 
 }  // namespace
@@ -95,14 +98,15 @@ bool StartOfficeProgram(const QString &exeName) {
 }
 
 bool LoadDeadlinesFile(const PositionalSettings &s) {
-  const QString file = s.text(line::DeadlinesFile);
+  // A file kept in Windows form is the file of its drive here.
+  const QString file = nativeFormPath(s.text(line::DeadlinesFile));
   if (!settingFileReady(file, QStringLiteral("deadlines file"))) return false;
   const bool gridTree = file.toLower().endsWith(QLatin1String(".vav"));
   return StartSibling(gridTree ? Sibling::GridTreeEditor : Sibling::TextTool, file);
 }
 
 bool LoadAddressesFile(const PositionalSettings &s) {
-  const QString file = s.text(line::AddressesFile);
+  const QString file = nativeFormPath(s.text(line::AddressesFile));
   if (!settingFileReady(file, QStringLiteral("addresses file"))) return false;
   return StartSibling(Sibling::AddressGrid, file);
 }

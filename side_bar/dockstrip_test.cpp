@@ -18,6 +18,7 @@
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/web_list_window.h"
 #include "common/file_dialogs/your_program_dialog.h"
+#include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/grid.h"
 #include "common/testing/program_folder_fixture.h"
@@ -397,6 +398,26 @@ TEST_F(DockstripTest, DeadlinesGoByTheirEnding) {
   EXPECT_TRUE(LoadDeadlinesFile(s));
   EXPECT_EQ(startedName(1), QStringLiteral("PB_Scratchpad"));
   EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+// The file set is the file handed over, blanks at either end and all.
+TEST_F(DockstripTest, DeadlinesAndAddressesFilesWithBlanksAtTheirEndsGoAsNamed) {
+  program(QStringLiteral("PB_Scratchpad"));
+  program(QStringLiteral("PB_Lattice"));
+  writeFile(QStringLiteral("Plans/due.txt"), "the other file");
+  const QString blanks = writeFile(QStringLiteral("Plans/ due.txt "), "x");
+  const QString leading = writeFile(QStringLiteral(" -addresses.txt"), "x");
+  frmDockstrip w;
+  w.startUp();
+  prompts().clear();
+  w.settings().setValue(line::DeadlinesFile, blanks);
+  w.settings().setValue(line::AddressesFile, leading);
+  w.menuItem(QStringLiteral("Dead&lines"))->trigger();
+  w.menuItem(QStringLiteral("&Addresses"))->trigger();
+  ASSERT_EQ(starts.size(), 2);
+  EXPECT_EQ(starts[0].arguments, QStringList{blanks});
+  EXPECT_EQ(starts[1].arguments, QStringList{leading});
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
 }
 
 // A message names the settings command as the user reads it in the menu,
@@ -812,6 +833,112 @@ TEST_F(DockstripTest, YourProgramHandsTheKeptFileAsOneArgument) {
   w.menuItem("Your &Program")->trigger();
   ASSERT_EQ(starts.size(), 3);
   EXPECT_TRUE(starts[2].arguments.isEmpty());
+}
+
+// A file whose name begins with ";" is the file chosen, not a comment of
+// the settings file: after a restart it and every later setting are where
+// they were.
+TEST_F(DockstripTest, AKeptFileNamedLikeACommentSurvivesARestart) {
+  const QString prog = program(QStringLiteral("tool"));
+  const QString file = writeFile(QStringLiteral("Notes/;draft.txt"), "x");
+  setFileDialogHook([file](const FileDialogRequest &) -> std::optional<QString> { return file; });
+  {
+    frmDockstrip w;
+    w.startUp();
+    w.settings().setValue(line::OwnProgramPath, prog);
+    w.settings().setValue(line::WebmailAddress, QStringLiteral(";mail.example.com"));
+    w.settings().setValue(line::WebsiteListFile, path(QStringLiteral("sites.lst")));
+    frmSetYourProg::setRunner([](frmSetYourProg &d) {
+      d.cmdBrowse2->click();
+      d.chkLoadCurrentFile->setChecked(true);
+      d.cmdCancel->click();
+    });
+    w.menuItem(QStringLiteral("Your &Program"))->trigger();
+    w.close();
+  }
+  frmDockstrip again;
+  again.startUp();
+  PositionalSettings &s = again.settings();
+  EXPECT_EQ(s.text(line::OwnProgramFile), QStringLiteral(";draft.txt"));
+  EXPECT_EQ(s.text(line::OwnProgramFileFolder), path(QStringLiteral("Notes")) + QLatin1Char('/'));
+  EXPECT_EQ(s.number(line::LoadFileFlag), 1);
+  EXPECT_EQ(s.text(line::WebmailAddress), QStringLiteral(";mail.example.com"));
+  EXPECT_EQ(s.text(line::WebsiteListFile), path(QStringLiteral("sites.lst")));
+  frmSetYourProg::setRunner([](frmSetYourProg &d) { d.cmdOk->click(); });
+  again.menuItem(QStringLiteral("Your &Program"))->trigger();
+  ASSERT_EQ(starts.size(), 1);
+  EXPECT_EQ(starts[0].arguments, QStringList{file});
+}
+
+// Both dialogs have a fixed border, no minimise or maximise button; the
+// side bar has no maximise button.
+TEST_F(DockstripTest, TheDialogsHaveAFixedBorderAndTheBarNoMaximiseButton) {
+  frmDockstrip w;
+  w.startUp();
+  // The window manager draws the buttons the hints name only when the
+  // window says it names them itself.
+  EXPECT_TRUE(w.windowFlags().testFlag(Qt::CustomizeWindowHint));
+  EXPECT_FALSE(w.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+  EXPECT_TRUE(w.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+  EXPECT_TRUE(w.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+  int seen = 0;
+  frmSetYourProg::setRunner([&](frmSetYourProg &d) {
+    ++seen;
+    EXPECT_TRUE(d.windowFlags().testFlag(Qt::CustomizeWindowHint)) << d.windowTitle().toStdString();
+    EXPECT_TRUE(d.windowFlags().testFlag(Qt::WindowCloseButtonHint)) << d.windowTitle().toStdString();
+    EXPECT_FALSE(d.windowFlags().testFlag(Qt::WindowMaximizeButtonHint)) << d.windowTitle().toStdString();
+    EXPECT_FALSE(d.windowFlags().testFlag(Qt::WindowMinimizeButtonHint)) << d.windowTitle().toStdString();
+    EXPECT_EQ(d.minimumSize(), d.maximumSize()) << d.windowTitle().toStdString();
+  });
+  w.menuItem(QStringLiteral("Your &Program"))->trigger();
+  w.menuItem(QStringLiteral("Your &Browser"))->trigger();
+  EXPECT_EQ(seen, 2);
+}
+
+// A settings file brought from Windows names its files "T:\...": they are
+// the files of that drive here, as the programs named there are.
+TEST_F(DockstripTest, FilesNamedInWindowsFormAreTheFilesOfTheirDrive) {
+  Drive t;
+  t.letter = QLatin1Char('T');
+  t.root = folder();
+  setDriveTableOverride({t});
+  const QString prog = program(QStringLiteral("tool"));
+  program(QStringLiteral("PB_Scratchpad"));
+  const QString kept = writeFile(QStringLiteral("Notes/plan.txt"), "x");
+  const QString due = writeFile(QStringLiteral("Plans/due.txt"), "x");
+  frmDockstrip w;
+  w.startUp();
+  prompts().clear();
+  w.settings().setValue(line::OwnProgramPath, QStringLiteral("T:\\tool"));
+  w.settings().setValue(line::OwnProgramFile, QStringLiteral("plan.txt"));
+  w.settings().setValue(line::OwnProgramFileFolder, QStringLiteral("T:\\Notes\\"));
+  w.settings().setValue(line::LoadFileFlag, 1);
+  w.settings().setValue(line::DeadlinesFile, QStringLiteral("T:\\Plans\\due.txt"));
+  frmSetYourProg::setRunner([](frmSetYourProg &d) { d.cmdOk->click(); });
+  w.menuItem(QStringLiteral("Your &Program"))->trigger();
+  w.menuItem(QStringLiteral("Dead&lines"))->trigger();
+  clearDriveTableOverride();
+  ASSERT_EQ(starts.size(), 2) << prompts().messages.value(0).text.toStdString();
+  EXPECT_EQ(starts[0].program, prog);
+  EXPECT_EQ(starts[0].arguments, QStringList{kept});
+  EXPECT_EQ(starts[1].arguments, QStringList{due});
+}
+
+// A program whose name ends in a blank is the one named; blanks around
+// a name that is no file are still no part of it.
+TEST_F(DockstripTest, AProgramNamedWithABlankAtItsEndIsTheOneStarted) {
+  const QString blank = program(QStringLiteral("tool "));
+  const QString plain = program(QStringLiteral("other"));
+  frmDockstrip w;
+  w.startUp();
+  frmSetYourProg::setRunner([](frmSetYourProg &d) { d.cmdOk->click(); });
+  w.settings().setValue(line::OwnProgramPath, blank);
+  w.menuItem(QStringLiteral("Your &Program"))->trigger();
+  w.settings().setValue(line::BrowserPath, QString(QStringLiteral(" ") + plain + QStringLiteral(" ")));
+  w.menuItem(QStringLiteral("Your &Browser"))->trigger();
+  ASSERT_EQ(starts.size(), 2);
+  EXPECT_EQ(starts[0].program, blank);
+  EXPECT_EQ(starts[1].program, plain);
 }
 
 TEST_F(DockstripTest, TickedWithoutAChosenFileTheProgramStartsAlone) {

@@ -96,7 +96,10 @@ ButtonRow buttonRowFor(int innerWidthTwips) {
 frmDockstrip::frmDockstrip(QWidget *parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("frmDockstrip"));
   setWindowTitle(QStringLiteral("Dockstrip"));
-  setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
+  // No maximise button: the window names its buttons itself, or the window
+  // manager draws all three.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   auto *client = new QWidget(this);
   setCentralWidget(client);
   const auto button = [&](const char *name, const QString &tip, QStyle::StandardPixmap picture) {

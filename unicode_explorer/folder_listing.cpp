@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QFileIconProvider>
 #include <QFileSystemWatcher>
 #include <QImageReader>
@@ -272,6 +273,9 @@ void FolderListModel::requestThumbnail(const QString &path, const QString &key, 
   const int size = thumbnailSize_;
   const quint64 generation = generation_;
   pictures_->start([self, path, key, row, size, generation] {
+    // A pipe named like a picture would hold this reader, and the program's
+    // end, until someone wrote to it; a device never ends.
+    if (!QFileInfo(path).isFile()) return;
     QImageReader reader(path);
     reader.setAutoTransform(true);
     const QSize full = reader.size();

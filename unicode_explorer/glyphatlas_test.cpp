@@ -835,6 +835,48 @@ TEST_F(GlyphAtlasTest, AOneBitPictureKeepsItsColoursAsAThumbnail) {
   w.close();
 }
 
+// A pipe named like a picture would hold a thumbnail reader until someone
+// writes to it, and the program would never end after its window closed;
+// a device never ends.  Only files are read for thumbnails.
+TEST_F(GlyphAtlasTest, APipeOrADeviceNamedLikeAPictureGetsNoThumbnailReader) {
+  const QString root = path(QStringLiteral("pictures"));
+  QDir().mkpath(root);
+  const QByteArray pipe = QFile::encodeName(root + QStringLiteral("/pipe.png"));
+  ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
+  ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), root + QStringLiteral("/zero.png")));
+  QImage picture(40, 30, QImage::Format_RGB32);
+  picture.fill(qRgb(0, 128, 255));
+  ASSERT_TRUE(picture.save(root + QStringLiteral("/real.png")));
+  frmMain w;
+  w.startUp(root);
+  w.show();
+  ASSERT_TRUE(waitForListing(w));
+  w.cmdThumbnails->click();
+  FolderListModel &m = *w.listModel();
+  QSignalSpy made(&m, &QAbstractItemModel::dataChanged);
+  for (const char *name : {"pipe.png", "zero.png", "real.png"}) {
+    const int row = m.rowOfName(QString::fromLatin1(name));
+    ASSERT_GT(row, 0) << name;
+    m.data(m.index(row, ColName), Qt::DecorationRole);
+  }
+  const int real = m.rowOfName(QStringLiteral("real.png"));
+  const auto realShown = [&] {
+    const QIcon icon = m.data(m.index(real, ColName), Qt::DecorationRole).value<QIcon>();
+    const QImage shown = icon.pixmap(icon.availableSizes().value(0)).toImage();
+    return !shown.isNull() && QColor(shown.pixel(shown.width() / 2, shown.height() / 2)) == QColor(0, 128, 255);
+  };
+  QElapsedTimer waited;
+  waited.start();
+  while (!realShown() && waited.elapsed() < 10000) made.wait(200);
+  EXPECT_TRUE(realShown());
+  // A writer opening without waiting finds a reader only where one is held
+  // in the pipe's open; it then lets it go, so the program can end.
+  const int writer = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK);
+  EXPECT_LT(writer, 0) << "a thumbnail reader waits on the pipe";
+  if (writer >= 0) ::close(writer);
+  w.close();
+}
+
 TEST_F(GlyphAtlasTest, AThumbnailMadeWhileTheFolderWasReadAgainStillShows) {
   const QString root = path(QStringLiteral("pictures"));
   QDir().mkpath(root);

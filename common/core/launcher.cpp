@@ -92,6 +92,9 @@ bool start(const QString &program, const QStringList &arguments) {
 }  // namespace
 
 QString userProgramPath(const QString &setting) {
+  // A program whose name begins or ends with a blank is the one named;
+  // blanks around a name that is no file are no part of it.
+  if (QDir::isAbsolutePath(setting) && isFile(setting)) return setting;
   const QString named = setting.trimmed();
   if (named.isEmpty()) return QString();
   const QString native = nativeFormPath(named);

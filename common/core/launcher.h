@@ -20,6 +20,7 @@ namespace vh {
 // Windows form through the drive table, a path from the root as it stands,
 // a bare name ("mousepad") on PATH.  Empty when no such program is there; a
 // path that begins at no root is never looked for in the current folder.
+// Blanks around the setting are dropped unless it names a file with them.
 QString userProgramPath(const QString &setting);
 // The program of such a setting started on one file, handed as its one
 // argument; the cannot-locate box naming the setting when it is not set or

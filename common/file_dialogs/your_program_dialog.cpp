@@ -25,6 +25,9 @@ namespace vh {
 frmSetYourProg::frmSetYourProg(Options options, QWidget *parent) : QDialog(parent), options_(std::move(options)) {
   setObjectName(QStringLiteral("frmSetYourProg"));
   setWindowTitle(options_.caption);
+  // A fixed dialog border: no minimise or maximise button, no resizing.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                 Qt::MSWindowsFixedSizeDialogHint);
   Label1 = objectNamed(new QLabel(options_.label, this), "Label1");
   prgText1 = objectNamed(new QLineEdit(options_.storedPath, this), "prgText1");
   if (!options_.pathFontName.isEmpty()) {
@@ -111,6 +114,7 @@ frmSetYourProg::frmSetYourProg(Options options, QWidget *parent) : QDialog(paren
     CentreFormOnScreen(this, parent);
   }
   if (options_.decorate) options_.decorate(*this);
+  setFixedSize(size().expandedTo(sizeHint()));
   connect(prgText1, &QLineEdit::textChanged, this, [this](const QString &text) {
     if (options_.keepAsTyped) {
       keep(text);
@@ -205,7 +209,10 @@ bool StartStoredProgram(const QString &path, QWidget *parent, bool reportFailure
 }
 
 QString keptFilePath(const QString &fileFolder, const QString &fileName) {
-  if (fileFolder.isEmpty() || fileFolder.endsWith(QLatin1Char('/'))) return fileFolder + fileName;
+  // A folder kept in Windows form ends in its own separator.
+  if (fileFolder.isEmpty() || fileFolder.endsWith(QLatin1Char('/')) ||
+      (hasWindowsDriveForm(fileFolder) && fileFolder.endsWith(QLatin1Char('\\'))))
+    return fileFolder + fileName;
   return fileFolder + QLatin1Char('/') + fileName;
 }
 
@@ -218,7 +225,10 @@ void StartStoredProgramWithFile(const QString &path, const QString &fileFolder, 
   }
   // The file is one argument, whatever blanks or quotes its name holds; a
   // blank at an end is trimmed only where the name as given is no file.
+  // A file kept in Windows form (a settings file brought from Windows) is
+  // the file of its drive here, as the program is.
   QString file = keptFilePath(fileFolder, fileName);
+  if (hasWindowsDriveForm(file)) file = nativeFormPath(file);
   if (!QFileInfo(file).isFile()) file = file.trimmed();
   if (loadFile && file.size() > 1 && QFileInfo(file).isFile())
     startProgram(program, {QFileInfo(file).absoluteFilePath()});

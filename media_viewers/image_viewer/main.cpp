@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QStringList>
 
 #include "common/core/host.h"
 #include "common/core/single_instance.h"
@@ -10,7 +11,13 @@
 int main(int argc, char *argv[]) {
   vh::preferX11Platform();
   vh::failWritesPastFileSizeLimit();
-  QApplication app(argc, argv);
+  // The command line is one picture's path: Qt is given none of it, or a
+  // picture named like one of its switches ("-reverse") would be taken as
+  // that switch and another picture shown.
+  const QStringList arguments = vh::originalArguments(argc, argv);
+  int appArgc = 1;
+  char *appArgv[] = {argv[0], nullptr};
+  QApplication app(appArgc, appArgv);
   vh::setProgramIdentity(QStringLiteral("PixelGlance"), QStringLiteral("VH_Shelver/PixelGlance"));
   QApplication::setApplicationName(QStringLiteral("PixelGlance"));
 
@@ -22,7 +29,7 @@ int main(int argc, char *argv[]) {
   vh::Host::install(&host);
   vh::pixelglance::frmViewImage window;
   host.setMainWindow(&window);
-  window.startUp(vh::startupArgument(app.arguments().mid(1)));
+  window.startUp(vh::startupArgument(arguments));
   window.show();
   const int rc = app.exec();
   host.setMainWindow(nullptr);

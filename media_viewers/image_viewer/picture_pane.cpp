@@ -1,5 +1,6 @@
 #include "media_viewers/image_viewer/picture_pane.h"
 
+#include <QImageReader>
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
@@ -55,6 +56,9 @@ void PicturePane::setBackground(const QColor &colour) {
 bool PicturePane::load(const QString &path) {
   // A file that cannot be read leaves no picture of the one before.
   std::optional<QImage> image = path.isEmpty() ? std::nullopt : decodeImage(path);
+  // Shown as taken, as the main window shows it: a photo the camera stood
+  // on its side turned as its orientation asks.
+  if (image) *image = cameraTurned(*image, QImageReader(path).transformation());
   Image1->picture = image ? *image : QImage();
   PlaceAtNaturalSize();
   Image1->update();

@@ -73,12 +73,14 @@ bool frmViewImage::saveTo(const QString &target, QString *refusal) {
       return false;
     }
     // The camera, date and place of a JPEG stay with it, its captions and
-    // keywords, and its colour profile; the picture is shown as stored, so
-    // its orientation and its profile still apply.  Qt's writer puts in a
-    // profile it could read itself; one it could not is carried over as it
-    // stands.
+    // keywords, and its colour profile.  The picture is shown as it was
+    // taken, its camera's turn applied: written so, its orientation says
+    // upright, or every other viewer would turn it a second time.  Qt's
+    // writer puts in a profile it could read itself; one it could not is
+    // carried over as it stands.
     if (format == QLatin1String("jpeg"))
-      exif = jpegHeaderParts(target).segments(false, ImageKit1->picture().colorSpace().isValid());
+      exif = jpegHeaderParts(target).segments(ImageKit1->cameraTurn() != QImageIOHandler::TransformationNone,
+                                              ImageKit1->picture().colorSpace().isValid());
   }
   QImage image = ImageKit1->picture();
   // The writers take 8-bit grey, 24-bit colour or 8-bit palette pictures;
@@ -337,9 +339,11 @@ bool RunYourProgram(const QString &filePath) {
   Globals &g = G();
   QString path = filePath;
   LocateFileOnAnyDrive(path);
-  const QString program = g.text(line::YourProgramPath);
-  if (program.isEmpty() || !QFileInfo(program).isFile()) {
-    ShowCannotLocate(program);
+  // Found as every start of the suite finds it: a bare name along the
+  // search path, never a file of the current folder (the pictures' own).
+  const QString program = userProgramPath(g.text(line::YourProgramPath));
+  if (program.isEmpty()) {
+    ShowCannotLocate(g.text(line::YourProgramPath));
     return false;
   }
   const QString saved = QDir::currentPath();

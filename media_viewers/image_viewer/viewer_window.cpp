@@ -86,6 +86,8 @@ frmViewImage::frmViewImage(QWidget *parent) : QMainWindow(parent) {
   setCentralWidget(central);
   central->installEventFilter(this);
   ImageKit1 = objectNamed(new ImageView(central), "ImageKit1");
+  // A photo taken with the camera on its side is shown upright.
+  ImageKit1->setCameraTurnApplied(true);
   buildToolbar();
   buildMenus();
   buildImageListFrame();

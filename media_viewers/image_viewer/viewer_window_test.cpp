@@ -1,4 +1,7 @@
 #include <QApplication>
+#include <QTemporaryDir>
+#include <QElapsedTimer>
+#include <QProcess>
 #include <QBuffer>
 #include <QMenuBar>
 #include <QClipboard>
@@ -22,6 +25,7 @@
 #include "common/core/tree_file_picker.h"
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/platform/documents/image_file.h"
+#include "common/platform/documents/test_camera_jpeg.h"
 #include "common/platform/documents/test_png_header.h"
 #include "common/platform/system/test_write_limit.h"
 #include "common/platform/widgets/image_view.h"
@@ -538,6 +542,114 @@ TEST_F(ViewerTest, ABmpWithSeeThroughPixelsIsNotWrittenBackOpaque) {
   ASSERT_TRUE(trigger("mnuRotateRight"));
   EXPECT_TRUE(prompts().messages.isEmpty());
   EXPECT_EQ(QImageReader(opaque).size(), QSize(1, 2));
+}
+
+// It is shown standing, as taken; a turn written back is the one turn the
+// user asked for, for every viewer (the orientation then says upright),
+// and a copy is upright too.
+TEST_F(ViewerTest, APhotoTakenOnItsSideIsShownAndWrittenAsTaken) {
+  const QString file = writeFile(QStringLiteral("images/phone.jpg"), vh::test::cameraJpeg(320, 160, 6));
+  QImageReader asSeen(file);
+  asSeen.setAutoTransform(true);
+  const QImage seen = asSeen.read();
+  ASSERT_EQ(seen.size(), QSize(160, 320));
+  start(file);
+  EXPECT_EQ(window->ImageKit1->imageSize(), QSize(160, 320));
+  const QImage shown = window->ImageKit1->picture();
+  ASSERT_EQ(shown.size(), QSize(160, 320));
+  EXPECT_GT(shown.pixelColor(120, 40).red(), 200) << "the red quarter stands at the top right";
+  EXPECT_GT(shown.pixelColor(40, 40).blue(), 200);
+  ASSERT_TRUE(trigger("mnuRotateRight"));
+  ASSERT_TRUE(prompts().messages.isEmpty());
+  QImageReader written(file);
+  EXPECT_EQ(written.transformation(), QImageIOHandler::TransformationNone) << "the orientation now says upright";
+  written.setAutoTransform(true);
+  const QImage turned = written.read();
+  ASSERT_EQ(turned.size(), QSize(320, 160)) << "turned once from standing";
+  EXPECT_GT(turned.pixelColor(280, 120).red(), 200) << "the red quarter at the bottom right";
+  EXPECT_GT(turned.pixelColor(40, 40).blue(), 200);
+  // A copy under another name of a photo still on its side: upright.
+  const QString second = writeFile(QStringLiteral("images/phone2.jpg"), vh::test::cameraJpeg(320, 160, 6));
+  window->OpenImagePath(second);
+  const QString copy = imagePath(QStringLiteral("copy.png"));
+  setFileDialogHook([copy](const FileDialogRequest &) -> std::optional<QString> { return copy; });
+  ASSERT_TRUE(trigger("mnuSaveAs"));
+  setFileDialogHook({});
+  const QImage copied(copy);
+  ASSERT_EQ(copied.size(), QSize(160, 320));
+  EXPECT_GT(copied.pixelColor(120, 40).red(), 200);
+}
+
+// The two previews show the photo standing, as the main window does.
+TEST_F(ViewerTest, ThePreviewsShowAPhotoTakenOnItsSideAsTaken) {
+  writeFile(QStringLiteral("images/phone.jpg"), vh::test::cameraJpeg(320, 160, 6));
+  start(imagePath(QStringLiteral("a.png")));
+  QList<QSize> sizes;
+  QList<QColor> topRight;
+  const auto look = [&](PreviewWindowBase &w) {
+    sizes << w.pane->ownSize();
+    const QImage &shown = w.pane->Image1->picture;
+    topRight << shown.pixelColor(shown.width() * 3 / 4, shown.height() / 8);
+  };
+  frmTempViewImage::setRunner(look);
+  previewFromImageList(QStringLiteral("phone.jpg"));
+  frmTempViewImage::setRunner(nullptr);
+  frmQuickView::setRunner(look);
+  quickViewFromPicker(QStringLiteral("phone.jpg"));
+  frmQuickView::setRunner(nullptr);
+  ASSERT_EQ(sizes.size(), 2);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(sizes[i], QSize(160, 320)) << (i ? "quick view" : "image list preview");
+    EXPECT_GT(topRight[i].red(), 200) << (i ? "quick view" : "image list preview");
+  }
+}
+
+// The program itself, started on a picture named like one of Qt's own
+// switches: the name reaches the window as the picture to show, and Qt
+// takes nothing of it (with "-reverse" it laid the window out right to left
+// and showed the first picture of the folder instead).
+TEST(PixelGlanceProgram, APictureNamedLikeAQtSwitchIsThePictureShown) {
+  QTemporaryDir root;
+  const QString folder = root.filePath(QStringLiteral("VH_Shelver/PixelGlance"));
+  const QString pictures = root.filePath(QStringLiteral("pictures"));
+  ASSERT_TRUE(QDir().mkpath(folder) && QDir().mkpath(pictures));
+  const QString program = folder + QStringLiteral("/PixelGlance");
+  ASSERT_TRUE(QFile::copy(QStringLiteral(VH_PIXELGLANCE_PROGRAM), program));
+  QFile settings(folder + QStringLiteral("/PixelGlance.ini"));
+  ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+  settings.write(QByteArray("\r\n").repeated(34));
+  settings.close();
+  QImage image(20, 10, QImage::Format_RGB32);
+  image.fill(Qt::red);
+  ASSERT_TRUE(image.save(pictures + QStringLiteral("/a.png")));
+  ASSERT_TRUE(image.save(pictures + QStringLiteral("/-reverse"), "PNG"));
+  const QString runtime = root.filePath(QStringLiteral("run"));
+  ASSERT_TRUE(QDir().mkpath(runtime));
+  QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  QProcess copy;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+  env.insert(QStringLiteral("HOME"), root.path());
+  copy.setProcessEnvironment(env);
+  copy.setWorkingDirectory(pictures);
+  copy.start(program, {QStringLiteral("-reverse")});
+  ASSERT_TRUE(copy.waitForStarted());
+  const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+  qputenv("XDG_RUNTIME_DIR", runtime.toUtf8());
+  std::optional<QString> title;
+  QElapsedTimer waited;
+  waited.start();
+  while (waited.elapsed() < 20000 && copy.state() == QProcess::Running) {
+    title = queryRunningTitle(QStringLiteral("PixelGlance"));
+    if (title && title->contains(QStringLiteral(" of "))) break;
+    QTest::qWait(100);
+  }
+  qputenv("XDG_RUNTIME_DIR", savedRuntime);
+  copy.kill();
+  copy.waitForFinished();
+  ASSERT_TRUE(title.has_value()) << copy.readAllStandardError().toStdString();
+  EXPECT_EQ(*title, pictures + QStringLiteral("/-reverse  [ 1 of 1 ]"));
 }
 
 // The user's editor, or any other program, wrote the file after it was
@@ -1108,6 +1220,36 @@ TEST_F(ViewerTest, TheUsersEditorGetsTheFileAsOneArgument) {
   EXPECT_EQ(started.size(), 1);
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.contains(path(QStringLiteral("missing"))));
+}
+
+// The editor named by its bare name is the one on the search path, never a
+// file of that name in the folder of the pictures (the current folder).
+TEST_F(ViewerTest, AnEditorNamedBareIsFoundOnThePathNeverInThePicturesFolder) {
+  const QString planted = writeFile(QStringLiteral("images/editor"), "#!/bin/sh\n");
+  QFile(planted).setPermissions(QFile(planted).permissions() | QFileDevice::ExeOwner);
+  const QString bin = path(QStringLiteral("bin"));
+  QDir().mkpath(bin);
+  const QByteArray savedPath = qgetenv("PATH");
+  qputenv("PATH", bin.toUtf8());
+  QStringList lines(34);
+  lines[8] = QStringLiteral("editor");
+  lines[9] = QStringLiteral("1");
+  settingsFile(lines);
+  start(imagePath(QStringLiteral("a.png")));
+  ASSERT_EQ(QDir::currentPath(), images);
+  frmSetMyProg::setRunner([](frmSetMyProg &w) { w.cmdOk->click(); });
+  ASSERT_TRUE(trigger("mnuYourEditor"));
+  EXPECT_TRUE(started.isEmpty()) << started.value(0).program.toStdString();
+  EXPECT_EQ(prompts().messages.size(), 1) << "none on the search path: the cannot-locate box";
+  prompts().clear();
+  const QString onPath = writeFile(QStringLiteral("bin/editor"), "#!/bin/sh\n");
+  QFile(onPath).setPermissions(QFile(onPath).permissions() | QFileDevice::ExeOwner);
+  ASSERT_TRUE(trigger("mnuYourEditor"));
+  frmSetMyProg::setRunner(nullptr);
+  qputenv("PATH", savedPath);
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0].program, onPath);
+  EXPECT_EQ(started[0].arguments, QStringList{imagePath(QStringLiteral("a.png"))});
 }
 
 TEST_F(ViewerTest, SetYourProgramBrowsesProgramsAndPicturesForThem) {

@@ -29,6 +29,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
+#include <QTransform>
 
 #include <fcntl.h>
 #include <gif_lib.h>
@@ -874,6 +875,20 @@ std::optional<QImage> decodeJpegScaled(const QString &path, const QSize &own, co
   return image;
 }
 }  // namespace
+
+QImage cameraTurned(const QImage &stored, QImageIOHandler::Transformations turn) {
+  if (turn == QImageIOHandler::TransformationNone || stored.isNull()) return stored;
+  QImage out = stored.mirrored(turn.testFlag(QImageIOHandler::TransformationMirror),
+                               turn.testFlag(QImageIOHandler::TransformationFlip));
+  if (turn.testFlag(QImageIOHandler::TransformationRotate90)) {
+    QTransform quarter;
+    quarter.rotate(90);
+    out = out.transformed(quarter);
+  }
+  // Qt's transform leaves the colour space behind, and with it the colours.
+  out.setColorSpace(stored.colorSpace());
+  return out;
+}
 
 ImageHeader readImageHeader(const QString &path) {
   ImageHeader h;

@@ -43,6 +43,11 @@ std::optional<QImage> decodeImage(const QString &path, QSize within = QSize(), Q
 // every other picture is read at that size.  A null image on failure.
 QImage readImageAtSize(QImageReader &reader, const QSize &size);
 
+// The picture as stored turned the way a file's orientation asks
+// (QImageReader::transformation): mirrored first, then a quarter turn
+// clockwise, as the reader's own turn gives it; its colour space kept.
+QImage cameraTurned(const QImage &stored, QImageIOHandler::Transformations turn);
+
 // A colour JPEG larger than `target` decoded at that size by libjpeg, as
 // decodeImage decodes it.  nullopt where decodeImage leaves the picture to
 // Qt's reader (grey, CMYK, damaged).

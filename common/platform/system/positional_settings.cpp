@@ -401,6 +401,29 @@ QString escapeLineBreaks(QString text, bool keepLineFeeds) {
   return text;
 }
 
+// A value beginning with a comment character (a file named ";draft.txt")
+// would be read back as a comment: it would take no line, and every later
+// setting would move up one.  Its first character is written as a
+// private-use stand-in, so the line is UTF-8 and begins with no comment
+// character; the reader turns it back.
+constexpr char16_t kCommentStandInBase = 0xE000;
+
+QString escapeLeadingComment(QString text, const QByteArray &commentCharacters) {
+  if (text.isEmpty() || text.at(0).unicode() > 0x7F || !commentCharacters.contains(char(text.at(0).unicode())))
+    return text;
+  text[0] = QChar(char16_t(kCommentStandInBase + text.at(0).unicode()));
+  return text;
+}
+
+QString unescapeLeadingComment(QString text, const QByteArray &commentCharacters) {
+  if (text.isEmpty() || commentCharacters.isEmpty()) return text;
+  const char16_t first = text.at(0).unicode();
+  if (first < kCommentStandInBase || first > kCommentStandInBase + 0x7F) return text;
+  const char original = char(first - kCommentStandInBase);
+  if (commentCharacters.contains(original)) text[0] = QLatin1Char(original);
+  return text;
+}
+
 QString unescapeLineBreaks(QString text) {
   if (!text.contains(QChar(kCrStandIn)) && !text.contains(QChar(kLfStandIn))) return text;
   text.replace(QChar(kCrStandIn), QLatin1Char('\r'));
@@ -594,7 +617,9 @@ PositionalSettings::ReadReport PositionalSettings::parse(const QByteArray &all) 
       line.clear();
       return;
     }
-    if (n <= lineCount() && assign(n, unescapeLineBreaks(decodeFileLine(line)))) ++report.linesAssigned;
+    if (n <= lineCount() &&
+        assign(n, unescapeLeadingComment(unescapeLineBreaks(decodeFileLine(line)), commentCharacters_)))
+      ++report.linesAssigned;
     ++n;
     line.clear();
   };
@@ -627,7 +652,8 @@ QByteArray PositionalSettings::serialize() const {
   QByteArray out;
   out.reserve(lineCount() * 8);
   for (int i = 1; i <= lineCount(); ++i) {
-    out.append(encodeFileLine(escapeLineBreaks(lineText(i), lineFeedsStayInCrLines_)));
+    out.append(encodeFileLine(
+        escapeLeadingComment(escapeLineBreaks(lineText(i), lineFeedsStayInCrLines_), commentCharacters_)));
     out.append("\r\n");
   }
   return out;

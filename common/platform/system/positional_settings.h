@@ -139,7 +139,9 @@ class PositionalSettings {
   // move every later one.
   void setLineBreaksDroppedOnWrite(bool on) { lineBreaksDropped_ = on; }
   // Lines whose first character is one of these are comments: skipped and
-  // not counted, so the next line still takes the next position.
+  // not counted, so the next line still takes the next position.  A value
+  // of the program's own that begins with one is written so that it reads
+  // back as that value, in its line.
   void setCommentCharacters(const QByteArray &characters) { commentCharacters_ = characters; }
 
   // Every line followed by CR LF.  A line that Windows-1252 can hold is

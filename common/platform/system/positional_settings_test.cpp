@@ -74,6 +74,32 @@ TEST(PositionalSettings, CommentLinesAreSkippedWithoutTakingAPosition) {
   EXPECT_EQ(texts(plain), (QStringList{";note", "a", "d3"})) << "without comment characters every line counts";
 }
 
+// A value that begins as a comment does (a file named ";draft.txt", an
+// address "[work]") is a value all the same: read back as a comment it
+// would take no line, and every later setting would move up one.
+TEST(PositionalSettings, ValuesBeginningWithACommentCharacterKeepTheirLines) {
+  const QStringList values[] = {
+      {";draft.txt", "[work] list", "after"},
+      {";", "[", ";;[x"},
+      {"a;b", " ;blank first", "\u00e4;"},
+  };
+  for (const QStringList &v : values) {
+    PositionalSettings s = threeTextLines();
+    s.setCommentCharacters(";[");
+    for (int i = 0; i < 3; ++i) s.setValue(i + 1, v[i]);
+    const QByteArray bytes = s.serialize();
+    PositionalSettings back = threeTextLines();
+    back.setCommentCharacters(";[");
+    EXPECT_EQ(back.parse(bytes).linesAssigned, 3) << v.join(u'|').toStdString();
+    EXPECT_EQ(texts(back), v) << bytes.toStdString();
+  }
+  // The file's own comments stay comments.
+  PositionalSettings s = threeTextLines();
+  s.setCommentCharacters(";[");
+  s.parse(";note\r\na\r\nb\r\nc\r\n");
+  EXPECT_EQ(texts(s), (QStringList{"a", "b", "c"}));
+}
+
 TEST(PositionalSettings, LoneCrKeepingTheNextByte) {
   struct Case {
     const char *name;

@@ -1,6 +1,7 @@
 #include "common/platform/widgets/image_view.h"
 
 #include <QColorSpace>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QRegion>
@@ -33,6 +34,10 @@ bool ImageView::load(const QString &path) {
     return false;
   }
   size_ = header.size;
+  if (applyCameraTurn_) {
+    turn_ = QImageReader(path).transformation();
+    if (turn_.testFlag(QImageIOHandler::TransformationRotate90)) size_.transpose();
+  }
   depth_ = header.depth;
   greyscale_ = header.greyscale;
   updateScrollBars();
@@ -42,6 +47,7 @@ bool ImageView::load(const QString &path) {
 
 void ImageView::clear() {
   path_.clear();
+  turn_ = QImageIOHandler::TransformationNone;
   error_.clear();
   tooLarge_ = false;
   size_ = QSize();
@@ -113,10 +119,17 @@ void ImageView::setBackground(const QColor &colour) {
 
 void ImageView::setBorderShown(bool on) { setFrameShape(on ? QFrame::StyledPanel : QFrame::NoFrame); }
 
+std::optional<QImage> ImageView::decodeTurned(QSize drawn, QString *error, Qt::AspectRatioMode aspect) {
+  const bool sideways = turn_.testFlag(QImageIOHandler::TransformationRotate90);
+  std::optional<QImage> image = decodeImage(path_, sideways ? drawn.transposed() : drawn, error, aspect);
+  if (image && turn_ != QImageIOHandler::TransformationNone) *image = cameraTurned(*image, turn_);
+  return image;
+}
+
 const QImage &ImageView::picture() {
   if (full_.isNull() && !size_.isEmpty()) {
     QString error;
-    if (auto image = decodeImage(path_, QSize(), &error)) {
+    if (auto image = decodeTurned(QSize(), &error, Qt::KeepAspectRatio)) {
       full_ = *image;
       size_ = full_.size();
     } else {
@@ -202,7 +215,7 @@ QImage ImageView::shownPicture() {
   if (cache_.size() == drawn) return cache_;
   if (!full_.isNull()) {
     cache_ = full_.scaled(drawn, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  } else if (auto image = decodeImage(path_, drawn, &error_, Qt::IgnoreAspectRatio)) {
+  } else if (auto image = decodeTurned(drawn, &error_, Qt::IgnoreAspectRatio)) {
     // Straight at the size drawn, stretched or not: one scaling, not a
     // second one from the aspect-kept size.
     cache_ = image->size() == drawn ? *image : image->scaled(drawn, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

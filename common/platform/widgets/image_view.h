@@ -9,7 +9,9 @@
 
 #include <QAbstractScrollArea>
 #include <QImage>
+#include <QImageIOHandler>
 #include <QString>
+#include <optional>
 
 namespace vh {
 
@@ -27,6 +29,12 @@ class ImageView : public QAbstractScrollArea {
   // read or is too large, with the reason in lastError().
   bool load(const QString &path);
   void clear();
+  // A photo stored as its camera held it is shown as it was taken, turned
+  // and mirrored as its orientation asks; every pixel of picture() is then
+  // the upright one.  Off: as stored.  Takes effect at the next load.
+  void setCameraTurnApplied(bool on) { applyCameraTurn_ = on; }
+  // The turn the file asks for and the view applied; none when off.
+  QImageIOHandler::Transformations cameraTurn() const { return turn_; }
   QString path() const { return path_; }
   bool hasImage() const { return !size_.isEmpty(); }
   QString lastError() const { return error_; }
@@ -84,6 +92,10 @@ class ImageView : public QAbstractScrollArea {
   void invalidateCache() { cache_ = QImage(); }
   // The area the picture is drawn in.
   QSize portSize() const;
+  // Decoded from the file (within `drawn` when valid), with the camera's turn.
+  std::optional<QImage> decodeTurned(QSize drawn, QString *error, Qt::AspectRatioMode aspect);
+  bool applyCameraTurn_ = false;
+  QImageIOHandler::Transformations turn_ = QImageIOHandler::TransformationNone;
   QString path_;
   QString error_;
   bool tooLarge_ = false;

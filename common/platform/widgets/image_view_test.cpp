@@ -3,9 +3,13 @@
 #include <cstdlib>
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QImageReader>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include "common/platform/documents/test_camera_jpeg.h"
 
 namespace vh {
 namespace {
@@ -22,6 +26,44 @@ class ImageViewTest : public ::testing::Test {
   }
   QTemporaryDir dir;
 };
+
+// Every one of the eight orientations is shown as the reader's own turn
+// gives it, whole and fitted, and only when the view is asked to.
+TEST_F(ImageViewTest, APhotoIsShownAsItsCameraTookIt) {
+  for (int orientation = 1; orientation <= 8; ++orientation) {
+    const QString file = dir.filePath(QStringLiteral("camera%1.jpg").arg(orientation));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(test::cameraJpeg(320, 160, orientation));
+    f.close();
+    QImageReader upright(file);
+    upright.setAutoTransform(true);
+    const QImage expected = upright.read();
+    ASSERT_FALSE(expected.isNull());
+    const QSize seen = orientation >= 5 ? QSize(160, 320) : QSize(320, 160);
+    ASSERT_EQ(expected.size(), seen) << orientation;
+    ImageView view;
+    view.resize(100, 100);
+    view.show();
+    view.setCameraTurnApplied(true);
+    ASSERT_TRUE(view.load(file));
+    EXPECT_EQ(view.imageSize(), seen) << orientation;
+    view.setMode(ImageView::FitHeight);
+    const QImage fitted = view.shownPicture();
+    EXPECT_EQ(fitted.size(), view.drawnSize()) << orientation;
+    EXPECT_LT(fitted.height(), seen.height()) << "decoded at the size shown, then turned";
+    const QColor corner = fitted.pixelColor(fitted.width() / 8, fitted.height() / 8);
+    const QColor wanted = expected.pixelColor(expected.width() / 8, expected.height() / 8);
+    EXPECT_NEAR(corner.red(), wanted.red(), 40) << orientation;
+    EXPECT_NEAR(corner.blue(), wanted.blue(), 40) << orientation;
+    EXPECT_EQ(view.picture().convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32))
+        << orientation;
+    ImageView stored;
+    ASSERT_TRUE(stored.load(file));
+    EXPECT_EQ(stored.imageSize(), QSize(320, 160)) << "as stored unless asked";
+    EXPECT_EQ(stored.cameraTurn(), QImageIOHandler::TransformationNone);
+  }
+}
 
 TEST_F(ImageViewTest, AFittedPictureIsDecodedAtItsShownSizeInItsOwnColours) {
   for (const char *format : {"PNG", "JPEG"}) {
