@@ -621,7 +621,7 @@ void frmQuickNameSize::buildForm() {
   }
 
   ApplyWindowStyle(this);
-  ApplyUserFontToControls(this, 0);
+  ApplyUserFontToControls(this, 0, f.controlFontKeepsTextBoxes ? UserFontReach::KeepTextBoxes : UserFontReach::AllControls);
   for (QListWidget *l : {lstName, lstSize, lstAttr}) {
     l->installEventFilter(this);
     connect(l, &QListWidget::itemDoubleClicked, this, [this] { ApplyQuickFontChoice(); });

@@ -129,6 +129,8 @@ struct QuickFontForm {
   bool needNameAndSize = false;  // Apply refuses an empty name or size 0
   bool setsDialogResult = false;  // DialogResult 0 at opening, 1 on Apply
   enum class Placement { Natural, OverParent, OverMainWindow } placement = Placement::Natural;
+  // Where the program's control font leaves the offset box alone.
+  bool controlFontKeepsTextBoxes = false;
   QString optionsLabel;
   QList<QuickFontOption> options;
 };
