@@ -375,7 +375,7 @@ TEST_F(YourProgramTest, HelpTextShowsTheTopicEnterIsPressedOn) {
 
 
 // F1 opens the help window over the whole main window, the tree a fifth
-// of it, with "&Find", "&Next", "&Window" and "E&xit" and the menus
+// of it, with "&Find", "&Next", "&Window" and "E&xit" below and the menus
 // "E&xit", "&Info", "&Colours", "&Nodes" and "&Tree font": the tree font
 // steps 11, 12, 13 and back to 11 and keeps its step for the next
 // opening, "&Window" hides the tree and shows it again, the help colour
@@ -400,10 +400,12 @@ TEST_F(YourProgramTest, HelpWindowHasItsButtonsMenusTreeFontColourAndInfo) {
   QColor textGround;
   QSize size;
   int treeWidth = 0;
+  bool below = false;
   frmTreeHelp::setRunner([&](frmTreeHelp &w) {
     w.show();
     size = w.size();
     treeWidth = w.tvTopics->width();
+    below = w.cmdFind && w.cmdFind->mapTo(&w, QPoint(0, 0)).y() > w.rtfHelp->mapTo(&w, QPoint(0, 0)).y();
     if (w.menuBar)
       for (QAction *a : w.menuBar->actions()) menus << a->objectName();
     for (QPushButton *b : {w.cmdFind, w.cmdNext, w.cmdWindow, w.cmdExit})
@@ -439,6 +441,7 @@ TEST_F(YourProgramTest, HelpWindowHasItsButtonsMenusTreeFontColourAndInfo) {
   EXPECT_EQ(frame->settings.number(line::HelpColour), 0x0000FF);
   EXPECT_EQ(size, frame->size());
   EXPECT_NEAR(treeWidth, size.width() / 5, 12);
+  EXPECT_TRUE(below) << "the find box and the buttons stand below the text";
   ASSERT_EQ(info.size(), 6);
   EXPECT_EQ(info[0], "VH_Vault_Help.rtf");
   EXPECT_EQ(info[1], "(not yet saved!)");

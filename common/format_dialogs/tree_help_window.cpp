@@ -183,6 +183,9 @@ frmTreeHelp::frmTreeHelp(const QString &helpFile, QWidget *parent, HelpLayout fo
   }
   const bool withTools = form == HelpLayout::TreeWithTools || form == HelpLayout::DatabaseEditor;
   if (withTools) {
+    // The find box and the buttons stand below the tree and the text.
+    layout->removeItem(bar);
+    layout->addLayout(bar);
     cmdFind = objectNamed(new QPushButton(QStringLiteral("&Find"), this), "cmdFind");
     cmdNext = objectNamed(new QPushButton(QStringLiteral("&Next"), this), "cmdNext");
     cmdWindow = objectNamed(new QPushButton(QStringLiteral("&Window"), this), "cmdWindow");
