@@ -294,9 +294,10 @@ frmTreeHelp::frmTreeHelp(const QString &helpFile, QWidget *parent, HelpLayout fo
     LoadTreeImages();
     connect(tvTopics, &QTreeWidget::currentItemChanged, this, [this] { showNodePictures(); });
   }
-  if (form == HelpLayout::DatabaseEditor) {
-    ApplyTreeFont();
-    // Over the whole main window, the tree a fifth of its width.
+  if (withTools) {
+    if (form == HelpLayout::DatabaseEditor) ApplyTreeFont();
+    // Over the whole main window, the tree a fifth of its width (the
+    // report-form program's: 1 / 3.5).
     QWidget *main = Host::current().mainWindow();
     if (main && !main->isMinimized()) {
       resize(main->size().expandedTo(QSize(320, 240)));
@@ -306,7 +307,8 @@ frmTreeHelp::frmTreeHelp(const QString &helpFile, QWidget *parent, HelpLayout fo
       resize(820, 560);
       CentreFormOnScreen(this, parent);
     }
-    split->setSizes({width() / 5, width() - width() / 5});
+    const int tree = form == HelpLayout::DatabaseEditor ? width() / 5 : int(width() / 3.5);
+    split->setSizes({tree, width() - tree});
     return;
   }
   resize(820, 560);
