@@ -1,5 +1,7 @@
 #include "database_editor/scratchpad_window.h"
 
+#include <QTextDocument>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -220,9 +222,12 @@ void frmScratchpad::buildMenus() {
   command(format, "mnuFormat_Elements", QStringLiteral("Style ele&ments   ( Ctrl-3 )"), QString(), [this, t] {
     Host &h = Host::current();
     h.setValue(QStringLiteral("SymbolInsertTarget"), QVariant::fromValue<QObject *>(t));
+    // Only what went into the notes alters them: a window closed without a
+    // choice leaves them as they were.
+    const int revision = t->editor()->document()->revision();
     frmElements::showModal(this);
     h.setValue(QStringLiteral("SymbolInsertTarget"), QVariant());
-    ScratchpadAltered = 1;
+    if (t->editor()->document()->revision() != revision) ScratchpadAltered = 1;
   });
   command(format, "mnuFormat_Paragraph", QStringLiteral("Para&graph settings   ( Ctrl-4 )"), QString(),
           altered([this, t] { ParagraphDialog::run(*t, this); }));
