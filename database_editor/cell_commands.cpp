@@ -105,6 +105,7 @@ void TableWindow::InsertCharacterFromTable() {
   if (!source_ || RefuseChangeToReadOnly(recordTarget())) return;
   QTableView *view = grdDataGrid->view();
   CharacterTableOptions options;
+  options.makeDefault = false;  // this program's table has "&Insert" and "&Close" only
   // The table shows the scratchpad's font where there is one.
   options.targetFont = frame_.scratchpad() ? frame_.scratchpad()->TXTextControl1->fontName() : grdDataGrid->font().family();
   // The table stays open for further picks: each goes where the last one

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include "database_editor/scratchpad_window.h"
 #include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
@@ -455,6 +456,31 @@ TEST_F(CellHelpersTest, ShiftF6PutsThePicksInTheCellThoughTheTableTookTheEditors
   ASSERT_TRUE(after) << "the cell is open again";
   EXPECT_EQ(after->text(), QStringLiteral("B\u00DF\u00F8n"));
   EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+// The character table of this program, from a cell (Shift+F6) and from
+// the scratchpad (F6), has the font box, "&Insert" and "&Close", no
+// "&Make default".
+TEST_F(CellHelpersTest, TheCharacterTableHasInsertAndCloseOnly) {
+  QLineEdit *editor = editorOnBern();
+  ASSERT_TRUE(editor);
+  QStringList shown;
+  frmASCIIBox::setRunner([&](frmASCIIBox &w) {
+    w.show();
+    QStringList buttons;
+    for (QPushButton *b : w.findChildren<QPushButton *>())
+      if (b->isVisibleTo(&w)) buttons << b->text();
+    buttons.sort();
+    shown << w.windowTitle() + ": " + buttons.join(", ");
+    w.cmdClose->click();
+  });
+  ASSERT_TRUE(trigger("mnuInsert_Symbol"));
+  ASSERT_TRUE(trigger("mnuMisc_Editor"));
+  ASSERT_TRUE(frame->scratchpad());
+  frame->scratchpad()->action("mnuInsert_Symbol")->trigger();
+  frmASCIIBox::setRunner({});
+  EXPECT_EQ(shown, (QStringList{"Insert symbols / characters: &Close, &Insert",
+                                "Insert symbols / characters: &Close, &Insert"}));
 }
 
 TEST_F(CellHelpersTest, TheAccentedLettersAreTheWindows1252Ones) {

@@ -248,6 +248,7 @@ void frmScratchpad::buildMenus() {
   command(insert, "mnuInsert_Text", QStringLiteral("&Insert text"), QStringLiteral("Shift+F5"), [this] { InsertText(); });
   command(insert, "mnuInsert_Symbol", QStringLiteral("&Symbol from table"), QStringLiteral("F6"), [this, t] {
     CharacterTableOptions options;
+    options.makeDefault = false;  // this program's table has "&Insert" and "&Close" only
     options.insertInFont = [this, t](const QString &character, const QString &font) {
       if (!font.isEmpty()) t->setFontName(font);
       t->setSelText(character);
