@@ -238,8 +238,10 @@ void setQuickFontCustomDefaultFonts(std::function<void(QWidget *over)> show);
 // "QuickFontTextColour" / "QuickFontBackColour" by "QuickFontColourMode"
 // (0 both, 1 text only, 2 background only).  True when a text changed.
 bool ApplyQuickColours();
-// The screen's fonts as the name list shows them: no vertical ("@") ones.
+// The screen's fonts as the name list shows them: no vertical ("@") ones,
+// and a family that several foundries make once, by its own name.
 QStringList quickFontNames();
+QStringList quickFontNamesOf(const QStringList &families);
 
 // The find-text program's form, the one every command of that program
 // opens: "Set font name and size", "-----" before the sorted fonts, the
