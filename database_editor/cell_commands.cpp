@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QTextEdit>
+#include <memory>
 
 #include "common/database_windows/grid_symbols.h"
 #include "common/database_windows/record_tools.h"
@@ -104,16 +105,13 @@ void TableWindow::InsertCharacterFromTable() {
   if (!source_ || RefuseChangeToReadOnly(recordTarget())) return;
   QTableView *view = grdDataGrid->view();
   CharacterTableOptions options;
+  options.makeDefault = false;  // this program's table has "&Insert" and "&Close" only
   // The table shows the scratchpad's font where there is one.
   options.targetFont = frame_.scratchpad() ? frame_.scratchpad()->TXTextControl1->fontName() : grdDataGrid->font().family();
-  options.insert = [view](const QString &character) {
-    QWidget *editor = view->indexWidget(view->currentIndex());
-    if (!editor) {
-      view->edit(view->currentIndex());
-      editor = view->indexWidget(view->currentIndex());
-    }
-    if (editor) insertPlainCharacter(editor, character);
-  };
+  // The table stays open for further picks: each goes where the last one
+  // ended, the first in place of the cell editor's selection.
+  auto place = std::make_shared<CellEditorPlace>(cellEditorPlace(view));
+  options.insert = [view, place](const QString &character) { insertIntoCellEditor(view, *place, character); };
   frmASCIIBox::ask(options, this);
 }
 

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include "database_editor/scratchpad_window.h"
 #include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
@@ -423,6 +424,63 @@ TEST_F(CellHelpersTest, ShiftF6PutsTheCharacterTablesPickInPlaceOfTheSelection) 
   frmASCIIBox::setRunner({});
   EXPECT_EQ(editor->text(), QStringLiteral("B\u00DFn"));
   EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+// The character table is a window of its own: while it is open the cell
+// editor loses the focus and the grid closes it, as the real modal run
+// does.  Each pick still goes where the selection was, one after the
+// other, and the rest of the cell's text stays.
+TEST_F(CellHelpersTest, ShiftF6PutsThePicksInTheCellThoughTheTableTookTheEditorsFocus) {
+  QLineEdit *editor = editorOnBern();
+  ASSERT_TRUE(editor);
+  TableWindow *t = frame->activeTable();
+  QTableView *view = t->grdDataGrid->view();
+  editor->setSelection(1, 2);  // "er" of "Bern"
+  frmASCIIBox::setRunner([&](frmASCIIBox &w) {
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.Grid1->setFocus();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    w.Grid1->setCurrentCell(19, 1);  // "ß"
+    w.cmdInsert->click();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    w.Grid1->setCurrentCell(21, 6);  // code 32 + 210 + 6 = 248, "ø"
+    QTest::keyClick(w.Grid1, Qt::Key_Return);
+    w.cmdClose->click();
+  });
+  ASSERT_TRUE(trigger("mnuInsert_Symbol"));
+  frmASCIIBox::setRunner({});
+  auto *after = qobject_cast<QLineEdit *>(view->indexWidget(view->currentIndex()));
+  ASSERT_TRUE(after) << "the cell is open again";
+  EXPECT_EQ(after->text(), QStringLiteral("B\u00DF\u00F8n"));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+// The character table of this program, from a cell (Shift+F6) and from
+// the scratchpad (F6), has the font box, "&Insert" and "&Close", no
+// "&Make default".
+TEST_F(CellHelpersTest, TheCharacterTableHasInsertAndCloseOnly) {
+  QLineEdit *editor = editorOnBern();
+  ASSERT_TRUE(editor);
+  QStringList shown;
+  frmASCIIBox::setRunner([&](frmASCIIBox &w) {
+    w.show();
+    QStringList buttons;
+    for (QPushButton *b : w.findChildren<QPushButton *>())
+      if (b->isVisibleTo(&w)) buttons << b->text();
+    buttons.sort();
+    shown << w.windowTitle() + ": " + buttons.join(", ");
+    w.cmdClose->click();
+  });
+  ASSERT_TRUE(trigger("mnuInsert_Symbol"));
+  ASSERT_TRUE(trigger("mnuMisc_Editor"));
+  ASSERT_TRUE(frame->scratchpad());
+  frame->scratchpad()->action("mnuInsert_Symbol")->trigger();
+  frmASCIIBox::setRunner({});
+  EXPECT_EQ(shown, (QStringList{"Insert symbols / characters: &Close, &Insert",
+                                "Insert symbols / characters: &Close, &Insert"}));
 }
 
 TEST_F(CellHelpersTest, TheAccentedLettersAreTheWindows1252Ones) {

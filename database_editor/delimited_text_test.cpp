@@ -267,7 +267,7 @@ TEST_F(VaultTest, TheExportSettingsHelpShowsTheProgramsHelpText) {
   const QString help = QDir(programFolder()).filePath(QStringLiteral("VH_Vault_Help.rtf"));
   QFile f(help);
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write("{\\rtf1\\ansi Export\\par Records to text.}");
+  f.write("{\\rtf1\\ansi \\u167?Export\\par Records to text.}");
   f.close();
   QStringList shown;
   frmTreeHelp::setRunner([&shown](frmTreeHelp &w) { shown << w.helpFile; });

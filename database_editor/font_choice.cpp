@@ -1,6 +1,7 @@
 #include "database_editor/font_choice.h"
 
 #include "common/core/control_helpers.h"
+#include "common/database_windows/font_chooser.h"
 #include "common/format_dialogs/quick_font_window.h"
 #include "database_editor/vault_settings.h"
 
@@ -16,34 +17,16 @@ QuickFontMemory &FontChoicePositions() {
 }
 
 FontChoice ChooseFontNameAndSize(VaultSettings &settings, QWidget *parent) {
-  QuickFontMemory &kept = FontChoicePositions();
-  QuickFontMemory memory = kept;
-  memory.onlyThis = false;  // the box opens unticked every time
-  QuickFontForm f;
-  f.caption = QStringLiteral("Set font name and size");
-  f.memory = &memory;
-  f.names = {"-----",   "Arial",  "XPhon_Arial", "Calibri", "Courier New", "Fixedsys", "Garamond",
-             "Segoe UI", "Symbol", "Tahoma",      "Terminal", "Cambria",    "Verdana",  "XPhon_Times"};
-  f.sizes = {"0", "8", "9", "10", "11", "12", "14", "18", "20", "24", "28", "36"};
-  f.attributes = {"--------",    "Normal",    "Boldface",  "Italic",    "Underline", "Superscript",
-                  "Subscript",   "Uppercase", "Lowercase", "SmallCaps", "StrikeThru"};
-  f.onlyThis = QStringLiteral("Only this attribute");
-  f.offsets = {"24", "32", "40", "48"};
-  f.offset = [&settings] { return int(settings.number(kSuperscriptOffsetLine)); };
-  f.setOffset = [&settings](int offset) { settings.set(kSuperscriptOffsetLine, offset); };
-  f.offsetTakenAsTyped = true;
-  f.placement = QuickFontForm::Placement::OverParent;
-  const QuickFontFormResult r = frmQuickNameSize::showForm(f, parent);
+  const DatabaseFontChoice r = ChooseDatabaseFont(
+      DatabaseProgram::Vault, FontChoicePositions(),
+      [&settings] { return int(settings.number(kSuperscriptOffsetLine)); },
+      [&settings](int offset) { settings.set(kSuperscriptOffsetLine, offset); }, parent);
   FontChoice c;
-  if (!r.applied) return c;
-  kept.nameIndex = memory.nameIndex;
-  kept.sizeIndex = memory.sizeIndex;
-  kept.attrIndex = memory.attrIndex;
-  c.made = true;
-  c.name = r.fontName;
+  c.made = r.made;
+  c.name = r.name;
   c.size = r.size;
-  c.styleIndex = r.attribute;
-  c.style = r.attributeText;
+  c.styleIndex = r.styleIndex;
+  c.style = r.style;
   return c;
 }
 

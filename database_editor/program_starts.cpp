@@ -48,7 +48,11 @@ void ShowHelpText(QWidget *parent) {
     ShowCannotLoadFile(help);
     return;
   }
-  frmTreeHelp::showModal(help, parent, HelpLayout::Tree);
+  // "&Colours" of the window changes the program's help colour at once.
+  Host &h = Host::current();
+  long colour = long(h.setting(QStringLiteral("HelpColour"), 0).toLongLong());
+  frmTreeHelp::showModal(help, parent, HelpLayout::DatabaseEditor, &colour);
+  h.setSetting(QStringLiteral("HelpColour"), qint64(colour));
 }
 
 bool RunSmallExplorer() {

@@ -9,7 +9,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "common/core/control_helpers.h"
 #include "common/core/launcher.h"
+#include "common/file_dialogs/file_information_window.h"
+#include <QMenuBar>
 #include "common/file_dialogs/your_program_dialog.h"
 #include "common/text_windows/input_box.h"
 #include "common/platform/documents/text_document_io.h"
@@ -384,6 +387,82 @@ TEST_F(YourProgramTest, HelpTextShowsTheTopicEnterIsPressedOn) {
   frmTreeHelp::setRunner({});
   EXPECT_EQ(shown, expected);
   EXPECT_EQ(expected, int(QStringLiteral("\u00a7Tables\nOpen a table.\n").size()));
+}
+
+
+// F1 opens the help window over the whole main window, the tree a fifth
+// of it, with "&Find", "&Next", "&Window" and "E&xit" below and the menus
+// "E&xit", "&Info", "&Colours", "&Nodes" and "&Tree font": the tree font
+// steps 11, 12, 13 and back to 11 and keeps its step for the next
+// opening, "&Window" hides the tree and shows it again, the help colour
+// of settings line 27 paints the text and "&Colours" writes the new one
+// back, and "&Info" on a help file gone meanwhile says "(not yet saved!)"
+// with no length.
+TEST_F(YourProgramTest, HelpWindowHasItsButtonsMenusTreeFontColourAndInfo) {
+  start();
+  const QString help = QDir(programFolder()).filePath("VH_Vault_Help.rtf");
+  QFile f(help);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("{\\rtf1\\ansi \\u167?Tables\\par Open a table.\\par \\u167?Records\\par A table of records.\\par}");
+  f.close();
+  frame->settings.set(line::HelpColour, 0x00FF00);  // green
+  frame->resize(700, 500);
+  setColourDialog([](QWidget *, const QColor &, bool) { return std::optional<QColor>(QColor(255, 0, 0)); });
+  QStringList info;
+  frmTxtInfo::setRunner([&info](frmTxtInfo &) { info = Host::current().value("FileInfoTexts").toStringList(); });
+  QStringList menus, buttons;
+  QList<int> treeSizes;
+  bool hiddenOnce = false, shownAgain = false;
+  QColor textGround;
+  QSize size;
+  int treeWidth = 0;
+  bool below = false;
+  frmTreeHelp::setRunner([&](frmTreeHelp &w) {
+    w.show();
+    size = w.size();
+    treeWidth = w.tvTopics->width();
+    below = w.cmdFind && w.cmdFind->mapTo(&w, QPoint(0, 0)).y() > w.rtfHelp->mapTo(&w, QPoint(0, 0)).y();
+    if (w.menuBar)
+      for (QAction *a : w.menuBar->actions()) menus << a->objectName();
+    for (QPushButton *b : {w.cmdFind, w.cmdNext, w.cmdWindow, w.cmdExit})
+      if (b) buttons << b->text();
+    textGround = w.rtfHelp->palette().color(QPalette::Base);
+    QAction *treeFont = w.menuBar ? w.menuBar->findChild<QAction *>("mnuTreeFont") : nullptr;
+    treeSizes << w.tvTopics->font().pointSize();
+    for (int k = 0; k < 3 && treeFont; ++k) {
+      treeFont->trigger();
+      treeSizes << w.tvTopics->font().pointSize();
+    }
+    if (w.cmdWindow) {
+      w.cmdWindow->click();
+      hiddenOnce = w.tvTopics->isHidden();
+      w.cmdWindow->click();
+      shownAgain = !w.tvTopics->isHidden();
+    }
+    if (QAction *colours = w.menuBar ? w.menuBar->findChild<QAction *>("mnuColours") : nullptr) colours->trigger();
+    QFile::remove(help);
+    if (QAction *i = w.menuBar ? w.menuBar->findChild<QAction *>("mnuInfo") : nullptr) i->trigger();
+  });
+  prompts().clear();
+  ASSERT_TRUE(trigger("mnuMisc_Help"));
+  frmTreeHelp::setRunner({});
+  frmTxtInfo::setRunner({});
+  setColourDialog({});
+  EXPECT_EQ(buttons, (QStringList{"&Find", "&Next", "&Window", "E&xit"}));
+  EXPECT_EQ(menus, (QStringList{"mnuExit", "mnuInfo", "mnuColours", "mnuNodes", "mnuTreeFont"}));
+  EXPECT_EQ(treeSizes, (QList<int>{11, 12, 13, 11}));
+  EXPECT_TRUE(hiddenOnce);
+  EXPECT_TRUE(shownAgain);
+  EXPECT_EQ(textGround, QColor(0, 255, 0));
+  EXPECT_EQ(frame->settings.number(line::HelpColour), 0x0000FF);
+  EXPECT_EQ(size, frame->size());
+  EXPECT_NEAR(treeWidth, size.width() / 5, 12);
+  EXPECT_TRUE(below) << "the find box and the buttons stand below the text";
+  ASSERT_EQ(info.size(), 6);
+  EXPECT_EQ(info[0], "VH_Vault_Help.rtf");
+  EXPECT_EQ(info[1], "(not yet saved!)");
+  EXPECT_EQ(info[2], "");
+  EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
 }  // namespace

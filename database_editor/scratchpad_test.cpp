@@ -621,6 +621,25 @@ TEST_F(ScratchpadTest, CtrlThreeInsertsAChosenSymbolFromTheShapesAndSymbols) {
   EXPECT_EQ(pad->ScratchpadAltered, 1);
 }
 
+// Closed without a choice, the shapes and symbols leave the notes as they
+// were, not marked altered.
+TEST_F(ScratchpadTest, CtrlThreeCancelledLeavesTheNotesUnaltered) {
+  frmScratchpad *pad = open();
+  type(pad, "ab");
+  pad->ScratchpadAltered = 0;
+  for (int k = 0; k < 2; ++k) {
+    frmElements::setRunner([k](frmElements &w) {
+      w.lstSymbols->setCurrentRow(0);
+      if (k == 0) w.cmdClose->click();
+      else QTest::keyClick(w.lstSymbols, Qt::Key_Escape);
+    });
+    QTest::keyClick(pad->TXTextControl1->editor(), Qt::Key_3, Qt::ControlModifier);
+  }
+  frmElements::setRunner({});
+  EXPECT_EQ(pad->TXTextControl1->text(), "ab");
+  EXPECT_EQ(pad->ScratchpadAltered, 0);
+}
+
 TEST_F(ScratchpadTest, QuittingWithAlteredNotesAsksFirstAndCancelKeepsTheProgramAndTheText) {
   frmScratchpad *pad = open();
   ASSERT_NE(pad, nullptr);

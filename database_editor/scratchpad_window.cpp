@@ -1,5 +1,7 @@
 #include "database_editor/scratchpad_window.h"
 
+#include <QTextDocument>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -220,9 +222,12 @@ void frmScratchpad::buildMenus() {
   command(format, "mnuFormat_Elements", QStringLiteral("Style ele&ments   ( Ctrl-3 )"), QString(), [this, t] {
     Host &h = Host::current();
     h.setValue(QStringLiteral("SymbolInsertTarget"), QVariant::fromValue<QObject *>(t));
+    // Only what went into the notes alters them: a window closed without a
+    // choice leaves them as they were.
+    const int revision = t->editor()->document()->revision();
     frmElements::showModal(this);
     h.setValue(QStringLiteral("SymbolInsertTarget"), QVariant());
-    ScratchpadAltered = 1;
+    if (t->editor()->document()->revision() != revision) ScratchpadAltered = 1;
   });
   command(format, "mnuFormat_Paragraph", QStringLiteral("Para&graph settings   ( Ctrl-4 )"), QString(),
           altered([this, t] { ParagraphDialog::run(*t, this); }));
@@ -243,6 +248,7 @@ void frmScratchpad::buildMenus() {
   command(insert, "mnuInsert_Text", QStringLiteral("&Insert text"), QStringLiteral("Shift+F5"), [this] { InsertText(); });
   command(insert, "mnuInsert_Symbol", QStringLiteral("&Symbol from table"), QStringLiteral("F6"), [this, t] {
     CharacterTableOptions options;
+    options.makeDefault = false;  // this program's table has "&Insert" and "&Close" only
     options.insertInFont = [this, t](const QString &character, const QString &font) {
       if (!font.isEmpty()) t->setFontName(font);
       t->setSelText(character);

@@ -18,7 +18,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBrowser>
+#include <QDesktopServices>
 #include <QToolButton>
+#include "common/testing/event_wait.h"
 #include <QTreeView>
 #include <QTreeWidget>
 #include <QCheckBox>
@@ -907,6 +910,44 @@ TEST_F(VaultFileDialogTest, ViewFileShowsAnHtmlFileInTheInternalBrowser) {
   EXPECT_EQ(home, path("other.htm"));
   EXPECT_EQ(folderAfter, path("Sample"));
   EXPECT_TRUE(messageTexts().isEmpty());
+}
+
+// A link of the page shown to another program's scheme is not handed to
+// the desktop, which would start whatever program claims that scheme.
+TEST_F(VaultFileDialogTest, ALinkInTheInternalBrowserToAnotherProgramsSchemeStartsNoProgram) {
+  prepareForWebPages();
+  startIn(path("Sample"));
+  writeFile("Sample/Links.htm",
+            "<html><head><title>Links</title></head><body style='margin:0'>"
+            "<a href='vhtest://hello' style='display:block;width:300px;height:80px;font-size:40px'>other</a>"
+            "</body></html>");
+  QTextBrowser handed;  // takes the address the desktop would have opened
+  QDesktopServices::setUrlHandler(QStringLiteral("vhtest"), &handed, "setSource");
+  bool clicked = false;
+  frmBrowser::setRunner([&](frmBrowser &b) {
+    b.resize(800, 600);
+    b.show();
+    QWidget *view = b.WebBrowser1;
+    if (!vh::test::waitUntil([&] { return view->property("title").toString() == QStringLiteral("Links"); }, 20000))
+      return;
+    // Laid out and painted before the click lands on the link.
+    QTest::qWait(1000);
+    if (!view->focusProxy()) return;
+    QTest::mouseClick(view->focusProxy(), Qt::LeftButton, Qt::NoModifier, QPoint(40, 20));
+    clicked = true;
+    vh::test::waitUntil([&] { return !handed.source().isEmpty(); }, 3000);
+  });
+  drive = [&](frmMyGetFile &d) {
+    d.txtSearchSpec->setEditText("*.*");
+    d.RefreshFileList();
+    ASSERT_TRUE(choose(d, "Links.htm"));
+    d.findChild<QAction *>("mnuView_ViewFile")->trigger();
+  };
+  ASSERT_TRUE(trigger("mnuFile_Open"));
+  frmBrowser::setRunner({});
+  QDesktopServices::unsetUrlHandler(QStringLiteral("vhtest"));
+  EXPECT_TRUE(clicked);
+  EXPECT_TRUE(handed.source().isEmpty()) << handed.source().toString().toStdString();
 }
 
 TEST_F(VaultFileDialogTest, TheInternalBrowsersButtonsCarryThisProgramsToolTips) {

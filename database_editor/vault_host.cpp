@@ -55,6 +55,7 @@ VaultHost::VaultHost(VaultFrame &frame) : frame_(frame) {
   bindSetting(QStringLiteral("FileDialogSplitterLeft"), line::FileDialogSplitter);
   bindSetting(QStringLiteral("FileDialogViewMode"), line::FileDialogFullView);
   bindSetting(QStringLiteral("ShowFileErrors"), line::ShowFileErrors);
+  bindSetting(QStringLiteral("HelpColour"), line::HelpColour);
   bindSetting(QStringLiteral("MenuFont.Name"), line::MenuFontName);
   bindSetting(QStringLiteral("MenuFont.Size"), line::MenuFontSize);
   bindSetting(QStringLiteral("MenuFont.Bold"), line::MenuFontBold);

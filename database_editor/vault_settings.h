@@ -17,7 +17,7 @@ inline constexpr int CellHeightStep = 7, CellWidthStep = 8;
 inline constexpr int SavedDrive = 9, SavedFolder = 10, SavedPattern = 11;
 inline constexpr int YourProgram = 12, LocateIgnoreCase = 14, GridBackColour = 15;
 inline constexpr int ReportFormPath = 17, MacroFile = 18, ShortcutFile = 19;
-inline constexpr int ShapeSize = 24, SymbolSize = 25;
+inline constexpr int ShapeSize = 24, SymbolSize = 25, HelpColour = 27;
 inline constexpr int Delimiter = 29, LocateInFieldOnly = 30, LocateText = 83, LocateFieldIndex = 84,
                      UseTabDelimiter = 85;
 inline constexpr int ContentsSearchText = 31;

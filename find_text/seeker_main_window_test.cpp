@@ -2414,7 +2414,8 @@ TEST_F(SeekerMainWindowTest, LocatesFontForFindsIsChosenInTheProgramsQuickFontWi
   start(w, {root});
   frmLocate *l = openLocateWindow(w);
   ASSERT_NE(l, nullptr);
-  const QString family = QFontDatabase::families().value(1);
+  // A family as the window lists it (without a foundry the font database adds).
+  const QString family = quickFontNames().value(1);
   ASSERT_FALSE(family.isEmpty());
   QString caption;
   QStringList firstEntries;
@@ -2452,7 +2453,11 @@ TEST_F(SeekerMainWindowTest, OptionsSetTheMenuSideBarAndCustomFontsAndTheMainWin
   w.resize(1400, 900);
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-  const QString family = QFontDatabase::families().value(1);
+  // A family one foundry makes: the quick font window and the font list
+  // both name it as the font database does.
+  QString family;
+  for (const QString &f : QFontDatabase::families())
+    if (!f.endsWith(']') && family.isEmpty() && f != QFontDatabase::families().value(0)) family = f;
   ASSERT_FALSE(family.isEmpty());
   setFontDialog([&](QWidget *, const QFont &) {
     QFont f(family);

@@ -41,6 +41,27 @@ TEST_F(TabulistTest, TheShippedHelpTextOpensOnItsTopics) {
   EXPECT_TRUE(topics.contains("Examine all databases"));
 }
 
+// The help window takes the main window's place and size, its tree a
+// 3.5th of the width.
+TEST_F(TabulistTest, TheHelpWindowCoversTheMainWindow) {
+  writeSettings(sample(), QString());
+  writeFile("VH_Tabulist_Help.rtf", "{\\rtf1\\ansi \\u167?Report forms\\par A form.\\par}");
+  frmTabulist &w = start();
+  w.resize(700, 520);
+  QSize size;
+  int tree = 0;
+  frmTreeHelp::setRunner([&](frmTreeHelp &h) {
+    h.show();
+    size = h.size();
+    tree = h.tvTopics->width();
+    h.cmdExit->click();
+  });
+  w.runCommand("mnuHelp_Load");
+  frmTreeHelp::setRunner(nullptr);
+  EXPECT_EQ(size, w.size());
+  EXPECT_NEAR(tree, int(size.width() / 3.5), 12);
+}
+
 TEST_F(TabulistTest, LoadHelpShowsTheTopicsWithFindNextWindowAndInfo) {
   writeSettings(sample(), QString());
   writeFile("VH_Tabulist_Help.rtf",

@@ -547,7 +547,13 @@ bool frmTabulist::eventFilter(QObject *watched, QEvent *event) {
 
 void frmTabulist::AddCharacterToFlank(int side) {
   // Nothing is stored before "Accept": the characters only join the box.
-  const auto chosen = allfonts::frmASCIIBox::choose(this);
+  // The chart opens at its first font in 12 points every time, in the
+  // middle of the screen.
+  allfonts::AllFontsMemory fresh;
+  allfonts::AllFontsOptions options;
+  options.memory = &fresh;
+  options.centredOnScreen = true;
+  const auto chosen = allfonts::frmASCIIBox::choose(this, options);
   if (!chosen || chosen->symbols.isEmpty()) return;
   QComboBox *box = side == 0 ? lstLeftFlank : lstRightFlank;
   box->setEditText(box->currentText() + chosen->symbols);

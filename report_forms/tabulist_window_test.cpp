@@ -349,6 +349,37 @@ TEST_F(TabulistTest, TheFontChartsAddTheirCharactersToTheFlankBoxes) {
   allfonts::frmASCIIBox::setRunner({});
 }
 
+// The chart opens at its first font in 12 points every time, whatever font
+// and size it was left at, in the middle of the screen.
+TEST_F(TabulistTest, TheFontChartOpensAtItsFirstFontInTwelvePointsEveryTime) {
+  writeSettings(sample(), QString());
+  frmTabulist &w = start();
+  QList<int> rows, sizes;
+  QList<QPoint> offCentre;
+  w.move(0, 0);
+  allfonts::frmASCIIBox::setRunner([&](allfonts::frmASCIIBox &d) {
+    rows << d.WhichFont->currentRow();
+    sizes << d.characterSize();
+    const QRect area = d.screen()->availableGeometry();
+    if (d.frameGeometry().width() <= area.width() && d.frameGeometry().height() <= area.height())
+      offCentre << d.frameGeometry().center() - area.center();
+    d.WhichFont->setCurrentRow(std::min(3, d.WhichFont->count() - 1));
+    d.FillCharacterList();
+    d.ZoomIn();
+    d.WhichChar->item(0)->setSelected(true);
+    d.cmdInsert->click();
+  });
+  w.lstFieldValues->setCurrentRow(1);
+  w.cmdSet2->click();
+  w.cmdLeftFont->click();
+  w.cmdLeftFont->click();
+  allfonts::frmASCIIBox::setRunner({});
+  EXPECT_EQ(rows, (QList<int>{0, 0}));
+  EXPECT_EQ(sizes, (QList<int>{12, 12}));
+  ASSERT_EQ(offCentre.size(), 2) << "the chart fits the screen";
+  for (const QPoint &p : offCentre) EXPECT_LE(p.manhattanLength(), 4) << p.x() << "," << p.y();
+}
+
 TEST_F(TabulistTest, AltAndTheUnderlinedLetterPressTheEditorsButtonsBeforeTheMenuBar) {
   writeSettings(sample(), QString());
   frmTabulist &w = start();

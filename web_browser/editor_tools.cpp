@@ -71,6 +71,8 @@ QuickFontForm quickFontForm(TextControl &t) {
   };
   f.boldAloneEntry = kAttrBold;
   f.italicAloneEntry = kAttrItalic;
+  // The browser's control font leaves text and combo boxes as they are.
+  f.controlFontKeepsTextBoxes = true;
   return f;
 }
 

@@ -1516,6 +1516,34 @@ TEST_F(RoamerEditorTest, ThePageTextIsTheBodyOfThePageShown) {
   EXPECT_EQ(*html, "<p>Hello <b>there</b></p>");
 }
 
+// The quick font window takes the browser's control font on its buttons,
+// labels and lists, and leaves its offset box its own font.
+TEST_F(RoamerEditorTest, TheQuickFontWindowTakesTheControlFontButNotInItsOffsetBox) {
+  frame->settings.setValue(91, QStringLiteral("Liberation Serif"));
+  frame->settings.setValue(92, 15);
+  frame->settings.setValue(93, 0);
+  frame->settings.setValue(94, 1);
+  double applyPoints = 0, offsetPoints = 0;
+  QString listFamily;
+  frmQuickNameSize::setRunner([&](frmQuickNameSize &d) {
+    applyPoints = d.cmdApply->font().pointSizeF();
+    listFamily = d.lstName->font().family();
+    offsetPoints = d.cboSubSuper ? d.cboSubSuper->font().pointSizeF() : -1;
+    d.cmdCancel->click();
+  });
+  onEditor([&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    t.setText(QStringLiteral("a line"));
+    QTest::keyClick(t.editor(), Qt::Key_1, Qt::ControlModifier);
+  });
+  menuAction(QStringLiteral("Text &editor"))->trigger();
+  frmQuickNameSize::setRunner({});
+  EXPECT_EQ(applyPoints, 15);
+  EXPECT_EQ(listFamily, QStringLiteral("Liberation Serif"));
+  EXPECT_GT(offsetPoints, 0);
+  EXPECT_NE(offsetPoints, 15);
+}
+
 TEST_F(RoamerEditorTest, EnterInTheQuickFontOffsetBoxRefusesABadOffsetAndAppliesAGoodOne) {
   // Each opening types an offset and presses Enter in the box.
   const QStringList typed = {QStringLiteral("abc"), QStringLiteral("40")};

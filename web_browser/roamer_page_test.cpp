@@ -2,6 +2,8 @@
 // certificate problems, printing, the context menu and zoom in a new tab.
 
 #include <QBuffer>
+#include <QDesktopServices>
+#include <QTextBrowser>
 #include <QFile>
 #include <QImage>
 #include <QPrinter>
@@ -9,6 +11,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QWebEngineDownloadRequest>
+#include <QWebEngineView>
 
 #include "common/browser_window/browser_window.h"
 #include "common/platform/system/message_box.h"
@@ -310,6 +313,37 @@ TEST_F(RoamerWindowTest, NewTabTakesTheZoomStepOnlyAtTheNextZoom) {
   EXPECT_DOUBLE_EQ(first->vbWB1->zoomFactor(), zoomFactorOfStep(3));  // the other tab keeps its own
 }
 
+// A link of a page to an address of a kind the browser does not open
+// itself (another program's scheme) is not handed to the desktop, which
+// would start whatever program claims that scheme: a click on it starts
+// nothing.
+TEST_F(RoamerWindowTest, ALinkToAnotherProgramsSchemeStartsNoProgram) {
+  writeSettings([](PositionalSettings &s) { s.setValue(line::ShowLogWindow, 1); });
+  start();
+  frame->resize(900, 700);
+  writeFile(QStringLiteral("links.htm"),
+            "<html><head><title>Links</title></head><body style='margin:0'>"
+            "<a href='vhtest://hello' style='display:block;width:300px;height:80px;font-size:40px'>other</a>"
+            "</body></html>");
+  QTextBrowser handed;  // takes the address the desktop would have opened
+  QDesktopServices::setUrlHandler(QStringLiteral("vhtest"), &handed, "setSource");
+  frmMDIChild *tab = frame->OpenAddressInNewTab(path(QStringLiteral("links.htm")));
+  ASSERT_TRUE(tab);
+  ASSERT_TRUE(vh::test::waitUntil([&] { return tab->pageTitle() == QStringLiteral("Links"); }, 20000));
+  ASSERT_TRUE(vh::test::waitUntil([&] { return !tab->vbWB1->page()->contentsSize().isEmpty(); }, 10000));
+  QVariant hit;
+  tab->vbWB1->page()->runJavaScript(QStringLiteral("document.elementFromPoint(40, 20) ? 1 : 0"),
+                                    [&hit](const QVariant &v) { hit = v; });
+  ASSERT_TRUE(vh::test::waitUntil([&] { return hit.isValid(); }, 10000));
+  QWidget *inner = tab->vbWB1->focusProxy();
+  ASSERT_TRUE(inner);
+  QTest::mouseClick(inner, Qt::LeftButton, Qt::NoModifier, QPoint(40, 20));
+  vh::test::waitUntil([&] { return !handed.source().isEmpty(); }, 3000);
+  QDesktopServices::unsetUrlHandler(QStringLiteral("vhtest"));
+  EXPECT_TRUE(handed.source().isEmpty()) << handed.source().toString().toStdString();
+  EXPECT_EQ(tab->pageTitle(), QStringLiteral("Links"));
+}
+
 TEST_F(RoamerWindowTest, ALocalPageInATabCannotReadTheFilesBesideIt) {
   writeSettings();
   start();
@@ -329,6 +363,41 @@ TEST_F(RoamerWindowTest, ALocalPageInATabCannotReadTheFilesBesideIt) {
   };
   ASSERT_TRUE(vh::test::waitUntil(answered, 20000)) << tab->pageTitle().toStdString();
   EXPECT_EQ(tab->pageTitle(), QStringLiteral("kept out"));
+}
+
+// The same in "Internet browser": the link starts no program.
+TEST_F(RoamerWindowTest, ALinkToAnotherProgramsSchemeInTheInternetBrowserStartsNoProgram) {
+  writeSettings();
+  start();
+  writeFile(QStringLiteral("links.htm"),
+            "<html><head><title>Links</title></head><body style='margin:0'>"
+            "<a href='vhtest://hello' style='display:block;width:300px;height:80px;font-size:40px'>other</a>"
+            "</body></html>");
+  QTextBrowser handed;
+  QDesktopServices::setUrlHandler(QStringLiteral("vhtest"), &handed, "setSource");
+  bool clicked = false;
+  frmBrowser::setRunner([&](frmBrowser &w) {
+    w.resize(800, 600);
+    w.show();
+    auto *view = qobject_cast<QWebEngineView *>(w.WebBrowser1);
+    if (!view) return;
+    if (!vh::test::waitUntil([&] { return view->title() == QStringLiteral("Links"); }, 20000)) return;
+    if (!vh::test::waitUntil([&] { return !view->page()->contentsSize().isEmpty(); }, 10000)) return;
+    QVariant hit;
+    view->page()->runJavaScript(QStringLiteral("document.elementFromPoint(40, 20) ? 1 : 0"),
+                                [&hit](const QVariant &v) { hit = v; });
+    if (!vh::test::waitUntil([&] { return hit.isValid(); }, 10000) || !view->focusProxy()) return;
+    QTest::mouseClick(view->focusProxy(), Qt::LeftButton, Qt::NoModifier, QPoint(40, 20));
+    clicked = true;
+    vh::test::waitUntil([&] { return !handed.source().isEmpty(); }, 3000);
+    w.close();
+  });
+  BrowserState state;
+  frmBrowser::showModal(state, path(QStringLiteral("links.htm")), 0, frame.get());
+  frmBrowser::setRunner({});
+  QDesktopServices::unsetUrlHandler(QStringLiteral("vhtest"));
+  EXPECT_TRUE(clicked);
+  EXPECT_TRUE(handed.source().isEmpty()) << handed.source().toString().toStdString();
 }
 
 TEST_F(RoamerWindowTest, ALocalPageInTheInternetBrowserCannotReadTheFilesBesideIt) {

@@ -147,6 +147,9 @@ frmMDIParent::frmMDIParent(const QString &programFolder, QWidget *parent)
   // it was opened with: its script never reaches the files beside it or
   // anywhere else on the disk.  Every page of the profile takes this.
   profile_->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+  // An address of a scheme the browser does not open itself goes nowhere:
+  // handed to the desktop it would start whatever program claims it.
+  profile_->settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
   filter_ = new PageRequestFilter(this);
   tabFilter_ = new PageRequestFilter(this);
   profile_->setUrlRequestInterceptor(filter_);

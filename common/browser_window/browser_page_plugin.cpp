@@ -54,6 +54,9 @@ extern "C" Q_DECL_EXPORT QWidget *vhMakeBrowserPage(QWidget *parent, const vh::b
   // A local page reads only what it was opened with: its script never
   // reaches the files beside it or anywhere else on the disk.
   page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+  // Nor is a link to another program's scheme handed to the desktop, which
+  // would start whatever program claims it.
+  page->settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
   QObject::connect(page, &QWebEnginePage::loadingChanged, view, [report](const QWebEngineLoadingInfo &info) {
     if (report) report(loadingOf(info.status()), info.url(), info.errorString());
   });

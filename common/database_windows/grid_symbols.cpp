@@ -113,51 +113,74 @@ QWidget *openCellEditor(QTableView *view) {
 }
 
 template <class Edit>
-void insertAtCaret(Edit *edit, int caret, const QString &text) {
+void replaceInEdit(Edit *edit, int start, int length, const QString &text) {
   QTextCursor c = edit->textCursor();
-  c.setPosition(std::min(caret, int(edit->document()->characterCount() - 1)));
+  const int last = int(edit->document()->characterCount() - 1);
+  c.setPosition(std::clamp(start, 0, last));
+  c.setPosition(std::clamp(start + length, 0, last), QTextCursor::KeepAnchor);
   c.insertText(text);
   edit->setTextCursor(c);
 }
 
 }  // namespace
 
-void InsertGridSymbol(QTableView *view, bool selectionStops, int *position, QWidget *parent) {
+CellEditorPlace cellEditorPlace(QTableView *view) {
+  CellEditorPlace place;
   QWidget *editor = openCellEditor(view);
-  int caret = 0;
   if (auto *line = qobject_cast<QLineEdit *>(editor)) {
-    if (line->hasSelectedText() && selectionStops) return;
-    caret = line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
-    line->deselect();
+    place.start = line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
+    place.length = line->hasSelectedText() ? int(line->selectedText().size()) : 0;
   } else if (auto *plain = qobject_cast<QPlainTextEdit *>(editor)) {
-    QTextCursor c = plain->textCursor();
-    if (c.hasSelection() && selectionStops) return;
-    caret = c.hasSelection() ? c.selectionStart() : c.position();
+    const QTextCursor c = plain->textCursor();
+    place.start = c.selectionStart();
+    place.length = c.selectionEnd() - c.selectionStart();
   } else if (auto *rich = qobject_cast<QTextEdit *>(editor)) {
-    QTextCursor c = rich->textCursor();
-    if (c.hasSelection() && selectionStops) return;
-    caret = c.hasSelection() ? c.selectionStart() : c.position();
+    const QTextCursor c = rich->textCursor();
+    place.start = c.selectionStart();
+    place.length = c.selectionEnd() - c.selectionStart();
   }
-  const bool hadEditor = editor != nullptr;
-  const QString symbol = frmGridSymbols::showModal(position, parent);
-  if (symbol.isEmpty()) return;
-  // The list took the focus, and the grid closes (and later deletes) a
-  // cell editor that loses it, its text given to the row in edit: the
-  // cell is opened again and the letter goes where the caret was.
-  editor = openCellEditor(view);
+  return place;
+}
+
+void insertIntoCellEditor(QTableView *view, CellEditorPlace &place, const QString &text) {
+  // The window that chose the text took the focus, and the grid closes
+  // (and later deletes) a cell editor that loses it, its text given to the
+  // row in edit: the cell is opened again, which selects all of its text,
+  // and the kept place is put back before the text goes in.
+  QWidget *editor = openCellEditor(view);
   if (!editor) {
     view->edit(view->currentIndex());
     editor = openCellEditor(view);
-    if (!hadEditor) caret = 0;
   }
   if (auto *line = qobject_cast<QLineEdit *>(editor)) {
-    line->setCursorPosition(caret);
-    line->insert(symbol);
+    const int size = int(line->text().size());
+    const int start = std::clamp(place.start, 0, size);
+    line->setSelection(start, std::clamp(place.length, 0, size - start));
+    line->insert(text);
+    place = {line->cursorPosition(), 0};
   } else if (auto *plain = qobject_cast<QPlainTextEdit *>(editor)) {
-    insertAtCaret(plain, caret, symbol);
+    replaceInEdit(plain, place.start, place.length, text);
+    place = {plain->textCursor().position(), 0};
   } else if (auto *rich = qobject_cast<QTextEdit *>(editor)) {
-    insertAtCaret(rich, caret, symbol);
+    replaceInEdit(rich, place.start, place.length, text);
+    place = {rich->textCursor().position(), 0};
   }
+}
+
+void InsertGridSymbol(QTableView *view, bool selectionStops, int *position, QWidget *parent) {
+  QWidget *editor = openCellEditor(view);
+  bool selected = false;
+  if (auto *line = qobject_cast<QLineEdit *>(editor)) selected = line->hasSelectedText();
+  else if (auto *plain = qobject_cast<QPlainTextEdit *>(editor)) selected = plain->textCursor().hasSelection();
+  else if (auto *rich = qobject_cast<QTextEdit *>(editor)) selected = rich->textCursor().hasSelection();
+  if (selected && selectionStops) return;
+  // A selection let go keeps the caret at its start.
+  CellEditorPlace place = cellEditorPlace(view);
+  place.length = 0;
+  if (auto *line = qobject_cast<QLineEdit *>(editor)) line->deselect();
+  const QString symbol = frmGridSymbols::showModal(position, parent);
+  if (symbol.isEmpty()) return;
+  insertIntoCellEditor(view, place, symbol);
 }
 
 }  // namespace vh

@@ -34,6 +34,18 @@ class frmGridSymbols : public QDialog, public ModalDriver<frmGridSymbols> {
   bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
+// Where the grid's open cell editor has its selection (a caret is one of
+// length 0); none open: the start of the cell.  Kept across a window that
+// takes the focus, since the grid then closes the editor.
+struct CellEditorPlace {
+  int start = 0, length = 0;
+};
+CellEditorPlace cellEditorPlace(QTableView *view);
+// Puts `text` in place of the kept selection in the current cell's editor,
+// opening the cell again where the grid has closed it; the place moves to
+// just after the text.
+void insertIntoCellEditor(QTableView *view, CellEditorPlace &place, const QString &text);
+
 // Shows the list and puts the letter chosen at the caret of the grid's
 // cell editor (one is opened, its caret at the start, when none is).  A
 // selection in the editor either stops the command (`selectionStops`) or

@@ -1,4 +1,6 @@
 #include "common/database_windows/table_viewer.h"
+#include "common/database_windows/font_chooser.h"
+#include "common/format_dialogs/quick_font_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -7,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -111,9 +114,16 @@ int gridFontStyleOf(const QFont &font) {
 }
 
 QFont applyGridFontSettings(QFont font, const QString &name, int size, int style) {
-  // A name the system has no font for would be replaced by some other
-  // font: the grid keeps its own name and size instead.
-  if (!name.isEmpty() && QFontDatabase::families().contains(name, Qt::CaseInsensitive)) {
+  // A name the system has no font for would be replaced by its fallback
+  // font: the grid keeps its own name and size instead.  A name the system
+  // stands another font in for ("Arial" by one of the same measures) is a
+  // font it has.
+  const auto known = [](const QString &family) {
+    if (QFontDatabase::families().contains(family, Qt::CaseInsensitive)) return true;
+    const QString resolved = QFontInfo(QFont(family)).family();
+    return !resolved.isEmpty() && resolved != QFontInfo(QFont(QStringLiteral("No Such Font Family"))).family();
+  };
+  if (!name.isEmpty() && known(name)) {
     font.setFamily(name);
     if (size > 0) font.setPointSize(size);
   }
@@ -517,12 +527,20 @@ void frmDatabase::FirstColumn() { gridToFirstColumn(*grdDataGrid); }
 void frmDatabase::LastColumn() { gridToLastColumn(*grdDataGrid, ViewerFieldCount); }
 
 void frmDatabase::ChooseCellFont() {
-  const auto chosen = ChooseFont(this, grdDataGrid->font());
-  if (!chosen) return;
+  // The chooser's list positions and its superscript offset, which no
+  // settings line of the viewer's programs keeps, last for the run.
+  static QuickFontMemory positions;
+  static int superscriptOffset = 0;
+  const DatabaseFontChoice chosen = ChooseDatabaseFont(
+      exportChoices().program, positions, [] { return superscriptOffset; },
+      [](int offset) { superscriptOffset = offset; }, this);
+  if (!chosen.made) return;
   Host &h = Host::current();
-  h.setSetting(kFontName, chosen->family());
-  h.setSetting(kFontSize, qRound(chosen->pointSizeF()));
-  h.setSetting(kFontStyle, gridFontStyleOf(*chosen));
+  // "-----" and "0" keep the font and size the cells had, rather than
+  // wiping the ones chosen before.
+  if (!chosen.name.isEmpty()) h.setSetting(kFontName, chosen.name);
+  if (chosen.size > 0) h.setSetting(kFontSize, chosen.size);
+  h.setSetting(kFontStyle, chosen.styleIndex);
   ApplyGridFont();
   grdDataGrid->setFocus();
 }

@@ -31,6 +31,9 @@
 #include <QTreeWidget>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QComboBox>
+#include <QCheckBox>
+#include "common/format_dialogs/quick_font_window.h"
 #include <gtest/gtest.h>
 
 #include "common/database_windows/cell_size_dialog.h"
@@ -178,18 +181,102 @@ TEST_F(ViewerTest, CellSizesAndFontFromTheSettingsAtOpening) {
   EXPECT_EQ(v.grdDataGrid->font().pointSize(), 13);
   EXPECT_TRUE(v.grdDataGrid->font().bold());
 
-  // "Font for cell": the choice goes into the settings and onto the grid.
-  setFontDialog([](QWidget *, const QFont &) {
-    QFont f(QStringLiteral("Liberation Mono"), 11);
-    f.setItalic(true);
-    return std::optional<QFont>(f);
+  // "Font for cell": the choice of the quick font chooser goes into the
+  // settings and onto the grid.
+  frmQuickNameSize::setRunner([](frmQuickNameSize &w) {
+    w.lstName->setCurrentRow(4);  // "Courier New"
+    w.lstSize->setCurrentRow(4);  // "11"
+    w.lstAttr->setCurrentRow(3);  // "Italic"
+    w.cmdApply->click();
   });
   v.runCommand("mnuDisplay_Font");
-  EXPECT_EQ(settings.text(FontName), "Liberation Mono");
+  frmQuickNameSize::setRunner({});
+  EXPECT_EQ(settings.text(FontName), "Courier New");
   EXPECT_EQ(settings.number(FontSize), 11);
   EXPECT_EQ(settings.number(FontStyle), 3);
+  EXPECT_EQ(v.grdDataGrid->font().family(), "Courier New");
+  EXPECT_EQ(v.grdDataGrid->font().pointSize(), 11);
   EXPECT_TRUE(v.grdDataGrid->font().italic());
   EXPECT_FALSE(v.grdDataGrid->font().bold());
+}
+
+// "Fon&t for cell" opens the report-form program's quick font
+// chooser: its twelve names, its sizes and attributes, its offsets from 36
+// to 120, "Only this attribute" unticked; the lists open where the last
+// choice left them; "-----" and "0" keep the cells' font and size; Cancel
+// and Esc change nothing.
+TEST_F(ViewerTest, FontForCellOpensTheQuickFontChooserInThisProgramsForm) {
+  frmDatabase &v = open();
+  const auto texts = [](QListWidget *l) {
+    QStringList out;
+    for (int i = 0; i < l->count(); ++i) out << l->item(i)->text();
+    return out;
+  };
+  QStringList names, sizes, attributes, offsets;
+  QString caption;
+  bool onlyThisTicked = true;
+  frmQuickNameSize::setRunner([&](frmQuickNameSize &w) {
+    caption = w.windowTitle();
+    names = texts(w.lstName);
+    sizes = texts(w.lstSize);
+    attributes = texts(w.lstAttr);
+    for (int i = 0; w.cboSubSuper && i < w.cboSubSuper->count(); ++i) offsets << w.cboSubSuper->itemText(i);
+    onlyThisTicked = !w.chkOnlyThis || w.chkOnlyThis->isChecked();
+    w.lstName->setCurrentRow(1);  // "Arial"
+    w.lstSize->setCurrentRow(6);  // "14"
+    w.lstAttr->setCurrentRow(2);  // "Boldface"
+    w.chkOnlyThis->setChecked(true);
+    QTest::keyClick(w.lstAttr, Qt::Key_Return);
+  });
+  v.runCommand("mnuDisplay_Font");
+  EXPECT_EQ(caption, "Set font name and size");
+  EXPECT_EQ(names, (QStringList{"-----", "Arial", "XPhon_Arial", "Calibri", "Courier New", "Fixedsys", "Garamond",
+                                "Symbol", "Tahoma", "Terminal", "Cambria", "XPhon_Times"}));
+  EXPECT_EQ(sizes, (QStringList{"0", "8", "9", "10", "11", "12", "14", "18", "20", "24", "28", "36"}));
+  EXPECT_EQ(attributes, (QStringList{"--------", "Normal", "Boldface", "Italic", "Underline", "Superscript",
+                                     "Subscript", "Uppercase", "Lowercase", "SmallCaps", "StrikeThru"}));
+  EXPECT_EQ(offsets, (QStringList{"36", "48", "64", "72", "84", "96", "108", "120"}));
+  EXPECT_FALSE(onlyThisTicked);
+  EXPECT_EQ(settings.text(FontName), "Arial");
+  EXPECT_EQ(settings.number(FontSize), 14);
+  EXPECT_EQ(settings.number(FontStyle), 2);
+  EXPECT_EQ(v.grdDataGrid->font().pointSize(), 14);
+  EXPECT_TRUE(v.grdDataGrid->font().bold());
+
+  // Opened again: the lists stand at the last choice, the box unticked;
+  // "-----" and "0" keep the name and size.
+  QList<int> rows;
+  frmQuickNameSize::setRunner([&](frmQuickNameSize &w) {
+    rows = {w.lstName->currentRow(), w.lstSize->currentRow(), w.lstAttr->currentRow()};
+    onlyThisTicked = w.chkOnlyThis->isChecked();
+    w.lstName->setCurrentRow(0);
+    w.lstSize->setCurrentRow(0);
+    w.lstAttr->setCurrentRow(3);  // "Italic"
+    w.cmdApply->click();
+  });
+  v.runCommand("mnuDisplay_Font");
+  EXPECT_EQ(rows, (QList<int>{1, 6, 2}));
+  EXPECT_FALSE(onlyThisTicked);
+  EXPECT_EQ(settings.text(FontName), "Arial");
+  EXPECT_EQ(settings.number(FontSize), 14);
+  EXPECT_EQ(settings.number(FontStyle), 3);
+  EXPECT_EQ(v.grdDataGrid->font().pointSize(), 14);
+  EXPECT_TRUE(v.grdDataGrid->font().italic());
+
+  // Cancel and Esc leave settings and grid as they are.
+  for (int k = 0; k < 2; ++k) {
+    frmQuickNameSize::setRunner([k](frmQuickNameSize &w) {
+      w.lstName->setCurrentRow(4);
+      w.lstSize->setCurrentRow(11);
+      if (k == 0) w.cmdCancel->click();
+      else QTest::keyClick(w.lstName, Qt::Key_Escape);
+    });
+    v.runCommand("mnuDisplay_Font");
+  }
+  frmQuickNameSize::setRunner({});
+  EXPECT_EQ(settings.text(FontName), "Arial");
+  EXPECT_EQ(settings.number(FontSize), 14);
+  EXPECT_EQ(v.grdDataGrid->font().pointSize(), 14);
 }
 
 TEST_F(ViewerTest, TheRecordCard) {

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "common/core/window_placement.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
@@ -73,7 +74,10 @@ frmASCIIBox::frmASCIIBox(QWidget *parent, AllFontsOptions options) : QDialog(par
   if (WhichFont->count() > 0) WhichFont->setCurrentRow(qBound(0, m.fontRow, WhichFont->count() - 1));
   size_ = m.size >= 8 && m.size <= 36 ? m.size : 12;
   FillCharacterList();
-  if (QWidget *main = parentWidget()) {
+  if (options_.centredOnScreen) {
+    adjustSize();
+    CentreFormOnScreen(this, parentWidget());
+  } else if (QWidget *main = parentWidget()) {
     adjustSize();
     const QWidget *top = main->window();
     move(top->x() + (top->width() - width()) / 2, top->y() + (top->height() - height()) / 2);

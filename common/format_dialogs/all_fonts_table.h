@@ -29,6 +29,8 @@ struct AllFontsOptions {
   // Esc in either list keeps the font's place and the size as "&Cancel"
   // does; else Esc forgets them.
   bool escapeKeeps = false;
+  // Centred on the screen's work area rather than over the owner.
+  bool centredOnScreen = false;
 };
 
 // frmASCIIBox, "All available fonts": every character of the code page

@@ -118,12 +118,20 @@ QStringList quickFontSizes(bool wordProcessor) {
   return sizes;
 }
 
-QStringList quickFontNames() {
+QStringList quickFontNamesOf(const QStringList &families) {
   QStringList names;
-  for (const QString &f : QFontDatabase::families())
-    if (!f.startsWith(u'@')) names << f;
+  for (QString f : families) {
+    if (f.startsWith(u'@')) continue;
+    // A family two foundries make is listed once a foundry ("C059 [urw]"):
+    // the name a text takes is the family's own, which any program knows.
+    const qsizetype bracket = f.lastIndexOf(QLatin1String(" ["));
+    if (bracket > 0 && f.endsWith(u']')) f.truncate(bracket);
+    if (!names.contains(f)) names << f;
+  }
   return names;
 }
+
+QStringList quickFontNames() { return quickFontNamesOf(QFontDatabase::families()); }
 
 std::pair<int, int> frmQuickNameSize::sampleHeights(int points) {
   if (points > 36) return {3700, 2400};
@@ -621,7 +629,7 @@ void frmQuickNameSize::buildForm() {
   }
 
   ApplyWindowStyle(this);
-  ApplyUserFontToControls(this, 0);
+  ApplyUserFontToControls(this, 0, f.controlFontKeepsTextBoxes ? UserFontReach::KeepTextBoxes : UserFontReach::AllControls);
   for (QListWidget *l : {lstName, lstSize, lstAttr}) {
     l->installEventFilter(this);
     connect(l, &QListWidget::itemDoubleClicked, this, [this] { ApplyQuickFontChoice(); });

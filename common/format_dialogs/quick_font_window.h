@@ -129,6 +129,8 @@ struct QuickFontForm {
   bool needNameAndSize = false;  // Apply refuses an empty name or size 0
   bool setsDialogResult = false;  // DialogResult 0 at opening, 1 on Apply
   enum class Placement { Natural, OverParent, OverMainWindow } placement = Placement::Natural;
+  // Where the program's control font leaves the offset box alone.
+  bool controlFontKeepsTextBoxes = false;
   QString optionsLabel;
   QList<QuickFontOption> options;
 };
@@ -236,8 +238,10 @@ void setQuickFontCustomDefaultFonts(std::function<void(QWidget *over)> show);
 // "QuickFontTextColour" / "QuickFontBackColour" by "QuickFontColourMode"
 // (0 both, 1 text only, 2 background only).  True when a text changed.
 bool ApplyQuickColours();
-// The screen's fonts as the name list shows them: no vertical ("@") ones.
+// The screen's fonts as the name list shows them: no vertical ("@") ones,
+// and a family that several foundries make once, by its own name.
 QStringList quickFontNames();
+QStringList quickFontNamesOf(const QStringList &families);
 
 // The find-text program's form, the one every command of that program
 // opens: "Set font name and size", "-----" before the sorted fonts, the

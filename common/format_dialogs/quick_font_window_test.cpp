@@ -473,5 +473,19 @@ TEST_F(QuickFontTest, ALargeSampleKeepsTheGrownWindowOnTheScreen) {
   else EXPECT_EQ(w.frameGeometry().top(), area.top());
 }
 
+// The name list holds each family once by its own name: a family two
+// foundries make comes without the foundry the font database adds, and
+// vertical fonts are left out.
+TEST(QuickFontNames, EachFamilyOnceByItsOwnNameWithoutVerticalFonts) {
+  EXPECT_EQ(quickFontNamesOf({"C059 [UKWN]", "C059 [urw]", "Arial", "@MS Mincho", "Nimbus Sans [URW ]",
+                              "Nimbus Sans [urw]", "Odd [name"}),
+            (QStringList{"C059", "Arial", "Nimbus Sans", "Odd [name"}));
+  const QStringList screen = quickFontNames();
+  for (const QString &name : screen) {
+    EXPECT_FALSE(name.endsWith(']')) << name.toStdString();
+    EXPECT_EQ(screen.count(name), 1) << name.toStdString();
+  }
+}
+
 }  // namespace
 }  // namespace vh

@@ -181,7 +181,11 @@ frmTreeHelp::frmTreeHelp(const QString &helpFile, QWidget *parent, HelpLayout fo
              mb::OkOnly | mb::Information, QString(), main);
     return;
   }
-  if (form == HelpLayout::TreeWithTools) {
+  const bool withTools = form == HelpLayout::TreeWithTools || form == HelpLayout::DatabaseEditor;
+  if (withTools) {
+    // The find box and the buttons stand below the tree and the text.
+    layout->removeItem(bar);
+    layout->addLayout(bar);
     cmdFind = objectNamed(new QPushButton(QStringLiteral("&Find"), this), "cmdFind");
     cmdNext = objectNamed(new QPushButton(QStringLiteral("&Next"), this), "cmdNext");
     cmdWindow = objectNamed(new QPushButton(QStringLiteral("&Window"), this), "cmdWindow");
@@ -272,12 +276,15 @@ frmTreeHelp::frmTreeHelp(const QString &helpFile, QWidget *parent, HelpLayout fo
     }
     return;
   }
-  if (form == HelpLayout::TreeWithTools) {
+  if (withTools) {
     if (topics.isEmpty()) {
       // The tree stays in place, empty; the flag makes the first "&Window"
-      // leave the layout as it is.
-      QApplication::beep();
-      msgBox(QStringLiteral("No markers in text!"), mb::OkOnly | mb::Exclamation, QString(), this);
+      // leave the layout as it is.  A help file that could not be read has
+      // been named already, with its reason.
+      if (helpLoaded_) {
+        QApplication::beep();
+        msgBox(QStringLiteral("No markers in text!"), mb::OkOnly | mb::Exclamation, QString(), this);
+      }
       treeHidden = true;
     } else {
       tvTopics->setCurrentItem(tvTopics->topLevelItem(0));
@@ -286,6 +293,23 @@ frmTreeHelp::frmTreeHelp(const QString &helpFile, QWidget *parent, HelpLayout fo
     ApplyHelpColours();
     LoadTreeImages();
     connect(tvTopics, &QTreeWidget::currentItemChanged, this, [this] { showNodePictures(); });
+  }
+  if (withTools) {
+    if (form == HelpLayout::DatabaseEditor) ApplyTreeFont();
+    // Over the whole main window, the tree a fifth of its width (the
+    // report-form program's: 1 / 3.5).
+    QWidget *main = Host::current().mainWindow();
+    if (main && !main->isMinimized()) {
+      resize(main->size().expandedTo(QSize(320, 240)));
+      move(main->pos());
+      FitFormIntoWorkArea(main, this);
+    } else {
+      resize(820, 560);
+      CentreFormOnScreen(this, parent);
+    }
+    const int tree = form == HelpLayout::DatabaseEditor ? width() / 5 : int(width() / 3.5);
+    split->setSizes({tree, width() - tree});
+    return;
   }
   resize(820, 560);
   CentreFormOnScreen(this, parent);
@@ -301,6 +325,7 @@ void frmTreeHelp::loadHelpText(const QString &path) {
     msgBox(QDir::toNativeSeparators(path) + QStringLiteral("\r\n\r\n") + why, mb::OkOnly | mb::Exclamation, QString(),
            owner);
   };
+  helpLoaded_ = false;
   if (format == textformat::Rtf && fileTextKind(path) == TextFileKind::Binary) {
     say(QStringLiteral("This file holds no text and cannot be shown as a help text."));
     return;
@@ -312,6 +337,7 @@ void frmTreeHelp::loadHelpText(const QString &path) {
     say(loaded.error);
     return;
   }
+  helpLoaded_ = true;
   if (!loaded.warning.isEmpty()) say(loaded.warning);
   // Loading leaves the caret at the end, where a find would find nothing:
   // the help opens at its start.
@@ -351,10 +377,18 @@ void frmTreeHelp::addHelpMenu() {
     item("mnuInfo", QStringLiteral("&Info"), [this] {
       ShowFileInformationTexts(fileInformationTexts(helpFile, QDateTime::currentDateTime()), this);
     });
+  else if (layout == HelpLayout::DatabaseEditor)
+    item("mnuInfo", QStringLiteral("&Info"), [this] {
+      // A help file gone since the window opened has no length to tell.
+      QStringList texts = fileInformationTexts(helpFile, QDateTime::currentDateTime());
+      if (!QFileInfo(helpFile).isFile()) texts[2].clear();
+      ShowFileInformationTexts(texts, this);
+    });
   else
     item("mnuInfo", QStringLiteral("&Info"), [this] { ShowInfo(); });
   item("mnuColours", QStringLiteral("&Colours"), [this] { ChooseColours(); });
   item("mnuNodes", QStringLiteral("&Nodes"), [this] { SwitchNodePictures(); });
+  if (layout == HelpLayout::DatabaseEditor) item("mnuTreeFont", QStringLiteral("&Tree font"), [this] { StepTreeFont(); });
   makeInfoFrame();
 }
 
@@ -458,6 +492,22 @@ void frmTreeHelp::ApplyHelpColours() {
   tvTopics->viewport()->update();
 }
 
+int &frmTreeHelp::treeFontStep() {
+  static int step = 0;
+  return step;
+}
+
+void frmTreeHelp::StepTreeFont() {
+  treeFontStep() = (treeFontStep() + 1) % 3;
+  ApplyTreeFont();
+}
+
+void frmTreeHelp::ApplyTreeFont() {
+  QFont f = tvTopics->font();
+  f.setPointSize(11 + std::clamp(treeFontStep(), 0, 2));
+  tvTopics->setFont(f);
+}
+
 bool &frmTreeHelp::folderNodes() {
   static bool folders = false;
   return folders;
@@ -526,7 +576,9 @@ void frmTreeHelp::FindFromStart() {
 }
 
 // "&Next" of the tree with tools compares case exactly, as its "&Find" does not.
-void frmTreeHelp::FindAgain() { findText(layout == HelpLayout::TreeWithTools); }
+void frmTreeHelp::FindAgain() {
+  findText(layout == HelpLayout::TreeWithTools || layout == HelpLayout::DatabaseEditor);
+}
 
 void frmTreeHelp::findText(bool exactCase) {
   const QString what = txtFind->text();

@@ -78,7 +78,11 @@ QStringList fileFactLines(const QString &path, const QDateTime &now);
 // character after the caret, so that a selected find is not found again)
 // and "&Info", the tree a fifth of the width, the window 600 twips right of
 // and 700 below the main window's corner and 1200 twips smaller than it.
-enum class HelpLayout { Tree, TreeWithTools, TextOnly, Headings, LevelledWithTools, TextTool };
+// DatabaseEditor: the tree with the report-form program's tools, over the
+// whole main window with the tree a fifth of its width, "&Info" in the
+// file-information window, and the menu "&Tree font" stepping the tree
+// through 11, 12 and 13 points (the step kept for the run).
+enum class HelpLayout { Tree, TreeWithTools, TextOnly, Headings, LevelledWithTools, TextTool, DatabaseEditor };
 
 class frmTreeHelp : public QDialog, public ModalDriver<frmTreeHelp> {
  public:
@@ -118,6 +122,10 @@ class frmTreeHelp : public QDialog, public ModalDriver<frmTreeHelp> {
   void SwitchNodePictures();
   void LoadTreeImages();
   static bool &folderNodes();
+  // "&Tree font": the next of the three tree sizes.
+  void StepTreeFont();
+  void ApplyTreeFont();
+  static int &treeFontStep();
 
  private:
   void makeInfoFrame();
@@ -151,6 +159,7 @@ class frmTreeHelp : public QDialog, public ModalDriver<frmTreeHelp> {
   void showFind(const QTextCursor &found);
   void showNodePictures();
   long *helpColour_ = nullptr;
+  bool helpLoaded_ = false;  // the help file was read
   QIcon closedNode_, openNode_;
 };
 

@@ -101,6 +101,7 @@ frmASCIIBox::frmASCIIBox(CharacterTableOptions options, QWidget *parent)
   buttons->addWidget(cmdMakeDefault);
   buttons->addWidget(cmdClose);
   auto *layout = new QVBoxLayout(this);
+  if (!options_.makeDefault) cmdMakeDefault->hide();
   if (options_.fontChoice) {
     layout->addLayout(top);
   } else {

@@ -25,6 +25,8 @@ struct CharacterTableOptions {
   // The font box and "&Make default" (the corpus program's table has
   // neither and shows the program's font).
   bool fontChoice = true;
+  // "&Make default" beside "&Insert" and "&Close" (with the font box).
+  bool makeDefault = true;
   // The font shown at opening when no default is kept (the target's).
   QString targetFont;
   // The program's insertion routine; none: the character is only kept in
