@@ -45,8 +45,9 @@ QString exitMarkerText() {
 }
 
 // The settings lines of the key strings, the left offset and the place of
-// its window, and the colour window's markers and custom colours, where
-// the program has not bound them already.
+// its window, the colour window's markers and custom colours, and the page
+// dialog's defaults for new texts, where the program has not bound them
+// already.
 void bindFormattingSettings() {
   Host &host = Host::current();
   const std::pair<const char *, int> lines[] = {
@@ -57,7 +58,10 @@ void bindFormattingSettings() {
       {"ReturnText1", 662},       {"ReturnText2", 663},       {"ReturnText3", 664},
       {"EditorLeftOffset", 181},  {"PositionText.Top", 707},  {"PositionText.Left", 708},
       {"FootnoteMarkerLeft", 548}, {"FootnoteMarkerRight", 549}, {"CustomTextColour", 550},
-      {"CustomBackColour", 551},  {"QuickFont.UseThisColour", 648}, {"QuickFont.NoStyleChange", 649}};
+      {"CustomBackColour", 551},  {"QuickFont.UseThisColour", 648}, {"QuickFont.NoStyleChange", 649},
+      {"Page.DefaultMarginLeft", 817}, {"Page.DefaultMarginTop", 818}, {"Page.DefaultMarginRight", 819},
+      {"Page.DefaultMarginBottom", 820}, {"Page.DefaultPaperWidth", 821}, {"Page.DefaultPaperHeight", 822},
+      {"Page.DefaultHeaderGap", 823}, {"Page.AlwaysA4AndCm", 206}};
   for (const auto &[role, line] : lines)
     if (!host.hasSetting(QLatin1String(role))) host.bindSetting(QLatin1String(role), line);
 }

@@ -689,6 +689,26 @@ TEST_F(EditorFormattingTest, AKeptLeftOffsetBeyondTheWindowStillShowsTheText) {
   EXPECT_EQ(window->settings.number(181), 60000);
 }
 
+// The page dialog's defaults for new texts are the settings file's lines,
+// so that they are there again at the next start.
+TEST_F(EditorFormattingTest, ThePageDialogsDefaultsAreKeptInTheSettingsFile) {
+  startShelver();
+  inEditor("a.rtf", [&](frm_RTF_HTM &) {});
+  Host &h = Host::current();
+  const struct {
+    const char *role;
+    int line;
+    double value;
+  } cases[] = {{"Page.DefaultMarginLeft", 817, 2.5}, {"Page.DefaultMarginTop", 818, 1.75},
+               {"Page.DefaultMarginRight", 819, 3}, {"Page.DefaultMarginBottom", 820, 2.25},
+               {"Page.DefaultPaperWidth", 821, 21}, {"Page.DefaultPaperHeight", 822, 29.7},
+               {"Page.DefaultHeaderGap", 823, 1.25}, {"Page.AlwaysA4AndCm", 206, 1}};
+  for (const auto &c : cases) {
+    h.setSetting(QString::fromLatin1(c.role), c.value);
+    EXPECT_DOUBLE_EQ(window->settings.text(c.line).toDouble(), c.value) << c.role;
+  }
+}
+
 TEST_F(EditorFormattingTest, TheQuickFontWindowsTwoChoicesAreKeptInTheSettingsFile) {
   startShelver();
   QList<bool> shownUseColour, shownNoChange;
