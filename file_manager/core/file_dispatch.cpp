@@ -53,15 +53,12 @@ const QString kSuite = QStringLiteral("C:\\Drive_G\\Varnholt\\");
 
 bool fileExists(const QString &path) { return !path.trimmed().isEmpty() && QFileInfo(path).isFile(); }
 
-// A program the user named in a settings line: started with the file as
-// its one argument.  The current folder is the listed one: a bare name is
-// the program on PATH, never a namesake among the files listed.  One that
-// is not there is reported missing; one that is there but does not start
-// (not executable, say) with the system's reason, never as missing.
-bool startUserProgram(const QString &program, const QString &argument) {
+// A program file of the list, started without arguments.  One that is
+// not there is reported missing; one that is there but does not start (not
+// executable, say) with the system's reason, never as missing.
+bool startUserProgram(const QString &program) {
   const QString native = userProgramPath(program);
-  const QStringList arguments = argument.isEmpty() ? QStringList() : QStringList{argument};
-  if (!native.isEmpty()) return startProgramOrTell(ProgramStart{native, arguments, QString()});
+  if (!native.isEmpty()) return startProgramOrTell(ProgramStart{native, {}, QString()});
   ShowCannotLocate(program);
   return false;
 }
@@ -577,11 +574,11 @@ void LoadFileByType(int callerCode, int mode, int flag) {
       restore();
       return;
     }
-    startUserProgram(path, QString());
+    startUserProgram(path);
     return;
   }
   if (!fallThroughLog && p.endsWith(QLatin1String(".COM"))) {
-    startUserProgram(path, QString());
+    startUserProgram(path);
     return;
   }
 
@@ -608,7 +605,7 @@ void LoadFileByType(int callerCode, int mode, int flag) {
     // A bare name ("mpv") is the program of that name on PATH.
     const QString audio = userProgramPath(s.text(line::AudioProgram));
     if (!audio.isEmpty()) {
-      startUserProgram(audio, path);
+      startProgramOrTell(ProgramStart{audio, {path}, QString()});
     } else {
       // The windows that wait for the sound keep the user out of the list
       // meanwhile.
@@ -617,7 +614,7 @@ void LoadFileByType(int callerCode, int mode, int flag) {
   } else if (endsWithAnyOf(p, {".FLV", ".MP4", ".MPG", ".MPEG", ".WMV", ".AVI", ".MOV"}, Qt::CaseSensitive)) {
     const QString video = userProgramPath(s.text(line::VideoProgram));
     if (!video.isEmpty())
-      startUserProgram(video, path);
+      startProgramOrTell(ProgramStart{video, {path}, QString()});
     else
       showCannotLocateTitled(s.text(line::VideoProgram), QString());
   } else if (p.endsWith(QLatin1String(".IBX"))) {
