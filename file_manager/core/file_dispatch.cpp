@@ -63,6 +63,14 @@ bool startUserProgram(const QString &program) {
   return false;
 }
 
+// A bare name ("firefox") is the program of that name on PATH; the current
+// folder is the listed one, so it is never a namesake among the files
+// listed.  Any other value comes back as it stands.
+QString settingsProgram(int n) {
+  const QString found = userProgramPath(cfg().text(n));
+  return found.isEmpty() ? cfg().text(n) : found;
+}
+
 void showCannotLocateTitled(const QString &path, const QString &title) {
   msgBox(cannotLocateText(path), mb::OkOnly | mb::Critical, title);
 }
@@ -202,9 +210,7 @@ bool ShowInOwnOrUserBrowser(const QString &address) {
 bool OpenInternetBrowser() { return ShowInOwnOrUserBrowser(QString()); }
 
 bool RunBrowser(const QString &address) {
-  // A bare name ("firefox") is the program of that name on PATH.
-  QString browser = userProgramPath(cfg().text(line::BrowserProgram));
-  if (browser.isEmpty()) browser = cfg().text(line::BrowserProgram);
+  QString browser = settingsProgram(line::BrowserProgram);
   if (!fileExists(browser) && !fileExists(nativeListPath(browser))) {
     // None set: the user says where it is first.
     Host &h = Host::current();
@@ -213,15 +219,13 @@ bool RunBrowser(const QString &address) {
     const bool accepted = h.DialogResult == 1;
     h.DialogResult = 0;
     if (!accepted) return false;
-    browser = userProgramPath(cfg().text(line::BrowserProgram));
-    if (browser.isEmpty()) browser = cfg().text(line::BrowserProgram);
+    browser = settingsProgram(line::BrowserProgram);
   }
   return RunProgramWithAddress(browser, address);
 }
 
 bool RunEmailProgram(const QString &argument) {
-  QString program = userProgramPath(cfg().text(line::EmailProgram));
-  if (program.isEmpty()) program = cfg().text(line::EmailProgram);
+  const QString program = settingsProgram(line::EmailProgram);
   if (!fileExists(program) && !fileExists(nativeListPath(program))) {
     showCannotLocateTitled(program, QString());
     return false;
