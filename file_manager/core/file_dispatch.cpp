@@ -419,17 +419,19 @@ int OpenWithExtensionProgram(const QString &path) {
   for (const ExtensionProgram &entry : readExtensionPrograms(extensionProgramListPath())) {
     if (entry.program.isEmpty() || !extensionMatches(entry.extension, extension)) continue;
     QString program = entry.program;
+    const bool fromRoot = isAbsoluteListPath(program);
     // A program named without a folder from a root is never taken from the
     // current folder (whichever folder the program was started in): it lies
     // below the program folder, and a bare name is also found on the PATH.
-    if (!isAbsoluteListPath(program)) {
+    if (!fromRoot) {
       program = LocateOnFixedDrives(entry.program, QLatin1Char('C'));
       if (!fileExists(program) && !entry.program.contains(QLatin1Char('/')) && !entry.program.contains(QLatin1Char('\\')))
         if (const QString onPath = userProgramPath(entry.program); !onPath.isEmpty()) program = onPath;
     }
     if (!fileExists(program)) program = nativeListPath(program);
     if (!fileExists(program)) program = MapDriveFolderPath(program);
-    if (!fileExists(program)) program = LocateOnFixedDrives(entry.program, QLatin1Char('C'));
+    // One without a root has been looked for on the drives already.
+    if (!fileExists(program) && fromRoot) program = LocateOnFixedDrives(entry.program, QLatin1Char('C'));
     if (!fileExists(program)) {
       msgBox(joinLines({QStringLiteral("The following program is not on your disk !"), QString(), entry.program}) +
                  QStringLiteral("\r\n"),
