@@ -472,13 +472,9 @@ int textToolTileProgramRowFor(const QString &path) {
 void frmTileShow::ExternalEdit() {
   QApplication::processEvents();
   const QString program = tileProgram(textToolTileProgramRowFor(ShownPath));
-  // A bare name is the program on PATH, never a file of the folder shown.
-  if (const QString found = userProgramPath(program); found.isEmpty()) {
-    ShowCannotLocate(program);
-  } else {
-    // The path is one argument of its own; no shell reads it.
-    startProgramOrTell({found, {ShownPath}, QString()});
-  }
+  // A bare name is the program on PATH, never a file of the folder shown;
+  // the path is one argument of its own, which no shell reads.
+  startUserProgramWith(program, ShownPath);
   // Whatever came of it, the caller reads the file again.
   Host::current().setValue(QStringLiteral("TileFileEdited"), -1);
   ShowFile();
@@ -615,16 +611,9 @@ void frmTileShow::EditFile() {
   } else if (row == -1) {
     RunSuiteProgram(QStringLiteral("C:\\Drive_G\\Varnholt\\VH_Vault\\VH_Vault.exe"), ShownPath);
   } else {
-    const QString program = tileProgram(row);
-    const QString found = userProgramPath(program);
-    if (found.isEmpty()) {
-      // The setting stays as it was and the caller's view is not reloaded:
-      // nothing was handed on.
-      ShowCannotLocate(program);
-      return;
-    }
-    // The path is one argument of its own; no shell reads it.
-    if (!startProgramOrTell({found, {ShownPath}, QString()})) return;
+    // A program missing or refused leaves the setting as it was and the
+    // caller's view unreloaded: nothing was handed on.
+    if (!startUserProgramWith(tileProgram(row), ShownPath)) return;
     if (form_.recordOpened) form_.recordOpened(ShownPath);
   }
   h.setValue(QStringLiteral("TileFileEdited"), -1);

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QTreeView>
 
+#include "common/core/launcher.h"
 #include "common/database_windows/table_source.h"
 #include "common/database_windows/table_structure.h"
 #include "common/datasets/dataset.h"
@@ -721,6 +722,35 @@ TEST_F(DatabaseTablesTest, EscStopsTheOutputOfAllTables) {
   EXPECT_TRUE(rtf.trimmed().endsWith("}")) << rtf.constData();
   EXPECT_FALSE(rtf.contains("Database 2")) << rtf.constData();
   EXPECT_EQ(messages(), QStringList{"Insert numbering before each record?"});
+}
+
+// The program of the settings that is there but that the system will not
+// start on the output is said so, rather than nothing happening.
+TEST_F(DatabaseTablesTest, AProgramForTheOutputThatWillNotStartIsSaid) {
+  loadTables();
+  QList<ReportField> form = emptyReportForm();
+  form[0] = {1, 0, "", "", 2};
+  ASSERT_TRUE(WriteReportForm(path("form.dbr"), form, 1));
+  window.settings.set(line::NoOwnFileInterface, 1);
+  const QString program = writeFile("tools/reader", "not a program");
+  window.settings.set(53, program);  // your program
+  setFileDialogRunner([this](const FileDialogAsk &ask) {
+    return ask.saving ? QStringList{path("out.rtf")} : QStringList{path("form.dbr")};
+  });
+  QList<ProgramStart> started;
+  setProgramStarter([&](const ProgramStart &s) {
+    started << s;
+    return false;
+  });
+  prompts().clear();
+  prompts().queueAnswer(mb::No);   // no numbering
+  prompts().queueAnswer(mb::Yes);  // the program for the file
+  window.menuAction("&Output all databases as text")->trigger();
+  setProgramStarter({});
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0].program, program);
+  EXPECT_EQ(started[0].arguments, QStringList{path("out.rtf")});
+  EXPECT_TRUE(messages().last().startsWith("The program could not be started:")) << messages().join("|").toStdString();
 }
 
 // A report form on a CD-ROM is not read: the warning says so and the

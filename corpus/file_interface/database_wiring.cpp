@@ -321,13 +321,9 @@ void outputDatabasesCommand(CorpusMainWindow &w) {
                  QStringLiteral("\r\n\r\nLoad with this program ?\r\n\r\n") + program,
              mb::YesNo | mb::Question) != mb::Yes)
     return;
-  // A bare name is the program on PATH, never a file of the current folder.
-  const QString found = userProgramPath(program);
-  if (found.isEmpty()) {
-    ShowCannotLocate(program);
-    return;
-  }
-  startProgram(found, {output});
+  // A bare name is the program on PATH, never a file of the current folder;
+  // one there that the system refuses is said with its reason.
+  startUserProgramWith(program, output);
 }
 
 void openDatabaseTableCommand(CorpusMainWindow &w) {

@@ -203,11 +203,12 @@ void frmMyGetFile::ViewSelectedFile(int mode) {
   }
   const auto runWith = [&path](const QString &program) {
     // The listed folder is the current one: a bare name is the program on
-    // PATH, never a namesake among the files listed.
+    // PATH, never a namesake among the files listed.  One there that the
+    // system refuses is said with its reason.
     if (const QString found = userProgramPath(program); found.isEmpty())
       showCannotLocate(program);
     else
-      startProgram(found, {path});
+      startProgramOrTell(ProgramStart{found, {path}, QString()});
   };
   const QString upper = name.toUpper();
   const QString listerExtension = settings_.text(fiu::ListerExtension).trimmed().toUpper();

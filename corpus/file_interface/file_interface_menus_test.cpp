@@ -145,6 +145,27 @@ TEST_F(FileWindowMenusTest, ViewingAFileTakesTheProgramOfItsType) {
   EXPECT_EQ(w->listModel->row(w->ListView1->currentIndex().row()).name, "table.dbf");
 }
 
+// A viewer that is there but that the system will not start is said so,
+// with its path, rather than nothing happening.
+TEST_F(FileWindowMenusTest, AViewerThatWillNotStartIsSaid) {
+  writeFile("data/paper.pdf", "%PDF");
+  const QString viewer = writeFile("tools/viewer", "not a program");
+  w->RefreshFileList();
+  w->ListView1->setCurrentIndex(w->listModel->index(int(w->listedNames().indexOf("paper.pdf")), 0));
+  QStringList started;
+  setProgramStarter([&](const ProgramStart &s) {
+    started << s.program;
+    return false;
+  });
+  settings->set(fiu::PdfViewerProgram, viewer);
+  item("&View", "&View file")->trigger();
+  setProgramStarter({});
+  EXPECT_EQ(started, QStringList{viewer});
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("could not be started")) << prompts().messages[0].text.toStdString();
+  EXPECT_TRUE(prompts().messages[0].text.contains(QDir::toNativeSeparators(viewer)));
+}
+
 // The folder listed may be the current one: a viewer named by its bare
 // name is the program on PATH, never a file of that name among the files.
 TEST_F(FileWindowMenusTest, AViewerNamedBareIsNeverAFileOfTheCurrentFolder) {

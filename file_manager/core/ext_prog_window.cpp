@@ -252,19 +252,12 @@ bool frmExt_And_Prog::SaveToDisk() {
   }
   const QString chosen = pick(QString(), QStringLiteral("*.lst;*.txt;*.asc"), listPath_, true);
   if (chosen.isEmpty()) return false;
-  // A list this program could not read (a damaged one, a pipe) holds what
-  // the window never showed: it is not replaced by the window's rows.
-  if (isListFileWithheld(chosen)) {
-    ReportFailedSave(chosen, withheldListFileReason(chosen));
-    return false;
-  }
-  // The user's comment lines stay, ahead of the entries.
-  QByteArray whole;
-  for (const QString &comment : std::as_const(comments_)) whole += encodeFileLine(comment) + "\r\n";
-  whole += bytes;
-  // Written whole: a failed save keeps the old file and the list altered.
+  // The user's comment lines stay, ahead of the entries.  Written whole: a
+  // failed save keeps the old file and the list altered; a list this
+  // program could not read (a damaged one, a pipe) holds what the window
+  // never showed, and is not replaced by the window's rows.
   QString error;
-  if (!writeWholeFile(chosen, whole, &error)) {
+  if (!writeListBytes(chosen, joinListLines(comments_) + bytes, &error)) {
     ReportFailedSave(chosen, error);
     return false;
   }

@@ -53,17 +53,22 @@ const QString kSuite = QStringLiteral("C:\\Drive_G\\Varnholt\\");
 
 bool fileExists(const QString &path) { return !path.trimmed().isEmpty() && QFileInfo(path).isFile(); }
 
-// A program the user named in a settings line: started with the file as
-// its one argument.  The current folder is the listed one: a bare name is
-// the program on PATH, never a namesake among the files listed.  One that
-// is not there is reported missing; one that is there but does not start
-// (not executable, say) with the system's reason, never as missing.
-bool startUserProgram(const QString &program, const QString &argument) {
+// A program file of the list, started without arguments.  One that is
+// not there is reported missing; one that is there but does not start (not
+// executable, say) with the system's reason, never as missing.
+bool startUserProgram(const QString &program) {
   const QString native = userProgramPath(program);
-  const QStringList arguments = argument.isEmpty() ? QStringList() : QStringList{argument};
-  if (!native.isEmpty()) return startProgramOrTell(ProgramStart{native, arguments, QString()});
+  if (!native.isEmpty()) return startProgramOrTell(ProgramStart{native, {}, QString()});
   ShowCannotLocate(program);
   return false;
+}
+
+// A bare name ("firefox") is the program of that name on PATH; the current
+// folder is the listed one, so it is never a namesake among the files
+// listed.  Any other value comes back as it stands.
+QString settingsProgram(int n) {
+  const QString found = userProgramPath(cfg().text(n));
+  return found.isEmpty() ? cfg().text(n) : found;
 }
 
 void showCannotLocateTitled(const QString &path, const QString &title) {
@@ -205,9 +210,7 @@ bool ShowInOwnOrUserBrowser(const QString &address) {
 bool OpenInternetBrowser() { return ShowInOwnOrUserBrowser(QString()); }
 
 bool RunBrowser(const QString &address) {
-  // A bare name ("firefox") is the program of that name on PATH.
-  QString browser = userProgramPath(cfg().text(line::BrowserProgram));
-  if (browser.isEmpty()) browser = cfg().text(line::BrowserProgram);
+  QString browser = settingsProgram(line::BrowserProgram);
   if (!fileExists(browser) && !fileExists(nativeListPath(browser))) {
     // None set: the user says where it is first.
     Host &h = Host::current();
@@ -216,15 +219,13 @@ bool RunBrowser(const QString &address) {
     const bool accepted = h.DialogResult == 1;
     h.DialogResult = 0;
     if (!accepted) return false;
-    browser = userProgramPath(cfg().text(line::BrowserProgram));
-    if (browser.isEmpty()) browser = cfg().text(line::BrowserProgram);
+    browser = settingsProgram(line::BrowserProgram);
   }
   return RunProgramWithAddress(browser, address);
 }
 
 bool RunEmailProgram(const QString &argument) {
-  QString program = userProgramPath(cfg().text(line::EmailProgram));
-  if (program.isEmpty()) program = cfg().text(line::EmailProgram);
+  const QString program = settingsProgram(line::EmailProgram);
   if (!fileExists(program) && !fileExists(nativeListPath(program))) {
     showCannotLocateTitled(program, QString());
     return false;
@@ -418,17 +419,19 @@ int OpenWithExtensionProgram(const QString &path) {
   for (const ExtensionProgram &entry : readExtensionPrograms(extensionProgramListPath())) {
     if (entry.program.isEmpty() || !extensionMatches(entry.extension, extension)) continue;
     QString program = entry.program;
+    const bool fromRoot = isAbsoluteListPath(program);
     // A program named without a folder from a root is never taken from the
     // current folder (whichever folder the program was started in): it lies
     // below the program folder, and a bare name is also found on the PATH.
-    if (!isAbsoluteListPath(program)) {
+    if (!fromRoot) {
       program = LocateOnFixedDrives(entry.program, QLatin1Char('C'));
       if (!fileExists(program) && !entry.program.contains(QLatin1Char('/')) && !entry.program.contains(QLatin1Char('\\')))
         if (const QString onPath = userProgramPath(entry.program); !onPath.isEmpty()) program = onPath;
     }
     if (!fileExists(program)) program = nativeListPath(program);
     if (!fileExists(program)) program = MapDriveFolderPath(program);
-    if (!fileExists(program)) program = LocateOnFixedDrives(entry.program, QLatin1Char('C'));
+    // One without a root has been looked for on the drives already.
+    if (!fileExists(program) && fromRoot) program = LocateOnFixedDrives(entry.program, QLatin1Char('C'));
     if (!fileExists(program)) {
       msgBox(joinLines({QStringLiteral("The following program is not on your disk !"), QString(), entry.program}) +
                  QStringLiteral("\r\n"),
@@ -577,11 +580,11 @@ void LoadFileByType(int callerCode, int mode, int flag) {
       restore();
       return;
     }
-    startUserProgram(path, QString());
+    startUserProgram(path);
     return;
   }
   if (!fallThroughLog && p.endsWith(QLatin1String(".COM"))) {
-    startUserProgram(path, QString());
+    startUserProgram(path);
     return;
   }
 
@@ -608,7 +611,7 @@ void LoadFileByType(int callerCode, int mode, int flag) {
     // A bare name ("mpv") is the program of that name on PATH.
     const QString audio = userProgramPath(s.text(line::AudioProgram));
     if (!audio.isEmpty()) {
-      startUserProgram(audio, path);
+      startProgramOrTell(ProgramStart{audio, {path}, QString()});
     } else {
       // The windows that wait for the sound keep the user out of the list
       // meanwhile.
@@ -617,7 +620,7 @@ void LoadFileByType(int callerCode, int mode, int flag) {
   } else if (endsWithAnyOf(p, {".FLV", ".MP4", ".MPG", ".MPEG", ".WMV", ".AVI", ".MOV"}, Qt::CaseSensitive)) {
     const QString video = userProgramPath(s.text(line::VideoProgram));
     if (!video.isEmpty())
-      startUserProgram(video, path);
+      startProgramOrTell(ProgramStart{video, {path}, QString()});
     else
       showCannotLocateTitled(s.text(line::VideoProgram), QString());
   } else if (p.endsWith(QLatin1String(".IBX"))) {

@@ -830,16 +830,18 @@ void frmFileManager::startUp(const QStringList &arguments, const StartOptions &o
   findReplaceState().FindReplaceWholeWord = settings.number(line::FindWholeWord) == 1;
   findReplaceState().LastReplaceText = settings.text(line::ReplaceText);
   applyMenuFont();
+  // A folder of the settings, as it stands or in Windows form, becomes the
+  // current one when it is there.
+  const auto enterKeptFolder = [](QString folder) {
+    if (!folder.isEmpty() && !QFileInfo(folder).isDir()) folder = nativeListPath(folder);
+    if (QFileInfo(folder).isDir()) QDir::setCurrent(folder);
+    return folder;
+  };
   // The folder the last run ended in (line 2) becomes the current one as
   // the file is read: where line 70 names no folder (a file of an older
   // version stops before it) the window opens there.
-  if (QString ended = settings.text(line::CurrentFolder); !ended.isEmpty()) {
-    if (!QFileInfo(ended).isDir()) ended = nativeListPath(ended);
-    if (QFileInfo(ended).isDir()) QDir::setCurrent(ended);
-  }
-  StartFolder = settings.text(line::StartFolder);
-  if (!StartFolder.isEmpty() && !QFileInfo(StartFolder).isDir()) StartFolder = nativeListPath(StartFolder);
-  if (QFileInfo(StartFolder).isDir()) QDir::setCurrent(StartFolder);
+  enterKeptFolder(settings.text(line::CurrentFolder));
+  StartFolder = enterKeptFolder(settings.text(line::StartFolder));
   // The backup's target defaults to the drive the program starts on.
   if (settings.text(line::SavedFolder).isEmpty()) {
     const std::optional<Drive> here = driveOfPath(QDir::currentPath());

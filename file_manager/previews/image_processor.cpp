@@ -1005,16 +1005,10 @@ void frmImageProcessor::MoreEffects() {
 }
 
 void LoadWithImageEditor(frmFileManager &main, const QString &file) {
-  const QString program = main.settings.text(kImageEditorProgram).trimmed();
-  // A bare name is the program on PATH, never a file of the folder listed.
-  const QString found = userProgramPath(program);
-  if (found.isEmpty()) {
-    ShowCannotLocate(program);
-    return;
-  }
-  // The file is one argument of its own, blanks and all; a start the
+  // A bare name is the program on PATH, never a file of the folder listed;
+  // the file is one argument of its own, blanks and all; a start the
   // system refuses (a file that is no program) is said.
-  startProgramOrTell({found, {file}, QString()});
+  startUserProgramWith(main.settings.text(kImageEditorProgram).trimmed(), file);
 }
 
 void frmImageProcessor::LoadWithImageEditor() { shelver::LoadWithImageEditor(main_, file_); }

@@ -817,15 +817,10 @@ void frmImageEditor::Browse() {
 }
 
 void frmImageEditor::Ok() {
-  const QString program = prgText1->text().trimmed();
-  // A bare name is the program on PATH, never a file of the folder listed.
-  if (const QString found = userProgramPath(program); found.isEmpty()) {
-    ShowCannotLocate(program);
-  } else {
-    // The program and the file as two arguments: blanks in either are
-    // kept; a start the system refuses is said.
-    startProgramOrTell({found, {file_}, QString()});
-  }
+  // A bare name is the program on PATH, never a file of the folder listed;
+  // the program and the file are two arguments, blanks in either kept; a
+  // start the system refuses is said.
+  startUserProgramWith(prgText1->text().trimmed(), file_);
   done(QDialog::Accepted);
 }
 

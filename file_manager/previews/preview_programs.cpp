@@ -67,12 +67,7 @@ void record(const QString &path) {
 void runProgramWithFile(const QString &program, const QString &file) {
   QApplication::processEvents();
   // A bare name is the program on PATH, never a file of the folder listed.
-  const QString found = userProgramPath(program);
-  if (found.isEmpty()) {
-    ShowCannotLocate(program);
-    return;
-  }
-  if (startProgramOrTell({found, {file}, QString()})) record(file);
+  if (startUserProgramWith(program, file)) record(file);
 }
 
 void officeProgram(const char *exe, const char *title, const QString &file) {

@@ -23,12 +23,6 @@ namespace vh::shelver {
 
 namespace {
 
-// A line Windows-1252 cannot hold is kept whole as UTF-8 rather than with
-// "?" for its letters.
-QByteArray entryLine(const QString &text) {
-  return (ansiCanHold(text) ? toAnsi(text) : text.toUtf8()) + QByteArrayLiteral("\r\n");
-}
-
 QStringList entryLines(const QString &picturePath, const QDateTime &when) {
   const qsizetype cut = picturePath.lastIndexOf(QLatin1Char('/'));
   return {picturePath.mid(cut + 1), picturePath.left(cut + 1),
@@ -49,10 +43,19 @@ struct DatabaseForm {
 
   QByteArray encode(const QString &text) const {
     if (unit > 1) return QStringEncoder(wide, QStringConverter::Flag::Stateless).encode(text);
+    // A line Windows-1252 cannot hold is kept whole as UTF-8 rather than
+    // with "?" for its letters.
     return utf8 ? text.toUtf8() : (ansiCanHold(text) ? toAnsi(text) : text.toUtf8());
   }
   QByteArray lineEnd() const { return encode(QStringLiteral("\r")) + encode(QStringLiteral("\n")); }
 };
+
+QByteArray entryBytes(const DatabaseForm &form, const QString &picturePath, const QDateTime &when) {
+  QByteArray entry;
+  const QByteArray crLf = form.lineEnd();
+  for (const QString &line : entryLines(picturePath, when)) entry += form.encode(line) + crLf;
+  return entry;
+}
 
 DatabaseForm formOf(const QByteArray &bytes) {
   DatabaseForm form;
@@ -91,9 +94,7 @@ bool isWallpaperImage(const QString &name) {
 }
 
 QByteArray wallpaperDatabaseEntry(const QString &picturePath, const QDateTime &when) {
-  QByteArray entry;
-  for (const QString &line : entryLines(picturePath, when)) entry += entryLine(line);
-  return entry;
+  return entryBytes(DatabaseForm{}, picturePath, when);
 }
 
 bool RecordInWallpaperDatabase(const QString &databasePath, const QString &picturePath, const QDateTime &when,
@@ -119,10 +120,8 @@ bool RecordInWallpaperDatabase(const QString &databasePath, const QString &pictu
   // A wide file cut inside a character cannot take more characters behind
   // its last one: they would be read with their bytes shifted.
   if (body.size() % form.unit != 0) return refuse(wideListFileText());
-  QByteArray bytes = form.mark;
+  QByteArray bytes = form.mark + entryBytes(form, picturePath, when) + body;
   const QByteArray crLf = form.lineEnd();
-  for (const QString &line : entryLines(picturePath, when)) bytes += form.encode(line) + crLf;
-  bytes += body;
   // The last line of an edited file may lack its end.
   if (!body.isEmpty() && !body.endsWith(form.encode(QStringLiteral("\n")))) bytes += crLf;
   bytes += crLf + crLf;
