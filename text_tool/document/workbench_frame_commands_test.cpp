@@ -60,6 +60,34 @@ TEST_F(WorkbenchFrameCommandsTest, YourProgramOpensItsWindowFromMenuToolBarAndBr
   for (const QString &file : shownFiles) EXPECT_FALSE(file.contains(QStringLiteral("old.txt"))) << file.toStdString();
 }
 
+// The Miscellaneous menu opens with its help entries and the text's own
+// commands, the brief help second; its second entry opens the brief help.
+TEST_F(WorkbenchFrameCommandsTest, TheMiscellaneousMenuShowsTheBriefHelpSecondAndItsItemOpensIt) {
+  start();
+  auto *misc = frame->menuBar()->findChild<QMenu *>(QStringLiteral("mnuMisc"));
+  ASSERT_NE(misc, nullptr);
+  QStringList order;
+  for (QAction *a : misc->actions())
+    if (!a->isSeparator()) order << a->objectName();
+  const QStringList first = {QStringLiteral("MenuMisc_Help"), QStringLiteral("mnuBriefHelp"),
+                             QStringLiteral("mnuSpellChecker"), QStringLiteral("mnuMacro_QuickClip"),
+                             QStringLiteral("MenuMisc_Myprog")};
+  ASSERT_GE(order.size(), first.size());
+  EXPECT_EQ(order.mid(0, first.size()).join(QLatin1Char('|')).toStdString(), first.join(QLatin1Char('|')).toStdString());
+  int shown = 0;
+  frmBriefHelp::setRunner([&](frmBriefHelp &) { ++shown; });
+  QAction *second = nullptr;
+  for (QAction *a : misc->actions())
+    if (!a->isSeparator() && a != misc->actions().constFirst()) {
+      second = a;
+      break;
+    }
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->text().toStdString(), "Br&ief help    ( Alt-H )");
+  second->trigger();
+  EXPECT_EQ(shown, 1);
+}
+
 TEST_F(WorkbenchFrameCommandsTest, TheFirstActivationShowsTheCurrentFolderUntilATextIsActive) {
   const QString texts = QFileInfo(writeFile("t/a.txt", "alpha\r\n")).absolutePath();
   ASSERT_TRUE(QDir::setCurrent(texts));

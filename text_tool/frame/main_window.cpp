@@ -449,8 +449,11 @@ void frmMDIParent::buildMenus() {
     GLOBAL.FocusActiveText();
   });
   addCommand("MenuMisc_MoreCommands", QStringLiteral("&More commands    ( Alt-M )"), QString(), [] {});
-  miscMenu->addSeparator();
-  addCommand("mnuBriefHelp", QStringLiteral("Br&ief help    ( Alt-H )"), QString(), [this] { ShowBriefHelp(); });
+  // The brief help stands beside the help text, as the menu has always
+  // shown it; it needs no text, so it is not among the greyed commands.
+  QAction *briefHelp =
+      addCommand("mnuBriefHelp", QStringLiteral("Br&ief help    ( Alt-H )"), QString(), [this] { ShowBriefHelp(); });
+  miscMenu->insertAction(action(QStringLiteral("mnuSpellChecker")), briefHelp);
   // Alt+H is the text's key, so it also works with no text open.
   auto *briefHelpKey = new QAction(this);
   briefHelpKey->setObjectName(QStringLiteral("mnuBriefHelpKey"));
