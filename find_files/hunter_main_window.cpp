@@ -112,7 +112,8 @@ void frmHunter::buildWindow() {
   picToolbar = objectNamed(new QWidget(client), "picToolbar");
   picToolbar->setAutoFillBackground(true);
 
-  cmdHunter = objectNamed(new QPushButton(QStringLiteral("&Find"), client), "cmdHunter");
+  // No access key: Alt+F belongs to the "&File" menu.
+  cmdHunter = objectNamed(new QPushButton(QStringLiteral("Find"), client), "cmdHunter");
   cmdHunter->setToolTip(QStringLiteral("Begin search for files"));
   cmdHunter->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
   cmdStopSearch = objectNamed(new QPushButton(QStringLiteral("&Stop"), client), "cmdStopSearch");

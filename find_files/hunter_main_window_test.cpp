@@ -1,6 +1,7 @@
 #include "find_files/hunter_main_window.h"
 
 #include <QAbstractItemView>
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -1326,6 +1327,40 @@ TEST_F(HunterWindowTest, ProgramWindowSizeOffersItsOwnPercentagesAndKeepsTheChoi
   frmWindowSize::setRunner({});
   EXPECT_EQ(w.settings().number(line::WindowPositionChoice), 1);
   EXPECT_NEAR(placementOf(&w).width, area->width / 2, 30);
+}
+
+// Alt with a menu's letter opens that menu: no button or box of the window
+// may take the same letter, or the key runs the button instead (Alt+F once
+// started a search and asked to clear the list rather than open "&File").
+TEST_F(HunterWindowTest, AltWithAMenusLetterOpensTheMenuAndRunsNoButton) {
+  writeSettings({});
+  frmHunter w;
+  start(w, {root});
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  int searches = 0;
+  QObject::connect(w.cmdHunter, &QPushButton::clicked, [&] { ++searches; });
+  QStringList menuKeys;
+  for (QAction *a : w.menuBar()->actions()) {
+    const QString text = a->text();
+    const qsizetype amp = text.indexOf('&');
+    if (amp >= 0 && amp + 1 < text.size()) menuKeys << text.mid(amp + 1, 1).toLower();
+  }
+  ASSERT_TRUE(menuKeys.contains("f"));
+  for (QAbstractButton *b : w.findChildren<QAbstractButton *>()) {
+    if (!b->isVisible()) continue;
+    const QString text = b->text();
+    const qsizetype amp = text.indexOf('&');
+    if (amp < 0 || amp + 1 >= text.size() || text.at(amp + 1) == '&') continue;
+    EXPECT_FALSE(menuKeys.contains(text.mid(amp + 1, 1).toLower()))
+        << b->objectName().toStdString() << " takes the access key of a menu: " << text.toStdString();
+  }
+  QTest::keyClick(&w, Qt::Key_F, Qt::AltModifier);
+  QTest::qWait(300);  // a button's access key clicks it after a moment
+  EXPECT_EQ(searches, 0);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  if (QWidget *popup = QApplication::activePopupWidget()) popup->close();
 }
 
 }  // namespace
