@@ -12,6 +12,8 @@
 #include "common/platform/documents/rtf_formats.h"
 
 #include <QFontMetricsF>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMetaMethod>
@@ -322,7 +324,53 @@ bool TextControl::Editor::canInsertFromMimeData(const QMimeData *source) const {
          QTextEdit::canInsertFromMimeData(source);
 }
 
+namespace {
+
+// The clipboard's own data object can be replaced while its formats are
+// fetched from the program that owns them (the X clipboard runs events
+// meanwhile, and a change of owner drops the object), so a paste reads it
+// once into a copy of its own.  Nothing, when the object went during the
+// reading.
+std::unique_ptr<QMimeData> clipboardCopy(const QMimeData *source) {
+  const QPointer<const QMimeData> live(source);
+  auto copy = std::make_unique<QMimeData>();
+  const QStringList formats = live->formats();
+  for (const QString &format : formats) {
+    // A picture is handed as a picture, not as the bytes of its type; an
+    // OpenDocument form, which no paste here reads, is not made at all.
+    if (format == QLatin1String("application/x-qt-image") ||
+        format == QLatin1String("application/vnd.oasis.opendocument.text"))
+      continue;
+    const QByteArray bytes = live->data(format);
+    if (!live) return nullptr;
+    copy->setData(format, bytes);
+  }
+  if (live->hasImage()) {
+    const QVariant picture = live->imageData();
+    if (!live) return nullptr;
+    copy->setImageData(picture);
+  }
+  return live ? std::move(copy) : nullptr;
+}
+
+bool isClipboardData(const QMimeData *source) {
+  const QClipboard *clipboard = QGuiApplication::clipboard();
+  return clipboard && (source == clipboard->mimeData(QClipboard::Clipboard) ||
+                       (clipboard->supportsSelection() && source == clipboard->mimeData(QClipboard::Selection)));
+}
+
+}  // namespace
+
 void TextControl::Editor::insertFromMimeData(const QMimeData *source) {
+  std::unique_ptr<QMimeData> copy;
+  if (source && isClipboardData(source)) {
+    copy = clipboardCopy(source);
+    if (!copy) return;
+    source = copy.get();
+  }
+  // Data of no type at all (an empty clipboard, which no program owns)
+  // brings nothing, and Qt's own insertion reads the first of its types.
+  if (!source || source->formats().isEmpty()) return;
   if (owner_->d->mimeInsert && owner_->d->mimeInsert(*source)) return;
   // While changes are tracked, what a paste replaces stays as a deletion
   // and what it brings is an insertion.

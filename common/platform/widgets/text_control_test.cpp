@@ -277,6 +277,25 @@ TEST(TextControl, ACopyOffersItsRichTextToOtherPrograms) {
   QGuiApplication::clipboard()->clear();
 }
 
+// A paste from a clipboard that holds nothing (no program owns it, as in
+// a fresh session) leaves the text as it was; Qt's own insertion read the
+// first of no types and ended the program, with every unsaved text.
+TEST(TextControl, APasteFromAnEmptyClipboardLeavesTheTextAsItWas) {
+  QGuiApplication::clipboard()->setMimeData(new QMimeData);
+  TextControl t;
+  t.setText(QStringLiteral("kept"));
+  t.setDataChanged(false);
+  t.setSelStart(2);
+  t.paste();
+  EXPECT_EQ(t.text(), "kept");
+  EXPECT_FALSE(t.dataChanged());
+  // And a paste of what the clipboard holds still goes in at the caret.
+  QGuiApplication::clipboard()->setText(QStringLiteral("ü😀"));
+  t.paste();
+  EXPECT_EQ(t.text(), QStringLiteral("keü😀pt"));
+  QGuiApplication::clipboard()->clear();
+}
+
 TEST(TextControl, TableCellsArePositionedParagraphs) {
   TextControl control;
   control.setText(QStringLiteral("before"));
