@@ -525,7 +525,9 @@ INSTANTIATE_TEST_SUITE_P(
         OpenCommandCase{"blank_default", "&Blank page", line::AutoStartPage, "", "", "/a", ""},
         OpenCommandCase{"link_from_clipboard", "&New page with link", 0, "", "/b", "/b", ""},
         OpenCommandCase{"no_link_in_clipboard", "&New page with link", 0, "", "", "", kNoLink},
-        OpenCommandCase{"two_lines_in_clipboard", "&New page with link", 0, "", "one\ntwo", "", kNoLink}),
+        OpenCommandCase{"two_lines_in_clipboard", "&New page with link", 0, "", "one\ntwo", "", kNoLink},
+        // A sentence copied from a page names no page: no blank tab opens.
+        OpenCommandCase{"sentence_in_clipboard", "&New page with link", 0, "", "hello world", "", kNoLink}),
     [](const ::testing::TestParamInfo<OpenCommandCase> &info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -271,7 +271,9 @@ void frmMDIParent::buildBars() {
   on("cmdLoad", [this] { OpenHtmlFiles(QString()); });
   on("cmdNewPageWithLink", [this] {
     const QString link = QApplication::clipboard()->text().trimmed();
-    if (!link.isEmpty() && !link.contains(QLatin1Char('\n'))) OpenAddressInNewTab(link);
+    // Text that makes no address (a sentence copied from a page) would open
+    // a blank tab and stand in the history as a visit.
+    if (!link.isEmpty() && !link.contains(QLatin1Char('\n')) && urlOfAddress(link).isValid()) OpenAddressInNewTab(link);
     // Else no tab opens: say why, or the command would seem not to work.
     else msgBox(QStringLiteral("The clipboard holds no link to open: copy one line with the address first."),
                 mb::OkOnly | mb::Information, QString(), this);
