@@ -6,11 +6,13 @@
 #include "common/core/single_instance.h"
 #include "common/platform/system/program_start.h"
 #include "common/platform/system/suite_paths.h"
+#include "common/platform/widgets/empty_clipboard_guard.h"
 
 int main(int argc, char *argv[]) {
   vh::preferX11Platform();
   vh::failWritesPastFileSizeLimit();
   QApplication app(argc, argv);
+  vh::guardPastesFromAnEmptyClipboard();
   const QString title = QStringLiteral("VH_Abacus");
   vh::setProgramIdentity(title, title);
   QApplication::setApplicationName(title);

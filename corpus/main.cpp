@@ -28,12 +28,14 @@
 #include "corpus/word_lists/cluster_window.h"
 #include "corpus/word_lists/keyness_window.h"
 #include "corpus/word_lists/word_list_window.h"
+#include "common/platform/widgets/empty_clipboard_guard.h"
 
 int main(int argc, char *argv[]) {
   vh::preferX11Platform();
   vh::failWritesPastFileSizeLimit();
   vh::prepareForWebPages();  // the browser window loads the page engine when it opens
   QApplication app(argc, argv);
+  vh::guardPastesFromAnEmptyClipboard();
   vh::corpus::installProgramInputBox();
   vh::corpus::installProgramSmallWindows();
   vh::setProgramIdentity(QStringLiteral("Varnholt"), QString());

@@ -8,12 +8,14 @@
 #include "common/text_windows/input_box.h"
 #include "database_editor/vault_frame.h"
 #include "database_editor/vault_host.h"
+#include "common/platform/widgets/empty_clipboard_guard.h"
 
 int main(int argc, char *argv[]) {
   vh::preferX11Platform();
   vh::failWritesPastFileSizeLimit();
   vh::prepareForWebPages();  // the file dialog shows HTML files in the program's browser
   QApplication app(argc, argv);
+  vh::guardPastesFromAnEmptyClipboard();
   vh::setInputPresenter([](const vh::InputRequest &request, QWidget *parent) {
     return vh::presentInputBox(request, parent);
   });

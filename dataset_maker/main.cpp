@@ -8,6 +8,7 @@
 #include "common/web_view/web_engine_start.h"
 #include "dataset_maker/grower_window.h"
 #include "dataset_maker/viewer_windows.h"
+#include "common/platform/widgets/empty_clipboard_guard.h"
 
 // The whole command line is the path of a dataset to open.
 int main(int argc, char *argv[]) {
@@ -15,6 +16,7 @@ int main(int argc, char *argv[]) {
   vh::failWritesPastFileSizeLimit();
   vh::prepareWebEngine();
   QApplication app(argc, argv);
+  vh::guardPastesFromAnEmptyClipboard();
   vh::setProgramIdentity(QStringLiteral("VH_Grower"), QStringLiteral("VH_Grower"));
   QApplication::setApplicationName(QStringLiteral("VH_Grower"));
   vh::SingleInstanceOptions options;

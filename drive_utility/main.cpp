@@ -5,11 +5,13 @@
 #include "common/platform/system/program_start.h"
 #include "common/platform/system/suite_paths.h"
 #include "drive_utility/main_window.h"
+#include "common/platform/widgets/empty_clipboard_guard.h"
 
 int main(int argc, char *argv[]) {
   vh::preferX11Platform();
   vh::failWritesPastFileSizeLimit();
   QApplication app(argc, argv);
+  vh::guardPastesFromAnEmptyClipboard();
   vh::setProgramIdentity(QStringLiteral("Disk_Probe"), QStringLiteral("VH_Shelver/Disk_Probe"));
   QApplication::setApplicationName(QStringLiteral("Disk_Probe"));
 

@@ -5,11 +5,13 @@
 #include "common/platform/system/program_start.h"
 #include "common/platform/system/suite_paths.h"
 #include "file_deleter/eraser_window.h"
+#include "common/platform/widgets/empty_clipboard_guard.h"
 
 int main(int argc, char *argv[]) {
   vh::preferX11Platform();
   vh::failWritesPastFileSizeLimit();
   QApplication app(argc, argv);
+  vh::guardPastesFromAnEmptyClipboard();
   const QString title = QStringLiteral("VH_Eraser");
   vh::setProgramIdentity(title, QStringLiteral("VH_Shelver/VH_Eraser"));
   QApplication::setApplicationName(title);

@@ -21,12 +21,14 @@
 #include "file_manager/previews/tile_view.h"
 #include "file_manager/previews/tool_lists_commands.h"
 #include "file_manager/main_window/tool_window_commands.h"
+#include "common/platform/widgets/empty_clipboard_guard.h"
 
 int main(int argc, char *argv[]) {
   vh::preferX11Platform();
   vh::failWritesPastFileSizeLimit();
   vh::prepareWebEngine();  // the QuickView box shows pages
   QApplication app(argc, argv);
+  vh::guardPastesFromAnEmptyClipboard();
   vh::setInputPresenter([](const vh::InputRequest &request, QWidget *parent) {
     return vh::presentInputBox(request, parent);
   });

@@ -8,12 +8,14 @@
 #include "common/text_windows/input_box.h"
 #include "find_files/hunter_host.h"
 #include "find_files/hunter_main_window.h"
+#include "common/platform/widgets/empty_clipboard_guard.h"
 
 int main(int argc, char *argv[]) {
   vh::preferX11Platform();
   vh::failWritesPastFileSizeLimit();
   vh::prepareForWebPages();  // the QuickView box shows pages
   QApplication app(argc, argv);
+  vh::guardPastesFromAnEmptyClipboard();
   vh::setInputPresenter([](const vh::InputRequest &request, QWidget *parent) {
     return vh::presentInputBox(request, parent);
   });

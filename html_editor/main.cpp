@@ -8,6 +8,7 @@
 #include "html_editor/document/doc_form.h"
 #include "html_editor/frame/main_window.h"
 #include "html_editor/frame/pagewright_host.h"
+#include "common/platform/widgets/empty_clipboard_guard.h"
 
 int main(int argc, char *argv[]) {
   vh::preferX11Platform();
@@ -17,6 +18,7 @@ int main(int argc, char *argv[]) {
   int appArgc = 1;
   char *appArgv[] = {argv[0], nullptr};
   QApplication app(appArgc, appArgv);
+  vh::guardPastesFromAnEmptyClipboard();
   vh::setInputPresenter([](const vh::InputRequest &request, QWidget *parent) {
     return vh::presentInputBox(request, parent);
   });

@@ -6,6 +6,7 @@
 #include "common/platform/system/suite_paths.h"
 #include "report_forms/tabulist_host.h"
 #include "report_forms/tabulist_window.h"
+#include "common/platform/widgets/empty_clipboard_guard.h"
 
 // The report-form generator reads no command line: a path it is started
 // with (VH_Vault's "Edit report form") is not read, and a copy already
@@ -14,6 +15,7 @@ int main(int argc, char *argv[]) {
   vh::preferX11Platform();
   vh::failWritesPastFileSizeLimit();
   QApplication app(argc, argv);
+  vh::guardPastesFromAnEmptyClipboard();
   const QString title = QString::fromLatin1(vh::tabulist::kProgramTitle);
   vh::setProgramIdentity(title, QStringLiteral("VH_Vault/VH_Tabulist"));
   QApplication::setApplicationName(title);

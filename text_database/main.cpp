@@ -8,6 +8,7 @@
 #include "text_database/frame/cabinet_frame.h"
 #include "text_database/frame/cabinet_host.h"
 #include "text_database/tables/table_opening.h"
+#include "common/platform/widgets/empty_clipboard_guard.h"
 
 int main(int argc, char *argv[]) {
   vh::preferX11Platform();
@@ -15,6 +16,7 @@ int main(int argc, char *argv[]) {
   vh::prepareForWebPages();  // the lister shows HTML files in the program's browser window
   vh::keepFreedMemoryForReuse();
   QApplication app(argc, argv);
+  vh::guardPastesFromAnEmptyClipboard();
   vh::setInputPresenter([](const vh::InputRequest &request, QWidget *parent) {
     return vh::presentInputBox(request, parent);
   });

@@ -9,12 +9,14 @@
 #include "text_tool/frame/main_window.h"
 #include "text_tool/frame/workbench_host.h"
 #include "text_tool/frame/workbench_lists.h"
+#include "common/platform/widgets/empty_clipboard_guard.h"
 
 int main(int argc, char *argv[]) {
   vh::preferX11Platform();
   vh::failWritesPastFileSizeLimit();
   vh::prepareForWebPages();  // the tile view's large view shows pages
   QApplication app(argc, argv);
+  vh::guardPastesFromAnEmptyClipboard();
   vh::setInputPresenter([](const vh::InputRequest &request, QWidget *parent) {
     return vh::presentInputBox(request, parent);
   });

@@ -6,11 +6,13 @@
 #include "common/platform/system/program_start.h"
 #include "common/platform/system/suite_paths.h"
 #include "unicode_explorer/glyphatlas_window.h"
+#include "common/platform/widgets/empty_clipboard_guard.h"
 
 int main(int argc, char *argv[]) {
   vh::preferX11Platform();
   vh::failWritesPastFileSizeLimit();
   QApplication app(argc, argv);
+  vh::guardPastesFromAnEmptyClipboard();
   const QString title = QStringLiteral("GlyphAtlas");
   vh::setProgramIdentity(title, QStringLiteral("GlyphAtlas"));
   QApplication::setApplicationName(title);

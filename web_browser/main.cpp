@@ -7,6 +7,7 @@
 #include "common/web_view/web_engine_start.h"
 #include "common/text_windows/input_box.h"
 #include "web_browser/roamer_window.h"
+#include "common/platform/widgets/empty_clipboard_guard.h"
 
 int main(int argc, char *argv[]) {
   vh::preferX11Platform();
@@ -16,6 +17,7 @@ int main(int argc, char *argv[]) {
   int appArgc = 1;
   char *appArgv[] = {argv[0], nullptr};
   QApplication app(appArgc, appArgv);
+  vh::guardPastesFromAnEmptyClipboard();
   vh::setInputPresenter([](const vh::InputRequest &request, QWidget *parent) {
     return vh::presentInputBox(request, parent);
   });

@@ -10,11 +10,13 @@
 #include "word_processor/core/document_table.h"
 #include "word_processor/main_window/scribe_host.h"
 #include "word_processor/main_window/scribe_main_window.h"
+#include "common/platform/widgets/empty_clipboard_guard.h"
 
 int main(int argc, char *argv[]) {
   vh::preferX11Platform();
   vh::failWritesPastFileSizeLimit();
   QApplication app(argc, argv);
+  vh::guardPastesFromAnEmptyClipboard();
   vh::setInputPresenter([](const vh::InputRequest &request, QWidget *parent) {
     return vh::presentInputBox(request, parent);
   });

@@ -6,11 +6,13 @@
 #include "common/text_windows/input_box.h"
 #include "xml_viewer/companion_windows/tagscope_companion_host.h"
 #include "xml_viewer/viewer/xml_main_window.h"
+#include "common/platform/widgets/empty_clipboard_guard.h"
 
 int main(int argc, char *argv[]) {
   vh::preferX11Platform();
   vh::failWritesPastFileSizeLimit();
   QApplication app(argc, argv);
+  vh::guardPastesFromAnEmptyClipboard();
   vh::setInputPresenter([](const vh::InputRequest &request, QWidget *parent) {
     return vh::presentInputBox(request, parent);
   });

@@ -7,6 +7,7 @@
 #include "common/platform/system/suite_paths.h"
 #include "media_viewers/image_viewer/viewer_host.h"
 #include "media_viewers/image_viewer/viewer_window.h"
+#include "common/platform/widgets/empty_clipboard_guard.h"
 
 int main(int argc, char *argv[]) {
   vh::preferX11Platform();
@@ -18,6 +19,7 @@ int main(int argc, char *argv[]) {
   int appArgc = 1;
   char *appArgv[] = {argv[0], nullptr};
   QApplication app(appArgc, appArgv);
+  vh::guardPastesFromAnEmptyClipboard();
   vh::setProgramIdentity(QStringLiteral("PixelGlance"), QStringLiteral("VH_Shelver/PixelGlance"));
   QApplication::setApplicationName(QStringLiteral("PixelGlance"));
 
