@@ -17,17 +17,10 @@ QuickFontMemory &FontChoicePositions() {
 }
 
 FontChoice ChooseFontNameAndSize(VaultSettings &settings, QWidget *parent) {
-  const DatabaseFontChoice r = ChooseDatabaseFont(
+  return ChooseDatabaseFont(
       DatabaseProgram::Vault, FontChoicePositions(),
       [&settings] { return int(settings.number(kSuperscriptOffsetLine)); },
       [&settings](int offset) { settings.set(kSuperscriptOffsetLine, offset); }, parent);
-  FontChoice c;
-  c.made = r.made;
-  c.name = r.name;
-  c.size = r.size;
-  c.styleIndex = r.styleIndex;
-  c.style = r.style;
-  return c;
 }
 
 bool TakeCellFont(VaultSettings &settings, const FontChoice &choice) {

@@ -6,7 +6,7 @@
 // scratchpad, the file dialog's list font and the two "Loaded Files" font
 // buttons all take their font from it.
 
-#include <QString>
+#include "common/database_windows/font_chooser.h"
 
 class QWidget;
 
@@ -18,13 +18,8 @@ namespace vh::vault {
 
 class VaultSettings;
 
-struct FontChoice {
-  bool made = false;       // "&Apply" (or its keys) closed the window
-  QString name;            // empty: "-----", keep the font
-  int size = 0;            // 0: keep the size
-  int styleIndex = 0;      // the attribute entry's position
-  QString style;           // the attribute entry's text, "--------" for none
-};
+// The shared chooser's answer, which this program takes as it stands.
+using FontChoice = DatabaseFontChoice;
 
 // The three list positions of the last choice, kept for the run.
 QuickFontMemory &FontChoicePositions();

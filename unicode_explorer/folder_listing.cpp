@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QFileIconProvider>
 #include <QFileSystemWatcher>
 #include <QImageReader>
@@ -19,7 +18,7 @@
 #include <thread>
 
 #include "common/core/directory_lister.h"
-#include "common/platform/documents/image_file.h"
+#include "common/file_dialogs/tile_preview.h"
 #include "common/platform/system/suite_paths.h"
 
 namespace vh::glyphatlas {
@@ -273,15 +272,9 @@ void FolderListModel::requestThumbnail(const QString &path, const QString &key, 
   const int size = thumbnailSize_;
   const quint64 generation = generation_;
   pictures_->start([self, path, key, row, size, generation] {
-    // A pipe named like a picture would hold this reader, and the program's
-    // end, until someone wrote to it; a device never ends.
-    if (!QFileInfo(path).isFile()) return;
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    const QSize full = reader.size();
-    const QImage image = full.isValid() && full.width() > 0 && full.height() > 0
-                             ? readImageAtSize(reader, full.scaled(size, size, Qt::KeepAspectRatio))
-                             : reader.read();
+    // Fitted and turned upright as the tile preview fits its pictures; a
+    // pipe named like a picture is left unread there.
+    const QImage image = fittedPicture(path, QSize(size, size));
     if (image.isNull()) return;
     QMetaObject::invokeMethod(
         self,

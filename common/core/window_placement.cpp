@@ -333,6 +333,13 @@ void DockFormBelowMain(QWidget *mainForm, QWidget *form) {
   applyPlacement(form, places->form);
 }
 
+int WidestNoticeWidth(const QWidget *owner) {
+  constexpr int kScreenMargin = 40;
+  const QWidget *top = owner ? owner->window() : nullptr;
+  const QScreen *screen = top && top->screen() ? top->screen() : QGuiApplication::primaryScreen();
+  return screen ? screen->availableGeometry().width() - kScreenMargin : 0;
+}
+
 void CentreFormOverWindow(QWidget *form, QWidget *owner) {
   if (!form) return;
   QWidget *over = owner ? owner->window() : nullptr;

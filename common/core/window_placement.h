@@ -116,6 +116,10 @@ void CentreFormOnScreen(QWidget *form, const QWidget *owner);
 // `owner` stands in, at the size its contents need, inside the work area
 // (on the screen while that window is not on show).
 void CentreFormOverWindow(QWidget *form, QWidget *owner);
+// The widest a notice over the window `owner` stands in may be: the work
+// area of that window's screen (the primary screen without one) less a
+// margin.  0 without a screen.
+int WidestNoticeWidth(const QWidget *owner);
 // Refused with the host's not-enough-space message.
 void DockFormLeftOfMain(QWidget *mainForm, QWidget *form, int mode);
 void DockFormRightOfMain(QWidget *mainForm, QWidget *form, int mode);

@@ -168,16 +168,11 @@ void insertIntoCellEditor(QTableView *view, CellEditorPlace &place, const QStrin
 }
 
 void InsertGridSymbol(QTableView *view, bool selectionStops, int *position, QWidget *parent) {
-  QWidget *editor = openCellEditor(view);
-  bool selected = false;
-  if (auto *line = qobject_cast<QLineEdit *>(editor)) selected = line->hasSelectedText();
-  else if (auto *plain = qobject_cast<QPlainTextEdit *>(editor)) selected = plain->textCursor().hasSelection();
-  else if (auto *rich = qobject_cast<QTextEdit *>(editor)) selected = rich->textCursor().hasSelection();
-  if (selected && selectionStops) return;
-  // A selection let go keeps the caret at its start.
   CellEditorPlace place = cellEditorPlace(view);
+  if (place.length > 0 && selectionStops) return;
+  // A selection let go keeps the caret at its start.
   place.length = 0;
-  if (auto *line = qobject_cast<QLineEdit *>(editor)) line->deselect();
+  if (auto *line = qobject_cast<QLineEdit *>(openCellEditor(view))) line->deselect();
   const QString symbol = frmGridSymbols::showModal(position, parent);
   if (symbol.isEmpty()) return;
   insertIntoCellEditor(view, place, symbol);

@@ -58,14 +58,6 @@ const QStringList kBrowserHeaders = {QStringLiteral("No."), QStringLiteral("Text
 // The row's cells in the browser's form; numbers are kept as numbers so a
 // header click sorts them by value.
 
-// A field's note at the pane's caret: rich text where it is kept so.
-void appendNote(TextControl &pane, const QString &data) {
-  if (data.startsWith(QLatin1String("{\\rtf")))
-    pane.setRtfSelText(rtf::heldRtfBytes(data));
-  else
-    pane.setSelText(data);
-}
-
 QList<QVariant> browserCells(const ListedField &f) {
   QString contents;
   if (f.type == 1 || f.type == 2)
@@ -785,7 +777,7 @@ void frmListFields::ExportFields() {
     if (text->fieldType() == 1) {
       rtfAllFields->setSelText(text->fieldTypeData());
     } else {
-      appendNote(*rtfAllFields, text->fieldData());
+      rtfAllFields->setNoteSelText(text->fieldData());
     }
   }
   rtfAllFields->setSelStart(0);
@@ -1301,7 +1293,7 @@ void frmListFields::exportTickedRows() {
       text->setFieldCurrent(f.number);
       if (text->fieldCurrent() == f.number) data = text->fieldData();
     }
-    appendNote(*rtfAllFields, data);
+    rtfAllFields->setNoteSelText(data);
   }
   rtfAllFields->setSelStart(0);
   rtfAllFields->editor()->setFocus();

@@ -1,8 +1,6 @@
 #include "common/text_windows/interrupt_notice.h"
 
 #include <QApplication>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -11,13 +9,13 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
+#include "common/core/window_placement.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
 
 namespace vh {
 
 namespace {
-constexpr int kScreenMargin = 40;
 constexpr int kIconSize = 32;
 }  // namespace
 
@@ -72,11 +70,10 @@ void frmInterrupt::fitToText() {
   if (!lblFinds->isHidden()) textWidth = std::max(textWidth, lblFinds->sizeHint().width());
   QSize size(std::max(twipsToPixels(kInterruptWidthTwips), fixedPart + textWidth), twipsToPixels(kInterruptHeightTwips));
   size = size.expandedTo(sizeHint());
-  const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
-  const QScreen *screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
-  if (screen && size.width() > screen->availableGeometry().width() - kScreenMargin) {
+  const int widest = WidestNoticeWidth(parentWidget());
+  if (widest > 0 && size.width() > widest) {
     lblMessage->setWordWrap(true);
-    size.setWidth(screen->availableGeometry().width() - kScreenMargin);
+    size.setWidth(widest);
     const int textHeight = lblMessage->heightForWidth(size.width() - fixedPart);
     size.setHeight(std::max(size.height(), textHeight + lblFinds->sizeHint().height() + cmdOk->sizeHint().height() +
                                                margins.top() + margins.bottom() + 3 * std::max(spacing, 6)));

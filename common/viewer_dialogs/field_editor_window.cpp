@@ -382,8 +382,8 @@ frmViewEditField::frmViewEditField(QWidget *parent) : QDialog(parent) {
       txtFieldEntry->setText(QString());
       txtFieldURL->setText(data);
     } else {
-      if (richFieldData() && data.startsWith(QLatin1String("{\\rtf")))
-        txtFieldEntry->setRtfSelText(rtf::heldRtfBytes(data));
+      if (richFieldData())
+        txtFieldEntry->setNoteSelText(data);
       else
         txtFieldEntry->setSelText(data);
       txtFieldURL->clear();
@@ -481,8 +481,8 @@ void frmViewEditField::mnuAllFields_Click() {
       // A field's contents are rich text where the word processor wrote
       // them so: shown formatted, never as their codes.
       const QString data = text->fieldType() == kLinkKind ? text->fieldTypeData() : text->fieldData();
-      if (text->fieldType() != kLinkKind && data.startsWith(QLatin1String("{\\rtf")))
-        txtAllFields->setRtfSelText(rtf::heldRtfBytes(data));
+      if (text->fieldType() != kLinkKind)
+        txtAllFields->setNoteSelText(data);
       else
         txtAllFields->setSelText(data);
     }
@@ -1117,10 +1117,7 @@ void frmViewEditField::showAllFields(bool endnotes) {
         txtAllFields->setSelText(QStringLiteral("\n") + label + QLatin1Char('\t'));
       }
       const int noteFrom = txtAllFields->selStart();
-      if (data.startsWith(QLatin1String("{\\rtf")))
-        txtAllFields->setRtfSelText(rtf::heldRtfBytes(data));
-      else
-        txtAllFields->setSelText(data);
+      txtAllFields->setNoteSelText(data);
       if (endnotes) {
         // The number hangs in the margin, the note beside it.
         const int noteTo = txtAllFields->textLength();

@@ -1,10 +1,8 @@
 #include "file_manager/core/notify_window.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
@@ -21,7 +19,6 @@ const QString kSpacePattern = QStringLiteral("###,###,###");
 // The width the notice asks for: wide enough for a drive's three numbers
 // and a folder path of some depth, never wider than the screen it opens on.
 constexpr int kNoticeWidthTwips = 9000;
-constexpr int kScreenMarginPixels = 40;
 }  // namespace
 
 QString notifyCaption(const NotifyDrive &drive) {
@@ -48,10 +45,8 @@ frmNotify::frmNotify(const NotifyDrive &drive, int &escapeRequest, QWidget *pare
   layout->addWidget(ThisTxt);
   layout->addWidget(ThisDirectory);
 
-  const QWidget *owner = parent ? parent->window() : nullptr;
-  QScreen *screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
   int width = twipsToPixels(kNoticeWidthTwips);
-  if (screen) width = std::min(width, screen->availableGeometry().width() - kScreenMarginPixels);
+  if (const int widest = WidestNoticeWidth(parent); widest > 0) width = std::min(width, widest);
   width = std::max(width, Txt1->sizeHint().width() + 2 * layout->contentsMargins().left());
   setFixedWidth(width);
   ApplyWindowStyle(this);

@@ -911,6 +911,7 @@ ImageHeader readImageHeader(const QString &path) {
   }
   h.depth = depthOfFormat(reader.imageFormat(), &h.greyscale);
   if (h.depth == 0 && reader.format() == "gif") h.depth = gifDepth(path);
+  h.turn = reader.transformation();
   if (!fitsAllowance(h.size)) {
     h.tooLarge = true;
     h.error = imageTooLargeText(path, h.size);

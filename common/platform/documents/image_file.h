@@ -28,6 +28,8 @@ struct ImageHeader {
   bool greyscale = false;
   QString error;          // why it is not readable, or too large
   bool tooLarge = false;
+  // The turn the file's orientation asks for (QImageReader::transformation).
+  QImageIOHandler::Transformations turn = QImageIOHandler::TransformationNone;
 };
 ImageHeader readImageHeader(const QString &path);
 

@@ -1,7 +1,6 @@
 #include "common/platform/widgets/image_view.h"
 
 #include <QColorSpace>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QRegion>
@@ -35,7 +34,7 @@ bool ImageView::load(const QString &path) {
   }
   size_ = header.size;
   if (applyCameraTurn_) {
-    turn_ = QImageReader(path).transformation();
+    turn_ = header.turn;
     if (turn_.testFlag(QImageIOHandler::TransformationRotate90)) size_.transpose();
   }
   depth_ = header.depth;

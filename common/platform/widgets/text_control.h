@@ -506,6 +506,9 @@ class TextControl : public QWidget {
   void setFieldType(int type);
   QString fieldData() const;
   void setFieldData(const QString &data);
+  // A field's note put in at the caret: formatted where it is kept as rich
+  // text, its characters beyond ASCII read as themselves; else as it stands.
+  void setNoteSelText(const QString &note);
   QString fieldTypeData() const;
   void setFieldTypeData(const QString &data);
   QString fieldText() const;

@@ -7,6 +7,7 @@
 #include <QTextCursor>
 
 #include "common/platform/documents/rtf_annotations.h"
+#include "common/platform/documents/rtf_codec.h"
 #include "common/platform/documents/rtf_formats.h"
 #include "common/platform/widgets/text_control_annotations.h"
 
@@ -178,6 +179,12 @@ int TextControl::fieldType() const { return fieldFormat(document(), fieldCurrent
 void TextControl::setFieldType(int type) { setFieldProperty(document(), fieldCurrent(), rtf::kFieldTypeProperty, type); }
 QString TextControl::fieldData() const { return fieldFormat(document(), fieldCurrent()).stringProperty(rtf::kFieldDataProperty); }
 void TextControl::setFieldData(const QString &data) { setFieldProperty(document(), fieldCurrent(), rtf::kFieldDataProperty, data); }
+void TextControl::setNoteSelText(const QString &note) {
+  if (note.startsWith(QLatin1String("{\\rtf")))
+    setRtfSelText(rtf::heldRtfBytes(note));
+  else
+    setSelText(note);
+}
 QString TextControl::fieldTypeData() const {
   return fieldFormat(document(), fieldCurrent()).stringProperty(rtf::kFieldTypeDataProperty);
 }
