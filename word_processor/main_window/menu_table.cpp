@@ -29,7 +29,7 @@ const QList<MenuDef> &mainMenus() {
           {"mnuFile_PrintPreview", "Print previe&w    ( Ctrl-Alt-P )", ""},
           {"mnuFile_RunningHeader", "Running &header   ( Ctrl-Alt-N )", ""},
           {"mnuFile_PageSetup", "Pa&ge setup   ( Ctrl-7 )", ""},
-          {"mnuFile_AreLoaded", "Loaded te&xts", "F8"},
+          {"mnuFile_AreLoaded", "Loaded t&exts", "F8"},
           {"mnuFile_Info", "File &info", "Shift+F9"},
           {"mnuFile_AutoReload", "Manage auto reloa&ding    ( Ctrl-Alt-F9 )", ""},
           {"mnuFile_Exit", "E&xit program   ( Alt-F4 )", ""},

@@ -553,6 +553,20 @@ TEST_F(ScribeCommandsTest, EveryMenuItemIsThereAndAnItemNotBuiltSaysSo) {
   EXPECT_EQ(t->zoomFactor(), 50);
 }
 
+// Alt+F then X leaves the program: no other item of the File menu claims
+// the X, or the key would only move between them.
+TEST_F(ScribeCommandsTest, TheFileMenusXIsTheExitsAlone) {
+  ASSERT_TRUE(startWith("text"));
+  QMenu *file = main->menuBar()->findChild<QMenu *>(QStringLiteral("mnuFile"));
+  ASSERT_TRUE(file);
+  QStringList claiming;
+  for (QAction *a : file->actions()) {
+    const QString mnemonic = QKeySequence::mnemonic(a->text()).toString().toLower();
+    if (mnemonic == QStringLiteral("alt+x")) claiming << a->objectName();
+  }
+  EXPECT_EQ(claiming, QStringList{QStringLiteral("mnuFile_Exit")});
+}
+
 TEST_F(ScribeCommandsTest, CommentedLinesGoFromTheStructureMenuInOneUndoStep) {
   TextControl *t = startWith("keep\r\n;one\r\n;two\r\nlast");
   ASSERT_TRUE(t);
