@@ -353,17 +353,22 @@ std::unique_ptr<QMimeData> clipboardCopy(const QMimeData *source) {
   return live ? std::move(copy) : nullptr;
 }
 
-bool isClipboardData(const QMimeData *source) {
+// Another program's clipboard data, fetched while it is read; the
+// program's own copy is read in place (its types are made only as they
+// are asked for, and nothing replaces it meanwhile).
+bool isOtherProgramsClipboardData(const QMimeData *source) {
   const QClipboard *clipboard = QGuiApplication::clipboard();
-  return clipboard && (source == clipboard->mimeData(QClipboard::Clipboard) ||
-                       (clipboard->supportsSelection() && source == clipboard->mimeData(QClipboard::Selection)));
+  if (!clipboard) return false;
+  if (source == clipboard->mimeData(QClipboard::Clipboard)) return !clipboard->ownsClipboard();
+  return clipboard->supportsSelection() && source == clipboard->mimeData(QClipboard::Selection) &&
+         !clipboard->ownsSelection();
 }
 
 }  // namespace
 
 void TextControl::Editor::insertFromMimeData(const QMimeData *source) {
   std::unique_ptr<QMimeData> copy;
-  if (source && isClipboardData(source)) {
+  if (source && isOtherProgramsClipboardData(source)) {
     copy = clipboardCopy(source);
     if (!copy) return;
     source = copy.get();
