@@ -335,6 +335,7 @@ std::unique_ptr<QMimeData> clipboardCopy(const QMimeData *source) {
   const QPointer<const QMimeData> live(source);
   auto copy = std::make_unique<QMimeData>();
   const QStringList formats = live->formats();
+  if (!live) return nullptr;
   for (const QString &format : formats) {
     // A picture is handed as a picture, not as the bytes of its type; an
     // OpenDocument form, which no paste here reads, is not made at all.
@@ -345,12 +346,14 @@ std::unique_ptr<QMimeData> clipboardCopy(const QMimeData *source) {
     if (!live) return nullptr;
     copy->setData(format, bytes);
   }
-  if (live->hasImage()) {
+  // The list already read says whether there is a picture; asking the
+  // object again would fetch the list a second time.
+  if (formats.contains(QLatin1String("application/x-qt-image"))) {
     const QVariant picture = live->imageData();
     if (!live) return nullptr;
     copy->setImageData(picture);
   }
-  return live ? std::move(copy) : nullptr;
+  return copy;
 }
 
 // Another program's clipboard data, fetched while it is read; the

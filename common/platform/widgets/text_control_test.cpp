@@ -296,6 +296,45 @@ TEST(TextControl, APasteFromAnEmptyClipboardLeavesTheTextAsItWas) {
   QGuiApplication::clipboard()->clear();
 }
 
+// Another program's text and picture, taken back by their owner at one of
+// the fetches of a paste: the clipboard drops the object in the middle of
+// the reading.
+class DataTakenBackWhileRead : public QMimeData {
+ public:
+  explicit DataTakenBackWhileRead(int fetchesBeforeItGoes) : left_(fetchesBeforeItGoes) {}
+  QStringList formats() const override {
+    fetched();
+    return {QStringLiteral("text/plain"), QStringLiteral("application/x-qt-image")};
+  }
+
+ protected:
+  QVariant retrieveData(const QString &, QMetaType) const override {
+    fetched();
+    return QByteArray("gone");
+  }
+
+ private:
+  void fetched() const {
+    if (left_-- == 0) QGuiApplication::clipboard()->setText(QStringLiteral("other"));
+  }
+  mutable int left_;
+};
+
+// Whether the data goes while its types are listed, its text is fetched
+// or its picture is, the paste brings nothing and the program goes on.
+TEST(TextControl, APasteWhoseDataGoesWhileItIsReadBringsNothing) {
+  for (int fetches : {0, 1, 2}) {
+    QGuiApplication::clipboard()->setMimeData(new DataTakenBackWhileRead(fetches));
+    TextControl t;
+    t.setText(QStringLiteral("kept"));
+    t.setDataChanged(false);
+    t.paste();
+    EXPECT_EQ(t.text(), "kept") << fetches;
+    EXPECT_FALSE(t.dataChanged()) << fetches;
+  }
+  QGuiApplication::clipboard()->clear();
+}
+
 TEST(TextControl, TableCellsArePositionedParagraphs) {
   TextControl control;
   control.setText(QStringLiteral("before"));
