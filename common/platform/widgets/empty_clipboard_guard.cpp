@@ -14,7 +14,13 @@ namespace {
 class EmptyClipboardGuard : public QObject {
  public:
   using QObject::QObject;
-  bool eventFilter(QObject *receiver, QEvent *event) override { return swallowedAsEmptyPaste(receiver, event); }
+  bool eventFilter(QObject *receiver, QEvent *event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    if (!qobject_cast<QTextEdit *>(receiver) && !qobject_cast<QPlainTextEdit *>(receiver)) return false;
+    if (!static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste) || !clipboardHoldsNothing()) return false;
+    event->accept();
+    return true;
+  }
 };
 
 }  // namespace
@@ -23,14 +29,6 @@ bool clipboardHoldsNothing() {
   const QClipboard *clipboard = QGuiApplication::clipboard();
   const QMimeData *data = clipboard ? clipboard->mimeData() : nullptr;
   return !data || data->formats().isEmpty();
-}
-
-bool swallowedAsEmptyPaste(QObject *receiver, QEvent *event) {
-  if (event->type() != QEvent::KeyPress) return false;
-  if (!qobject_cast<QTextEdit *>(receiver) && !qobject_cast<QPlainTextEdit *>(receiver)) return false;
-  if (!static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste) || !clipboardHoldsNothing()) return false;
-  event->accept();
-  return true;
 }
 
 void guardPastesFromAnEmptyClipboard() {

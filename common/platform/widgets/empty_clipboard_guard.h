@@ -4,9 +4,6 @@
 // owns, as in a fresh session): their insertion reads the first of the
 // types.  Every program installs the guard once, after its QApplication.
 
-class QObject;
-class QEvent;
-
 namespace vh {
 
 // True when a paste from the clipboard would bring nothing: no data, or
@@ -15,7 +12,5 @@ bool clipboardHoldsNothing();
 // Swallows the paste keys of every QTextEdit and QPlainTextEdit of the
 // program while the clipboard holds nothing.
 void guardPastesFromAnEmptyClipboard();
-// The guard's test on one event of one object (true: swallowed).
-bool swallowedAsEmptyPaste(QObject *receiver, QEvent *event);
 
 }  // namespace vh
