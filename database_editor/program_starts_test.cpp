@@ -63,6 +63,16 @@ class YourProgramTest : public VaultTest {
     });
   }
   QString kept() const { return frame->settings.text(line::YourProgram); }
+  // The program's help file, holding `bytes`.
+  static QString writeHelp(const QByteArray &bytes) {
+    const QString help = QDir(programFolder()).filePath("VH_Vault_Help.rtf");
+    QFile f(help);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size()) << help.toStdString();
+    return help;
+  }
+  // A help of two topics, "Tables" and "Records".
+  static constexpr char kTwoTopics[] =
+      "{\\rtf1\\ansi \\u167?Tables\\par Open a table.\\par \\u167?Records\\par A table of records.\\par}";
 
   QStringList started;
   bool startWorks = true;
@@ -309,11 +319,8 @@ TEST_F(YourProgramTest, HelpTextShowsTheProgramsHelpFileOrNamesIt) {
 // and its topics, and one that cannot be read is named with the reason.
 TEST_F(YourProgramTest, HelpTextShowsAPlainUtf8HelpWholeAndNamesOneThatCannotBeRead) {
   start();
-  const QString help = QDir(programFolder()).filePath("VH_Vault_Help.rtf");
-  QFile f(help);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(QStringLiteral("\u00a7 Tabellen \u00f6ffnen\r\nMit Strg+O \u00f6ffnet man eine Tabelle; \u00c4nderungen.\r\n").toUtf8());
-  f.close();
+  const QString help =
+      writeHelp(QStringLiteral("\u00a7 Tabellen \u00f6ffnen\r\nMit Strg+O \u00f6ffnet man eine Tabelle; \u00c4nderungen.\r\n").toUtf8());
   QString text, topic;
   frmTreeHelp::setRunner([&](frmTreeHelp &w) {
     text = w.rtfHelp->document()->toPlainText();
@@ -325,6 +332,7 @@ TEST_F(YourProgramTest, HelpTextShowsAPlainUtf8HelpWholeAndNamesOneThatCannotBeR
   EXPECT_TRUE(text.contains(QStringLiteral("\u00f6ffnet man eine Tabelle; \u00c4nderungen."))) << text.toStdString();
   EXPECT_EQ(topic, QStringLiteral("Tabellen \u00f6ffnen"));
   // A help file larger than any text is read is named, not shown blank.
+  QFile f(help);
   ASSERT_TRUE(f.open(QIODevice::ReadWrite));
   ASSERT_TRUE(f.resize(kLargestTextFileBytes + 1));
   f.close();
@@ -342,11 +350,7 @@ TEST_F(YourProgramTest, HelpTextShowsAPlainUtf8HelpWholeAndNamesOneThatCannotBeR
 // place of the word, then the next one, not "no further find" at once.
 TEST_F(YourProgramTest, HelpTextOpensAtItsStartSoTheFindBoxFindsTheFirstPlace) {
   start();
-  const QString help = QDir(programFolder()).filePath("VH_Vault_Help.rtf");
-  QFile f(help);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write("{\\rtf1\\ansi \\u167?Tables\\par Open a table.\\par \\u167?Records\\par A table of records.\\par}");
-  f.close();
+  const QString help = writeHelp(kTwoTopics);
   QList<int> found;
   frmTreeHelp::setRunner([&](frmTreeHelp &w) {
     w.show();
@@ -368,11 +372,7 @@ TEST_F(YourProgramTest, HelpTextOpensAtItsStartSoTheFindBoxFindsTheFirstPlace) {
 // Enter on a topic of the tree shows it, as a click does.
 TEST_F(YourProgramTest, HelpTextShowsTheTopicEnterIsPressedOn) {
   start();
-  const QString help = QDir(programFolder()).filePath("VH_Vault_Help.rtf");
-  QFile f(help);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write("{\\rtf1\\ansi \\u167?Tables\\par Open a table.\\par \\u167?Records\\par A table of records.\\par}");
-  f.close();
+  const QString help = writeHelp(kTwoTopics);
   int shown = -1, expected = -2;
   frmTreeHelp::setRunner([&](frmTreeHelp &w) {
     w.show();
@@ -400,11 +400,7 @@ TEST_F(YourProgramTest, HelpTextShowsTheTopicEnterIsPressedOn) {
 // with no length.
 TEST_F(YourProgramTest, HelpWindowHasItsButtonsMenusTreeFontColourAndInfo) {
   start();
-  const QString help = QDir(programFolder()).filePath("VH_Vault_Help.rtf");
-  QFile f(help);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write("{\\rtf1\\ansi \\u167?Tables\\par Open a table.\\par \\u167?Records\\par A table of records.\\par}");
-  f.close();
+  const QString help = writeHelp(kTwoTopics);
   frame->settings.set(line::HelpColour, 0x00FF00);  // green
   frame->resize(700, 500);
   setColourDialog([](QWidget *, const QColor &, bool) { return std::optional<QColor>(QColor(255, 0, 0)); });
